@@ -1,0 +1,31 @@
+# Debian packages the project needs to build, test and run. Sourced by the
+# scripts; installs only what is missing, so a ready machine installs nothing.
+QUELVARO_PACKAGES=(
+  build-essential cmake ninja-build pkg-config git
+  qt6-base-dev libqt6sql6-mysql
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libcurl4-openssl-dev libzip-dev libqrencode-dev libjpeg62-turbo-dev
+  mariadb-server mariadb-client
+  python3-pyftpdlib
+  poppler-utils zbar-tools
+  fonts-liberation fonts-dejavu-core
+  xvfb xauth x11-apps imagemagick
+)
+
+quelvaro_install_packages() {
+  local missing=()
+  local p
+  for p in "${QUELVARO_PACKAGES[@]}"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+      missing+=("$p")
+    fi
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    return 0
+  fi
+  echo "Instalando pacotes que faltam: ${missing[*]}"
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+}
