@@ -1,0 +1,158 @@
+#pragma once
+// TCobBoleto: the boleto component, root of the engine. One instance holds
+// everything needed to issue boletos for one beneficiary at one bank: the
+// bank facade (Banco), the beneficiary (Cedente), the settings
+// (Configuracoes) and the ordered list of titles (ListadeBoletos), all owned.
+// It links to one printer and one mail component, which it does not own, and
+// is the one entry point through which titles are printed or exported.
+#include <QIODevice>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "boleto/CobTipos.h"
+#include "boleto/base/Component.h"
+
+class TCobBanco;
+class TCobCedente;
+class TCobTitulo;
+class TCobBoletoFCClass;
+class TCobMail;
+class TConfiguracoes;
+class TCobBoletoRetornoWS;
+class TListaCobBoletoRetornoWS;
+
+// The titles of a boleto component, in insertion order; it owns them.
+class TListadeBoletos {
+ public:
+  TListadeBoletos();
+  ~TListadeBoletos();
+  TListadeBoletos(const TListadeBoletos&) = delete;
+  TListadeBoletos& operator=(const TListadeBoletos&) = delete;
+
+  int Add(TCobTitulo* ATitulo);
+  int Count() const { return static_cast<int>(fItens.size()); }
+  // Raises the list's index error outside 0..Count-1.
+  TCobTitulo* Items(int AIndex) const;
+  // Replaces the title at AIndex, freeing the one it replaces.
+  void SetItems(int AIndex, TCobTitulo* ATitulo);
+  void Delete(int AIndex);
+  void Clear();
+
+ private:
+  void ChecarIndice(int AIndex) const;
+  std::vector<std::unique_ptr<TCobTitulo>> fItens;
+};
+
+class TCobBoleto : public TComponent {
+ public:
+  using TEventoAntesAutenticar = std::function<void(QString& aToken, double& aValidadeToken)>;
+  using TEventoDepoisAutenticar = std::function<void(const QString& aToken, double aValidadeToken)>;
+
+  explicit TCobBoleto(TComponent* AOwner = nullptr);
+  ~TCobBoleto() override;
+
+  TCobMail* MAIL() const { return fMAIL; }
+  void SetMAIL(TCobMail* AValue);
+  TCobBoletoFCClass* CobBoletoFC() const { return fCobBoletoFC; }
+  // Links a printer; the printer's back link is set in turn. Either side may
+  // be assigned; both end consistent and a former partner ends unlinked.
+  void SetCobBoletoFC(TCobBoletoFCClass* AValue);
+
+  TCobBanco* Banco() const { return fBanco; }
+  TCobCedente* Cedente() const { return fCedente; }
+  TConfiguracoes* Configuracoes() const { return fConfiguracoes; }
+  TListadeBoletos* ListadeBoletos() const { return fListadeBoletos.get(); }
+  TListaCobBoletoRetornoWS* ListaConsultaRetornoWeb() const { return fListaConsultaRetornoWeb.get(); }
+
+  bool Homologacao() const { return fHomologacao; }
+  void SetHomologacao(bool AValue) { fHomologacao = AValue; }
+  const QString& PrefixArqRemessa() const { return fPrefixArqRemessa; }
+  void SetPrefixArqRemessa(const QString& AValue) { fPrefixArqRemessa = AValue; }
+  const QString& NomeArqRemessa() const { return fNomeArqRemessa; }
+  void SetNomeArqRemessa(const QString& AValue) { fNomeArqRemessa = AValue; }
+  const QString& DirArqRemessa() const { return fDirArqRemessa; }
+  void SetDirArqRemessa(const QString& AValue) { fDirArqRemessa = AValue; }
+  const QString& NomeArqRetorno() const { return fNomeArqRetorno; }
+  void SetNomeArqRetorno(const QString& AValue) { fNomeArqRetorno = AValue; }
+  const QString& DirArqRetorno() const { return fDirArqRetorno; }
+  void SetDirArqRetorno(const QString& AValue) { fDirArqRetorno = AValue; }
+  int NumeroArquivo() const { return fNumeroArquivo; }
+  void SetNumeroArquivo(int AValue) { fNumeroArquivo = AValue; }
+  double DataArquivo() const { return fDataArquivo; }
+  void SetDataArquivo(double AValue) { fDataArquivo = AValue; }
+  double DataCreditoLanc() const { return fDataCreditoLanc; }
+  void SetDataCreditoLanc(double AValue) { fDataCreditoLanc = AValue; }
+  bool LeCedenteRetorno() const { return fLeCedenteRetorno; }
+  void SetLeCedenteRetorno(bool AValue) { fLeCedenteRetorno = AValue; }
+  TCobLayoutRemessa LayoutRemessa() const { return fLayoutRemessa; }
+  void SetLayoutRemessa(TCobLayoutRemessa AValue) { fLayoutRemessa = AValue; }
+  bool ImprimirMensagemPadrao() const { return fImprimirMensagemPadrao; }
+  void SetImprimirMensagemPadrao(bool AValue) { fImprimirMensagemPadrao = AValue; }
+  bool RemoveAcentosArqRemessa() const { return fRemoveAcentosArqRemessa; }
+  void SetRemoveAcentosArqRemessa(bool AValue) { fRemoveAcentosArqRemessa = AValue; }
+  bool LerNossoNumeroCompleto() const { return fLerNossoNumeroCompleto; }
+  void SetLerNossoNumeroCompleto(bool AValue) { fLerNossoNumeroCompleto = AValue; }
+  TEventoAntesAutenticar OnAntesAutenticar;
+  TEventoDepoisAutenticar OnDepoisAutenticar;
+
+  // Creates a title that belongs to this component, appends it to the list
+  // and returns it.
+  TCobTitulo* CriarTituloNaLista();
+  TCobBoletoRetornoWS* CriarRetornoWebNaLista();
+  int TotalListaRetornoWeb() const;
+  TCobBoletoRetornoWS* GetListaRetornoWeb(int Indice) const;
+
+  // Print front: refuses a missing printer, then a bank number of 0, then
+  // the beneficiary's mandatory fields; then hands over to the printer.
+  void Imprimir();
+  void Imprimir(int AIndice);
+  void Imprimir(QIODevice* AStream);
+  void Imprimir(int AIndice, QIODevice* AStream);
+  // Export front: refuses a missing printer and the mandatory fields, then
+  // asks the printer; the text results are the name of the file written.
+  QString GerarPDF();
+  QString GerarPDF(int AIndex);
+  void GerarPDF(QIODevice* AStream);
+  void GerarPDF(int AIndex, QIODevice* AStream);
+  void GerarHTML();
+  void GerarJPG();
+
+  // The bank rules' mandatory-field checks, in print order.
+  void ChecarDadosObrigatorios();
+  void EhObrigatorioAgencia();
+  void EhObrigatorioAgenciaDV();
+  void EhObrigatorioConta();
+  void EhObrigatorioContaDV();
+  void EhObrigatorioNomeBeneficiario();
+
+  // base x rate / 100.
+  double CalcularPercentualValor(double AValor, double AValorBase);
+
+ protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+ private:
+  void ChecarImpressora() const;
+  template <typename F>
+  void ComIndiceIndividual(int AIndice, F&& imprimir);
+
+  TCobBoletoFCClass* fCobBoletoFC = nullptr;
+  TCobMail* fMAIL = nullptr;
+  bool fHomologacao = false;
+  TCobBanco* fBanco = nullptr;
+  TCobCedente* fCedente = nullptr;
+  TConfiguracoes* fConfiguracoes = nullptr;
+  std::unique_ptr<TListadeBoletos> fListadeBoletos;
+  std::unique_ptr<TListaCobBoletoRetornoWS> fListaConsultaRetornoWeb;
+  QString fPrefixArqRemessa, fNomeArqRemessa, fDirArqRemessa, fNomeArqRetorno, fDirArqRetorno;
+  int fNumeroArquivo = 0;
+  double fDataArquivo = 0;
+  double fDataCreditoLanc = 0;
+  bool fLeCedenteRetorno = false;
+  TCobLayoutRemessa fLayoutRemessa = c400;
+  bool fImprimirMensagemPadrao = true;
+  bool fRemoveAcentosArqRemessa = false;
+  bool fLerNossoNumeroCompleto = false;
+};
