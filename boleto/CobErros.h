@@ -18,3 +18,25 @@ inline const QString kDigitoContaNaoInformado = QStringLiteral("Dígito da conta
 inline const QString kNomeCedenteNaoInformado = QStringLiteral("Nome do cedente não informado");
 
 }  // namespace CobErros
+
+// Base helpers: document validator (fixed texts, nothing appended)
+namespace CobErros {
+inline const QString kCPFTamanho = QStringLiteral("CPF deve ter 11 dígitos. (Apenas números)");
+inline const QString kCPFDigitosIguais = QStringLiteral("CPF inválido !");
+inline const QString kCPFInvalido = QStringLiteral("CPF inválido.");
+inline const QString kCNPJTamanho = QStringLiteral("CNPJ deve ter 14 dígitos. (Apenas números)");
+inline const QString kCNPJInvalido = QStringLiteral("CNPJ inválido.");
+
+// Base helpers: conversions and files; the offending text follows in
+// double quotes, e.g. Data inválida: "31/02/2024"
+inline const QString kValorMonetarioInvalido = QStringLiteral("Valor monetário inválido: ");
+inline const QString kValorForaDoIntervalo = QStringLiteral("Valor fora do intervalo permitido: ");
+inline const QString kCasasDecimaisInvalidas = QStringLiteral("Número de casas decimais inválido: ");
+inline const QString kNumeroInteiroInvalido = QStringLiteral("Número inteiro inválido: ");
+inline const QString kNumeroInvalido = QStringLiteral("Número inválido: ");
+inline const QString kMascaraNumericaInvalida = QStringLiteral("Máscara numérica inválida: ");
+inline const QString kDataInvalida = QStringLiteral("Data inválida: ");
+inline const QString kHoraInvalida = QStringLiteral("Hora inválida: ");
+inline const QString kArquivoNaoLido = QStringLiteral("Não foi possível ler o arquivo: ");
+inline const QString kArquivoNaoGravado = QStringLiteral("Não foi possível gravar o arquivo: ");
+}  // namespace CobErros

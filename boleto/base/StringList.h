@@ -1,0 +1,22 @@
+#pragma once
+// Text files as lists of lines, the way the remittance and return fronts
+// read and write them. Reading detects a byte-order mark (else
+// Windows-1252) and splits lines at CR LF, CR or LF; writing uses
+// Windows-1252, CR LF after every line and no byte-order mark.
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+namespace cob {
+
+QStringList LinesFromBytes(const QByteArray& bytes);
+QByteArray LinesToBytes(const QStringList& lines);
+
+// Raises ECobException naming the file when it cannot be read.
+QStringList LoadLinesFromFile(const QString& fileName);
+// Writes through a temporary file and replaces AFileName only when all was
+// written, so a failed save leaves an existing file as it was. Raises
+// ECobException naming the file on failure.
+void SaveLinesToFile(const QStringList& lines, const QString& fileName);
+
+}  // namespace cob
