@@ -135,6 +135,8 @@ class TCobBoleto : public TComponent {
 
  private:
   void ChecarImpressora() const;
+  void ChecarAntesDeImprimir();
+  void ChecarAntesDeExportar();
   template <typename F>
   void ComIndiceIndividual(int AIndice, F&& imprimir);
 

@@ -8,7 +8,15 @@ namespace CobErros {
 // Boleto component and beneficiary
 inline const QString kSemCobBoletoFC = QStringLiteral("Nenhum componente \"CobBoletoFC\" associado");
 inline const QString kBancoNaoDefinido = QStringLiteral("Banco não definido, impossivel listar boleto");
+inline const QString kIndiceListaForaDosLimites = QStringLiteral("Índice fora dos limites da lista: ");
 inline const QString kAOwnerCobBoleto = QStringLiteral("Aowner deve ser do tipo TCobBoleto");
+
+inline const QString kTipoCobrancaInvalido = QStringLiteral("Tipo de cobrança inválido: ");
+
+// Printer
+inline const QString kComponenteSemCobBoleto = QStringLiteral("Componente não está associado a CobBoleto");
+inline const QString kListaBoletosVazia = QStringLiteral("Lista de Boletos está vazia");
+inline const QString kStreamNulo = QStringLiteral("Stream não pode ser nulo");
 
 // Mandatory fields of the beneficiary
 inline const QString kAgenciaNaoInformada = QStringLiteral("Agência não informada");
