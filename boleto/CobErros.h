@@ -48,3 +48,51 @@ inline const QString kHoraInvalida = QStringLiteral("Hora inválida: ");
 inline const QString kArquivoNaoLido = QStringLiteral("Não foi possível ler o arquivo: ");
 inline const QString kArquivoNaoGravado = QStringLiteral("Não foi possível gravar o arquivo: ");
 }  // namespace CobErros
+
+// Barcode and digitable line; the offending value follows, texts in double
+// quotes, e.g. Linha digitável inválida: "7489..."
+namespace CobErros {
+inline const QString kValorForaDoCodigoBarras =
+    QStringLiteral("Valor do documento não cabe no código de barras (de R$ 0,00 a R$ 99.999.999,99): ");
+inline const QString kBancoForaDoCodigoBarras =
+    QStringLiteral("Número do banco não cabe no código de barras (de 0 a 999): ");
+inline const QString kFatorVencimentoInvalido =
+    QStringLiteral("Fator de vencimento inválido (deve ter 4 dígitos): ");
+inline const QString kCampoLivreInvalido =
+    QStringLiteral("Campo livre do código de barras inválido (deve ter 25 dígitos): ");
+inline const QString kDigitoCodigoBarrasInvalido =
+    QStringLiteral("Dígito verificador do código de barras inválido (deve ser de 1 a 9): ");
+inline const QString kCodigoBarrasInvalido = QStringLiteral(
+    "Código de barras inválido (44 dígitos, moeda 9 na 4ª posição e dígito verificador na 5ª): ");
+inline const QString kLinhaDigitavelInvalida = QStringLiteral(
+    "Linha digitável inválida (47 dígitos e dígitos verificadores dos três primeiros campos): ");
+}  // namespace CobErros
+
+// Remittance records and return files
+namespace CobErros {
+// Faults of a record table (never of the data). %1: field, %2: its first
+// position, %3: the length of the record built so far.
+inline const QString kCampoForaDePosicao =
+    QStringLiteral("Campo %1 fora de posição: começa em %2, mas o registro tem %3 caracteres");
+// The field follows.
+inline const QString kCampoTipoIncompativel = QStringLiteral("Valor incompatível com o tipo do campo: ");
+// The file name comes first, the bank's name last.
+inline const QString kNaoEArquivoRetornoDo = QStringLiteral("não é um arquivo de retorno do ");
+inline const QString kCodigoEmpresaInvalido = QStringLiteral("Código da Empresa do arquivo inválido");
+// %1: CNPJ or CPF of the file.
+inline const QString kCNPJCPFRetornoDivergente =
+    QStringLiteral("CNPJ\\CPF: %1 do arquivo não corresponde aos dados do Cedente!");
+// %1: agency, %2: account of the file.
+inline const QString kAgenciaContaRetornoDivergente =
+    QStringLiteral("Agencia: %1 \\ Conta: %2 do arquivo não correspondem aos dados do Cedente!");
+// The folder follows in double quotes.
+inline const QString kSemNomeLivreRemessa =
+    QStringLiteral("Os 99 nomes de arquivo de remessa do dia já existem na pasta: ");
+}  // namespace CobErros
+
+// Occurrence kinds and enumerations read from outside; the offending number
+// follows.
+namespace CobErros {
+inline const QString kTipoOcorrenciaInvalido =
+    QStringLiteral("Tipo de ocorrência inválido (deve ser de 0 a 344): ");
+}  // namespace CobErros
