@@ -1,0 +1,65 @@
+#include "boleto/base/StringList.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "boleto/CobErros.h"
+#include "boleto/base/Error.h"
+
+namespace {
+
+TEST(StringList, SavesWindows1252WithCrLfAfterEveryLineAndNoBom) {
+  const QStringList lines = {QString::fromUtf8("Ação"), QString(), QStringLiteral("fim")};
+  EXPECT_EQ(cob::LinesToBytes(lines), QByteArray("A\xE7\xE3o\r\n\r\nfim\r\n"));
+  EXPECT_EQ(cob::LinesToBytes({}), QByteArray());
+  EXPECT_EQ(cob::LinesFromBytes(cob::LinesToBytes(lines)), lines);
+}
+
+TEST(StringList, LoadsAnyTerminatorAndByteOrderMark) {
+  struct Case { const char* probe; QByteArray bytes; QStringList lines; };
+  const Case cases[] = {
+      {"CR LF, CR, LF", QByteArray("a\r\nb\rc\nd"), {"a", "b", "c", "d"}},
+      {"Windows-1252", QByteArray("S\xE3o\r\n"), {QString::fromUtf8("São")}},
+      {"UTF-8 BOM", QByteArray("\xEF\xBB\xBFS\xC3\xA3o\n"), {QString::fromUtf8("São")}},
+      {"UTF-16 LE BOM", QByteArray("\xFF\xFE" "a\0\r\0\n\0b\0", 10), {"a", "b"}},
+      {"empty", QByteArray(), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.probe);
+    EXPECT_EQ(cob::LinesFromBytes(c.bytes), c.lines);
+  }
+}
+
+TEST(StringList, FilesRoundTripAndFailuresNameTheFile) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("CB160701.REM"));
+  const QStringList lines = {QStringLiteral("01REMESSA"), QString::fromUtf8("1 José")};
+  cob::SaveLinesToFile(lines, path);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray("01REMESSA\r\n1 Jos\xE9\r\n"));
+  file.close();
+  EXPECT_EQ(cob::LoadLinesFromFile(path), lines);
+
+  const QString missing = dir.filePath(QStringLiteral("nada.ret"));
+  try {
+    cob::LoadLinesFromFile(missing);
+    ADD_FAILURE() << "read a missing file";
+  } catch (const ECobException& e) {
+    EXPECT_TRUE(e.Mensagem().startsWith(CobErros::kArquivoNaoLido + "\"" + missing + "\""));
+  }
+  // A folder that does not exist: the save fails and names the file.
+  const QString unwritable = dir.filePath(QStringLiteral("sem/pasta.rem"));
+  try {
+    cob::SaveLinesToFile(lines, unwritable);
+    ADD_FAILURE() << "wrote into a missing folder";
+  } catch (const ECobException& e) {
+    EXPECT_TRUE(e.Mensagem().startsWith(CobErros::kArquivoNaoGravado + "\"" + unwritable + "\""));
+  }
+}
+
+}  // namespace

@@ -1,0 +1,141 @@
+#include "boleto/base/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "boleto/CobErros.h"
+#include "boleto/base/Error.h"
+
+namespace {
+
+TEST(Text, PaddingKeepsTheLeftmostCharactersOfALongerText) {
+  struct Case { const char* text; int width; char fill; const char* left; const char* right; };
+  const Case cases[] = {
+      {"123", 5, '0', "00123", "12300"},
+      {"abc", 3, ' ', "abc", "abc"},
+      {"abcdef", 4, ' ', "abcd", "abcd"},   // cut on the right in both
+      {"", 2, '*', "**", "**"},
+      {"abc", 0, ' ', "", ""},
+      {"abc", -1, ' ', "", ""},
+      {"ção", 4, '.', ".ção", "ção."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const QString text = QString::fromUtf8(c.text);
+    EXPECT_EQ(cob::PadLeft(text, c.width, QLatin1Char(c.fill)).toStdString(), c.left);
+    EXPECT_EQ(cob::PadRight(text, c.width, QLatin1Char(c.fill)).toStdString(), c.right);
+  }
+  EXPECT_EQ(cob::PadLeft(QStringLiteral("7"), 3).toStdString(), "  7");
+}
+
+TEST(Text, ZeroFilledIntegers) {
+  struct Case { std::int64_t value; int width; const char* expected; };
+  const Case cases[] = {
+      {45, 4, "0045"},
+      {0, 3, "000"},
+      {123456, 4, "1234"},   // a longer number keeps its leftmost digits
+      {-5, 4, "-005"},
+      {7, 0, ""},
+      {std::numeric_limits<std::int64_t>::min(), 20, "-9223372036854775808"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value);
+    EXPECT_EQ(cob::IntToStrZero(c.value, c.width).toStdString(), c.expected);
+  }
+}
+
+TEST(Text, DigitsAccentsAndRecordCase) {
+  EXPECT_EQ(cob::OnlyNumber(QStringLiteral("11.222.333/0001-81")).toStdString(), "11222333000181");
+  EXPECT_EQ(cob::OnlyNumber(QString::fromUtf8("a1²٣ 2")).toStdString(), "12");
+
+  struct Case { const char* text; const char* plain; };
+  const Case cases[] = {
+      {"ação", "acao"},
+      {"ÁÉÍÓÚ áéíóú", "AEIOU aeiou"},
+      {"ÀÂÃÄ àâãä", "AAAA aaaa"},
+      {"Çç Ññ Üü ÿ", "Cc Nn Uu y"},
+      {"São João-PR, nº 10", "Sao Joao-PR, nº 10"},
+      {"ß æ ø €", "ß æ ø €"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const QString text = QString::fromUtf8(c.text);
+    EXPECT_EQ(cob::TiraAcentos(text).toStdString(), c.plain);
+  }
+  // Only a..z change case.
+  EXPECT_EQ(cob::UpperCase(QString::fromUtf8("ação xyz-09")).toStdString(), "AçãO XYZ-09");
+  EXPECT_EQ(cob::UpperCase(QString::fromUtf8("çñü")).toStdString(), "çñü");
+}
+
+TEST(Text, IntegersAtThe32BitLimits) {
+  struct Case { const char* text; bool ok; int value; };
+  const Case cases[] = {
+      {"2147483647", true, 2147483647},
+      {"-2147483648", true, std::numeric_limits<int>::min()},
+      {"2147483648", false, 0},
+      {"-2147483649", false, 0},
+      {"99999999999999999999", false, 0},
+      {" 42 ", true, 42},
+      {"+7", true, 7},
+      {"0045", true, 45},
+      {"0x1F", true, 31},
+      {"$ff", true, 255},
+      {"-0x10", true, -16},
+      {"0x7FFFFFFF", true, 2147483647},
+      {"0x80000000", false, 0},
+      {"", false, 0},
+      {"-", false, 0},
+      {"0x", false, 0},
+      {"12-3", false, 0},
+      {"1.5", false, 0},
+      {"4 2", false, 0},
+      {"١٢", false, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const QString q = QString::fromUtf8(c.text);
+    int out = -99;
+    EXPECT_EQ(cob::TryStrToInt(q, out), c.ok);
+    EXPECT_EQ(cob::StrToIntDef(q, -1), c.ok ? c.value : -1);
+    if (c.ok) {
+      EXPECT_EQ(cob::StrToInt(q), c.value);
+    } else {
+      try {
+        cob::StrToInt(q);
+        ADD_FAILURE() << "accepted";
+      } catch (const ECobException& e) {
+        EXPECT_EQ(e.Mensagem(), CobErros::kNumeroInteiroInvalido + "\"" + q + "\"");
+      }
+    }
+  }
+  EXPECT_EQ(cob::StrToInt64Def(QStringLiteral("9223372036854775807"), 0),
+            std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(cob::StrToInt64Def(QStringLiteral("-9223372036854775808"), 0),
+            std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(cob::StrToInt64Def(QStringLiteral("9223372036854775808"), -1), -1);
+}
+
+TEST(Text, LinesSplitAtAnyTerminatorAndJoinWithCrLf) {
+  struct Case { const char* probe; QString text; QStringList lines; };
+  const Case cases[] = {
+      {"CR LF", QStringLiteral("a\r\nb"), {"a", "b"}},
+      {"CR", QStringLiteral("a\rb"), {"a", "b"}},
+      {"LF", QStringLiteral("a\nb"), {"a", "b"}},
+      {"mixed", QStringLiteral("a\r\nb\rc\nd"), {"a", "b", "c", "d"}},
+      {"trailing terminator", QStringLiteral("a\r\nb\r\n"), {"a", "b"}},
+      {"empty lines kept", QStringLiteral("a\r\n\r\nb\n\n"), {"a", "", "b", ""}},
+      {"LF CR is two breaks", QStringLiteral("a\n\rb"), {"a", "", "b"}},
+      {"lone terminator", QStringLiteral("\r\n"), {""}},
+      {"empty text", QString(), {}},
+      {"no terminator", QStringLiteral("abc"), {"abc"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.probe);
+    EXPECT_EQ(cob::SplitLines(c.text), c.lines);
+  }
+  EXPECT_EQ(cob::JoinLines({"a", "", "b"}), QStringLiteral("a\r\n\r\nb\r\n"));
+  EXPECT_EQ(cob::JoinLines({}), QString());
+}
+
+}  // namespace
