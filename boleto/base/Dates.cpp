@@ -191,6 +191,8 @@ TDateTime IncDay(TDateTime value, int days) {
 }
 
 int DaysBetween(TDateTime a, TDateTime b) {
+  DayNumber(a);  // refuses values outside the calendar
+  DayNumber(b);
   return static_cast<int>(std::trunc(std::fabs(a - b) + 0.5 / kMsecsPerDay));
 }
 
@@ -268,15 +270,15 @@ TDateTime Date() { return DateOf(Now()); }
 
 TDateTime Time() { return TimeOf(Now()); }
 
-void SetClockForTesting(std::function<TDateTime()> clock) {
+std::function<TDateTime()> SetClockForTesting(std::function<TDateTime()> clock) {
   std::lock_guard lock(gClockMutex);
-  gClock = std::move(clock);
+  std::swap(gClock, clock);
+  return clock;
 }
 
-FixedClock::FixedClock(TDateTime now) : fNow(now) {
-  SetClockForTesting([this] { return fNow; });
-}
+FixedClock::FixedClock(TDateTime now)
+    : fNow(now), fPrevious(SetClockForTesting([this] { return fNow; })) {}
 
-FixedClock::~FixedClock() { SetClockForTesting({}); }
+FixedClock::~FixedClock() { SetClockForTesting(std::move(fPrevious)); }
 
 }  // namespace cob

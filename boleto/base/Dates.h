@@ -40,7 +40,8 @@ TDateTime DateOf(TDateTime value);  // time of day dropped
 TDateTime TimeOf(TDateTime value);  // date dropped
 TDateTime IncDay(TDateTime value, int days = 1);
 // Whole days between two values: the absolute difference, fractions
-// dropped (half a millisecond of tolerance for binary noise).
+// dropped (half a millisecond of tolerance for binary noise). Raises
+// ECobException for values outside years 1..9999 or not finite.
 int DaysBetween(TDateTime a, TDateTime b);
 
 // Monday to Friday; no holidays.
@@ -84,10 +85,12 @@ TDateTime Now();
 TDateTime Date();
 TDateTime Time();
 
-// Replaces the clock for tests; an empty function restores the system one.
-void SetClockForTesting(std::function<TDateTime()> clock);
+// Replaces the clock for tests and returns the one it replaces; an empty
+// function stands for the system clock.
+std::function<TDateTime()> SetClockForTesting(std::function<TDateTime()> clock);
 
-// Fixes "now" for its lifetime and restores the system clock afterwards.
+// Fixes "now" for its lifetime and puts the previous clock back afterwards
+// (so fixed clocks nest).
 class FixedClock {
  public:
   explicit FixedClock(TDateTime now);
@@ -98,6 +101,7 @@ class FixedClock {
 
  private:
   TDateTime fNow;
+  std::function<TDateTime()> fPrevious;
 };
 
 }  // namespace cob

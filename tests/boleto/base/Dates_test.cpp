@@ -103,6 +103,8 @@ TEST(Dates, WholeDaysBetweenDropFractionsAndSign) {
     SCOPED_TRACE(testing::Message() << c.a << " " << c.b);
     EXPECT_EQ(cob::DaysBetween(c.a, c.b), c.days);
   }
+  EXPECT_THROW(cob::DaysBetween(0, std::nan("")), ECobException);
+  EXPECT_THROW(cob::DaysBetween(0, 1e12), ECobException);
 }
 
 TEST(Dates, WorkingDaysSkipTheWeekend) {
@@ -235,6 +237,11 @@ TEST(Dates, ClockCanBeFixedForTests) {
     EXPECT_DOUBLE_EQ(cob::Time(), cob::EncodeTime(14, 30, 0));
     clock.Set(fixed + 1);
     EXPECT_EQ(cob::Now(), fixed + 1);
+    {
+      cob::FixedClock inner(fixed + 10);
+      EXPECT_EQ(cob::Now(), fixed + 10);
+    }
+    EXPECT_EQ(cob::Now(), fixed + 1);  // the outer clock is back
   }
   const TDateTime system = cob::FromQDateTime(QDateTime::currentDateTime());
   EXPECT_LT(std::fabs(cob::Now() - system), 1.0 / 24);
