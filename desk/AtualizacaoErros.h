@@ -1,0 +1,50 @@
+#pragma once
+// Every text the self-update shows or raises, one named constant each.
+// Messages that end with ": " have the offending value appended by the
+// caller; "%1"-style ones are filled with QString::arg.
+#include <QString>
+
+namespace AtualizacaoErros {
+
+// Dialogs of the check, shown exactly as written.
+inline const QString kRenomearAplicativo =
+    QStringLiteral("Não foi possível alterar a extensão do aplicativo (.BAK) !\n"
+                   "O Sistema não possui permissão na pasta!");
+inline const QString kDescompactacao = QStringLiteral("Erro na descompactação !");
+inline const QString kIniciarNovaVersao =
+    QStringLiteral("A nova versão foi instalada, mas não foi possível iniciá-la: ");
+
+// FTP client
+inline const QString kServidorFtp = QStringLiteral("Falha no servidor de atualização %1: %2");
+inline const QString kPortaFtpInvalida = QStringLiteral("Porta do servidor de atualização inválida: ");
+inline const QString kFtpSemData = QStringLiteral("O servidor de atualização não informou a data de: ");
+inline const QString kFtpSemTamanho = QStringLiteral("O servidor de atualização não informou o tamanho de: ");
+inline const QString kFtpDownloadIncompleto =
+    QStringLiteral("Download incompleto de %1: %2 de %3 bytes recebidos");
+inline const QString kFtpDownloadInterrompido = QStringLiteral("Download interrompido: ");
+inline const QString kGravarArquivo = QStringLiteral("Não foi possível gravar o arquivo: ");
+
+// ZIP reader
+inline const QString kZipAbrir = QStringLiteral("Arquivo compactado inválido: %1 (%2)");
+inline const QString kZipNomeInseguro = QStringLiteral("Entrada recusada no arquivo compactado (caminho fora da pasta): ");
+inline const QString kZipLink = QStringLiteral("Entrada recusada no arquivo compactado (link): ");
+inline const QString kZipMetodo = QStringLiteral("Entrada compactada com método não suportado: ");
+inline const QString kZipCriptografado = QStringLiteral("Entrada criptografada no arquivo compactado: ");
+inline const QString kZipLer = QStringLiteral("Erro ao ler a entrada %1 do arquivo compactado: %2");
+inline const QString kZipTamanho = QStringLiteral("Tamanho errado da entrada descompactada: ");
+inline const QString kZipSemPrograma = QStringLiteral("O arquivo compactado não contém o aplicativo: ");
+
+// Local files
+inline const QString kArquivoRemover = QStringLiteral("Não foi possível excluir: ");
+inline const QString kArquivoRenomear = QStringLiteral("Não foi possível renomear %1 para %2: %3");
+inline const QString kArquivoData = QStringLiteral("Não foi possível ler a data de: ");
+inline const QString kArquivoDefinirData = QStringLiteral("Não foi possível alterar a data de: ");
+inline const QString kArquivoPermissoes = QStringLiteral("Não foi possível copiar as permissões para: ");
+inline const QString kPastaCriar = QStringLiteral("Não foi possível criar a pasta: ");
+inline const QString kPastaRemover = QStringLiteral("Não foi possível excluir a pasta: ");
+inline const QString kPastaListar = QStringLiteral("Não foi possível listar a pasta: ");
+
+// Process start
+inline const QString kProcessoIniciar = QStringLiteral("Não foi possível executar: ");
+
+}  // namespace AtualizacaoErros

@@ -1,0 +1,57 @@
+#pragma once
+// The self-update wired to the real world: libcurl, libzip, the local file
+// system, detached process start, message boxes and the main window's
+// progress bar. The main window holds one TAtualizador and calls
+// VerificaAtualizacao on each activation; while Ocupado() is true it must
+// refuse to close.
+#include <QCoreApplication>
+#include <QPointer>
+#include <QProgressBar>
+#include <QString>
+#include <QWidget>
+
+#include "desk/Atualizacao.h"
+
+class TProcessosQt : public IProcessos {
+ public:
+  void Inicia(const QString& aPrograma, const QString& aPasta) override;
+};
+
+// Error boxes parented to the window; the bar (may be null) shows the
+// download, scaled when the size does not fit an int; each progress report
+// repaints it and runs the pending window messages.
+class TTelaQt : public ITela {
+ public:
+  TTelaQt(QWidget* aJanela, QProgressBar* aBarra);
+  void MostraErro(const QString& aMensagem) override;
+  void MostraProgresso(qint64 aMaximo) override;
+  void Progresso(qint64 aPosicao) override;
+  void OcultaProgresso() override;
+  void Encerra() override;
+
+ private:
+  QPointer<QWidget> fJanela;
+  QPointer<QProgressBar> fBarra;
+  qint64 fEscala = 1;
+};
+
+class TAtualizador {
+ public:
+  // aPrograma: the running program file; aConfig: the update account.
+  TAtualizador(QWidget* aJanela, QProgressBar* aBarra,
+               QString aPrograma = QCoreApplication::applicationFilePath(),
+               TConfigFtp aConfig = ConfigFtpDoAmbiente());
+  TAtualizador(const TAtualizador&) = delete;
+  TAtualizador& operator=(const TAtualizador&) = delete;
+
+  TResultadoAtualizacao VerificaAtualizacao() { return fAtualizacao.VerificaAtualizacao(); }
+  bool Ocupado() const { return fAtualizacao.Ocupado(); }
+
+ private:
+  TFtpCurl fFtp;
+  TZipLibzip fZip;
+  TArquivosLocais fArquivos;
+  TProcessosQt fProcessos;
+  TTelaQt fTela;
+  TAtualizacao fAtualizacao;
+};

@@ -1,0 +1,161 @@
+#include "desk/Zip.h"
+
+#include <zip.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <memory>
+#include <vector>
+
+#include "boleto/base/Error.h"
+#include "desk/AtualizacaoErros.h"
+
+namespace cob {
+
+std::optional<QString> CaminhoSeguroZip(const QString& aNome) {
+  QString nome = aNome;
+  nome.replace(QLatin1Char('\\'), QLatin1Char('/'));
+  static const QRegularExpression kUnidade(QStringLiteral("^[A-Za-z]:"));
+  if (nome.isEmpty() || nome.startsWith(QLatin1Char('/')) || kUnidade.match(nome).hasMatch())
+    return std::nullopt;
+  QStringList partes;
+  for (const QString& parte : nome.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+    if (parte == QLatin1String("..")) return std::nullopt;
+    if (parte != QLatin1String(".")) partes << parte;
+  }
+  return partes.join(QLatin1Char('/'));
+}
+
+}  // namespace cob
+
+namespace {
+
+using AtualizacaoErros::kZipLer;
+
+constexpr zip_uint32_t kTipoArquivo = 0170000;
+constexpr zip_uint32_t kTipoLink = 0120000;
+
+struct TFechaZip {
+  void operator()(zip_t* z) const { zip_discard(z); }
+};
+using TZipPtr = std::unique_ptr<zip_t, TFechaZip>;
+
+struct TEntrada {
+  zip_uint64_t Indice = 0;
+  QString Nome;     // as stored, for messages
+  QString Caminho;  // relative, "/" separators
+  bool Pasta = false;
+  zip_uint64_t Tamanho = 0;
+  int Modo = -1;  // Unix permission bits, -1 when the archive has none
+};
+
+QString TextoErroZip(int aCodigo) {
+  zip_error_t erro;
+  zip_error_init_with_code(&erro, aCodigo);
+  const QString texto = QString::fromUtf8(zip_error_strerror(&erro));
+  zip_error_fini(&erro);
+  return texto;
+}
+
+// Reads and checks the whole directory before anything is written.
+std::vector<TEntrada> Entradas(zip_t* aZip) {
+  std::vector<TEntrada> entradas;
+  const zip_int64_t total = zip_get_num_entries(aZip, 0);
+  for (zip_int64_t i = 0; i < total; ++i) {
+    const auto indice = static_cast<zip_uint64_t>(i);
+    zip_stat_t st;
+    zip_stat_init(&st);
+    const char* bruto = zip_get_name(aZip, indice, ZIP_FL_ENC_GUESS);
+    if (!bruto || zip_stat_index(aZip, indice, 0, &st) != 0)
+      throw ECobException(kZipLer.arg(i).arg(QString::fromUtf8(zip_strerror(aZip))));
+    TEntrada e;
+    e.Indice = indice;
+    e.Nome = QString::fromUtf8(bruto);
+    e.Pasta = e.Nome.endsWith(QLatin1Char('/')) || e.Nome.endsWith(QLatin1Char('\\'));
+    e.Tamanho = st.size;
+    const std::optional<QString> caminho = cob::CaminhoSeguroZip(e.Nome);
+    if (!caminho || (caminho->isEmpty() && !e.Pasta)) throw ECobException(AtualizacaoErros::kZipNomeInseguro + e.Nome);
+    e.Caminho = *caminho;
+    zip_uint8_t sistema = 0;
+    zip_uint32_t atributos = 0;
+    if (zip_file_get_external_attributes(aZip, indice, 0, &sistema, &atributos) == 0 &&
+        sistema == ZIP_OPSYS_UNIX) {
+      const zip_uint32_t modo = atributos >> 16;
+      if ((modo & kTipoArquivo) == kTipoLink) throw ECobException(AtualizacaoErros::kZipLink + e.Nome);
+      if (modo & 0777) e.Modo = static_cast<int>(modo & 0777);
+    }
+    if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
+      throw ECobException(AtualizacaoErros::kZipCriptografado + e.Nome);
+    if (!e.Pasta && st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE)
+      throw ECobException(AtualizacaoErros::kZipMetodo + e.Nome);
+    entradas.push_back(e);
+  }
+  return entradas;
+}
+
+QFileDevice::Permissions Permissoes(int aModo) {
+  QFileDevice::Permissions p;
+  if (aModo & 0400) p |= QFileDevice::ReadOwner | QFileDevice::ReadUser;
+  if (aModo & 0200) p |= QFileDevice::WriteOwner | QFileDevice::WriteUser;
+  if (aModo & 0100) p |= QFileDevice::ExeOwner | QFileDevice::ExeUser;
+  if (aModo & 0040) p |= QFileDevice::ReadGroup;
+  if (aModo & 0020) p |= QFileDevice::WriteGroup;
+  if (aModo & 0010) p |= QFileDevice::ExeGroup;
+  if (aModo & 0004) p |= QFileDevice::ReadOther;
+  if (aModo & 0002) p |= QFileDevice::WriteOther;
+  if (aModo & 0001) p |= QFileDevice::ExeOther;
+  return p;
+}
+
+// Copies one entry out; libzip checks the CRC when the last byte is read.
+void ExtraiArquivo(zip_t* aZip, const TEntrada& aEntrada, const QString& aDestino) {
+  QFile saida(aDestino);
+  if (!QDir().mkpath(QFileInfo(aDestino).path()) ||
+      !saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    throw ECobException(AtualizacaoErros::kGravarArquivo + aDestino);
+  zip_file_t* arquivo = zip_fopen_index(aZip, aEntrada.Indice, 0);
+  if (!arquivo) throw ECobException(kZipLer.arg(aEntrada.Nome, QString::fromUtf8(zip_strerror(aZip))));
+  char buffer[64 * 1024];
+  zip_uint64_t lidos = 0;
+  for (;;) {
+    const zip_int64_t n = zip_fread(arquivo, buffer, sizeof buffer);
+    if (n < 0) {
+      const QString causa = QString::fromUtf8(zip_file_strerror(arquivo));
+      zip_fclose(arquivo);
+      throw ECobException(kZipLer.arg(aEntrada.Nome, causa));
+    }
+    if (n == 0) break;
+    if (saida.write(buffer, n) != n) {
+      zip_fclose(arquivo);
+      throw ECobException(AtualizacaoErros::kGravarArquivo + aDestino);
+    }
+    lidos += static_cast<zip_uint64_t>(n);
+  }
+  const int fechamento = zip_fclose(arquivo);
+  if (fechamento != 0) throw ECobException(kZipLer.arg(aEntrada.Nome, TextoErroZip(fechamento)));
+  if (lidos != aEntrada.Tamanho) throw ECobException(AtualizacaoErros::kZipTamanho + aEntrada.Nome);
+  if (!saida.flush()) throw ECobException(AtualizacaoErros::kGravarArquivo + aDestino);
+  saida.close();
+  if (aEntrada.Modo >= 0) saida.setPermissions(Permissoes(aEntrada.Modo));
+}
+
+}  // namespace
+
+void TZipLibzip::Extrai(const QString& aArquivo, const QString& aPasta) {
+  int codigo = 0;
+  TZipPtr zip(zip_open(QFile::encodeName(aArquivo).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo));
+  if (!zip) throw ECobException(AtualizacaoErros::kZipAbrir.arg(aArquivo, TextoErroZip(codigo)));
+  const std::vector<TEntrada> entradas = Entradas(zip.get());
+  const QDir pasta(aPasta);
+  for (const TEntrada& e : entradas) {
+    if (e.Caminho.isEmpty()) continue;  // "./" and the like: the folder itself
+    const QString destino = pasta.filePath(e.Caminho);
+    if (e.Pasta) {
+      if (!QDir().mkpath(destino)) throw ECobException(AtualizacaoErros::kPastaCriar + destino);
+    } else {
+      ExtraiArquivo(zip.get(), e, destino);
+    }
+  }
+}
