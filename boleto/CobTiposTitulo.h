@@ -91,3 +91,8 @@ static_assert(tpTicket + 1 == kOperacaoCount);
 static_assert(isbBaixado + 1 == kIndicadorSituacaoBoletoCount);
 static_assert(ibvSim + 1 == kIndicadorBoletoVencidoCount);
 static_assert(tchAleatoria + 1 == kPIXTipoChaveCount);
+
+// The HTTP layer a web-service client is built on.
+enum TSSLHttpLib : uint8_t { httpNone, httpWinINet, httpWinHttp, httpOpenSSL, httpIndy };
+inline constexpr int kSSLHttpLibCount = 5;
+static_assert(httpIndy + 1 == kSSLHttpLibCount);
