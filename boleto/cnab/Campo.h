@@ -1,0 +1,143 @@
+#pragma once
+// Fixed-width records as tables. A record kind is a constant array of rows
+// (TCampo): field name, first and last position counted from 1 as bank
+// layouts print them, fill, kind and value source. MontarRegistro fills and
+// cuts every row of a table into one line; Recortar cuts a field back out of
+// a line. ChecarForma proves a table's shape (rows in order, contiguous,
+// starting at 1 and ending exactly at the record width, names unique); it is
+// constexpr, so a table file can assert its own shape at compile time.
+//
+// The rows of a writer table carry a source that reads the record's context
+// (a struct the writer fills before building the line). Reader tables use
+// TCampoLeitura: the same row with no context and no source.
+#include <QString>
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <variant>
+
+#include "boleto/base/Dates.h"
+#include "boleto/base/Money.h"
+
+namespace cob::cnab {
+
+// How a value shorter than its field is filled; a longer value keeps its
+// leftmost characters in all three.
+enum class TPreenchimento : std::uint8_t {
+  BrancosDireita,   // text followed by blanks
+  BrancosEsquerda,  // blanks, then the text
+  ZerosEsquerda,    // "0" characters, then the text or number
+};
+
+// What the source gives and how it becomes text.
+enum class TTipoCampo : std::uint8_t {
+  Texto,     // a text, as given
+  Numero,    // a whole number in decimal
+  Data,      // a date formatted with the row's pattern
+  Centavos,  // an amount written as whole cents, halves to the even cent
+};
+
+// A date as a source gives it (distinct from a floating-point amount).
+struct TData {
+  TDateTime Valor = 0;
+};
+
+// The value of one field. Centavos take a Money or a double amount.
+using TValorCampo = std::variant<QString, std::int64_t, TData, Money, double>;
+
+struct TSemContexto {};
+
+template <class TContexto>
+struct TCampo {
+  using TFonte = TValorCampo (*)(const TContexto&);
+
+  const char* Nome = "";
+  int Inicio = 0;
+  int Fim = 0;
+  TPreenchimento Preenchimento = TPreenchimento::BrancosDireita;
+  TTipoCampo Tipo = TTipoCampo::Texto;
+  // The value; when absent the field holds Fixo (or only its fill).
+  TFonte Fonte = nullptr;
+  const char* Fixo = "";
+  // Date pattern of a Data field (FormatDateTime letters).
+  const char* Formato = "";
+
+  constexpr int Tamanho() const { return Fim - Inicio + 1; }
+};
+
+using TCampoLeitura = TCampo<TSemContexto>;
+
+// The first fault of a table's shape, or an empty Motivo when there is none.
+struct TFalhaForma {
+  int Linha = -1;            // index of the offending row
+  std::string_view Motivo;   // what is wrong
+  constexpr bool Ok() const { return Motivo.empty(); }
+};
+
+template <class TContexto>
+constexpr TFalhaForma ChecarForma(std::span<const TCampo<TContexto>> ACampos, int ALargura) {
+  if (ACampos.empty()) return {0, "tabela vazia"};
+  int esperado = 1;
+  for (std::size_t i = 0; i < ACampos.size(); ++i) {
+    const auto& c = ACampos[i];
+    const int linha = static_cast<int>(i);
+    if (std::string_view(c.Nome).empty()) return {linha, "campo sem nome"};
+    if (c.Fim < c.Inicio) return {linha, "fim antes do início"};
+    if (c.Inicio < esperado) return {linha, "sobrepõe o campo anterior"};
+    if (c.Inicio > esperado) return {linha, "lacuna antes do campo"};
+    if (c.Tipo == TTipoCampo::Data && c.Fonte && std::string_view(c.Formato).empty())
+      return {linha, "data sem formato"};
+    if (!c.Fonte && static_cast<int>(std::string_view(c.Fixo).size()) > c.Tamanho())
+      return {linha, "valor fixo maior que o campo"};
+    for (std::size_t j = 0; j < i; ++j)
+      if (std::string_view(ACampos[j].Nome) == std::string_view(c.Nome)) return {linha, "nome repetido"};
+    esperado = c.Fim + 1;
+  }
+  if (esperado - 1 != ALargura) return {static_cast<int>(ACampos.size()) - 1, "não termina na largura do registro"};
+  return {};
+}
+
+template <class TContexto, std::size_t N>
+constexpr TFalhaForma ChecarForma(const TCampo<TContexto> (&ACampos)[N], int ALargura) {
+  return ChecarForma(std::span<const TCampo<TContexto>>(ACampos, N), ALargura);
+}
+
+// One value made into the text of its field, filled and cut to the width.
+// Raises ECobException naming the field when the value does not suit the
+// row's kind (a fault of the table, never of the data).
+QString FormatarCampo(const char* ANome, int ATamanho, TPreenchimento APreenchimento, TTipoCampo ATipo,
+                      const char* AFormato, const TValorCampo& AValor);
+
+// Raises ECobException: a row that does not start where the line so far
+// ends.
+[[noreturn]] void FalhaPosicao(const char* ANome, int AInicio, int ATamanhoAtual);
+
+// Characters AInicio to AFim (from 1) of a line; a line that ends earlier
+// gives what there is, possibly an empty text.
+QString Recortar(const QString& ALinha, int AInicio, int AFim);
+
+template <class TContexto>
+QString Recortar(const QString& ALinha, const TCampo<TContexto>& ACampo) {
+  return Recortar(ALinha, ACampo.Inicio, ACampo.Fim);
+}
+
+// Builds the line of a table: every row filled and cut to its width and
+// placed at its first position. A row that does not start where the line so
+// far ends raises ECobException naming the field.
+template <class TContexto>
+QString MontarRegistro(std::span<const TCampo<TContexto>> ACampos, const TContexto& AContexto) {
+  QString linha;
+  for (const auto& c : ACampos) {
+    if (linha.size() != c.Inicio - 1) FalhaPosicao(c.Nome, c.Inicio, static_cast<int>(linha.size()));
+    const TValorCampo valor = c.Fonte ? c.Fonte(AContexto) : TValorCampo(QString::fromUtf8(c.Fixo));
+    linha += FormatarCampo(c.Nome, c.Tamanho(), c.Preenchimento, c.Tipo, c.Formato, valor);
+  }
+  return linha;
+}
+
+template <class TContexto, std::size_t N>
+QString MontarRegistro(const TCampo<TContexto> (&ACampos)[N], const TContexto& AContexto) {
+  return MontarRegistro(std::span<const TCampo<TContexto>>(ACampos, N), AContexto);
+}
+
+}  // namespace cob::cnab

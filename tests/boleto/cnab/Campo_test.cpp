@@ -1,0 +1,185 @@
+#include "boleto/cnab/Campo.h"
+
+#include <gtest/gtest.h>
+
+#include "boleto/CobErros.h"
+#include "boleto/base/Error.h"
+#include "boleto/cnab/Cnab240.h"
+#include "boleto/cnab/Cnab400.h"
+
+namespace {
+
+using cob::cnab::TCampo;
+using cob::cnab::TCampoLeitura;
+using cob::cnab::TData;
+using cob::cnab::TPreenchimento;
+using cob::cnab::TTipoCampo;
+using cob::cnab::TValorCampo;
+using TP = TPreenchimento;
+using TT = TTipoCampo;
+
+TEST(CnabCampo, FormatsEachKindAndFillAndCutsToTheWidth) {
+  struct Caso {
+    const char* nome;
+    int tamanho;
+    TP preenchimento;
+    TT tipo;
+    const char* formato;
+    TValorCampo valor;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"texto curto", 5, TP::BrancosDireita, TT::Texto, "", QStringLiteral("AB"), "AB   "},
+      {"texto longo keeps the left", 3, TP::BrancosDireita, TT::Texto, "", QStringLiteral("ABCDE"), "ABC"},
+      {"texto à direita", 4, TP::BrancosEsquerda, TT::Texto, "", QStringLiteral("7"), "   7"},
+      {"texto com zeros", 6, TP::ZerosEsquerda, TT::Texto, "", QStringLiteral("12A"), "00012A"},
+      {"texto zerado longo", 2, TP::ZerosEsquerda, TT::Texto, "", QStringLiteral("123"), "12"},
+      {"número", 5, TP::ZerosEsquerda, TT::Numero, "", std::int64_t{42}, "00042"},
+      {"número longo keeps the leftmost digits", 3, TP::ZerosEsquerda, TT::Numero, "", std::int64_t{12345}, "123"},
+      {"número em branco", 4, TP::BrancosEsquerda, TT::Numero, "", std::int64_t{9}, "   9"},
+      {"data", 6, TP::ZerosEsquerda, TT::Data, "ddmmyy", TData{cob::EncodeDate(2024, 7, 5)}, "050724"},
+      {"data zero is 30/12/1899", 8, TP::ZerosEsquerda, TT::Data, "ddmmyyyy", TData{0}, "30121899"},
+      {"hora", 6, TP::ZerosEsquerda, TT::Data, "hhnnss",
+       TData{cob::EncodeDateTime(2024, 7, 5, 9, 8, 7)}, "090807"},
+      {"centavos de Money", 8, TP::ZerosEsquerda, TT::Centavos, "", cob::Money::FromCentavos(12345), "00012345"},
+      {"centavos de double, half to even down", 5, TP::ZerosEsquerda, TT::Centavos, "", 0.125, "00012"},
+      {"centavos de double, half to even up", 5, TP::ZerosEsquerda, TT::Centavos, "", 0.135, "00014"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(cob::cnab::FormatarCampo(c.nome, c.tamanho, c.preenchimento, c.tipo, c.formato, c.valor).toStdString(),
+              c.esperado);
+  }
+}
+
+TEST(CnabCampo, AValueThatDoesNotSuitTheKindIsRefusedNamingTheField) {
+  struct Caso {
+    TT tipo;
+    TValorCampo valor;
+  };
+  const Caso casos[] = {
+      {TT::Texto, std::int64_t{1}},
+      {TT::Numero, QStringLiteral("1")},
+      {TT::Data, 1.0},
+      {TT::Centavos, TData{1}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(static_cast<int>(c.tipo));
+    try {
+      cob::cnab::FormatarCampo("Valor", 3, TP::ZerosEsquerda, c.tipo, "dd", c.valor);
+      ADD_FAILURE() << "not refused";
+    } catch (const ECobException& e) {
+      EXPECT_EQ(e.Mensagem(), CobErros::kCampoTipoIncompativel + QStringLiteral("Valor"));
+    }
+  }
+}
+
+TEST(CnabCampo, RecortarCountsFromOneAndGivesWhatAShortLineHas) {
+  const QString linha = QStringLiteral("ABCDEFGH");
+  struct Caso {
+    int inicio, fim;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {1, 1, "A"}, {3, 5, "CDE"}, {7, 12, "GH"},  // runs past the end
+      {9, 10, ""},                                // starts past the end
+      {0, 2, ""}, {5, 4, ""},                     // not a range
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.inicio);
+    EXPECT_EQ(cob::cnab::Recortar(linha, c.inicio, c.fim).toStdString(), c.esperado);
+  }
+}
+
+struct TContexto {
+  QString nome;
+  std::int64_t numero = 0;
+};
+
+TEST(CnabCampo, MontarRegistroPlacesEveryRowAndFixedValues) {
+  static constexpr TCampo<TContexto> kTabela[] = {
+      {"Tipo", 1, 1, TP::BrancosDireita, TT::Texto, nullptr, "9"},
+      {"Nome", 2, 6, TP::BrancosDireita, TT::Texto, [](const TContexto& c) -> TValorCampo { return c.nome; }},
+      {"Brancos", 7, 8},
+      {"Zeros", 9, 10, TP::ZerosEsquerda},
+      {"Numero", 11, 14, TP::ZerosEsquerda, TT::Numero, [](const TContexto& c) -> TValorCampo { return c.numero; }},
+  };
+  EXPECT_EQ(cob::cnab::MontarRegistro(kTabela, TContexto{QStringLiteral("Joãozinho"), 37}).toStdString(),
+            "9Joãoz  000037");
+}
+
+TEST(CnabCampo, MontarRegistroRefusesARowOutOfPlace) {
+  static constexpr TCampo<TContexto> kTabela[] = {
+      {"Tipo", 1, 1, TP::BrancosDireita, TT::Texto, nullptr, "9"},
+      {"Nome", 3, 4},
+  };
+  try {
+    cob::cnab::MontarRegistro(kTabela, TContexto{});
+    ADD_FAILURE() << "not refused";
+  } catch (const ECobException& e) {
+    EXPECT_EQ(e.Mensagem(), CobErros::kCampoForaDePosicao.arg(QStringLiteral("Nome")).arg(3).arg(1));
+  }
+}
+
+TEST(CnabCampo, ChecarFormaFindsTheFirstFaultOfATable) {
+  static constexpr TCampoLeitura kBoa[] = {{"A", 1, 2}, {"B", 3, 5}};
+  static constexpr TCampoLeitura kLacuna[] = {{"A", 1, 2}, {"B", 4, 5}};
+  static constexpr TCampoLeitura kSobreposta[] = {{"A", 1, 3}, {"B", 3, 5}};
+  static constexpr TCampoLeitura kForaDeOrdem[] = {{"B", 3, 5}, {"A", 1, 2}};
+  static constexpr TCampoLeitura kNaoComecaEm1[] = {{"A", 2, 5}};
+  static constexpr TCampoLeitura kCurta[] = {{"A", 1, 2}, {"B", 3, 4}};
+  static constexpr TCampoLeitura kLonga[] = {{"A", 1, 2}, {"B", 3, 6}};
+  static constexpr TCampoLeitura kInvertida[] = {{"A", 1, 2}, {"B", 5, 3}};
+  static constexpr TCampoLeitura kNomeRepetido[] = {{"A", 1, 2}, {"A", 3, 5}};
+  static constexpr TCampoLeitura kSemNome[] = {{"A", 1, 2}, {"", 3, 5}};
+  static constexpr TCampoLeitura kFixoLongo[] = {{"A", 1, 2, TP::BrancosDireita, TT::Texto, nullptr, "XYZ"}, {"B", 3, 5}};
+  static constexpr TCampoLeitura kDataSemFormato[] = {
+      {"A", 1, 2}, {"B", 3, 5, TP::ZerosEsquerda, TT::Data, [](const cob::cnab::TSemContexto&) -> TValorCampo { return TData{}; }}};
+
+  struct Caso {
+    const char* nome;
+    std::span<const TCampoLeitura> tabela;
+    int linha;
+    const char* motivo;
+  };
+  const Caso casos[] = {
+      {"boa", kBoa, -1, ""},
+      {"lacuna", kLacuna, 1, "lacuna antes do campo"},
+      {"sobreposta", kSobreposta, 1, "sobrepõe o campo anterior"},
+      {"fora de ordem", kForaDeOrdem, 0, "lacuna antes do campo"},
+      {"não começa em 1", kNaoComecaEm1, 0, "lacuna antes do campo"},
+      {"curta", kCurta, 1, "não termina na largura do registro"},
+      {"longa", kLonga, 1, "não termina na largura do registro"},
+      {"invertida", kInvertida, 1, "fim antes do início"},
+      {"nome repetido", kNomeRepetido, 1, "nome repetido"},
+      {"sem nome", kSemNome, 1, "campo sem nome"},
+      {"fixo longo", kFixoLongo, 0, "valor fixo maior que o campo"},
+      {"data sem formato", kDataSemFormato, 1, "data sem formato"},
+      {"vazia", {}, 0, "tabela vazia"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto falha = cob::cnab::ChecarForma(c.tabela, 5);
+    EXPECT_EQ(falha.Linha, c.linha);
+    EXPECT_EQ(std::string(falha.Motivo), c.motivo);
+  }
+}
+
+template <class T>
+void ExpectForma(const char* ANome, std::span<const TCampo<T>> ATabela, int ALargura) {
+  SCOPED_TRACE(ANome);
+  const auto falha = cob::cnab::ChecarForma(ATabela, ALargura);
+  EXPECT_TRUE(falha.Ok()) << "linha " << falha.Linha << " (" << (falha.Linha >= 0 ? ATabela[falha.Linha].Nome : "")
+                          << "): " << falha.Motivo;
+}
+
+TEST(CnabCampo, EveryGenericTableHasItsShape) {
+  ExpectForma("header 400", cob::cnab::TabelaHeader400(), 400);
+  ExpectForma("trailer 400", cob::cnab::TabelaTrailer400(), 400);
+  ExpectForma("header de arquivo 240", cob::cnab::TabelaHeaderArquivo240(), 240);
+  ExpectForma("header de lote 240", cob::cnab::TabelaHeaderLote240(), 240);
+  ExpectForma("trailer de lote 240", cob::cnab::TabelaTrailerLote240(), 240);
+  ExpectForma("trailer de arquivo 240", cob::cnab::TabelaTrailerArquivo240(), 240);
+}
+
+}  // namespace

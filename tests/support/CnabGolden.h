@@ -1,0 +1,42 @@
+#pragma once
+// Comparing a record with a hand-made golden line field by field: a
+// mismatch names the record, the field and its positions, with both texts.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <span>
+
+#include "boleto/base/StringList.h"
+#include "boleto/cnab/Campo.h"
+
+namespace cobtest {
+
+// The lines of a file under tests/data (Windows-1252 unless it has a BOM).
+inline QStringList LinhasDeTeste(const QString& ANome) {
+  return cob::LoadLinesFromFile(QStringLiteral(QUELVARO_TEST_DATA "/") + ANome);
+}
+
+template <class TContexto>
+::testing::AssertionResult RegistroIgual(const QString& ARegistro, std::span<const cob::cnab::TCampo<TContexto>> ACampos,
+                                         const QString& AEsperado, const QString& AObtido) {
+  QStringList falhas;
+  if (AEsperado.size() != AObtido.size())
+    falhas << QStringLiteral("tamanho: esperado %1, obtido %2").arg(AEsperado.size()).arg(AObtido.size());
+  for (const auto& campo : ACampos) {
+    const QString esperado = cob::cnab::Recortar(AEsperado, campo);
+    const QString obtido = cob::cnab::Recortar(AObtido, campo);
+    if (esperado != obtido)
+      falhas << QStringLiteral("%1 (%2-%3): esperado [%4], obtido [%5]")
+                    .arg(QString::fromUtf8(campo.Nome))
+                    .arg(campo.Inicio)
+                    .arg(campo.Fim)
+                    .arg(esperado, obtido);
+  }
+  if (falhas.isEmpty()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "registro " << ARegistro.toStdString() << ":\n  "
+                                       << falhas.join(QStringLiteral("\n  ")).toStdString();
+}
+
+}  // namespace cobtest
