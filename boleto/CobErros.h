@@ -96,3 +96,19 @@ namespace CobErros {
 inline const QString kTipoOcorrenciaInvalido =
     QStringLiteral("Tipo de ocorrência inválido (deve ser de 0 a 344): ");
 }  // namespace CobErros
+
+// Title, PIX and web-service holders
+namespace CobErros {
+// The maximum length follows.
+inline const QString kTamanhoMaximoNossoNumero = QStringLiteral("Tamanho Máximo do Nosso Número é: ");
+inline const QString kCodigoMoraNaoPermitido =
+    QStringLiteral("Código de Mora/Juros informado não é permitido para este banco!");
+inline const QString kCodigoGeracaoInvalido = QStringLiteral("Código de Geração Inválido!");
+inline const QString kParcelaMaiorQueTotal =
+    QStringLiteral("Numero da Parcela Atual deve ser menor que o Total de Parcelas do Carnê");
+inline const QString kTotalMenorQueParcela =
+    QStringLiteral("Numero da Parcela Atual deve ser menor ou igual o Total de Parcelas do Carnê");
+inline const QString kNenhumTituloNaLista = QStringLiteral("Nenhum Título encontrado na Lista de Boletos");
+inline const QString kURLTXIDObrigatorio = QStringLiteral("URL e TXID é obrigatório!");
+inline const QString kEnviarNaoImplementado = QStringLiteral("Método Enviar não implementado no CobBoleto!");
+}  // namespace CobErros
