@@ -1,0 +1,91 @@
+#include "desk/Arquivos.h"
+
+#include <gtest/gtest.h>
+
+#include "AtualizacaoTeste.h"
+#include "desk/AtualizacaoErros.h"
+
+namespace {
+
+class ArquivosTest : public ::testing::Test {
+ protected:
+  QTemporaryDir raiz;
+  TArquivosLocais arquivos;
+  QString Caminho(const char* a) { return raiz.filePath(QString::fromUtf8(a)); }
+};
+
+TEST_F(ArquivosTest, RenameReplacesAFileAndMovesFolders) {
+  teste::Grava(Caminho("novo"), "novo");
+  teste::Grava(Caminho("velho"), "velho");
+  arquivos.Renomeia(Caminho("novo"), Caminho("velho"));
+  EXPECT_EQ(teste::Le(Caminho("velho")), QByteArray("novo"));
+  EXPECT_FALSE(arquivos.Existe(Caminho("novo")));
+
+  teste::Grava(Caminho("p/a.txt"), "a");
+  arquivos.Renomeia(Caminho("p"), Caminho("q"));
+  EXPECT_EQ(teste::Le(Caminho("q/a.txt")), QByteArray("a"));
+}
+
+TEST_F(ArquivosTest, FailuresNameThePath) {
+  struct Caso {
+    const char* rotulo;
+    std::function<void()> operacao;
+    QString mensagem;
+  };
+  const QString falta = Caminho("falta");
+  teste::Grava(Caminho("arquivo"), "x");
+  const Caso casos[] = {
+      {"remove", [&] { arquivos.Remove(falta); }, AtualizacaoErros::kArquivoRemover + falta},
+      {"rename", [&] { arquivos.Renomeia(falta, Caminho("b")); }, falta},
+      {"read time", [&] { arquivos.DataModificacao(falta); }, AtualizacaoErros::kArquivoData + falta},
+      {"set time", [&] { arquivos.DefineDataModificacao(falta, QDateTime::currentDateTimeUtc()); },
+       AtualizacaoErros::kArquivoDefinirData + falta},
+      {"permissions", [&] { arquivos.CopiaPermissoes(falta, Caminho("arquivo")); },
+       AtualizacaoErros::kArquivoPermissoes + Caminho("arquivo")},
+      {"folder under a file", [&] { arquivos.CriaPasta(Caminho("arquivo/sub")); },
+       AtualizacaoErros::kPastaCriar + Caminho("arquivo/sub")},
+      {"list", [&] { arquivos.Conteudo(falta); }, AtualizacaoErros::kPastaListar + falta},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    try {
+      c.operacao();
+      ADD_FAILURE() << "no failure";
+    } catch (const ECobException& e) {
+      EXPECT_TRUE(e.Mensagem().contains(c.mensagem)) << e.what();
+    }
+  }
+}
+
+TEST_F(ArquivosTest, SetsTheModificationTimeToTheSecond) {
+  teste::Grava(Caminho("a"), "x");
+  const QDateTime quando = QDateTime(QDate(2023, 5, 17), QTime(8, 42, 13), QTimeZone::utc());
+  arquivos.DefineDataModificacao(Caminho("a"), quando);
+  EXPECT_EQ(arquivos.DataModificacao(Caminho("a")).toUTC(), quando);
+}
+
+TEST_F(ArquivosTest, ListsFoldersBeforeTheirContentsWithoutFollowingLinks) {
+  teste::Grava(Caminho("d/b/c.txt"), "c");
+  teste::Grava(Caminho("d/.oculto"), "o");
+  teste::Grava(Caminho("d/a-b"), "x");
+  teste::Grava(Caminho("fora/x"), "x");
+  ASSERT_TRUE(QFile::link(Caminho("fora"), Caminho("d/link")));
+  QStringList vistos;
+  for (const TItemPasta& i : arquivos.Conteudo(Caminho("d")))
+    vistos << i.Caminho + (i.Pasta ? QStringLiteral("/") : QString());
+  EXPECT_EQ(vistos, (QStringList{".oculto", "a-b", "b/", "b/c.txt", "link"}));
+}
+
+TEST_F(ArquivosTest, MakesFreshStagingFoldersAndRemovesThemWhole) {
+  const QString a = arquivos.CriaPastaTemporaria(raiz.path(), QStringLiteral(".prog.novo-"));
+  const QString b = arquivos.CriaPastaTemporaria(raiz.path(), QStringLiteral(".prog.novo-"));
+  EXPECT_NE(a, b);
+  EXPECT_EQ(QFileInfo(a).path(), raiz.path());
+  EXPECT_TRUE(QFileInfo(a).fileName().startsWith(QStringLiteral(".prog.novo-")));
+  teste::Grava(a + QStringLiteral("/x/y"), "y");
+  arquivos.RemovePasta(a);
+  EXPECT_FALSE(arquivos.Existe(a));
+  arquivos.RemovePasta(a);  // already gone: nothing to do
+}
+
+}  // namespace

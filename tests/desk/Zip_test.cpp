@@ -1,0 +1,145 @@
+#include "desk/Zip.h"
+
+#include <gtest/gtest.h>
+
+#include "AtualizacaoTeste.h"
+#include "desk/AtualizacaoErros.h"
+
+namespace {
+
+using teste::TEntradaZip;
+
+TEST(CaminhoSeguroZip, NormalisesSafeNamesAndRefusesEscapes) {
+  struct Caso {
+    const char* nome;
+    bool seguro;
+    const char* caminho;
+  };
+  const Caso casos[] = {
+      {"quelvaro", true, "quelvaro"},
+      {"dados/sub/a.txt", true, "dados/sub/a.txt"},
+      {"dados\\sub\\a.txt", true, "dados/sub/a.txt"},  // Windows separators
+      {"./a//b", true, "a/b"},
+      {"a..b/..c", true, "a..b/..c"},  // dots inside a segment are a name
+      {"pasta/", true, "pasta"},
+      {"./", true, ""},  // the folder itself
+      {"", false, ""},
+      {"/etc/passwd", false, ""},
+      {"\\Windows\\x.dll", false, ""},
+      {"C:/x.exe", false, ""},
+      {"c:x.exe", false, ""},  // drive-relative
+      {"../x", false, ""},
+      {"a/../../x", false, ""},
+      {"a/..", false, ""},
+      {"a\\..\\..\\x", false, ""},
+      {"..\\x", false, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const auto r = cob::CaminhoSeguroZip(QString::fromUtf8(c.nome));
+    ASSERT_EQ(r.has_value(), c.seguro);
+    if (c.seguro) {
+      EXPECT_EQ(*r, QString::fromUtf8(c.caminho));
+    }
+  }
+}
+
+class ZipTest : public ::testing::Test {
+ protected:
+  QTemporaryDir raiz;
+  QString arquivo = raiz.filePath(QStringLiteral("a.zip"));
+  QString destino = raiz.filePath(QStringLiteral("destino/stage"));
+  void SetUp() override { QDir().mkpath(destino); }
+};
+
+TEST_F(ZipTest, UnpacksStoredAndDeflatedEntriesWithFoldersAndModes) {
+  const QByteArray grande = teste::BytesAleatorios(300000) + QByteArray(200000, 'x');
+  ASSERT_NO_FATAL_FAILURE(teste::CriaZip(
+      arquivo, {{"quelvaro", "#!/bin/sh\n", false, 0100755},
+                {"dados/", {}, true, 040755},
+                {"dados/grande.bin", grande, true, 0100640},
+                {"docs\\leia.txt", "olá", true, -1},
+                {"suid", "x", false, 0104755}}));
+  TZipLibzip().Extrai(arquivo, destino);
+
+  const QDir d(destino);
+  EXPECT_EQ(teste::Le(d.filePath("quelvaro")), QByteArray("#!/bin/sh\n"));
+  EXPECT_EQ(teste::Le(d.filePath("dados/grande.bin")), grande);
+  EXPECT_EQ(teste::Le(d.filePath("docs/leia.txt")), QByteArray("olá"));
+  EXPECT_EQ(teste::ModoUnix(d.filePath("quelvaro")), 0755);
+  EXPECT_EQ(teste::ModoUnix(d.filePath("dados/grande.bin")), 0640);
+  EXPECT_EQ(teste::ModoUnix(d.filePath("suid")), 0755);  // set-id bits are never restored
+}
+
+// Each archive holds a good file first, so "nothing written" shows that the
+// whole archive was refused before any entry was unpacked.
+TEST_F(ZipTest, RefusesTheWholeArchiveForOneUnsafeEntry) {
+  struct Caso {
+    const char* rotulo;
+    TEntradaZip ruim;
+    QString mensagem;
+  };
+  const Caso casos[] = {
+      {"parent", {"../fora.txt", "x"}, AtualizacaoErros::kZipNomeInseguro + "../fora.txt"},
+      {"deep parent", {"a/../../fora.txt", "x"}, AtualizacaoErros::kZipNomeInseguro + "a/../../fora.txt"},
+      {"backslash parent", {"..\\fora.txt", "x"}, AtualizacaoErros::kZipNomeInseguro + "..\\fora.txt"},
+      {"absolute", {"/tmp/fora.txt", "x"}, AtualizacaoErros::kZipNomeInseguro + "/tmp/fora.txt"},
+      {"drive", {"C:\\fora.txt", "x"}, AtualizacaoErros::kZipNomeInseguro + "C:\\fora.txt"},
+      {"symlink", {"link", "/etc/passwd", false, 0120777}, AtualizacaoErros::kZipLink + "link"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    ASSERT_NO_FATAL_FAILURE(teste::CriaZip(arquivo, {{"bom.txt", "bom"}, c.ruim}));
+    const auto antes = teste::Retrato(raiz.path());
+    try {
+      TZipLibzip().Extrai(arquivo, destino);
+      ADD_FAILURE() << "accepted";
+    } catch (const ECobException& e) {
+      EXPECT_EQ(e.Mensagem(), c.mensagem);
+    }
+    EXPECT_EQ(teste::Retrato(raiz.path()), antes);
+  }
+}
+
+TEST_F(ZipTest, RaisesOnDamagedArchives) {
+  struct Caso {
+    const char* rotulo;
+    std::function<void()> prepara;
+    const char* trecho;  // part of the message
+  };
+  const QByteArray conteudo = teste::BytesAleatorios(5000);
+  const Caso casos[] = {
+      {"stored entry fails its CRC",
+       [&] {
+         teste::CriaZip(arquivo, {{"quelvaro", conteudo, false}});
+         teste::CorrompePrimeiraEntrada(arquivo);
+       },
+       "quelvaro"},
+      {"deflated entry damaged",
+       [&] {
+         teste::CriaZip(arquivo, {{"quelvaro", conteudo + QByteArray(5000, 'a'), true}});
+         teste::CorrompePrimeiraEntrada(arquivo);
+       },
+       "quelvaro"},
+      {"not a zip file", [&] { teste::Grava(arquivo, "isto não é um zip"); }, "a.zip"},
+      {"cut short",
+       [&] {
+         teste::CriaZip(arquivo, {{"quelvaro", conteudo}});
+         QFile::resize(arquivo, QFileInfo(arquivo).size() / 2);
+       },
+       "a.zip"},
+      {"missing", [&] { QFile::remove(arquivo); }, "a.zip"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    ASSERT_NO_FATAL_FAILURE(c.prepara());
+    try {
+      TZipLibzip().Extrai(arquivo, destino);
+      ADD_FAILURE() << "accepted";
+    } catch (const ECobException& e) {
+      EXPECT_TRUE(e.Mensagem().contains(QString::fromUtf8(c.trecho))) << e.what();
+    }
+  }
+}
+
+}  // namespace
