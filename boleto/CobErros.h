@@ -97,6 +97,12 @@ inline const QString kTipoOcorrenciaInvalido =
     QStringLiteral("Tipo de ocorrência inválido (deve ser de 0 a 344): ");
 }  // namespace CobErros
 
+// A number read from outside for an enumeration. %1: the number, %2: the
+// enumeration, %3: its last position.
+namespace CobErros {
+inline const QString kValorForaDaEnumeracao = QStringLiteral("Valor %1 inválido para %2 (deve ser de 0 a %3)");
+}  // namespace CobErros
+
 // Title, PIX and web-service holders
 namespace CobErros {
 // The maximum length follows.
