@@ -3,7 +3,10 @@
 // program file (a shell script) that reports its version, folder snapshots,
 // and recording or failing stand-ins for the updater's services.
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <QByteArray>
@@ -23,6 +26,7 @@
 #include "boleto/base/Error.h"
 #include "desk/Arquivos.h"
 #include "desk/Atualizacao.h"
+#include "desk/Ftp.h"
 #include "support/QtPrinters.h"
 
 namespace teste {
@@ -173,6 +177,51 @@ inline QMap<QString, QString> Retrato(const QString& aPasta) {
 inline QString NomeUnico(const QString& aPrefixo) {
   return aPrefixo + QLatin1Char('-') +
          QString::number(QRandomGenerator::global()->generate64(), 36);
+}
+
+// ---- the test FTP server (scripts/lib/server-ftp.sh) --------------------
+
+struct TServidorTeste {
+  TConfigFtp Config;
+  QString Raiz;  // the account's home on disk
+
+  // The update folder on disk.
+  QString Atualizacoes() const { return Raiz + QStringLiteral("/public_html/atualizacoes"); }
+  QString Arquivo(const QString& aNome) const { return Atualizacoes() + QLatin1Char('/') + aNome; }
+};
+
+// The server named by the environment; an empty text, or the names of the
+// variables that are missing.
+inline QString ServidorDoAmbiente(TServidorTeste& aServidor) {
+  QStringList faltam;
+  for (const char* v : {"QUELVARO_FTP_HOST", "QUELVARO_FTP_PORT", "QUELVARO_FTP_USER",
+                        "QUELVARO_FTP_PASSWORD", "QUELVARO_TEST_FTP_ROOT"})
+    if (qEnvironmentVariableIsEmpty(v)) faltam << QString::fromLatin1(v);
+  if (!faltam.isEmpty())
+    return QStringLiteral("missing %1: run the tests through scripts/test, or start "
+                          "scripts/lib/server-ftp.sh <dir> and export what it prints")
+        .arg(faltam.join(QStringLiteral(", ")));
+  aServidor.Config = TConfigFtp{qEnvironmentVariable("QUELVARO_FTP_HOST"),
+                                qEnvironmentVariable("QUELVARO_FTP_PORT"),
+                                qEnvironmentVariable("QUELVARO_FTP_USER"),
+                                qEnvironmentVariable("QUELVARO_FTP_PASSWORD")};
+  aServidor.Raiz = qEnvironmentVariable("QUELVARO_TEST_FTP_ROOT");
+  if (!QDir(aServidor.Atualizacoes()).exists())
+    return QStringLiteral("no update folder at ") + aServidor.Atualizacoes();
+  return {};
+}
+
+// A loopback port that nothing listens on.
+inline int PortaFechada() {
+  const int s = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t n = sizeof a;
+  bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a);
+  getsockname(s, reinterpret_cast<sockaddr*>(&a), &n);
+  close(s);
+  return ntohs(a.sin_port);
 }
 
 // ---- stand-ins -------------------------------------------------------------
