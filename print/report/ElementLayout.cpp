@@ -1,0 +1,266 @@
+#include "print/report/ElementLayout.h"
+
+#include "print/Interleaved25.h"
+#include "print/QrCode.h"
+#include "print/report/ReportFonts.h"
+
+#include <QFontMetricsF>
+#include <QtMath>
+#include <cmath>
+#include <limits>
+
+namespace cob::report {
+
+namespace {
+
+constexpr double kTolerance = 0.5;  // design pixels a primitive may reach past its area uncut
+constexpr double kUnbounded = 1e7;
+
+// Cutting rectangles of one element on one page: the band's area, and the
+// element's own box when the element keeps its box.
+class TClipper {
+ public:
+  TClipper(TReportPage& page, const QRectF& area) : fPage(page), fArea(area) {}
+
+  // The clip index for a primitive covering `bounds` inside `limit`.
+  int For(const QRectF& bounds, const QRectF& limit) {
+    const QRectF cut = limit.intersected(fArea);
+    if (cut.adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance).contains(bounds)) return -1;
+    for (std::size_t i = fFirst; i < fPage.clips.size(); ++i)
+      if (fPage.clips[i] == cut) return int(i);
+    fPage.clips.push_back(cut);
+    return int(fPage.clips.size() - 1);
+  }
+  const QRectF& Area() const { return fArea; }
+
+ private:
+  TReportPage& fPage;
+  QRectF fArea;
+  std::size_t fFirst = fPage.clips.size();
+};
+
+QRectF Unbounded() { return QRectF(-kUnbounded, -kUnbounded, 2 * kUnbounded, 2 * kUnbounded); }
+
+// Cut at the box's left and right edges only (fixed-box labels).
+QRectF Columns(const QRectF& box) { return QRectF(box.left(), -kUnbounded, box.width(), 2 * kUnbounded); }
+
+double AlignedX(const QRectF& box, double width, unsigned flags) {
+  if (flags & efRight) return box.right() - width;
+  if (flags & efCentre) return box.center().x() - width / 2;
+  return box.left();
+}
+
+QString Shown(const TReportElement& element, const QString& text) {
+  return element.Has(efSymbols) ? SymbolText(text) : text;
+}
+
+void AddLabel(const TReportElement& element, const QRectF& box, TClipper& clipper, TReportPage& page) {
+  QString text = element.Text();
+  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  if (text.isEmpty()) return;
+  const double width = element.TextWidth();
+  const double height = element.LineHeight();
+  TPagePrimitive item;
+  item.kind = pkText;
+  item.font = element.Font();
+  item.ascent = element.Ascent();
+  item.text = Shown(element, text);
+  if (element.Kind() == ekAngleLabel) {
+    // Turned upwards: the line runs from the box's bottom to its top.
+    const double along = element.Has(efRight)    ? box.height() - width
+                         : element.Has(efCentre) ? (box.height() - width) / 2
+                                                 : 0;
+    const double across = element.Has(efVCentre) ? (box.width() - height) / 2 : 0;
+    item.flags = pfRotated;
+    item.origin = QPointF(box.left() + across, box.bottom() - along);
+    item.box = QRectF(item.origin.x(), item.origin.y() - width, height, width);
+  } else {
+    const double top = element.Has(efVCentre) ? box.top() + (box.height() - height) / 2 : box.top();
+    item.box = QRectF(AlignedX(box, width, element.Flags()), top, width, height);
+    item.origin = item.box.topLeft();
+  }
+  item.clip = clipper.For(item.box, element.Has(efFixedBox) ? Columns(box) : Unbounded());
+  page.items.push_back(std::move(item));
+}
+
+void AddMemo(const TReportElement& element, const QRectF& box, TClipper& clipper, TReportPage& page) {
+  if (element.Text().isEmpty()) return;
+  const QFont& font = element.Font();
+  const auto lines = WrapText(Shown(element, element.Text()), font, box.width(), element.Has(efOneLine));
+  const double lineHeight = element.LineHeight();
+  const double total = lineHeight * double(lines.size());
+  const double boxHeight = element.Has(efGrows) ? qMax(box.height(), total) : box.height();
+  const QRectF printed(box.left(), box.top(), box.width(), boxHeight);
+  const double top = element.Has(efVCentre) ? box.top() + (boxHeight - total) / 2 : box.top();
+  const bool cut = element.Has(efFixedBox);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const TWrappedLine& line = lines[i];
+    const double lineTop = top + lineHeight * double(i);
+    if (cut && lineTop >= printed.bottom()) break;
+    if (line.text.isEmpty()) continue;
+    TPagePrimitive item;
+    item.kind = pkText;
+    item.font = font;
+    item.ascent = element.Ascent();
+    item.text = line.text;
+    const bool justify = element.Has(efJustify) && !line.paragraphEnd && line.text.contains(QLatin1Char(' '));
+    if (justify) {
+      item.flags = pfJustify;
+      item.box = QRectF(box.left(), lineTop, box.width(), lineHeight);
+    } else {
+      item.box = QRectF(AlignedX(box, line.width, element.Flags()), lineTop, line.width, lineHeight);
+    }
+    item.origin = item.box.topLeft();
+    item.clip = clipper.For(item.box, cut ? printed : Unbounded());
+    page.items.push_back(std::move(item));
+  }
+}
+
+QRectF Fitted(const QRectF& box, QSizeF size, bool scaled, bool centred) {
+  if (scaled && size.width() > 0 && size.height() > 0)
+    size.scale(box.size(), Qt::KeepAspectRatio);
+  QRectF target(box.topLeft(), size);
+  if (centred) target.moveCenter(box.center());
+  return target;
+}
+
+void AddImage(const TReportElement& element, const QRectF& box, TClipper& clipper, TReportPage& page) {
+  const QImage& image = element.Image();
+  if (image.isNull()) return;
+  TPagePrimitive item;
+  item.kind = pkImage;
+  item.image = image;
+  item.box = Fitted(box, image.size(), element.Has(efScaled), element.Has(efCentred));
+  item.clip = clipper.For(item.box, box);
+  page.items.push_back(std::move(item));
+}
+
+// One pixel per module, black on white, with a quiet zone of one module.
+QImage QrImage(const TQrMatriz& matrix) {
+  QImage image(matrix.Tamanho + 2, matrix.Tamanho + 2, QImage::Format_Mono);
+  image.setColor(0, qRgb(255, 255, 255));
+  image.setColor(1, qRgb(0, 0, 0));
+  image.fill(0);
+  for (int y = 0; y < matrix.Tamanho; ++y)
+    for (int x = 0; x < matrix.Tamanho; ++x)
+      if (matrix.Escuro(x, y)) image.setPixel(x + 1, y + 1, 1);
+  return image;
+}
+
+void AddQrCode(const TReportElement& element, const QRectF& box, TClipper& clipper, TReportPage& page) {
+  const TQrMatriz matrix = QrCode(element.Text());
+  if (matrix.Vazia()) return;
+  TPagePrimitive item;
+  item.kind = pkImage;
+  item.flags = pfPixelated;
+  item.image = QrImage(matrix);
+  item.box = Fitted(box, item.image.size(), true, true);
+  item.clip = clipper.For(item.box, box);
+  page.items.push_back(std::move(item));
+}
+
+void AddBarcode(const TReportElement& element, const QRectF& box, TClipper& clipper, TReportPage& page) {
+  const QString sequence = Interleaved25(element.Text());
+  if (sequence.isEmpty()) return;
+  TPagePrimitive item;
+  item.kind = pkBars;
+  item.text = sequence;
+  item.module = element.Module();
+  item.ratio = element.Ratio();
+  const double width = Interleaved25Largura(sequence, item.ratio) * item.module;
+  item.box = QRectF(box.left() + MmToPx(element.MarginLeftMm()), box.top(), width, box.height());
+  item.clip = clipper.For(item.box, element.Has(efFixedBox) ? box : Unbounded());
+  page.items.push_back(std::move(item));
+}
+
+void AddGraphic(const TReportElement& element, TPrimitiveKind kind, const QRectF& box, TClipper& clipper,
+                TReportPage& page) {
+  TPagePrimitive item;
+  item.kind = kind;
+  item.flags = element.Has(efDotted) ? unsigned(pfDotted) : 0u;
+  item.box = box;
+  const QRectF reach = kind == pkHLine   ? QRectF(box.left(), box.center().y() - 0.5, box.width(), 1)
+                       : kind == pkVLine ? QRectF(box.center().x() - 0.5, box.top(), 1, box.height())
+                                         : box.adjusted(-0.5, -0.5, 0.5, 0.5);
+  item.clip = clipper.For(reach, Unbounded());
+  page.items.push_back(std::move(item));
+}
+
+}  // namespace
+
+std::vector<TWrappedLine> WrapText(const QString& text, const QFont& font, double width, bool oneLine) {
+  const QFontMetricsF metrics(font);
+  auto measure = [&](const QString& s) { return metrics.horizontalAdvance(s) / kTextScale; };
+  std::vector<TWrappedLine> lines;
+  auto push = [&](const QString& s, double w, bool end) { lines.push_back({s, w, end}); };
+  const QStringList paragraphs = text.split(QLatin1Char('\n'));
+  for (QString paragraph : paragraphs) {
+    if (paragraph.endsWith(QLatin1Char('\r'))) paragraph.chop(1);
+    const double whole = measure(paragraph);
+    if (oneLine || whole <= width) {
+      push(paragraph, whole, true);
+      continue;
+    }
+    QString line;
+    double lineWidth = 0;
+    for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+      const double candidateWidth = measure(candidate);
+      if (candidateWidth <= width) {
+        line = candidate;
+        lineWidth = candidateWidth;
+        continue;
+      }
+      if (!line.isEmpty()) push(line, lineWidth, false);
+      line = word;
+      lineWidth = measure(line);
+      while (lineWidth > width && line.size() > 1) {
+        qsizetype fit = 1;
+        while (fit < line.size() && measure(line.left(fit + 1)) <= width) ++fit;
+        push(line.left(fit), measure(line.left(fit)), false);
+        line = line.mid(fit);
+        lineWidth = measure(line);
+      }
+    }
+    push(line, lineWidth, true);
+  }
+  return lines;
+}
+
+double PrintedHeight(const TReportElement& element) {
+  if (element.Kind() != ekMemo || !element.Has(efGrows) || element.Text().isEmpty())
+    return element.Box().height();
+  const auto lines =
+      WrapText(element.Text(), element.Font(), element.Box().width(), element.Has(efOneLine));
+  return qMax(element.Box().height(), element.LineHeight() * double(lines.size()));
+}
+
+double PrintedHeight(const TReportBand& band) {
+  double height = band.Height();
+  for (const auto& element : band.Elements())
+    if (element->Visible() && element->Has(efGrows))
+      height = qMax(height, element->Box().top() + PrintedHeight(*element));
+  return height;
+}
+
+void LayoutElements(const std::vector<std::unique_ptr<TReportElement>>& elements, QPointF origin,
+                    const QRectF& area, TReportPage& page) {
+  TClipper clipper(page, area);
+  for (const auto& element : elements) {
+    if (!element->Visible()) continue;
+    const QRectF box = element->Box().translated(origin);
+    switch (element->Kind()) {
+      case ekLabel:
+      case ekAngleLabel: AddLabel(*element, box, clipper, page); break;
+      case ekMemo: AddMemo(*element, box, clipper, page); break;
+      case ekImage: AddImage(*element, box, clipper, page); break;
+      case ekQrCode: AddQrCode(*element, box, clipper, page); break;
+      case ekBarcode: AddBarcode(*element, box, clipper, page); break;
+      case ekHLine: AddGraphic(*element, pkHLine, box, clipper, page); break;
+      case ekVLine: AddGraphic(*element, pkVLine, box, clipper, page); break;
+      case ekFrame: AddGraphic(*element, pkFrame, box, clipper, page); break;
+    }
+  }
+}
+
+}  // namespace cob::report

@@ -1,0 +1,31 @@
+#pragma once
+// Runs a report's data loop and lays its bands out on pages, handing every
+// completed page to a sink. Always ends: the loop is bounded by the record
+// count, and a band that cannot fit takes a page of its own.
+#include "print/report/Report.h"
+
+namespace cob::report {
+
+class TPaginator {
+ public:
+  TPaginator(TReport& report, TPageSink& sink, TProgress* progress);
+
+  // False when the operator cancelled; the page being built is dropped.
+  bool Run();
+
+ private:
+  void PlaceBand(TReportBand& band);
+  void OpenPage();
+  void FinishPage();
+
+  TReport& fReport;
+  TPageSink& fSink;
+  TProgress* fProgress;
+  QRectF fPrintable;
+  TReportPage fPage;
+  bool fOpen = false;
+  bool fEmpty = true;  // no band on the open page yet
+  double fY = 0;
+};
+
+}  // namespace cob::report

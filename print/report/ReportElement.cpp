@@ -1,0 +1,97 @@
+#include "print/report/ReportElement.h"
+
+#include "print/report/ReportFonts.h"
+
+#include <QFontMetricsF>
+
+namespace cob::report {
+
+TReportElement::TReportElement(const TElementRow& row, TImagePool* pool)
+    : fName(QString::fromUtf8(row.name)),
+      fKind(row.kind),
+      fBox(row.box),
+      fFlags(row.flags),
+      fVisible(!(row.flags & efHidden)),
+      fText(QString::fromUtf8(row.text ? row.text : "")),
+      fFamily(row.family ? QString::fromUtf8(row.family) : QString()),
+      fFontHeight(row.fontHeight),
+      fPool(pool) {
+  if (fFamily.compare(QLatin1String("Wingdings"), Qt::CaseInsensitive) == 0) fFlags |= efSymbols;
+}
+
+void TReportElement::SetFlag(TElementFlag flag, bool on) {
+  const unsigned before = fFlags;
+  fFlags = on ? (fFlags | flag) : (fFlags & ~unsigned(flag));
+  if ((before ^ fFlags) & (efBold | efSymbols)) fFontReady = false;
+}
+
+QStringList TReportElement::Lines() const {
+  if (fText.isEmpty()) return {};
+  return fText.split(QLatin1Char('\n'));
+}
+
+void TReportElement::SetImage(const QImage& image) { fImage = fPool ? fPool->Intern(image) : image; }
+
+void TReportElement::SetFontHeight(double heightPx) {
+  fFontHeight = heightPx;
+  fFontReady = false;
+}
+
+const QFont& TReportElement::Font() const {
+  if (!fFontReady) {
+    fFont = ReportFont(fFamily, fFontHeight, Has(efBold), Has(efSymbols));
+    fFontReady = true;
+    fMeasuredWidth = -1;
+    const QFontMetricsF metrics(fFont);
+    fAscent = metrics.ascent() / kTextScale;
+    fLineHeight = metrics.height() / kTextScale;
+  }
+  return fFont;
+}
+
+void TReportElement::SetBarcode(double module, double ratio, double marginLeftMm, double marginRightMm) {
+  fModule = module;
+  fRatio = ratio;
+  fMarginLeftMm = marginLeftMm;
+  fMarginRightMm = marginRightMm;
+}
+
+void TReportElement::Scale(double factor) {
+  fBox = QRectF(fBox.left() * factor, fBox.top() * factor, fBox.width() * factor, fBox.height() * factor);
+  SetFontHeight(fFontHeight * factor);
+  fModule *= factor;
+  fMarginLeftMm *= factor;
+  fMarginRightMm *= factor;
+}
+
+double TReportElement::TextWidth() const {
+  const QFont& font = Font();
+  if (fMeasuredWidth < 0 || fMeasuredText != fText) {
+    QString shown = Has(efSymbols) ? SymbolText(fText) : fText;
+    shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    fMeasuredWidth = QFontMetricsF(font).horizontalAdvance(shown) / kTextScale;
+    fMeasuredText = fText;
+  }
+  return fMeasuredWidth;
+}
+
+double TReportElement::Ascent() const {
+  Font();
+  return fAscent;
+}
+
+double TReportElement::LineHeight() const {
+  Font();
+  return fLineHeight;
+}
+
+QImage TImagePool::Intern(const QImage& image) {
+  if (image.isNull()) return image;
+  for (const QImage& kept : fImages)
+    if (kept.cacheKey() == image.cacheKey() || kept == image) return kept;
+  fImages.prepend(image);
+  if (fImages.size() > kKept) fImages.removeLast();
+  return image;
+}
+
+}  // namespace cob::report

@@ -1,0 +1,107 @@
+#pragma once
+// One element of a report: built from a row of an element table, owned by its
+// band (or by the report, for elements outside the bands), filled by name
+// from handlers while the report runs. The element keeps what a handler wrote
+// into it until a handler writes it again.
+#include "print/report/ReportTypes.h"
+
+#include <QFont>
+#include <QImage>
+#include <QStringList>
+
+namespace cob::report {
+
+class TImagePool;
+
+class TReportElement {
+ public:
+  TReportElement(const TElementRow& row, TImagePool* pool);
+
+  const QString& Name() const { return fName; }
+  TElementKind Kind() const { return fKind; }
+
+  const QRectF& Box() const { return fBox; }
+  void SetBox(const QRectF& box) { fBox = box; }
+  void SetWidth(double width) { fBox.setWidth(width); }
+
+  unsigned Flags() const { return fFlags; }
+  bool Has(TElementFlag flag) const { return (fFlags & flag) != 0; }
+  void SetFlag(TElementFlag flag, bool on);
+
+  bool Visible() const { return fVisible; }
+  void SetVisible(bool visible) { fVisible = visible; }
+
+  // The content: the caption of a label, the lines of a memo joined by "\n",
+  // the digits of a barcode, the payload of a QR code.
+  const QString& Text() const { return fText; }
+  void SetText(const QString& text) { fText = text; }
+  QStringList Lines() const;
+  void SetLines(const QStringList& lines) { fText = lines.join(QLatin1Char('\n')); }
+
+  // Picture of an image element; a null image leaves the box empty. Equal
+  // pictures are shared across the report, so outputs store them once.
+  const QImage& Image() const { return fImage; }
+  void SetImage(const QImage& image);
+  void ClearImage() { fImage = QImage(); }
+
+  const QString& FontFamily() const { return fFamily; }
+  double FontHeight() const { return fFontHeight; }
+  void SetFontHeight(double heightPx);
+  // The font to draw with (see ReportFonts.h), rebuilt when the font changes.
+  const QFont& Font() const;
+
+  // Interleaved 2 of 5 geometry: narrow module in design pixels,
+  // wide-to-narrow ratio, inner margins in millimetres.
+  double Module() const { return fModule; }
+  double Ratio() const { return fRatio; }
+  double MarginLeftMm() const { return fMarginLeftMm; }
+  double MarginRightMm() const { return fMarginRightMm; }
+  void SetBarcode(double module, double ratio, double marginLeftMm, double marginRightMm);
+  void SetMarginLeftMm(double mm) { fMarginLeftMm = mm; }
+
+  // Multiplies position, size and font by `factor`.
+  void Scale(double factor);
+
+  // Width of `Text()` in design pixels, cached for the current text and font.
+  double TextWidth() const;
+  // Line metrics of the font in design pixels.
+  double Ascent() const;
+  double LineHeight() const;
+
+ private:
+  QString fName;
+  TElementKind fKind;
+  QRectF fBox;
+  unsigned fFlags;
+  bool fVisible;
+  QString fText;
+  QImage fImage;
+  QString fFamily;
+  double fFontHeight;
+  double fModule = 1.0;
+  double fRatio = 3.0;
+  double fMarginLeftMm = 1.0;
+  double fMarginRightMm = 1.0;
+  TImagePool* fPool;
+
+  mutable QFont fFont;
+  mutable bool fFontReady = false;
+  mutable double fAscent = 0;
+  mutable double fLineHeight = 0;
+  mutable QString fMeasuredText;
+  mutable double fMeasuredWidth = -1;
+};
+
+// Keeps the last few distinct pictures of a report: an equal picture handed
+// in again is replaced by the one already kept, so every page draws the very
+// same image and the PDF writer embeds it once.
+class TImagePool {
+ public:
+  QImage Intern(const QImage& image);
+
+ private:
+  static constexpr int kKept = 8;
+  QList<QImage> fImages;
+};
+
+}  // namespace cob::report
