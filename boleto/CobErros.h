@@ -117,4 +117,7 @@ inline const QString kTotalMenorQueParcela =
 inline const QString kNenhumTituloNaLista = QStringLiteral("Nenhum Título encontrado na Lista de Boletos");
 inline const QString kURLTXIDObrigatorio = QStringLiteral("URL e TXID é obrigatório!");
 inline const QString kEnviarNaoImplementado = QStringLiteral("Método Enviar não implementado no CobBoleto!");
+// The URL follows in double quotes.
+inline const QString kPixURLInvalida = QStringLiteral(
+    "URL do PIX inválida para o QR Code (até 77 caracteres ASCII sem espaços, sem \"https://\"): ");
 }  // namespace CobErros

@@ -278,7 +278,6 @@ class TCobListadeNFes {
   void Clear() { fItens.clear(); }
 
  private:
-  void ChecarIndice(int AIndex) const;
   std::vector<std::unique_ptr<TCobDadosNFe>> fItens;
 };
 
@@ -327,6 +326,5 @@ class TListaCobBoletoRetornoWS {
   void Clear() { fItens.clear(); }
 
  private:
-  void ChecarIndice(int AIndex) const;
   std::vector<std::unique_ptr<TCobBoletoRetornoWS>> fItens;
 };
