@@ -1,0 +1,206 @@
+#pragma once
+// A small dataset layer over Qt SQL for the desk: a connection, queries that
+// hold their rows with a current row, declared fields checked on opening,
+// key search and master/detail refresh. Only reading: nothing here writes.
+//
+// Ownership: connections and queries are components; their owner (the data
+// module) frees them. A query refers to one connection and at most one
+// master query; both links are cleared when the other side goes away.
+//
+// Failures raise ECobException. Database failures carry the server's own
+// text; the other messages come from DadosErros.h and name the query and
+// the field or value at fault.
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "boleto/base/Component.h"
+#include "boleto/base/Dates.h"
+
+// Kinds of declared fields and the column kinds each accepts:
+// ftFloat any number; ftInteger whole numbers; ftString, ftFixedChar and
+// ftMemo text (ftMemo also binary text); ftDate and ftDateTime dates with or
+// without time of day.
+enum TFieldType { ftFloat, ftInteger, ftString, ftFixedChar, ftDate, ftDateTime, ftMemo };
+
+struct TFieldDef {
+  const char* FieldName;
+  TFieldType DataType;
+};
+
+class TSqlQuery;
+
+// One column of a query, read from the query's current row. A query without
+// a current row (closed or empty) reads as null: empty text, 0, date 0.
+class TField {
+ public:
+  const QString& FieldName() const { return fFieldName; }
+  TFieldType DataType() const { return fDataType; }
+
+  bool IsNull() const;
+  QVariant Value() const;
+  // Numbers in the general Brazilian form ("1234", "0,033"), dates as
+  // dd/mm/yyyy, date-times with the time when it is not 0.
+  QString AsString() const;
+  // Text is read as a Brazilian or plain decimal number; a date gives its
+  // day count. Raises naming the text when it is not a number.
+  double AsFloat() const;
+  // AsFloat rounded to the nearest whole number.
+  int AsInteger() const;
+  // Days since 30/12/1899 (0 when null). Text is read as dd/mm/yyyy; raises
+  // naming the text when it is not a date. A number is taken as a day count.
+  cob::TDateTime AsDateTime() const;
+
+ private:
+  friend class TSqlQuery;
+  TField(const TSqlQuery* ADataSet, int AIndex, QString AFieldName, TFieldType ADataType)
+      : fDataSet(ADataSet), fIndex(AIndex), fFieldName(std::move(AFieldName)),
+        fDataType(ADataType) {}
+
+  const TSqlQuery* fDataSet;
+  int fIndex;
+  QString fFieldName;
+  TFieldType fDataType;
+};
+
+// The link to one MySQL (MariaDB) server through Qt's QMYSQL driver.
+class TSqlConnection : public TComponent {
+ public:
+  explicit TSqlConnection(TComponent* AOwner = nullptr);
+  ~TSqlConnection() override;
+
+  const QString& Server() const { return fServer; }
+  void SetServer(const QString& AValue) { fServer = AValue; }
+  int Port() const { return fPort; }
+  void SetPort(int AValue) { fPort = AValue; }
+  const QString& DatabaseName() const { return fDatabaseName; }
+  void SetDatabaseName(const QString& AValue) { fDatabaseName = AValue; }
+  const QString& Username() const { return fUsername; }
+  void SetUsername(const QString& AValue) { fUsername = AValue; }
+  const QString& Password() const { return fPassword; }
+  void SetPassword(const QString& AValue) { fPassword = AValue; }
+
+  // Opens the link; does nothing when it is open. Raises with the driver's
+  // text when the server cannot be reached or refuses the login. The new
+  // settings take effect at the next Connect.
+  void Connect();
+  // Closes the link; the queries keep the rows they hold.
+  void Close();
+  bool Connected() const;
+  // Asks the server to answer. A closed link is opened first. When the
+  // server does not answer, the broken link is closed and the call raises
+  // with the server's text; the next call opens a new link.
+  void Ping();
+
+  // The Qt connection the queries run on.
+  QSqlDatabase Database() const;
+
+ private:
+  QString fConnectionName;
+  QString fServer;
+  int fPort = 3306;
+  QString fDatabaseName;
+  QString fUsername;
+  QString fPassword;
+};
+
+// A query with its SQL as written and its declared fields. Opening runs the
+// SQL, checks every declared field against the result (present, of a
+// compatible kind; further columns are ignored) and loads the rows; a query
+// without declared fields takes every column of the result.
+//
+// Parameters are written ":NAME" in the SQL. A query with a master takes
+// each parameter from the master's field of the same name in the master's
+// current row (null while the master is closed or empty), and runs again
+// whenever the master's current row moves to a row with other values. A
+// refresh that fails leaves the detail open and empty (never holding the
+// rows of another master row) and is tried again at the next move.
+class TSqlQuery : public TComponent {
+ public:
+  explicit TSqlQuery(TComponent* AOwner = nullptr);
+  ~TSqlQuery() override;
+
+  TSqlConnection* Connection() const { return fConnection; }
+  void SetConnection(TSqlConnection* AValue);
+  const QString& SQL() const { return fSQL; }
+  // Raises while the query is open.
+  void SetSQL(const QString& AValue);
+  void SetFieldDefs(std::vector<TFieldDef> AValue);
+  TSqlQuery* MasterSource() const { return fMaster; }
+  void SetMasterSource(TSqlQuery* AValue);
+  // The parameter names of the SQL, in order of first appearance.
+  QStringList ParamNames() const;
+
+  // Opens the query (a closed connection is connected first). On failure
+  // the query stays closed and the call raises with the server's text; when
+  // the link to the server was lost, the connection is closed so that the
+  // next use connects anew.
+  void Open();
+  void Close();
+  bool Active() const { return fActive; }
+
+  void First();
+  void Next();
+  void Prior();
+  void Last();
+  // True after Next past the last row, and on an empty query.
+  bool Eof() const { return fEof; }
+  bool Bof() const { return fBof; }
+  int RecordCount() const;
+  // The current row counted from 1; 0 without a current row.
+  int RecNo() const;
+  bool IsEmpty() const { return fRows.empty(); }
+
+  // Exact search: the key field names joined by ";" and one value per
+  // field; text compares case-sensitively, numbers by value, dates by day;
+  // a null value matches a null field only. A hit makes the row current and
+  // returns true; a miss leaves the current row as it was and returns false.
+  bool Locate(const QString& AKeyFields, const QVariantList& AKeyValues);
+  bool Locate(const QString& AKeyFields, std::initializer_list<QVariant> AKeyValues) {
+    return Locate(AKeyFields, QVariantList(AKeyValues));
+  }
+  bool Locate(const QString& AKeyField, const QVariant& AKeyValue);
+
+  int FieldCount() const { return static_cast<int>(fFields.size()); }
+  const TField& Fields(int AIndex) const { return *fFields.at(AIndex); }
+  // Raises when the query is closed or has no such field; FindField returns
+  // nullptr instead. Names compare without regard to case.
+  const TField& FieldByName(const QString& AName) const;
+  const TField* FindField(const QString& AName) const;
+
+ protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+ private:
+  friend class TField;
+
+  QVariant CurrentValue(int AIndex) const;
+  void CheckActive() const;
+  void CheckInactive() const;
+  void Execute(const QVariantList& AParams, bool AOpening);
+  [[noreturn]] void Fail(const QSqlError& AError);
+  QVariantList MasterParams() const;
+  void MoveTo(int ARow);
+  void MasterMoved();
+  void MasterClosed();
+  bool RowMatches(int ARow, const std::vector<int>& AFields, const QVariantList& AValues) const;
+
+  TSqlConnection* fConnection = nullptr;
+  TSqlQuery* fMaster = nullptr;
+  std::vector<TSqlQuery*> fDetails;
+  QString fSQL;
+  std::vector<TFieldDef> fFieldDefs;
+  std::vector<std::unique_ptr<TField>> fFields;
+  std::vector<std::vector<QVariant>> fRows;
+  QVariantList fParamsUsed;
+  bool fRefreshFailed = false;
+  int fCurrent = -1;
+  bool fActive = false;
+  bool fEof = true;
+  bool fBof = true;
+};

@@ -1,0 +1,66 @@
+// A server stopped while the program runs. Each test starts a server of its
+// own, so that stopping it disturbs no other test.
+#include <gtest/gtest.h>
+
+#include "boleto/base/Error.h"
+#include "desk/Dataset.h"
+#include "desk/Tabelas.h"
+#include "support/QtPrinters.h"
+#include "support/TestDb.h"
+
+namespace {
+
+QString Erro(const std::function<void()>& AChamada) {
+  try {
+    AChamada();
+  } catch (const ECobException& e) {
+    return e.Mensagem();
+  }
+  return QString();
+}
+
+TEST(DatasetConnection, PingFailsWhileTheServerIsDownAndConnectsAgainAfter) {
+  teste::TestDbServer servidor;
+  ASSERT_EQ(servidor.Error(), "");
+  TArquivos arquivos(ConfigBancoDe(teste::ProgramEnvironment(servidor.Env())));
+  TSqlConnection& conexao = *arquivos.IBSindicato;
+  EXPECT_EQ(Erro([&] { conexao.Ping(); }), "");
+
+  ASSERT_TRUE(servidor.Stop()) << servidor.Error().toStdString();
+  const QString perdida = Erro([&] { conexao.Ping(); });
+  EXPECT_TRUE(perdida.startsWith("O banco de dados não responde: ")) << perdida.toStdString();
+  EXPECT_FALSE(conexao.Connected());
+  // The next tick tries a new link, which the stopped server refuses.
+  const QString recusada = Erro([&] { conexao.Ping(); });
+  EXPECT_TRUE(recusada.startsWith("Falha ao conectar ao banco de dados sindicato em 127.0.0.1:"))
+      << recusada.toStdString();
+
+  ASSERT_TRUE(servidor.Start()) << servidor.Error().toStdString();
+  EXPECT_EQ(Erro([&] { conexao.Ping(); }), "");
+  EXPECT_TRUE(conexao.Connected());
+  EXPECT_EQ(Erro([&] { arquivos.AbrirConsultas(); }), "");
+}
+
+TEST(DatasetConnection, DetailsLeftEmptyByALostServerAreReadAgainAfterItReturns) {
+  teste::TestDbServer servidor;
+  ASSERT_EQ(servidor.Error(), "");
+  TArquivos arquivos(ConfigBancoDe(teste::ProgramEnvironment(servidor.Env())));
+  arquivos.AbrirConsultas();
+  ASSERT_EQ(arquivos.qContribuicoes->RecordCount(), 5);  // company 101
+
+  ASSERT_TRUE(servidor.Stop()) << servidor.Error().toStdString();
+  const QString erro = Erro([&] { arquivos.qrEmpresas->Locate("CNPJCPF", QStringLiteral("12345678909")); });
+  EXPECT_TRUE(erro.startsWith("Falha na consulta ")) << erro.toStdString();
+  // The master moved; neither detail keeps the rows of the company before.
+  EXPECT_EQ(arquivos.qrEmpresas->FieldByName("MATRICULA").AsInteger(), 102);
+  EXPECT_TRUE(arquivos.qContribuicoes->IsEmpty());
+  EXPECT_TRUE(arquivos.qrCidades->IsEmpty());
+  EXPECT_FALSE(arquivos.IBSindicato->Connected());
+
+  ASSERT_TRUE(servidor.Start()) << servidor.Error().toStdString();
+  EXPECT_TRUE(arquivos.qrEmpresas->Locate("CNPJCPF", QStringLiteral("12345678909")));
+  EXPECT_EQ(arquivos.qContribuicoes->RecordCount(), 2);
+  EXPECT_EQ(arquivos.qrCidades->FieldByName("NOME").AsString(), "SANTA ROSA DO NORTE VELHO");
+}
+
+}  // namespace
