@@ -1,0 +1,44 @@
+#pragma once
+// PDF output: pages drawn by the renderer onto Qt's PDF writer, which keeps
+// text as text and embeds each font and each shared picture once. Pages are
+// drawn as they arrive, so a long run does not hold its pages in memory.
+#include "print/report/PageModel.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <memory>
+
+namespace cob::report {
+
+class TReport;
+
+// The page layout of a report's paper, without margins (the report places
+// its margins itself).
+QPageLayout PaperLayout(const TReport& report);
+
+class TPdfSink : public TPageSink {
+ public:
+  TPdfSink(QIODevice& device, const TReport& report);
+  ~TPdfSink() override;
+
+  void AddPage(TReportPage&& page) override;
+  void AddPages(const TPageStore& pages);
+  // Completes the document; a document without pages gets one blank page.
+  void Finish();
+
+ private:
+  void Draw(const TReportPage& page);
+
+  QPdfWriter fWriter;
+  QPainter fPainter;
+  bool fStarted = false;
+  bool fFinished = false;
+};
+
+// Writes `pages` as a PDF file (raises ECobException naming the file when it
+// cannot be written) or into `stream`.
+void WritePdf(const TReport& report, const TPageStore& pages, const QString& fileName);
+void WritePdf(const TReport& report, const TPageStore& pages, QIODevice& stream);
+
+}  // namespace cob::report

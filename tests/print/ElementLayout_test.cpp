@@ -1,0 +1,152 @@
+#include "print/report/ElementLayout.h"
+
+#include "print/report/ReportFonts.h"
+#include "support/QtPrinters.h"
+
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace cob::report;
+
+// Lays out one element in a band at the page's origin.
+struct Laid {
+  TImagePool pool;
+  TReportBand band{QStringLiteral("b"), 768, 400, &pool};
+  TReportPage page;
+
+  TReportElement& Add(const TElementRow& row) { return band.AddElement(row); }
+  const std::vector<TPagePrimitive>& Layout() {
+    page = TReportPage();
+    page.size = QSizeF(794, 1123);
+    LayoutElements(band.Elements(), QPointF(0, 0), QRectF(0, 0, 768, 400), page);
+    return page.items;
+  }
+};
+
+TEST(ElementLayout, LabelsAlignInTheirBoxAndFixedBoxesCutTheirText) {
+  struct Case {
+    const char* name;
+    unsigned flags;
+    const char* text;
+    double expectedLeft;  // -1: the right edge minus the text width; -2: centred
+    bool cut;
+  };
+  const Case cases[] = {
+      {"left", 0, "Vencimento", 100, false},
+      {"right, fixed", efRight | efFixedBox, "1.234,56", -1, false},
+      {"centre, fixed", efCentre | efFixedBox, "748-X", -2, false},
+      {"too long, fixed: cut at the box", efFixedBox,
+       "Um nome de pagador muito maior do que a caixa que o recebe", 100, true},
+      {"too long, sized to its text: not cut", 0, "Um nome de pagador muito maior do que a caixa", 100, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Laid laid;
+    TReportElement& e = laid.Add({"e", ekLabel, {100, 10, 120, 14}, 12, c.flags, c.text});
+    const auto& items = laid.Layout();
+    ASSERT_EQ(items.size(), 1u);
+    const double width = e.TextWidth();
+    const double left = c.expectedLeft == -1 ? 220 - width : c.expectedLeft == -2 ? 160 - width / 2 : c.expectedLeft;
+    EXPECT_NEAR(items[0].box.left(), left, 1e-9);
+    EXPECT_NEAR(items[0].box.width(), width, 1e-9);
+    EXPECT_DOUBLE_EQ(items[0].box.top(), 10);
+    EXPECT_EQ(items[0].clip >= 0, c.cut);
+    if (c.cut) {
+      EXPECT_DOUBLE_EQ(laid.page.clips[std::size_t(items[0].clip)].left(), 100);
+      EXPECT_DOUBLE_EQ(laid.page.clips[std::size_t(items[0].clip)].right(), 220);
+    }
+  }
+}
+
+TEST(ElementLayout, MemoWrapsJustifiesAndIsCutAtItsBox) {
+  Laid laid;
+  TReportElement& memo = laid.Add({"m", ekMemo, {0, 0, 150, 40}, 10, efFixedBox | efJustify, "", "Courier New"});
+  // Courier: every character is 0.6 of the height wide, so 150 pixels hold
+  // 25 characters.
+  memo.SetLines({QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg"), QStringLiteral("hhhh"),
+                 QStringLiteral("iiii"), QStringLiteral("jjjj")});
+  const auto& items = laid.Layout();
+  const double lineHeight = memo.LineHeight();
+  ASSERT_GT(lineHeight, 10);
+  const int fitting = int(std::ceil(40 / lineHeight));  // the last one crosses the bottom and is cut
+  ASSERT_EQ(int(items.size()), fitting);
+  EXPECT_EQ(items[0].text, QStringLiteral("aaaa bbbb cccc dddd eeee"));
+  EXPECT_TRUE(items[0].flags & pfJustify);
+  EXPECT_DOUBLE_EQ(items[0].box.width(), 150);
+  EXPECT_EQ(items[1].text, QStringLiteral("ffff gggg"));
+  EXPECT_FALSE(items[1].flags & pfJustify);  // last line of its paragraph
+  EXPECT_NEAR(items[1].box.top(), lineHeight, 1e-9);
+  EXPECT_GE(items.back().clip, 0);
+  EXPECT_DOUBLE_EQ(laid.page.clips[std::size_t(items.back().clip)].bottom(), 40);
+}
+
+TEST(ElementLayout, WrapBreaksWordsLongerThanTheLine) {
+  const QFont font = ReportFont(QStringLiteral("Courier New"), 10, false, false);
+  const auto lines = WrapText(QStringLiteral("12345678901234567890 fim"), font, 60.1, false);  // 10 characters
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0].text, QStringLiteral("1234567890"));
+  EXPECT_EQ(lines[1].text, QStringLiteral("1234567890"));
+  EXPECT_EQ(lines[2].text, QStringLiteral("fim"));
+  EXPECT_TRUE(lines[2].paragraphEnd);
+  EXPECT_EQ(WrapText(QStringLiteral("12345678901234567890 fim"), font, 60.1, true).size(), 1u);
+}
+
+TEST(ElementLayout, CodesAndPicturesDrawOnlyWhatTheyCan) {
+  struct Case {
+    const char* name;
+    TElementRow row;
+    QString text;
+    QImage image;
+    std::size_t primitives;
+    QRectF box;  // of the primitive, when there is one
+  };
+  QImage wide(200, 50, QImage::Format_RGB32);
+  wide.fill(Qt::red);
+  const Case cases[] = {
+      {"barcode, even digits", {"e", ekBarcode, {10, 20, 432, 58}}, QStringLiteral("1234"), {}, 1,
+       QRectF(10 + MmToPx(1), 20, 4 + 4 * 9 + 5, 58)},  // 1 mm margin; ratio 3
+      {"barcode, odd digits", {"e", ekBarcode, {10, 20, 432, 58}}, QStringLiteral("123"), {}, 0, {}},
+      {"barcode, not digits", {"e", ekBarcode, {10, 20, 432, 58}}, QStringLiteral("12a4"), {}, 0, {}},
+      {"qr code, square in the middle", {"e", ekQrCode, {0, 0, 90, 60}}, QStringLiteral("Quelvaro"), {}, 1,
+       QRectF(15, 0, 60, 60)},
+      {"qr code, blank payload", {"e", ekQrCode, {0, 0, 90, 60}}, QString(), {}, 0, {}},
+      {"image missing", {"e", ekImage, {0, 0, 100, 100}, 0, efScaled}, {}, QImage(), 0, {}},
+      {"image scaled, top left", {"e", ekImage, {0, 0, 100, 100}, 0, efScaled}, {}, wide, 1, QRectF(0, 0, 100, 25)},
+      {"image scaled, centred", {"e", ekImage, {0, 0, 100, 100}, 0, efScaled | efCentred}, {}, wide, 1,
+       QRectF(0, 37.5, 100, 25)},
+      {"image at its size, cut at the box", {"e", ekImage, {0, 0, 100, 100}}, {}, wide, 1, QRectF(0, 0, 200, 50)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Laid laid;
+    TReportElement& e = laid.Add(c.row);
+    e.SetText(c.text);
+    e.SetImage(c.image);
+    const auto& items = laid.Layout();
+    ASSERT_EQ(items.size(), c.primitives);
+    if (c.primitives == 0) continue;
+    EXPECT_NEAR(items[0].box.left(), c.box.left(), 1e-9);
+    EXPECT_NEAR(items[0].box.top(), c.box.top(), 1e-9);
+    EXPECT_NEAR(items[0].box.width(), c.box.width(), 1e-9);
+    EXPECT_NEAR(items[0].box.height(), c.box.height(), 1e-9);
+  }
+}
+
+TEST(ElementLayout, FontsMapWindowsFacesAndTheCutMark) {
+  EXPECT_EQ(MappedFamily(QString()), QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(MappedFamily(QStringLiteral("Arial")), QStringLiteral("Liberation Sans"));
+  EXPECT_EQ(MappedFamily(QStringLiteral("Courier New")), QStringLiteral("Liberation Mono"));
+  EXPECT_EQ(QFontInfo(ReportFont(QStringLiteral("Courier New"), 9, false, false)).family(),
+            QStringLiteral("Liberation Mono"));
+  EXPECT_EQ(QFontInfo(ReportFont(QString(), 9, true, false)).family(), QStringLiteral("Liberation Sans"));
+  const QFont symbols = ReportFont(QStringLiteral("Wingdings"), 12, false, false);
+  EXPECT_EQ(QFontInfo(symbols).family(), QStringLiteral("DejaVu Sans"));
+  EXPECT_TRUE(QFontMetricsF(symbols).inFont(kTesoura));
+  EXPECT_EQ(SymbolText(QStringLiteral("\"")), QString(kTesoura));
+}
+
+}  // namespace

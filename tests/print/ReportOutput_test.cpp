@@ -1,0 +1,268 @@
+#include "ReportFixture.h"
+#include "boleto/base/Error.h"
+#include "print/report/output/PrinterOutput.h"
+#include "support/QtPrinters.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QDir>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace reportfixture;
+
+QString RunTool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(120000)) return QStringLiteral("<timeout>");
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString PdfInfo(const QString& pdf, const QString& field) {
+  const QRegularExpression line(QLatin1Char('^') + field + QStringLiteral(":\\s*(.*)$"),
+                                QRegularExpression::MultilineOption);
+  return line.match(RunTool(QStringLiteral("pdfinfo"), {pdf})).captured(1).trimmed();
+}
+
+QStringList Files(const QTemporaryDir& dir) {
+  return QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// Cancels the preparation after `after` records.
+struct CancelAfter : TProgress {
+  explicit CancelAfter(int after) : after(after) {}
+  void Start(const QString&, int) override {}
+  bool Step(int done) override { return done < after; }
+  void Finish() override {}
+  int after;
+};
+
+TEST(ReportOutput, PdfHasPaperTitleTextAndReadableCodes) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("boletos.pdf"));
+  auto report = SlipReport(5);  // four 280-pixel bands fit on an A4 page
+  ASSERT_TRUE(report->ExportPdf(pdf));
+  EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Page size")), QStringLiteral("595 x 842 pts (A4)"));
+  EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("2"));
+  EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Boletos de teste"));
+  EXPECT_EQ(Files(dir), QStringList{QStringLiteral("boletos.pdf")});
+
+  const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  for (const char* expected : {"Local de Pagamento", "748-X", "1.234,56", "Registro 1", "Registro 5",
+                               "Não receber após o vencimento.", "cobrados no próximo boleto."}) {
+    SCOPED_TRACE(expected);
+    EXPECT_TRUE(text.contains(QString::fromUtf8(expected)));
+  }
+
+  const QString png = dir.filePath(QStringLiteral("page"));
+  RunTool(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("300"), QStringLiteral("-f"),
+                                       QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                                       QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, png});
+  const QStringList decoded = RunTool(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), png + QStringLiteral(".png")})
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  EXPECT_TRUE(decoded.contains(QStringLiteral("I2/5:") + kBarcode)) << decoded.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(decoded.contains(QStringLiteral("QR-Code:") + kPix)) << decoded.join(QLatin1Char('|')).toStdString();
+}
+
+TEST(ReportOutput, PdfPaperSizesAndOrientations) {
+  struct Case {
+    const char* name;
+    QSizeF paper;
+    bool landscape;
+    double width, height;  // points
+  };
+  const Case cases[] = {
+      {"A4 portrait", kPaperA4, false, 595.276, 841.89},
+      {"A5 landscape", kPaperA5, true, 595.276, 419.528},
+      {"80 x 270 mm roll, landscape", QSizeF(80, 270), true, 765.354, 226.772},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("p.pdf"));
+    auto report = SlipReport(1);
+    report->SetPaper(c.paper, c.landscape);
+    ASSERT_TRUE(report->ExportPdf(pdf));
+    const QStringList size = PdfInfo(pdf, QStringLiteral("Page size")).split(QLatin1Char(' '));
+    ASSERT_GE(size.size(), 3);
+    EXPECT_NEAR(size[0].toDouble(), c.width, 1.0);
+    EXPECT_NEAR(size[2].toDouble(), c.height, 1.0);
+  }
+}
+
+TEST(ReportOutput, PdfIntoAStreamWritesNoFile) {
+  QTemporaryDir dir;
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(dir.path());
+  QByteArray bytes;
+  QBuffer stream(&bytes);
+  stream.open(QIODevice::WriteOnly);
+  auto report = SlipReport(2);
+  ASSERT_TRUE(report->ExportPdf(stream));
+  EXPECT_TRUE(bytes.startsWith("%PDF-"));
+  EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+  EXPECT_TRUE(Files(dir).isEmpty());
+  QDir::setCurrent(previous);
+
+  QByteArray untouched;
+  QBuffer cancelled(&untouched);
+  cancelled.open(QIODevice::WriteOnly);
+  CancelAfter cancel(1);
+  report->SetProgress(&cancel);
+  EXPECT_FALSE(report->ExportPdf(cancelled));
+  EXPECT_TRUE(untouched.isEmpty());
+}
+
+TEST(ReportOutput, JpegPagesAtDesignResolution) {
+  QTemporaryDir dir;
+  auto report = SlipReport(5);
+  ASSERT_TRUE(report->ExportJpeg([&](int pageNo) {
+    return dir.filePath(QStringLiteral("boleto%1.jpeg").arg(pageNo, 3, 10, QLatin1Char('0')));
+  }));
+  EXPECT_EQ(Files(dir), (QStringList{QStringLiteral("boleto001.jpeg"), QStringLiteral("boleto002.jpeg")}));
+  for (const QString& name : Files(dir)) {
+    SCOPED_TRACE(qPrintable(name));
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(3) == QByteArray("\xFF\xD8\xFF", 3));
+    EXPECT_EQ(RunTool(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%m %w %h %Q"),
+                                                    dir.filePath(name)}),
+              QStringLiteral("JPEG 794 1123 100"));
+  }
+}
+
+TEST(ReportOutput, HtmlIsOneSelfContainedFileWithItsText) {
+  QTemporaryDir dir;
+  const QString html = dir.filePath(QStringLiteral("boletos.html"));
+  auto report = SlipReport(5);
+  ASSERT_TRUE(report->ExportHtml(html));
+  QFile file(html);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString content = QString::fromUtf8(file.readAll());
+  EXPECT_EQ(content.count(QStringLiteral("class=\"page\"")), 2);
+  EXPECT_EQ(content.count(QStringLiteral("src=\"data:image/png;base64,")), 2);
+  EXPECT_FALSE(content.contains(QStringLiteral("http:")) || content.contains(QStringLiteral("https:")));
+  EXPECT_FALSE(content.contains(QStringLiteral("<link")) || content.contains(QStringLiteral("<script")));
+  for (const char* expected : {"<title>Boletos de teste</title>", "Local de Pagamento", "Registro 5",
+                               "Multa de 2% e juros de 1% ao mês"}) {
+    SCOPED_TRACE(expected);
+    EXPECT_TRUE(content.contains(QString::fromUtf8(expected)));
+  }
+}
+
+TEST(ReportOutput, UnwritablePathIsNamedAndLeavesNothing) {
+  QTemporaryDir dir;
+  const QString missing = dir.filePath(QStringLiteral("nao-existe/saida"));
+  struct Case {
+    const char* name;
+    std::function<void(TReport&)> run;
+    QString file;
+  };
+  const Case cases[] = {
+      {"pdf", [&](TReport& r) { r.ExportPdf(missing + QStringLiteral(".pdf")); }, missing + QStringLiteral(".pdf")},
+      {"html", [&](TReport& r) { r.ExportHtml(missing + QStringLiteral(".html")); }, missing + QStringLiteral(".html")},
+      {"jpeg", [&](TReport& r) { r.ExportJpeg([&](int) { return missing + QStringLiteral(".jpeg"); }); },
+       missing + QStringLiteral(".jpeg")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto report = SlipReport(1);
+    try {
+      c.run(*report);
+      ADD_FAILURE() << "no exception";
+    } catch (const ECobException& e) {
+      EXPECT_EQ(e.Mensagem(), QStringLiteral("Não foi possível gravar o arquivo: \"%1\"").arg(c.file));
+    }
+    EXPECT_TRUE(Files(dir).isEmpty());
+  }
+}
+
+TEST(ReportOutput, CancelOrFailureLeavesNoFile) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("boletos.pdf"));
+  {
+    SCOPED_TRACE("cancelled by the progress");
+    auto report = SlipReport(10);
+    CancelAfter cancel(3);
+    report->SetProgress(&cancel);
+    EXPECT_FALSE(report->ExportPdf(pdf));
+    EXPECT_FALSE(report->ExportHtml(dir.filePath(QStringLiteral("b.html"))));
+    EXPECT_EQ(report->Pages().Count(), 0);
+  }
+  {
+    SCOPED_TRACE("cancelled in the progress window");
+    auto report = SlipReport(10);
+    report->ShowProgress = true;
+    bool seen = false;
+    report->Band(QStringLiteral("Slip")).OnBeforePrint = [&](TReportBand&, bool&) {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QProgressDialog*>(w)) {
+          seen = true;
+          dialog->cancel();
+        }
+    };
+    EXPECT_FALSE(report->ExportPdf(pdf));
+    EXPECT_TRUE(seen);
+  }
+  {
+    SCOPED_TRACE("handler raises");
+    auto report = SlipReport(10);
+    report->OnDataRecord = [](int recordNo) {
+      if (recordNo == 7) throw ECobException(QStringLiteral("falha no registro 7"));
+      return true;
+    };
+    EXPECT_THROW(report->ExportPdf(pdf), ECobException);
+  }
+  EXPECT_TRUE(Files(dir).isEmpty());
+}
+
+// Sends a key to the modal window once it is up.
+void PressLater(int key, Qt::KeyboardModifiers modifiers, int delayMs) {
+  QTimer::singleShot(delayMs, [key, modifiers] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_NE(modal, nullptr);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QApplication::sendEvent(modal, &press);
+    QApplication::sendEvent(modal, &release);
+  });
+}
+
+TEST(ReportOutput, PreviewPrintsWithCtrlPAndClosesWithEsc) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("impresso.pdf"));
+  qputenv(kPrintToPdfVariable, pdf.toLocal8Bit());
+  auto report = SlipReport(5);
+  report->PreviewCaption = QStringLiteral("Visualizar boleto");
+  QString caption;
+  QTimer::singleShot(50, [&] {
+    if (QWidget* modal = QApplication::activeModalWidget()) caption = modal->windowTitle();
+  });
+  PressLater(Qt::Key_P, Qt::ControlModifier, 100);
+  PressLater(Qt::Key_Escape, Qt::NoModifier, 200);
+  report->PreviewModal();
+  qunsetenv(kPrintToPdfVariable);
+  EXPECT_EQ(caption, QStringLiteral("Visualizar boleto"));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("2"));
+}
+
+TEST(ReportOutput, PrintGoesToThePdfNamedByTheEnvironment) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("impresso.pdf"));
+  qputenv(kPrintToPdfVariable, pdf.toLocal8Bit());
+  auto report = SlipReport(9);
+  const bool printed = report->Print();
+  qunsetenv(kPrintToPdfVariable);
+  ASSERT_TRUE(printed);
+  EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("3"));
+  EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Title")), QStringLiteral("Boletos de teste"));
+}
+
+}  // namespace
