@@ -1,0 +1,123 @@
+#include "boleto/CobBanco.h"
+
+#include <gtest/gtest.h>
+
+#include "boleto/CobBoleto.h"
+#include "boleto/CobErros.h"
+#include "boleto/base/Error.h"
+
+namespace {
+
+TEST(CobBanco, NewFacadeHoldsTheBaseRules) {
+  TCobBoleto boleto;
+  TCobBanco* banco = boleto.Banco();
+  EXPECT_EQ(banco->Name(), "Banco");
+  EXPECT_EQ(banco->TipoCobranca(), cobNenhum);
+  EXPECT_EQ(banco->Numero(), 0);
+  EXPECT_EQ(banco->Digito(), 0);
+  EXPECT_EQ(banco->Nome(), QString("Não definido"));
+  EXPECT_EQ(banco->TamanhoMaximoNossoNum(), 10);
+  EXPECT_EQ(banco->TamanhoAgencia(), 4);
+  EXPECT_EQ(banco->TamanhoConta(), 10);
+  EXPECT_EQ(banco->TamanhoCarteira(), 0);
+  EXPECT_EQ(banco->TamanhoNumeroDocumento(), 15);
+  EXPECT_EQ(banco->CodigosMoraAceitos(), "12");
+  EXPECT_EQ(banco->CodigosGeracaoAceitos(), "0123456789");
+  EXPECT_EQ(banco->CasasDecimaisMoraJuros(), 2);
+  EXPECT_EQ(banco->LocalPagamento(), QString("Pagar preferencialmente nas agencias do Não definido"));
+}
+
+TEST(CobBanco, OwnerMustBeABoletoComponent) {
+  TComponent dono;
+  try {
+    new TCobBanco(&dono);
+    FAIL() << "a facade owned by a plain component was built";
+  } catch (const ECobException& e) {
+    EXPECT_EQ(e.Mensagem(), CobErros::kAOwnerCobBoleto);
+  }
+  EXPECT_EQ(dono.ComponentCount(), 0);  // the half-built facade left its owner
+  EXPECT_THROW(TCobBanco(nullptr), ECobException);
+}
+
+TEST(CobBanco, SameKindKeepsTheRulesAndWhatWasWrittenIntoThem) {
+  TCobBoleto boleto;
+  TCobBanco* banco = boleto.Banco();
+  banco->SetTipoCobranca(cobSicred);
+  TCobBancoClass* regras = banco->BancoClass();
+  banco->SetTamanhoMaximoNossoNum(3);
+  banco->SetTipoCobranca(cobSicred);
+  EXPECT_EQ(banco->BancoClass(), regras);
+  EXPECT_EQ(banco->TamanhoMaximoNossoNum(), 3);
+
+  banco->SetTipoCobranca(cobNenhum);  // new rules: their own defaults
+  EXPECT_EQ(banco->TamanhoMaximoNossoNum(), 10);
+  EXPECT_EQ(banco->TipoCobranca(), cobNenhum);
+}
+
+TEST(CobBanco, KindsWithoutRulesOfTheirOwnGetTheBaseRules) {
+  TCobBoleto boleto;
+  for (int k = 0; k < kTipoCobrancaCount; ++k) {
+    if (k == cobSicred) continue;
+    SCOPED_TRACE(k);
+    boleto.Banco()->SetTipoCobranca(static_cast<TCobTipoCobranca>(k));
+    EXPECT_EQ(boleto.Banco()->TipoCobranca(), k);
+    EXPECT_EQ(boleto.Banco()->Numero(), 0);
+  }
+}
+
+TEST(CobBanco, AKindOutOfRangeIsRefusedAndTheRulesStay) {
+  TCobBoleto boleto;
+  TCobBancoClass* regras = boleto.Banco()->BancoClass();
+  EXPECT_THROW(boleto.Banco()->SetTipoCobranca(static_cast<TCobTipoCobranca>(57)), ECobException);
+  EXPECT_EQ(boleto.Banco()->BancoClass(), regras);
+  EXPECT_EQ(boleto.Banco()->TipoCobranca(), cobNenhum);
+}
+
+TEST(CobBanco, PaymentPlaceFollowsTheBankUnlessSetByTheCaller) {
+  TCobBoleto lido;
+  lido.Banco()->LocalPagamento();  // only read: the default is cached
+  lido.Banco()->SetTipoCobranca(cobSicred);
+  EXPECT_EQ(lido.Banco()->LocalPagamento(), lido.Banco()->BancoClass()->GetLocalPagamento());
+  EXPECT_NE(lido.Banco()->LocalPagamento(), QString("Pagar preferencialmente nas agencias do Não definido"));
+
+  TCobBoleto proprio;
+  proprio.Banco()->SetLocalPagamento("Pagável em qualquer banco  \t");
+  proprio.Banco()->SetTipoCobranca(cobSicred);
+  EXPECT_EQ(proprio.Banco()->LocalPagamento(), "Pagável em qualquer banco");
+
+  proprio.Banco()->SetLocalPagamento("   ");  // blank: back to the bank's default
+  EXPECT_EQ(proprio.Banco()->LocalPagamento(), proprio.Banco()->BancoClass()->GetLocalPagamento());
+}
+
+TEST(CobBanco, ReadOnlyConstantsIgnoreWrites) {
+  TCobBoleto boleto;
+  TCobBanco* banco = boleto.Banco();
+  banco->SetTipoCobranca(cobSicred);
+  const int numero = banco->Numero();
+  banco->SetNumero(1);
+  banco->SetDigito(9);
+  banco->SetNome("Outro");
+  banco->SetNumeroCorrespondente(5);
+  EXPECT_EQ(banco->Numero(), numero);
+  EXPECT_EQ(banco->Digito(), banco->BancoClass()->Digito());
+  EXPECT_EQ(banco->Nome(), banco->BancoClass()->Nome());
+  EXPECT_EQ(banco->NumeroCorrespondente(), 0);
+}
+
+TEST(CobBanco, OrientacoesAreCopiedFromTheCallersList) {
+  TCobBoleto boleto;
+  QStringList linhas{"primeira", "segunda"};
+  boleto.Banco()->SetOrientacoesBanco(linhas);
+  linhas.append("terceira");
+  EXPECT_EQ(boleto.Banco()->OrientacoesBanco(), QStringList({"primeira", "segunda"}));
+  boleto.Banco()->OrientacoesBanco().append("no lugar");
+  EXPECT_EQ(boleto.Banco()->BancoClass()->OrientacoesBanco().size(), 3);
+}
+
+TEST(CobBanco, CipIsKeptAsGiven) {
+  TCobBoleto boleto;
+  boleto.Banco()->SetCIP("000");
+  EXPECT_EQ(boleto.Banco()->CIP(), "000");
+}
+
+}  // namespace

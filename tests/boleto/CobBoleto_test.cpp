@@ -1,0 +1,192 @@
+#include "boleto/CobBoleto.h"
+
+#include <QBuffer>
+#include <gtest/gtest.h>
+
+#include "boleto/CobBanco.h"
+#include "boleto/CobBoletoFCClass.h"
+#include "boleto/CobCedente.h"
+#include "boleto/CobErros.h"
+#include "boleto/CobMail.h"
+#include "boleto/CobTitulo.h"
+#include "boleto/CobWebService.h"
+#include "boleto/base/Error.h"
+
+namespace {
+
+// A printer that records what it was asked and which title index was set.
+class TImpressoraDeTeste : public TCobBoletoFCClass {
+ public:
+  using TCobBoletoFCClass::TCobBoletoFCClass;
+  QStringList chamadas;
+  int indiceVisto = -99;
+  bool falhar = false;
+  void Imprimir() override {
+    TCobBoletoFCClass::Imprimir();
+    Registrar("Imprimir");
+  }
+  void Imprimir(QIODevice* AStream) override {
+    TCobBoletoFCClass::Imprimir(AStream);
+    Registrar("ImprimirStream");
+  }
+
+ private:
+  void Registrar(const char* nome) {
+    chamadas << nome;
+    indiceVisto = IndiceImprimirIndividual();
+    if (falhar) throw ECobException("falhou");
+  }
+};
+
+// Rules of a bank with a number, so that printing gets past the bank test.
+class TRegrasComNumero : public TCobBancoClass {
+ public:
+  explicit TRegrasComNumero(TCobBanco* AOwner) : TCobBancoClass(AOwner) { fpNumero = 999; }
+};
+
+void EscolherBanco(TCobBoleto& boleto) {
+  boleto.Banco()->SubstituirBancoClass(std::make_unique<TRegrasComNumero>(boleto.Banco()));
+}
+
+void PreencherCedente(TCobCedente* c) {
+  c->SetNome("Sindicato");
+  c->SetAgencia("1234");
+  c->SetAgenciaDigito("5");
+  c->SetConta("12345");
+  c->SetContaDigito("6");
+}
+
+QString Mensagem(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const ECobException& e) {
+    return e.Mensagem();
+  }
+  return "(nada)";
+}
+
+TEST(CobBoleto, DefaultsAfterConstruction) {
+  TCobBoleto boleto;
+  EXPECT_EQ(boleto.CobBoletoFC(), nullptr);
+  EXPECT_EQ(boleto.MAIL(), nullptr);
+  EXPECT_TRUE(boleto.ImprimirMensagemPadrao());
+  EXPECT_EQ(boleto.LayoutRemessa(), c400);
+  EXPECT_FALSE(boleto.Homologacao());
+  EXPECT_EQ(boleto.NumeroArquivo(), 0);
+  EXPECT_EQ(boleto.DataArquivo(), 0);
+  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
+  EXPECT_EQ(boleto.Configuracoes()->Name(), "Configuracoes");
+  EXPECT_TRUE(boleto.Banco()->IsSubComponent());
+}
+
+TEST(CobBoleto, PrintRefusalsComeInOrder) {
+  TCobBoleto boleto;
+  // No printer comes first, even with no bank chosen.
+  EXPECT_EQ(Mensagem([&] { boleto.Imprimir(); }), CobErros::kSemCobBoletoFC);
+  EXPECT_EQ(Mensagem([&] { boleto.GerarPDF(); }), CobErros::kSemCobBoletoFC);
+
+  TImpressoraDeTeste impressora;
+  boleto.SetCobBoletoFC(&impressora);
+  // Bank number 0 refuses printing before any beneficiary check...
+  EXPECT_EQ(Mensagem([&] { boleto.Imprimir(); }), CobErros::kBancoNaoDefinido);
+  // ...while exporting goes on to the beneficiary checks, name first.
+  EXPECT_EQ(Mensagem([&] { boleto.GerarPDF(); }), CobErros::kNomeCedenteNaoInformado);
+
+  EscolherBanco(boleto);
+  TCobCedente* c = boleto.Cedente();
+  const std::vector<std::pair<std::function<void()>, QString>> passos = {
+      {[&] { c->SetNome("Sindicato"); }, CobErros::kContaNaoInformada},
+      {[&] { c->SetConta(" "); }, CobErros::kDigitoContaNaoInformado},  // a blank is not empty
+      {[&] { c->SetContaDigito("6"); }, CobErros::kAgenciaNaoInformada},
+      {[&] { c->SetAgencia("1234"); }, CobErros::kDigitoAgenciaNaoInformado},
+      {[&] { c->SetAgenciaDigito("5"); }, CobErros::kListaBoletosVazia},
+  };
+  EXPECT_EQ(Mensagem([&] { boleto.Imprimir(); }), CobErros::kNomeCedenteNaoInformado);
+  for (const auto& [preencher, esperada] : passos) {
+    preencher();
+    EXPECT_EQ(Mensagem([&] { boleto.Imprimir(); }), esperada);
+  }
+  EXPECT_TRUE(impressora.chamadas.isEmpty());
+}
+
+TEST(CobBoleto, PrintingOneTitleSetsAndRestoresTheIndex) {
+  TCobBoleto boleto;
+  TImpressoraDeTeste impressora;
+  boleto.SetCobBoletoFC(&impressora);
+  EscolherBanco(boleto);
+  PreencherCedente(boleto.Cedente());
+  boleto.CriarTituloNaLista();
+  boleto.CriarTituloNaLista();
+
+  boleto.Imprimir(1);
+  EXPECT_EQ(impressora.indiceVisto, 1);
+  EXPECT_EQ(impressora.IndiceImprimirIndividual(), -1);
+
+  impressora.falhar = true;
+  QBuffer buffer;
+  EXPECT_THROW(boleto.Imprimir(0, &buffer), ECobException);
+  EXPECT_EQ(impressora.indiceVisto, 0);
+  EXPECT_EQ(impressora.IndiceImprimirIndividual(), -1);  // restored after the failure
+  EXPECT_EQ(impressora.chamadas, QStringList({"Imprimir", "ImprimirStream"}));
+}
+
+TEST(CobBoleto, PrinterLinkIsKeptOnBothSides) {
+  TCobBoleto boleto;
+  TImpressoraDeTeste primeira, segunda;
+  boleto.SetCobBoletoFC(&primeira);
+  EXPECT_EQ(primeira.CobBoleto(), &boleto);
+  segunda.SetCobBoleto(&boleto);  // either side may be assigned
+  EXPECT_EQ(boleto.CobBoletoFC(), &segunda);
+  EXPECT_EQ(primeira.CobBoleto(), nullptr);  // the former partner ends unlinked
+  boleto.SetCobBoletoFC(&segunda);
+  EXPECT_EQ(segunda.CobBoleto(), &boleto);
+
+  {
+    TCobBoleto outro;
+    outro.SetCobBoletoFC(&primeira);
+  }  // a boleto component that is not the linked one goes away...
+  EXPECT_EQ(segunda.CobBoleto(), &boleto);  // ...and leaves other links alone
+  EXPECT_EQ(primeira.CobBoleto(), nullptr);
+}
+
+TEST(CobBoleto, LinksAreClearedWhenTheOtherSideGoesAway) {
+  TCobBoleto boleto;
+  {
+    TImpressoraDeTeste impressora;
+    TCobMail mail;
+    boleto.SetCobBoletoFC(&impressora);
+    boleto.SetMAIL(&mail);
+  }
+  EXPECT_EQ(boleto.CobBoletoFC(), nullptr);
+  EXPECT_EQ(boleto.MAIL(), nullptr);
+
+  TImpressoraDeTeste impressora;
+  {
+    TCobBoleto passageiro;
+    passageiro.SetCobBoletoFC(&impressora);
+  }
+  EXPECT_EQ(impressora.CobBoleto(), nullptr);
+}
+
+TEST(CobBoleto, TitleListOwnsItsTitles) {
+  auto* boleto = new TCobBoleto;
+  TCobTitulo* a = boleto->CriarTituloNaLista();
+  TCobTitulo* b = boleto->CriarTituloNaLista();
+  EXPECT_EQ(boleto->ListadeBoletos()->Items(0), a);
+  EXPECT_EQ(boleto->ListadeBoletos()->Items(1), b);
+  EXPECT_EQ(boleto->TotalListaRetornoWeb(), 2);
+  EXPECT_EQ(boleto->GetListaRetornoWeb(1), b->RetornoWeb());
+  boleto->CriarRetornoWebNaLista();
+  EXPECT_EQ(boleto->TotalListaRetornoWeb(), 2);  // independent of the web-return list
+  EXPECT_THROW(boleto->ListadeBoletos()->Items(2), ECobException);
+  EXPECT_THROW(boleto->ListadeBoletos()->Items(-1), ECobException);
+  boleto->ListadeBoletos()->SetItems(0, new TCobTitulo(boleto));  // frees the one replaced
+  delete boleto;  // frees every title; ASan reports a leak otherwise
+}
+
+TEST(CobBoleto, CalcularPercentualValor) {
+  TCobBoleto boleto;
+  EXPECT_DOUBLE_EQ(boleto.CalcularPercentualValor(2.5, 200.0), 5.0);
+}
+
+}  // namespace

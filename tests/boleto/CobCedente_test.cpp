@@ -1,0 +1,117 @@
+#include "boleto/CobCedente.h"
+
+#include <gtest/gtest.h>
+
+#include "boleto/CobBanco.h"
+#include "boleto/CobBoleto.h"
+#include "boleto/base/Error.h"
+
+namespace {
+
+// Rules with an account width of 5, put into the facade through the real
+// setters' path.
+class TRegrasConta5 : public TCobBancoClass {
+ public:
+  explicit TRegrasConta5(TCobBanco* AOwner) : TCobBancoClass(AOwner) { fpTamanhoConta = 5; }
+};
+
+TEST(CobCedente, DefaultsAfterConstruction) {
+  TCobBoleto boleto;
+  TCobCedente* c = boleto.Cedente();
+  EXPECT_EQ(c->Name(), "Cedente");
+  EXPECT_EQ(c->CobBoleto(), &boleto);
+  EXPECT_TRUE(c->Nome().isEmpty());
+  EXPECT_TRUE(c->CNPJCPF().isEmpty());
+  EXPECT_EQ(c->ResponEmissao(), tbCliEmite);
+  EXPECT_EQ(c->IdentDistribuicao(), tbClienteDistribui);
+  EXPECT_EQ(c->CaracTitulo(), tcSimples);
+  EXPECT_EQ(c->TipoInscricao(), pJuridica);
+  EXPECT_EQ(c->TipoCarteira(), tctSimples);
+  EXPECT_EQ(c->TipoDocumento(), 1);
+  ASSERT_NE(c->CedenteWS(), nullptr);
+  ASSERT_NE(c->PIX(), nullptr);
+}
+
+TEST(CobCedente, AgencyAndAccountAreZeroFilledToTheWidthsInForce) {
+  TCobBoleto boleto;
+  boleto.Banco()->SubstituirBancoClass(std::make_unique<TRegrasConta5>(boleto.Banco()));
+  TCobCedente* c = boleto.Cedente();
+  struct Caso {
+    const char* dado;
+    const char* conta;
+  } casos[] = {
+      {"123", "00123"},
+      {"0", "0"},                      // zero stays as given
+      {"12-3", "12-3"},                // not a whole number
+      {"", ""},
+      {" 77 ", "00077"},               // blanks around are dropped
+      {"1234567", "12345"},            // longer keeps its leftmost digits
+      {"2147483648", "2147483648"},    // beyond 32 bits stays as given
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.dado);
+    c->SetConta(caso.dado);
+    EXPECT_EQ(c->Conta(), caso.conta);
+  }
+  c->SetAgencia("  45 ");
+  EXPECT_EQ(c->Agencia(), "0045");
+  c->SetAgencia("0045");  // the same text again changes nothing
+  EXPECT_EQ(c->Agencia(), "0045");
+}
+
+TEST(CobCedente, AnotherKindLaterDoesNotRepadStoredValues) {
+  TCobBoleto boleto;
+  boleto.Cedente()->SetConta("123");
+  EXPECT_EQ(boleto.Cedente()->Conta(), "0000000123");
+  boleto.Banco()->SubstituirBancoClass(std::make_unique<TRegrasConta5>(boleto.Banco()));
+  EXPECT_EQ(boleto.Cedente()->Conta(), "0000000123");
+}
+
+TEST(CobCedente, CnpjCpfIsValidatedAndPunctuated) {
+  struct Caso {
+    TCobPessoa pessoa;
+    const char* dado;
+    const char* guardado;  // nullptr: refused with the message below
+    const char* mensagem;
+  } casos[] = {
+      {pJuridica, "11222333000181", "11.222.333/0001-81", nullptr},
+      {pJuridica, "11.222.333/0001-81", "11.222.333/0001-81", nullptr},
+      {pJuridica, "11144477735", "111.444.777-35", nullptr},   // 11 digits: a CPF
+      {pFisica, "00011144477735", "111.444.777-35", nullptr},  // rightmost 11
+      {pJuridica, "sem dígitos", "", nullptr},                 // no digit: empty
+      {pJuridica, "11222333000182", nullptr, "CNPJ inválido."},
+      {pJuridica, "00000000000000", nullptr, "CNPJ inválido."},
+      {pJuridica, "1122233300018", nullptr, "CNPJ deve ter 14 dígitos. (Apenas números)"},
+      {pFisica, "11111111111", nullptr, "CPF inválido !"},
+      {pFisica, "11144477736", nullptr, "CPF inválido."},
+      {pFisica, "1114447773", nullptr, "CPF deve ter 11 dígitos. (Apenas números)"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.dado);
+    TCobBoleto boleto;
+    TCobCedente* c = boleto.Cedente();
+    c->SetTipoInscricao(caso.pessoa);
+    c->SetCNPJCPF("222.333.666-38");
+    if (caso.guardado) {
+      c->SetCNPJCPF(caso.dado);
+      EXPECT_EQ(c->CNPJCPF(), caso.guardado);
+      continue;
+    }
+    try {
+      c->SetCNPJCPF(caso.dado);
+      ADD_FAILURE() << "accepted";
+    } catch (const ECobException& e) {
+      EXPECT_EQ(e.Mensagem(), QString(caso.mensagem));
+    }
+    EXPECT_EQ(c->CNPJCPF(), "222.333.666-38");  // the old value stays
+  }
+}
+
+TEST(CobCedente, KindOfPersonDoesNotReformatTheStoredNumber) {
+  TCobBoleto boleto;
+  boleto.Cedente()->SetCNPJCPF("11222333000181");
+  boleto.Cedente()->SetTipoInscricao(pFisica);
+  EXPECT_EQ(boleto.Cedente()->CNPJCPF(), "11.222.333/0001-81");
+}
+
+}  // namespace
