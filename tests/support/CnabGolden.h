@@ -6,16 +6,30 @@
 #include <QFile>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <span>
+#include <utility>
 
 #include "boleto/base/StringList.h"
 #include "boleto/cnab/Campo.h"
 
-namespace cobtest {
+namespace teste {
 
 // The lines of a file under tests/data (Windows-1252 unless it has a BOM).
 inline QStringList LinhasDeTeste(const QString& ANome) {
   return cob::LoadLinesFromFile(QStringLiteral(QUELVARO_TEST_DATA "/") + ANome);
+}
+
+// A line of AWidth blanks with each text written from its position (from
+// 1); a text running past the width lengthens the line.
+inline QString LinhaCom(int AWidth, std::initializer_list<std::pair<int, const char*>> ATextos) {
+  QString linha(AWidth, QLatin1Char(' '));
+  for (const auto& [posicao, texto] : ATextos) {
+    const QString valor = QString::fromUtf8(texto);
+    if (linha.size() < posicao - 1 + valor.size()) linha = linha.leftJustified(posicao - 1 + valor.size(), u' ');
+    linha.replace(posicao - 1, valor.size(), valor);
+  }
+  return linha;
 }
 
 template <class TContexto>
@@ -39,4 +53,4 @@ template <class TContexto>
                                        << falhas.join(QStringLiteral("\n  ")).toStdString();
 }
 
-}  // namespace cobtest
+}  // namespace teste

@@ -1,0 +1,24 @@
+#pragma once
+// A boleto component with no bank chosen (the base rules), a valid
+// beneficiary and one valid title.
+#include <gtest/gtest.h>
+
+#include "boleto/CobBanco.h"
+#include "boleto/CobBancoClass.h"
+#include "boleto/CobBoleto.h"
+#include "boleto/CobCedente.h"
+#include "boleto/CobTitulo.h"
+#include "support/Builders.h"
+
+class BaseRules : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    teste::PreencherCedente(*boleto.Cedente());
+    titulo = teste::NovoTitulo(boleto);
+  }
+  TCobBancoClass& Regras() { return *boleto.Banco()->BancoClass(); }
+  TCobCedente& Cedente() { return *boleto.Cedente(); }
+
+  TCobBoleto boleto;
+  TCobTitulo* titulo = nullptr;
+};
