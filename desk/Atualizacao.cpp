@@ -131,7 +131,7 @@ TResultadoAtualizacao TAtualizacao::Executa() {
   }
 
   try {
-    Instala(remoto, entrada);
+    Instala(remoto, entrada, backup);
   } catch (...) {
     QString mensagem = AtualizacaoErros::kDescompactacao;
     try {
@@ -156,7 +156,7 @@ TResultadoAtualizacao TAtualizacao::Executa() {
 // the program file last. Raises on any failure, leaving the program file
 // absent (the caller restores the backup) and no staging folder or archive
 // behind.
-void TAtualizacao::Instala(const QString& aRemoto, const TFtpArquivo& aEntrada) {
+void TAtualizacao::Instala(const QString& aRemoto, const TFtpArquivo& aEntrada, const QString& aBackup) {
   IArquivos& arquivos = fServicos.Arquivos;
   const QFileInfo programa(fPrograma);
   const QString nome = programa.fileName();
@@ -183,7 +183,7 @@ void TAtualizacao::Instala(const QString& aRemoto, const TFtpArquivo& aEntrada) 
     const QDir pastaPreparo(preparo);
     const QString novo = pastaPreparo.filePath(nome);
     arquivos.DefineDataModificacao(novo, aEntrada.Modificacao);
-    arquivos.CopiaPermissoes(NomeBackup(), novo);
+    arquivos.CopiaPermissoes(aBackup, novo);  // runnable like the old one
     for (const TItemPasta& item : itens) {
       if (item.Caminho == nome) continue;
       const QString destino = pastaPrograma.filePath(item.Caminho);

@@ -103,7 +103,7 @@ class TAtualizacao {
   QString PastaTrabalho() const;
   TResultadoAtualizacao Falha(const QString& aMensagem);
   TResultadoAtualizacao Executa();
-  void Instala(const QString& aRemoto, const TFtpArquivo& aEntrada);
+  void Instala(const QString& aRemoto, const TFtpArquivo& aEntrada, const QString& aBackup);
   void Desconecta();
   bool IdFTP1Work(qint64 aBytes);
 };

@@ -2,7 +2,8 @@
 // The FTP side of the self-update: a narrow client interface and its libcurl
 // implementation. A client holds at most one connection, opened by the first
 // request and closed by Desconecta (or destruction). Every failure raises
-// ECobException with a Portuguese message naming the server and the cause.
+// ECobException with a Portuguese message: the server and the client's own
+// text for a failed request, the value for a bad setting or local file.
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -77,7 +78,7 @@ class TFtpCurl : public IFtp {
   TConfigFtp fConfig;
   std::unique_ptr<TEstado> fEstado;
 
-  void* Handle();
+  void* Handle();  // the CURL easy handle (CURL is void)
   QString Url(const QString& aPasta, const QString& aNome) const;
   [[noreturn]] void Falha(const QString& aCausa) const;
 };
