@@ -1,6 +1,5 @@
 #include "boleto/CobTitulo.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include "boleto/CobBanco.h"
@@ -220,13 +219,9 @@ TCobDadosNFe* TCobTitulo::CriarNFeNaLista() {
   return nfe;
 }
 
-bool TCobTitulo::CarregaLogoEmp(QByteArray& APictureLogo) const {
-  if (fArquivoLogoEmp.isEmpty() || !QFileInfo(fArquivoLogoEmp).isFile()) return false;
-  QFile arquivo(fArquivoLogoEmp);
-  if (!arquivo.open(QIODevice::ReadOnly))
-    throw ECobException(CobErros::kArquivoNaoLido + u'"' + fArquivoLogoEmp + u'"');
-  APictureLogo = arquivo.readAll();
-  return true;
+void TCobTitulo::CarregaLogoEmp(TCobPicture& PictureLogo) const {
+  if (!fArquivoLogoEmp.isEmpty() && QFileInfo(fArquivoLogoEmp).isFile())
+    PictureLogo.LoadFromFile(fArquivoLogoEmp);
 }
 
 int TCobTitulo::IndiceNaLista() const {

@@ -10,7 +10,6 @@
 // assignment (widths, accepted codes); a later change of bank kind does not
 // revisit values already stored. A setter that refuses raises ECobException
 // and keeps the previous value.
-#include <QByteArray>
 #include <QIODevice>
 #include <QString>
 #include <QStringList>
@@ -27,6 +26,7 @@ class TCobBoletoPIXQRCode;
 class TCobListadeNFes;
 class TCobDadosNFe;
 class TCobBoletoRetornoWS;
+class TCobPicture;
 
 #define COB_PROPRIEDADE(tipo, nome)                   \
   tipo nome() const { return f##nome; }               \
@@ -258,9 +258,10 @@ class TCobTitulo {
 
   // Appends an empty invoice reference and returns it.
   TCobDadosNFe* CriarNFeNaLista();
-  // When the file named by ArquivoLogoEmp exists, replaces APictureLogo by
-  // its bytes and returns true; otherwise leaves it untouched.
-  bool CarregaLogoEmp(QByteArray& APictureLogo) const;
+  // When the file named by ArquivoLogoEmp exists, loads it into
+  // PictureLogo (whose own errors pass through); otherwise leaves the
+  // picture untouched.
+  void CarregaLogoEmp(TCobPicture& PictureLogo) const;
 
   // Print or export this title alone through the component. Raise
   // kSemCobBoletoFC without a printer, kNenhumTituloNaLista with an empty
