@@ -132,7 +132,7 @@ TEST(PixBRCodeDinamico, UrlThatCannotBeEncodedIsRefused) {
 // and reads it back with zbarimg, a decoder that shares nothing with us.
 TEST(PixBRCodeDinamico, ReadBackByAnIndependentDecoder) {
   const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
-  if (zbarimg.isEmpty()) GTEST_SKIP() << "zbarimg not installed";
+  ASSERT_FALSE(zbarimg.isEmpty()) << "zbarimg (package zbar-tools) not installed";
   const QString payload = PixBRCodeDinamico(Cobranca());
   const QByteArray bytes = payload.toUtf8();
 
