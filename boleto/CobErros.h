@@ -121,3 +121,15 @@ inline const QString kEnviarNaoImplementado = QStringLiteral("Método Enviar nã
 inline const QString kPixURLInvalida = QStringLiteral(
     "URL do PIX inválida para o QR Code (até 77 caracteres ASCII sem espaços, sem \"https://\"): ");
 }  // namespace CobErros
+
+// Barcode of a title; the title's document number follows in double quotes.
+namespace CobErros {
+inline const QString kBoletoSemNossoNumero = QStringLiteral(
+    "Boleto emitido pelo banco sem nosso número: não há código de barras nem linha digitável. Documento: ");
+}  // namespace CobErros
+
+// Sicredi rules
+namespace CobErros {
+inline const QString kMaximoArquivosRemessaSicredi =
+    QStringLiteral("Número máximo de 10 arquivos de remessa alcançado");
+}  // namespace CobErros

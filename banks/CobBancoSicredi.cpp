@@ -1,0 +1,211 @@
+// Sicredi (bank 748): identity, nosso número, barcode, printed fields,
+// discount codes, return-line nosso número, remittance kinds and the
+// remittance file name.
+#include "banks/CobBancoSicredi.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include "boleto/CobBoleto.h"
+#include "boleto/CobCalcDigito.h"
+#include "boleto/CobCedente.h"
+#include "boleto/CobErros.h"
+#include "boleto/CobTitulo.h"
+#include "boleto/CodigoBarras.h"
+#include "boleto/base/Dates.h"
+#include "boleto/base/Error.h"
+#include "boleto/base/Text.h"
+
+namespace {
+
+constexpr int kTamanhoSequencia = 5;
+
+// Zero-filled on the left to the width; a longer text keeps its first
+// characters.
+QString Zeros(const QString& ATexto, int ATamanho) { return cob::PadLeft(ATexto, ATamanho, QLatin1Char('0')); }
+
+QString AnoDocumento(const TCobTitulo* ATitulo) {
+  return cob::FormatDateTime(QStringLiteral("yy"), ATitulo->DataDocumento());
+}
+
+QString Sequencia(const TCobTitulo* ATitulo) { return ATitulo->NossoNumero().right(kTamanhoSequencia); }
+
+// The folder and the name joined with the platform's separator; an empty
+// folder means the current one.
+QString CaminhoRemessa(const QString& APasta, const QString& ANome) {
+  if (APasta.isEmpty()) return ANome;
+  const QChar ultimo = APasta.back();
+  if (ultimo == QLatin1Char('/') || ultimo == QLatin1Char('\\') || ultimo == QDir::separator()) {
+    return APasta + ANome;
+  }
+  return APasta + QDir::separator() + ANome;
+}
+
+// The month as one character: 1 to 9 themselves, then O, N, D.
+QChar LetraDoMes(int AMes) {
+  static constexpr char kMeses[] = "123456789OND";
+  return QLatin1Char(kMeses[AMes - 1]);
+}
+
+}  // namespace
+
+TCobBancoSicredi::TCobBancoSicredi(TCobBanco* AOwner) : TCobBancoClass(AOwner) {
+  fpDigito = 10;
+  fpNome = QStringLiteral("Sicredi");
+  fpNumero = 748;
+  fpTamanhoMaximoNossoNum = 5;
+  fpTamanhoAgencia = 4;
+  fpTamanhoConta = 5;
+  fpTamanhoCarteira = 1;
+  fpCodigosMoraAceitos = QStringLiteral("AB0123");
+  fpCodigosGeracaoAceitos = QStringLiteral("23456789");
+  fpLayoutVersaoArquivo = 81;
+  fpLayoutVersaoLote = 40;
+}
+
+QString TCobBancoSicredi::GetLocalPagamento() {
+  return QStringLiteral("Pagável preferencialmente nas cooperativas de crédito do %1").arg(fpNome);
+}
+
+// Worked example: cooperative 0101, posto 23, code 45678, document of 2024,
+// byte 2, sequence 00012 check "0101234567824200012": weights 2 to 9 from the
+// right give the sum 230, 230 mod 11 = 10, digit 11 - 10 = 1. Remainders 0
+// and 1 give 0. Nothing is filtered: a non-digit counts 0.
+QString TCobBancoSicredi::CalcularDigitoVerificador(TCobTitulo* CobTitulo) {
+  const TCobCedente* cedente = Cedente();
+  fpModulo->CalculoPadrao();
+  fpModulo->SetDocumento(cedente->Agencia() + Zeros(cedente->AgenciaDigito(), 2) +
+                         Zeros(cedente->CodigoCedente(), 5) + AnoDocumento(CobTitulo) +
+                         CobTitulo->CodigoGeracao() + Sequencia(CobTitulo));
+  fpModulo->Calcular();
+  return QString::number(fpModulo->DigitoFinal());
+}
+
+QString TCobBancoSicredi::MontarCampoNossoNumero(TCobTitulo* CobTitulo) {
+  const QString numero = CobTitulo->NossoNumero().trimmed();
+  if (Cedente()->ResponEmissao() == tbBancoEmite && (numero.isEmpty() || numero == QLatin1String("00000"))) {
+    return {};
+  }
+  return AnoDocumento(CobTitulo) + QLatin1Char('/') + CobTitulo->CodigoGeracao() + Sequencia(CobTitulo) +
+         QLatin1Char('-') + CalcularDigitoVerificador(CobTitulo);
+}
+
+QString TCobBancoSicredi::MontarCampoCodigoCedente(TCobTitulo*) {
+  const TCobCedente* cedente = Cedente();
+  return cedente->Agencia() + QLatin1Char('.') + Zeros(cedente->AgenciaDigito(), 2) + QLatin1Char('.') +
+         Zeros(cedente->CodigoCedente(), 5);
+}
+
+// Free field, 25 digits: collection type, "1", the nosso número field's nine
+// digits (year, byte, sequence, digit), cooperative, posto, beneficiary
+// code, "1", "0", and the modulo-11 digit of those 24 (0 for remainders 0
+// and 1). Worked example: "112420001210101234567810" sums to 309, remainder
+// 1, digit 0.
+QString TCobBancoSicredi::MontarCampoLivre(TCobTitulo* CobTitulo) {
+  const QString& geracao = CobTitulo->CodigoGeracao();
+  if (geracao.size() != 1 || geracao[0] < QLatin1Char('2') || geracao[0] > QLatin1Char('9')) {
+    throw ECobException(CobErros::kCodigoGeracaoInvalido + QStringLiteral(" \"") + geracao + QLatin1Char('"'));
+  }
+  const QString campoNossoNumero = MontarCampoNossoNumero(CobTitulo);
+  if (campoNossoNumero.isEmpty()) {
+    throw ECobException(CobErros::kBoletoSemNossoNumero + QLatin1Char('"') + CobTitulo->NumeroDocumento() +
+                        QLatin1Char('"'));
+  }
+  const TCobCedente* cedente = Cedente();
+  const QString modalidade = cedente->Modalidade().trimmed();
+
+  QString campo;
+  campo.reserve(25);
+  campo += modalidade.isEmpty() ? QLatin1Char('1') : modalidade[0];
+  campo += QLatin1Char('1');
+  campo += cob::OnlyNumber(campoNossoNumero);
+  campo += Zeros(cob::OnlyNumber(cedente->Agencia()), 4);
+  campo += Zeros(cedente->AgenciaDigito(), 2);
+  campo += Zeros(cob::OnlyNumber(cedente->CodigoCedente()), 5);
+  campo += QLatin1String("10");
+
+  fpModulo->CalculoPadrao();
+  fpModulo->SetDocumento(campo);
+  fpModulo->Calcular();
+  campo += QString::number(fpModulo->DigitoFinal());
+  return campo;
+}
+
+// 748, 9, the check digit, the base factor, the amount and the free field.
+// The worked example above, due on 2024-04-10 for 150.00, gives factor 9682
+// and the check digit 4 (remainder 7).
+QString TCobBancoSicredi::MontarCodigoBarras(TCobTitulo* CobTitulo) {
+  const QString campoLivre = MontarCampoLivre(CobTitulo);
+  const QString semDigito = cob::CodigoBarrasSemDigito(fpNumero, CalcularFatorVencimento(CobTitulo->Vencimento()),
+                                                       CobTitulo->ValorDocumento(), campoLivre);
+  return cob::InserirDigitoCodigoBarras(semDigito, CalcularDigitoCodigoBarras(semDigito));
+}
+
+// Only a discount up to a given date carries its date.
+QString TCobBancoSicredi::DefineDataDesconto(TCobTitulo* CobTitulo, const QString& AFormat) {
+  const TCobTipoDesconto tipo = CobTitulo->TipoDesconto();
+  if (CobTitulo->ValorDesconto() > cob::Money() && CobTitulo->DataDesconto() > 0 &&
+      (tipo == tdValorFixoAteDataInformada || tipo == tdPercentualAteDataInformada)) {
+    return cob::FormatDateTime(AFormat, CobTitulo->DataDesconto());
+  }
+  return QString(AFormat.size(), QLatin1Char('0'));
+}
+
+// CNAB 240 keeps the base digit; CNAB 400 writes A for an amount and B for a
+// percentage.
+QString TCobBancoSicredi::TipoDescontoToString(TCobTipoDesconto AValue) {
+  const QString base = TCobBancoClass::TipoDescontoToString(AValue);
+  if (CobBoleto()->LayoutRemessa() != c400) return base;
+  switch (AValue) {
+    case tdPercentualAteDataInformada:
+    case tdPercentualSobreValorNominalDiaCorrido:
+    case tdPercentualSobreValorNominalDiaUtil:
+      return QStringLiteral("B");
+    default:
+      return QStringLiteral("A");
+  }
+}
+
+int TCobBancoSicredi::DefinePosicaoNossoNumeroRetorno() { return 48; }
+
+// The nosso número of a return line, without its check digit unless the
+// component reads it whole.
+QString TCobBancoSicredi::DefineNossoNumeroRetorno(const QString& Retorno) {
+  int tamanho = fpTamanhoMaximoNossoNum;
+  if (!CobBoleto()->LerNossoNumeroCompleto()) --tamanho;
+  return Retorno.mid(DefinePosicaoNossoNumeroRetorno() - 1, qMax(tamanho, 0));
+}
+
+TCobTipoOcorrencia TCobBancoSicredi::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  switch (CodOcorrencia) {
+    case 2: return toRemessaBaixar;
+    case 4: return toRemessaConcederAbatimento;
+    case 5: return toRemessaCancelarAbatimento;
+    case 6: return toRemessaAlterarVencimento;
+    case 9: return toRemessaProtestar;
+    case 18: return toRemessaCancelarInstrucaoProtestoBaixa;
+    case 19: return toRemessaCancelarInstrucaoProtesto;
+    case 31: return toRemessaOutrasOcorrencias;
+    default: return toRemessaRegistrar;
+  }
+}
+
+// A given NomeArqRemessa is used as it is. Otherwise the name of the day is
+// the beneficiary code (5 digits), the month's character and the day
+// ("45678O07" on 7 October), and the first of ".crm", ".rm2" to ".rm9" and
+// ".rm0" that names nothing in the folder is taken.
+QString TCobBancoSicredi::CalcularNomeArquivoRemessa() {
+  const TCobBoleto* boleto = CobBoleto();
+  if (!boleto->NomeArqRemessa().isEmpty()) return CaminhoRemessa(boleto->DirArqRemessa(), boleto->NomeArqRemessa());
+
+  const cob::TDateTime hoje = cob::Date();
+  const QString base = Zeros(Cedente()->CodigoCedente(), 5) + LetraDoMes(cob::MonthOf(hoje)) +
+                       cob::FormatDateTime(QStringLiteral("dd"), hoje);
+  static const char* const kExtensoes[] = {".crm", ".rm2", ".rm3", ".rm4", ".rm5",
+                                           ".rm6", ".rm7", ".rm8", ".rm9", ".rm0"};
+  for (const char* extensao : kExtensoes) {
+    const QString caminho = CaminhoRemessa(boleto->DirArqRemessa(), base + QLatin1String(extensao));
+    if (!QFileInfo::exists(caminho)) return caminho;
+  }
+  throw ECobException(CobErros::kMaximoArquivosRemessaSicredi);
+}

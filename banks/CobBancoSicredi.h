@@ -1,0 +1,47 @@
+#pragma once
+// TCobBancoSicredi: the rules of Sicredi, bank 748, created by the bank
+// facade for the bank kind cobSicred and owned by it. Its constructor sets
+// the bank's identity, widths and accepted codes; it replaces the base rules
+// only where Sicredi differs: the nosso número with its check digit, the
+// barcode's free field, the printed nosso-número and beneficiary-code
+// fields, the payment place, the discount codes and date, the nosso número
+// of a return line, the remittance kinds of the bank's occurrence codes and
+// the remittance file name. The digitable line, the due-date factor and the
+// barcode's check digit are the base rules'.
+//
+// Sicredi's names for the data that enter its numbers: the beneficiary's
+// Agencia is the cooperative (4 digits), AgenciaDigito the posto (2),
+// CodigoCedente the beneficiary code (5), the first non-blank character of
+// Modalidade the collection type; the title's NossoNumero is the sequence
+// (5 digits), CodigoGeracao the "byte" (who generated the number, 2 to 9)
+// and the two-digit year of DataDocumento opens the nosso número.
+#include "boleto/CobBancoClass.h"
+
+class TCobBancoSicredi : public TCobBancoClass {
+ public:
+  explicit TCobBancoSicredi(TCobBanco* AOwner);
+
+  QString GetLocalPagamento() override;
+  QString DefineDataDesconto(TCobTitulo* CobTitulo, const QString& AFormat) override;
+  QString DefineNossoNumeroRetorno(const QString& Retorno) override;
+  int DefinePosicaoNossoNumeroRetorno() override;
+  // The modulo-11 digit of agency, posto, code, year, byte and sequence.
+  QString CalcularDigitoVerificador(TCobTitulo* CobTitulo) override;
+  QString TipoDescontoToString(TCobTipoDesconto AValue) override;
+  TCobTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
+  // 44 digits: 748, 9, check digit, factor, amount and the free field.
+  // Raises for a bank-issued title without a nosso número, a generation code
+  // that is not one digit from 2 to 9, and anything that does not fit the
+  // barcode (amount, a non-digit in the beneficiary's data).
+  QString MontarCodigoBarras(TCobTitulo* CobTitulo) override;
+  // "yy/bnnnnn-d"; empty for a bank-issued title without a nosso número.
+  QString MontarCampoNossoNumero(TCobTitulo* CobTitulo) override;
+  // "aaaa.pp.ccccc": cooperative, posto, beneficiary code.
+  QString MontarCampoCodigoCedente(TCobTitulo* CobTitulo) override;
+  // The first free name of the day in the remittance folder; raises when
+  // the ten names of the day are taken.
+  QString CalcularNomeArquivoRemessa() override;
+
+  // The 25-digit free field of a title (24 digits and their check digit).
+  QString MontarCampoLivre(TCobTitulo* CobTitulo);
+};
