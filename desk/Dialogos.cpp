@@ -1,0 +1,39 @@
+#include "desk/Dialogos.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace {
+
+// Plain message boxes carry the program's name as their title, as the
+// application's own boxes do.
+QString TituloPrograma() {
+  const QString nome = QCoreApplication::applicationName();
+  return nome.isEmpty() ? QStringLiteral("Quelvaro") : nome;
+}
+
+}  // namespace
+
+void TDialogosQt::Aviso(QWidget* APai, const QString& ATexto) {
+  QMessageBox::warning(APai, QStringLiteral("Aviso"), ATexto, QMessageBox::Ok);
+}
+
+void TDialogosQt::Mensagem(QWidget* APai, const QString& ATexto) {
+  QMessageBox caixa(QMessageBox::NoIcon, TituloPrograma(), ATexto, QMessageBox::Ok, APai);
+  caixa.exec();
+}
+
+bool TDialogosQt::Confirma(QWidget* APai, const QString& ATexto) {
+  return QMessageBox::question(APai, QStringLiteral("Confirmação"), ATexto,
+                               QMessageBox::Yes | QMessageBox::No,
+                               QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void TDialogosQt::Erro(QWidget* APai, const QString& ATexto) {
+  QMessageBox::critical(APai, QStringLiteral("Erro"), ATexto, QMessageBox::Ok);
+}
+
+IDialogos& DialogosPadrao() {
+  static TDialogosQt dialogos;
+  return dialogos;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The modal message boxes of the desk behind one narrow interface, so that
+// tests can read every text shown and answer the confirmation. TDialogosQt
+// shows real Qt message boxes; every call returns when the box is closed.
+#include <QString>
+
+class QWidget;
+
+class IDialogos {
+ public:
+  virtual ~IDialogos() = default;
+  // A warning box with an OK button.
+  virtual void Aviso(QWidget* APai, const QString& ATexto) = 0;
+  // A plain message box with an OK button.
+  virtual void Mensagem(QWidget* APai, const QString& ATexto) = 0;
+  // A question with Yes and No, Yes the default; true only for Yes.
+  virtual bool Confirma(QWidget* APai, const QString& ATexto) = 0;
+  // The application's general error box: a failure that ended an action.
+  virtual void Erro(QWidget* APai, const QString& ATexto) = 0;
+};
+
+class TDialogosQt : public IDialogos {
+ public:
+  void Aviso(QWidget* APai, const QString& ATexto) override;
+  void Mensagem(QWidget* APai, const QString& ATexto) override;
+  bool Confirma(QWidget* APai, const QString& ATexto) override;
+  void Erro(QWidget* APai, const QString& ATexto) override;
+};
+
+// The message boxes of the running program.
+IDialogos& DialogosPadrao();

@@ -1,0 +1,171 @@
+// The issue road of the main window: checks, confirmation, filling the
+// beneficiary, the title and its payer, and printing.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVariantList>
+
+#include "boleto/CobBanco.h"
+#include "boleto/CobBoleto.h"
+#include "boleto/CobBoletoFCClass.h"
+#include "boleto/CobCedente.h"
+#include "boleto/CobTitulo.h"
+#include "boleto/base/BrFormat.h"
+#include "boleto/base/Dates.h"
+#include "boleto/base/Text.h"
+#include "desk/Edicao.h"
+#include "desk/Principal.h"
+#include "desk/PrincipalMensagens.h"
+#include "desk/Tabelas.h"
+#include "desk/TiposContribuicao.h"
+
+namespace {
+
+const QString kChaveContribuicao = QStringLiteral("CODIGO;DATACOBRANCA;TIPOCONTRIBUICAO");
+
+const TField& Campo(const TSqlQuery* AConsulta, const char* ANome) {
+  return AConsulta->FieldByName(QString::fromLatin1(ANome));
+}
+
+QString Texto(const TSqlQuery* AConsulta, const char* ANome) { return Campo(AConsulta, ANome).AsString(); }
+
+}  // namespace
+
+bool TFormPrin::ContribuicaoLiberada(int AIndice) const {
+  const QString coluna = CampoLiberacaoTipoContribuicao(AIndice);
+  return coluna.isEmpty() || fArquivos->qrEmpresas->FieldByName(coluna).AsString() == QLatin1String("T");
+}
+
+void TFormPrin::EmitirCobranca() {
+  using namespace PrincipalMensagens;
+  const TArquivos& a = *fArquivos;
+
+  const cob::Money valor = EditValor->Value();
+  if (valor <= cob::Money()) {
+    fDialogos->Mensagem(this, kValorInvalido);
+    return;
+  }
+  const int indice = IndiceTipo();
+  if (!ContribuicaoLiberada(indice)) {
+    fDialogos->Mensagem(this, kEmpresaNaoLiberada);
+    return;
+  }
+  const QString codigo = CodigoTipoContribuicao(indice);
+  const cob::TDateTime vencimento = cob::StrToDate(EditData->text());
+  const QVariantList chave{Campo(a.qrEmpresas, "MATRICULA").AsFloat(), vencimento, codigo};
+  if (!a.qContribuicoes->Locate(kChaveContribuicao, chave)) {
+    fDialogos->Aviso(this, kContribuicaoNaoGerada);
+    return;
+  }
+  if (Campo(a.qContribuicoes, "DATARECEBIMENTO").AsDateTime() > 0) {
+    fDialogos->Aviso(this, kContribuicaoPaga);
+    return;
+  }
+  // A boleto goes out only with the account the contribution names: never
+  // with the agency and number of whichever account happens to be current.
+  const double codCedente = Campo(a.qContribuicoes, "CODCEDENTE").AsFloat();
+  if (!a.qContasBancaria->Locate(QStringLiteral("CODCEDENTE"), codCedente)) {
+    fDialogos->Aviso(this, kContaNaoEncontrada);
+    return;
+  }
+  if (!fDialogos->Confirma(this, kConfirmaImpressao)) return;
+
+  // Timer ticks and the update check may have run while the box was open:
+  // position the rows again before reading them.
+  if (!a.qContribuicoes->Locate(kChaveContribuicao, chave)) {
+    fDialogos->Aviso(this, kContribuicaoNaoGerada);
+    return;
+  }
+  if (!a.qContasBancaria->Locate(QStringLiteral("CODCEDENTE"), codCedente)) {
+    fDialogos->Aviso(this, kContaNaoEncontrada);
+    return;
+  }
+  CobBoleto1->Banco()->SetTipoCobranca(cobSicred);
+  PreencherCedente();
+
+  CobBoleto1->ListadeBoletos()->Clear();
+  a.qrCidades->Locate(QStringLiteral("CODIGO"), Campo(a.qrEmpresas, "CODCIDADE").AsFloat());
+  TCobTitulo* titulo = CobBoleto1->CriarTituloNaLista();
+  PreencherTitulo(titulo);
+
+  CobBoleto1->Imprimir();
+
+  EditCNPJ->clear();
+  LabelEmpresa->clear();
+  PainelContribuicao->setEnabled(false);
+  EditCNPJ->setFocus();
+}
+
+void TFormPrin::PreencherCedente() {
+  const TSqlQuery* conta = fArquivos->qContasBancaria;
+  const TSqlQuery* sindicato = fArquivos->qSindicato;
+  TCobCedente* cedente = CobBoleto1->Cedente();
+
+  cedente->SetCodigoCedente(Texto(conta, "CONVENIO"));
+  cedente->SetConvenio(cob::FormatFloat(QStringLiteral("0"), Campo(conta, "CODCEDENTE").AsFloat()));
+  CobBoletoFCReport1->SetDirLogo(TCobBoletoFCClass::PastaPrograma());
+
+  cedente->SetLogradouro(Texto(sindicato, "ENDERECO"));
+  cedente->SetNumeroRes(Texto(sindicato, "NUMEROEND"));
+  cedente->SetBairro(Texto(sindicato, "BAIRRO"));
+  cedente->SetCidade(Texto(sindicato, "CIDADE"));
+  cedente->SetUF(Texto(sindicato, "ESTADO"));
+  cedente->SetCEP(Texto(sindicato, "CEP"));
+
+  cedente->SetAgencia(Texto(conta, "AGENCIA"));
+  cedente->SetAgenciaDigito(Texto(conta, "DIGAGENCIA"));
+  cedente->SetConta(Texto(conta, "CONTA"));
+  cedente->SetContaDigito(Texto(conta, "DIGCONTA"));
+  cedente->SetNome(Texto(conta, "TITULAR"));
+  cedente->SetCNPJCPF(Texto(conta, "CNPJAGENCIA"));
+}
+
+void TFormPrin::PreencherTitulo(TCobTitulo* ATitulo) {
+  const TSqlQuery* conta = fArquivos->qContasBancaria;
+  const TSqlQuery* contribuicao = fArquivos->qContribuicoes;
+  const TSqlQuery* empresa = fArquivos->qrEmpresas;
+  const cob::Money valor = EditValor->Value();
+  const cob::TDateTime vencimento = Campo(contribuicao, "DATACOBRANCA").AsDateTime();
+
+  ATitulo->SetLocalPagamento(Texto(conta, "LOCALPAGTO"));
+  ATitulo->SetVencimento(vencimento);
+  ATitulo->SetDataDocumento(cob::Date());
+  ATitulo->SetNumeroDocumento(
+      cob::FormatFloat(QStringLiteral("000000"), Campo(contribuicao, "NUMERODOC").AsFloat()));
+  ATitulo->SetCarteira(Texto(conta, "CARTEIRA"));
+  ATitulo->SetEspecieDoc(QStringLiteral("DM"));
+  ATitulo->SetAceite(atNao);
+  ATitulo->SetDataProcessamento(cob::Now());
+  ATitulo->SetNossoNumero(Texto(contribuicao, "NOSSONUMERO"));
+  ATitulo->SetValorMoraJuros(valor.ToDouble() * Campo(conta, "PERCMORA").AsFloat() / 100);
+  ATitulo->SetCodigoMoraJuros(cjValorDia);
+  ATitulo->SetDataMoraJuros(cob::IncDay(vencimento));
+  ATitulo->SetValorDesconto(cob::Money());
+  ATitulo->SetValorAbatimento(cob::Money());
+  ATitulo->SetDataDesconto(0);
+  ATitulo->SetDataAbatimento(0);
+  ATitulo->SetDataProtesto(0);
+  ATitulo->SetPercentualMulta(Campo(conta, "PERCMULTA").AsFloat());
+  ATitulo->SetInstrucao1(QStringLiteral("00"));
+  ATitulo->SetInstrucao2(QStringLiteral("00"));
+  ATitulo->setValorDocumento(valor);
+
+  const bool odontologico = Texto(contribuicao, "TIPOCONTRIBUICAO") == QLatin1String("0");
+  ATitulo->Mensagem() = cob::SplitLines(Texto(conta, odontologico ? "OBSERVACOES1" : "OBSERVACOES"));
+  ATitulo->Mensagem() << QStringLiteral("Escritorio: ") +
+                             cob::FormatFloat(QStringLiteral("0000"), Campo(empresa, "CONTABILIDADE").AsFloat()) +
+                             QStringLiteral(" Empresa: ") +
+                             cob::FormatFloat(QStringLiteral("0000"), Campo(empresa, "MATRICULA").AsFloat());
+
+  TCobSacado* sacado = ATitulo->Sacado();
+  sacado->SetNomeSacado(Texto(empresa, "RAZAOSOCIAL").left(40));
+  sacado->SetCNPJCPF(cob::OnlyNumber(Texto(empresa, "CNPJ")));
+  sacado->SetLogradouro(Texto(empresa, "ENDERECO"));
+  sacado->SetBairro(Texto(empresa, "BAIRRO").left(15));
+  sacado->SetCidade(Texto(fArquivos->qrCidades, "NOME").left(15));
+  sacado->SetUF(QStringLiteral("SP"));
+  sacado->SetCEP(SoNumero(Texto(empresa, "CEP"), 8));
+  // A payer registered by CPF is a person: the slip and the files show its
+  // document as a CPF.
+  sacado->SetPessoa(sacado->CNPJCPF().size() == 11 ? pFisica : pJuridica);
+}

@@ -1,0 +1,164 @@
+#pragma once
+// Stand-ins for what the main window takes from outside (message boxes,
+// update check, printer) and a fixture that starts the program against the
+// test database the way main does, with the window shown and active.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QList>
+#include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <functional>
+
+#include "boleto/CobBoletoFCClass.h"
+#include "boleto/base/Error.h"
+#include "desk/Edicao.h"
+#include "desk/Principal.h"
+#include "desk/Quelvaro.h"
+#include "support/QtPrinters.h"
+#include "support/TestDb.h"
+
+namespace teste {
+
+// Lets events run until the window is the active one, for at most 5 s.
+inline bool EsperaAtiva(QWidget* AJanela) {
+  const QDeadlineTimer prazo(5000);
+  while (!AJanela->isActiveWindow() && !prazo.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  return AJanela->isActiveWindow();
+}
+
+// A key pressed and released on the widget, as the keyboard sends it.
+inline void Tecla(QWidget* AAlvo, int ATecla, const QString& ATexto = {}) {
+  QKeyEvent aperta(QEvent::KeyPress, ATecla, Qt::NoModifier, ATexto);
+  QApplication::sendEvent(AAlvo, &aperta);
+  QKeyEvent solta(QEvent::KeyRelease, ATecla, Qt::NoModifier, ATexto);
+  QApplication::sendEvent(AAlvo, &solta);
+}
+
+// Types the text one character at a time.
+inline void Digita(QWidget* AAlvo, const QString& ATexto) {
+  for (const QChar c : ATexto) {
+    const int tecla = c.isDigit() ? Qt::Key_0 + c.digitValue() : c.toUpper().unicode();
+    Tecla(AAlvo, tecla, QString(c));
+  }
+}
+
+// Every box shown, in order; the confirmation answers RespostaConfirmacao.
+class TDialogosTeste : public IDialogos {
+ public:
+  struct TCaixa {
+    QString Tipo;  // "Aviso", "Mensagem", "Confirma" or "Erro"
+    QString Texto;
+    bool operator==(const TCaixa&) const = default;
+  };
+
+  void Aviso(QWidget*, const QString& ATexto) override { Caixas << TCaixa{QStringLiteral("Aviso"), ATexto}; }
+  void Mensagem(QWidget*, const QString& ATexto) override {
+    Caixas << TCaixa{QStringLiteral("Mensagem"), ATexto};
+  }
+  bool Confirma(QWidget*, const QString& ATexto) override {
+    Caixas << TCaixa{QStringLiteral("Confirma"), ATexto};
+    if (AoConfirmar) AoConfirmar();
+    return RespostaConfirmacao;
+  }
+  void Erro(QWidget*, const QString& ATexto) override { Caixas << TCaixa{QStringLiteral("Erro"), ATexto}; }
+
+  QStringList Textos(const QString& ATipo) const {
+    QStringList textos;
+    for (const TCaixa& c : Caixas)
+      if (c.Tipo == ATipo) textos << c.Texto;
+    return textos;
+  }
+
+  QList<TCaixa> Caixas;
+  bool RespostaConfirmacao = true;
+  std::function<void()> AoConfirmar;
+};
+
+inline void PrintTo(const TDialogosTeste::TCaixa& ACaixa, std::ostream* AOut) {
+  *AOut << ACaixa.Tipo.toStdString() << ": \"" << ACaixa.Texto.toStdString() << '"';
+}
+
+class TAtualizacaoTeste : public IAtualizacaoJanela {
+ public:
+  void VerificaAtualizacao() override { ++Verificacoes; }
+  bool Ocupado() const override { return EmUso; }
+  int Verificacoes = 0;
+  bool EmUso = false;
+};
+
+// A printer that draws nothing: it runs the checks every printer runs and
+// counts the print runs; Falha makes it raise like a failing report.
+class TImpressoraTeste : public TCobBoletoFCClass {
+ public:
+  using TCobBoletoFCClass::TCobBoletoFCClass;
+  void Imprimir() override {
+    TCobBoletoFCClass::Imprimir();
+    if (!Falha.isEmpty()) throw ECobException(Falha);
+    ++Impressoes;
+  }
+  int Impressoes = 0;
+  QString Falha;
+};
+
+// The program started against the shared test database (or the given
+// settings), its window shown and active.
+class ProgramaTest : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_NO_FATAL_FAILURE(ReadTestDbEnv(&env)); }
+  void TearDown() override { programa = {}; }
+
+  TConfigBanco Config(const TestDbEnv& AEnv) const { return ConfigBancoDe(ProgramEnvironment(AEnv)); }
+
+  TServicosPrin Servicos() {
+    TServicosPrin servicos;
+    servicos.Dialogos = &dialogos;
+    servicos.CriarAtualizacao = [this](QWidget*, QProgressBar*) {
+      auto atualizacao = std::make_unique<TAtualizacaoTeste>();
+      this->atualizacao = atualizacao.get();
+      return atualizacao;
+    };
+    servicos.CriarImpressora = [this](TComponent* AOwner) {
+      impressora = new TImpressoraTeste(AOwner);
+      return impressora;
+    };
+    return servicos;
+  }
+
+  void Iniciar() { Iniciar(env); }
+  void Iniciar(const TestDbEnv& AEnv) {
+    programa = IniciarPrograma(Config(AEnv), Servicos());
+    ASSERT_TRUE(programa.FormPrin) << "the program did not start";
+    janela = programa.FormPrin.get();
+    janela->show();
+    janela->activateWindow();
+    ASSERT_TRUE(EsperaAtiva(janela));
+  }
+
+  // Types the CNPJ as the operator does and presses Enter.
+  void Localizar(const QString& ACNPJ) {
+    janela->EditCNPJ->setFocus();
+    janela->EditCNPJ->clear();
+    Digita(janela->EditCNPJ, ACNPJ);
+    Tecla(janela->EditCNPJ, Qt::Key_Return, QStringLiteral("\r"));
+  }
+
+  // Fills the contribution panel: ATipo is an item's text or a typed text.
+  void Preencher(const QString& ATipo, const QString& AData, const QString& AValor) {
+    janela->ComboTipo->setEditText(ATipo);
+    janela->EditData->setText(AData);
+    janela->EditValor->setText(AValor);
+  }
+
+  TestDbEnv env;
+  TDialogosTeste dialogos;
+  TAtualizacaoTeste* atualizacao = nullptr;
+  TImpressoraTeste* impressora = nullptr;
+  TPrograma programa;
+  TFormPrin* janela = nullptr;
+};
+
+}  // namespace teste
