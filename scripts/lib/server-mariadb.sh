@@ -52,11 +52,13 @@ random_text() { head -c 18 /dev/urandom | od -An -tx1 | tr -d ' \n'; }
 rootpw="$(random_text)"
 apppw="$(random_text)"
 
-if ! mariadb-install-db --no-defaults --datadir="$dir/data" "${userarg[@]}" \
+# A private tmpdir: bootstraps running side by side collide on temporary
+# table names in a shared /tmp.
+if ! mariadb-install-db --no-defaults --datadir="$dir/data" --tmpdir="$dir/tmp" "${userarg[@]}" \
     --auth-root-authentication-method=normal --skip-test-db --skip-name-resolve \
     "${small[@]}" >"$dir/install.log" 2>&1; then
   echo "server-mariadb: mariadb-install-db falhou; veja $dir/install.log" >&2
-  tail -n 20 "$dir/install.log" >&2
+  grep -iE 'error|warning' "$dir/install.log" | head -n 20 >&2
   exit 1
 fi
 
@@ -128,7 +130,8 @@ port_in_use() { (exec 3<>"/dev/tcp/127.0.0.1/$1") 2>/dev/null; }
 
 started=""
 for _ in $(seq 20); do
-  port=$((20000 + RANDOM % 40000))
+  # Below the usual range of ephemeral ports (32768 and up).
+  port=$((20000 + RANDOM % 12000))
   port_in_use "$port" && continue
   write_start "$port"
   if bash "$rundir/mariadb.start"; then
