@@ -65,6 +65,7 @@ void AddLabel(const TReportElement& element, const QRectF& box, TClipper& clippe
   item.font = element.Font();
   item.ascent = element.Ascent();
   item.text = Shown(element, text);
+  item.glyphs = element.TextGlyphs();
   if (element.Kind() == ekAngleLabel) {
     // Turned upwards: the line runs from the box's bottom to its top.
     const double along = element.Has(efRight)    ? box.height() - width

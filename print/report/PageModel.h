@@ -4,6 +4,8 @@
 // once and drawn by the one renderer onto every output. A page keeps copies
 // of the texts and shares pictures with the report, so it is light.
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -41,6 +43,7 @@ struct TPagePrimitive {
   double ascent = 0;
   QString text;   // text, or the bar sequence
   QFont font;     // text only (see ReportFonts.h)
+  QList<QGlyphRun> glyphs;  // text already shaped, in the line's frame; empty: shape `text`
   QImage image;   // picture only
   double module = 0;  // bars: narrow module in design pixels
   double ratio = 0;   // bars: wide-to-narrow ratio

@@ -12,11 +12,14 @@ namespace {
 
 constexpr double kPenWidth = 1.0;  // thin line: one design pixel
 
-void DrawText(QPainter& painter, const TPagePrimitive& item) {
-  painter.save();
-  painter.translate(item.origin);
-  if (item.flags & pfRotated) painter.rotate(-90);
-  painter.scale(1 / kTextScale, 1 / kTextScale);
+// Text is drawn in its own frame: origin at the line's top-left, shaped at
+// kTextScale; `page` maps design pixels to the device.
+void DrawText(QPainter& painter, const QTransform& page, const TPagePrimitive& item) {
+  QTransform frame;
+  frame.translate(item.origin.x(), item.origin.y());
+  if (item.flags & pfRotated) frame.rotate(-90);
+  frame.scale(1 / kTextScale, 1 / kTextScale);
+  painter.setWorldTransform(frame * page);
   painter.setFont(item.font);
   painter.setPen(Qt::black);
   const double baseline = item.ascent * kTextScale;
@@ -39,10 +42,11 @@ void DrawText(QPainter& painter, const TPagePrimitive& item) {
       painter.drawText(QPointF(x, baseline), words[i]);
       x += widths[i] + gap;
     }
+  } else if (!item.glyphs.isEmpty()) {
+    for (const QGlyphRun& run : item.glyphs) painter.drawGlyphRun(QPointF(0, 0), run);
   } else {
     painter.drawText(QPointF(0, baseline), item.text);
   }
-  painter.restore();
 }
 
 void DrawBars(QPainter& painter, const TPagePrimitive& item) {
@@ -88,11 +92,21 @@ void DrawImage(QPainter& painter, const TPagePrimitive& item) {
 void RenderPage(QPainter& painter, const TReportPage& page, double scale, TRenderOptions options) {
   painter.save();
   painter.scale(scale, scale);
+  const QTransform pageTransform = painter.worldTransform();
+  bool textFrame = false;
   int clip = -1;
   for (const TPagePrimitive& item : page.items) {
     const bool isText = item.kind == pkText;
     if (isText ? !options.text : !options.graphics) continue;
+    if (textFrame && !isText) {
+      painter.setWorldTransform(pageTransform);
+      textFrame = false;
+    }
     if (item.clip != clip) {
+      if (textFrame) {
+        painter.setWorldTransform(pageTransform);
+        textFrame = false;
+      }
       if (item.clip < 0)
         painter.setClipping(false);
       else
@@ -100,7 +114,10 @@ void RenderPage(QPainter& painter, const TReportPage& page, double scale, TRende
       clip = item.clip;
     }
     switch (item.kind) {
-      case pkText: DrawText(painter, item); break;
+      case pkText:
+        DrawText(painter, pageTransform, item);
+        textFrame = true;
+        break;
       case pkImage: DrawImage(painter, item); break;
       case pkBars: DrawBars(painter, item); break;
       case pkHLine:

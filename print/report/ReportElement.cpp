@@ -3,6 +3,7 @@
 #include "print/report/ReportFonts.h"
 
 #include <QFontMetricsF>
+#include <QTextLayout>
 
 namespace cob::report {
 
@@ -64,15 +65,31 @@ void TReportElement::Scale(double factor) {
   fMarginRightMm *= factor;
 }
 
-double TReportElement::TextWidth() const {
+void TReportElement::Shape() const {
   const QFont& font = Font();
-  if (fMeasuredWidth < 0 || fMeasuredText != fText) {
-    QString shown = Has(efSymbols) ? SymbolText(fText) : fText;
-    shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    fMeasuredWidth = QFontMetricsF(font).horizontalAdvance(shown) / kTextScale;
-    fMeasuredText = fText;
-  }
+  if (fMeasuredWidth >= 0 && fMeasuredText == fText) return;
+  QString shown = Has(efSymbols) ? SymbolText(fText) : fText;
+  shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  QTextLayout layout(shown, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  layout.endLayout();
+  fMeasuredWidth = line.isValid() ? line.naturalTextWidth() / kTextScale : 0;
+  fGlyphs = layout.glyphRuns();
+  fMeasuredText = fText;
+}
+
+double TReportElement::TextWidth() const {
+  Shape();
   return fMeasuredWidth;
+}
+
+const QList<QGlyphRun>& TReportElement::TextGlyphs() const {
+  Shape();
+  return fGlyphs;
 }
 
 double TReportElement::Ascent() const {

@@ -6,6 +6,7 @@
 #include "print/report/ReportTypes.h"
 
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
 #include <QStringList>
 
@@ -62,8 +63,10 @@ class TReportElement {
   // Multiplies position, size and font by `factor`.
   void Scale(double factor);
 
-  // Width of `Text()` in design pixels, cached for the current text and font.
+  // Width of `Text()` as one line in design pixels, and its shaped glyphs
+  // (at kTextScale, baseline at the ascent); cached for the text and font.
   double TextWidth() const;
+  const QList<QGlyphRun>& TextGlyphs() const;
   // Line metrics of the font in design pixels.
   double Ascent() const;
   double LineHeight() const;
@@ -88,8 +91,11 @@ class TReportElement {
   mutable bool fFontReady = false;
   mutable double fAscent = 0;
   mutable double fLineHeight = 0;
+  void Shape() const;
+
   mutable QString fMeasuredText;
   mutable double fMeasuredWidth = -1;
+  mutable QList<QGlyphRun> fGlyphs;
 };
 
 // Keeps the last few distinct pictures of a report: an equal picture handed
