@@ -1,7 +1,6 @@
 #include "print/report/ElementLayout.h"
 
 #include "print/Interleaved25.h"
-#include "print/QrCode.h"
 #include "print/report/ReportFonts.h"
 
 #include <QFontMetricsF>
@@ -136,25 +135,13 @@ void AddImage(const TReportElement& element, const QRectF& box, TClipper& clippe
   page.items.push_back(std::move(item));
 }
 
-// One pixel per module, black on white, with a quiet zone of one module.
-QImage QrImage(const TQrMatriz& matrix) {
-  QImage image(matrix.Tamanho + 2, matrix.Tamanho + 2, QImage::Format_Mono);
-  image.setColor(0, qRgb(255, 255, 255));
-  image.setColor(1, qRgb(0, 0, 0));
-  image.fill(0);
-  for (int y = 0; y < matrix.Tamanho; ++y)
-    for (int x = 0; x < matrix.Tamanho; ++x)
-      if (matrix.Escuro(x, y)) image.setPixel(x + 1, y + 1, 1);
-  return image;
-}
-
 void AddQrCode(const TReportElement& element, const QRectF& box, TClipper& clipper, TReportPage& page) {
-  const TQrMatriz matrix = QrCode(element.Text());
-  if (matrix.Vazia()) return;
+  const QImage& picture = element.QrPicture();
+  if (picture.isNull()) return;
   TPagePrimitive item;
   item.kind = pkImage;
   item.flags = pfPixelated;
-  item.image = QrImage(matrix);
+  item.image = picture;
   item.box = Fitted(box, item.image.size(), true, true);
   item.clip = clipper.For(item.box, box);
   page.items.push_back(std::move(item));

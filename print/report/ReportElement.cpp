@@ -1,5 +1,6 @@
 #include "print/report/ReportElement.h"
 
+#include "print/QrCode.h"
 #include "print/report/ReportFonts.h"
 
 #include <QFontMetricsF>
@@ -90,6 +91,25 @@ double TReportElement::TextWidth() const {
 const QList<QGlyphRun>& TReportElement::TextGlyphs() const {
   Shape();
   return fGlyphs;
+}
+
+const QImage& TReportElement::QrPicture() const {
+  if (fQrReady && fQrText == fText) return fQrPicture;
+  const cob::TQrMatriz matrix = cob::QrCode(fText);
+  fQrPicture = QImage();
+  if (!matrix.Vazia()) {
+    QImage image(matrix.Tamanho + 2, matrix.Tamanho + 2, QImage::Format_Mono);
+    image.setColor(0, qRgb(255, 255, 255));
+    image.setColor(1, qRgb(0, 0, 0));
+    image.fill(0);
+    for (int y = 0; y < matrix.Tamanho; ++y)
+      for (int x = 0; x < matrix.Tamanho; ++x)
+        if (matrix.Escuro(x, y)) image.setPixel(x + 1, y + 1, 1);
+    fQrPicture = image;
+  }
+  fQrText = fText;
+  fQrReady = true;
+  return fQrPicture;
 }
 
 double TReportElement::Ascent() const {

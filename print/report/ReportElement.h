@@ -67,6 +67,11 @@ class TReportElement {
   // (at kTextScale, baseline at the ascent); cached for the text and font.
   double TextWidth() const;
   const QList<QGlyphRun>& TextGlyphs() const;
+  // QR code of `Text()` as a picture: one pixel per module, black on white,
+  // a quiet zone of one module; null when there is nothing to encode.
+  // Cached for the text, so a repeated payload is the same picture.
+  const QImage& QrPicture() const;
+
   // Line metrics of the font in design pixels.
   double Ascent() const;
   double LineHeight() const;
@@ -96,6 +101,9 @@ class TReportElement {
   mutable QString fMeasuredText;
   mutable double fMeasuredWidth = -1;
   mutable QList<QGlyphRun> fGlyphs;
+  mutable QString fQrText;
+  mutable QImage fQrPicture;
+  mutable bool fQrReady = false;
 };
 
 // Keeps the last few distinct pictures of a report: an equal picture handed

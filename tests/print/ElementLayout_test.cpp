@@ -84,6 +84,41 @@ TEST(ElementLayout, MemoWrapsJustifiesAndIsCutAtItsBox) {
   EXPECT_DOUBLE_EQ(laid.page.clips[std::size_t(items.back().clip)].bottom(), 40);
 }
 
+TEST(ElementLayout, VerticalCentringAndTurnedLabels) {
+  Laid laid;
+  TReportElement& label = laid.Add({"l", ekLabel, {0, 100, 200, 40}, 10, efVCentre | efFixedBox, "meio"});
+  TReportElement& memo = laid.Add({"m", ekMemo, {0, 200, 200, 60}, 10, efVCentre | efFixedBox});
+  memo.SetLines({QStringLiteral("um"), QStringLiteral("dois")});
+  TReportElement& turned = laid.Add({"t", ekAngleLabel, {300, 0, 12, 80}, 9, efCentre, "Quelvaro"});
+  const auto& items = laid.Layout();
+  ASSERT_EQ(items.size(), 4u);
+  const double h = label.LineHeight();
+  EXPECT_NEAR(items[0].box.top(), 100 + (40 - h) / 2, 1e-9);
+  EXPECT_NEAR(items[1].box.top(), 200 + (60 - 2 * h) / 2, 1e-9);
+  EXPECT_NEAR(items[2].box.top(), 200 + (60 - 2 * h) / 2 + h, 1e-9);
+  // Reads upwards from the bottom of its box, centred along the box.
+  EXPECT_TRUE(items[3].flags & pfRotated);
+  EXPECT_NEAR(items[3].origin.x(), 300, 1e-9);
+  EXPECT_NEAR(items[3].origin.y(), 80 - (80 - turned.TextWidth()) / 2, 1e-9);
+}
+
+TEST(ElementLayout, ScaleMultipliesGeometryAndFonts) {
+  TImagePool pool;
+  TReportBand band(QStringLiteral("b"), 768, 413, &pool);
+  TReportElement& e = band.AddElement({"e", ekBarcode, {10, 20, 432, 58}, 12});
+  e.SetBarcode(1, 3.0, 5, 1);
+  band.SetLeft(19);
+  band.Scale(1.5);
+  EXPECT_DOUBLE_EQ(band.Width(), 1152);
+  EXPECT_DOUBLE_EQ(band.Height(), 619.5);
+  EXPECT_DOUBLE_EQ(band.Left(), 28.5);
+  EXPECT_EQ(e.Box(), QRectF(15, 30, 648, 87));
+  EXPECT_DOUBLE_EQ(e.FontHeight(), 18);
+  EXPECT_DOUBLE_EQ(e.Module(), 1.5);
+  EXPECT_DOUBLE_EQ(e.Ratio(), 3.0);
+  EXPECT_DOUBLE_EQ(e.MarginLeftMm(), 7.5);
+}
+
 TEST(ElementLayout, WrapBreaksWordsLongerThanTheLine) {
   const QFont font = ReportFont(QStringLiteral("Courier New"), 10, false, false);
   const auto lines = WrapText(QStringLiteral("12345678901234567890 fim"), font, 60.1, false);  // 10 characters
