@@ -82,8 +82,10 @@ void DrawGraphic(QPainter& painter, const TPagePrimitive& item) {
   }
 }
 
+// Two-colour pictures (codes painted one pixel per module) keep sharp edges.
 void DrawImage(QPainter& painter, const TPagePrimitive& item) {
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, !(item.flags & pfPixelated));
+  const bool sharp = (item.flags & pfPixelated) || item.image.depth() == 1;
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, !sharp);
   painter.drawImage(item.box, item.image);
 }
 

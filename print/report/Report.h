@@ -9,6 +9,19 @@
 // split, and one that does not fit in what is left of the page starts a new
 // page. A band taller than the printable area prints alone on its page, cut
 // at the bottom margin.
+//
+// A layout in short:
+//   constexpr TElementRow kRecibo[] = {
+//       {"txtNumeroBanco2", ekLabel, {184, 12, 102, 29}, 30, efBold | efCentre | efFixedBox},
+//       {"RLLabel68", ekLabel, {4, 45, 70, 10}, 8, 0, "Local de Pagamento"},
+//       {"RLDraw18", ekHLine, {0, 38, 763, 13}},
+//   };
+//   TReportBand& band = report.AddBand("RLBand1", 768, 425);
+//   band.AddElements(kRecibo);
+//   band.OnBeforePrint = [&](TReportBand& b, bool&) { b.Element("txtNumeroBanco2").SetText("748-X"); };
+//   report.OnDataCount = [&] { return titulos; };
+//   report.OnDataRecord = [&](int recordNo) { indice = recordNo - 1; return true; };
+//   report.PreviewModal();  // or Print(), ExportPdf(...), ExportHtml(...), ExportJpeg(...)
 #include "print/report/PageModel.h"
 #include "print/report/ReportBand.h"
 
