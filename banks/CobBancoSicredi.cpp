@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QVarLengthArray>
 
 #include "boleto/CobBoleto.h"
 #include "boleto/CobCalcDigito.h"
@@ -14,21 +15,43 @@
 #include "boleto/CodigoBarras.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Error.h"
-#include "boleto/base/Text.h"
 
 namespace {
 
 constexpr int kTamanhoSequencia = 5;
 
-// Zero-filled on the left to the width; a longer text keeps its first
-// characters.
-QString Zeros(const QString& ATexto, int ATamanho) { return cob::PadLeft(ATexto, ATamanho, QLatin1Char('0')); }
+// The parts of Sicredi's numbers are appended in place: a barcode is asked
+// for every printed title, and these few characters should not cost an
+// allocation each.
 
-QString AnoDocumento(const TCobTitulo* ATitulo) {
-  return cob::FormatDateTime(QStringLiteral("yy"), ATitulo->DataDocumento());
+// The text zero-filled on the left to the width; a longer text keeps its
+// first characters. With ASoDigitos only its digits are taken.
+void AcrescentarZeros(QString& ADestino, QStringView ATexto, int ATamanho, bool ASoDigitos = false) {
+  QVarLengthArray<QChar, 16> digitos;
+  if (ASoDigitos) {
+    for (QChar c : ATexto) {
+      if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) digitos.append(c);
+    }
+    ATexto = QStringView(digitos.data(), digitos.size());
+  }
+  if (ATexto.size() >= ATamanho) {
+    ADestino += ATexto.first(ATamanho);
+    return;
+  }
+  for (qsizetype i = ATexto.size(); i < ATamanho; ++i) ADestino += QLatin1Char('0');
+  ADestino += ATexto;
 }
 
-QString Sequencia(const TCobTitulo* ATitulo) { return ATitulo->NossoNumero().right(kTamanhoSequencia); }
+// The document date's year in two digits; a date of 0 is in 1899, "99".
+void AcrescentarAno(QString& ADestino, const TCobTitulo* ATitulo) {
+  const int ano = cob::YearOf(ATitulo->DataDocumento()) % 100;
+  ADestino += QLatin1Char(static_cast<char>('0' + ano / 10));
+  ADestino += QLatin1Char(static_cast<char>('0' + ano % 10));
+}
+
+QStringView Sequencia(const TCobTitulo* ATitulo) {
+  return QStringView(ATitulo->NossoNumero()).right(kTamanhoSequencia);
+}
 
 // The folder and the name joined with the platform's separator; an empty
 // folder means the current one.
@@ -73,27 +96,43 @@ QString TCobBancoSicredi::GetLocalPagamento() {
 // and 1 give 0. Nothing is filtered: a non-digit counts 0.
 QString TCobBancoSicredi::CalcularDigitoVerificador(TCobTitulo* CobTitulo) {
   const TCobCedente* cedente = Cedente();
+  QString documento;
+  documento.reserve(20);
+  documento += cedente->Agencia();
+  AcrescentarZeros(documento, cedente->AgenciaDigito(), 2);
+  AcrescentarZeros(documento, cedente->CodigoCedente(), 5);
+  AcrescentarAno(documento, CobTitulo);
+  documento += CobTitulo->CodigoGeracao();
+  documento += Sequencia(CobTitulo);
   fpModulo->CalculoPadrao();
-  fpModulo->SetDocumento(cedente->Agencia() + Zeros(cedente->AgenciaDigito(), 2) +
-                         Zeros(cedente->CodigoCedente(), 5) + AnoDocumento(CobTitulo) +
-                         CobTitulo->CodigoGeracao() + Sequencia(CobTitulo));
+  fpModulo->SetDocumento(documento);
   fpModulo->Calcular();
   return QString::number(fpModulo->DigitoFinal());
 }
 
 QString TCobBancoSicredi::MontarCampoNossoNumero(TCobTitulo* CobTitulo) {
-  const QString numero = CobTitulo->NossoNumero().trimmed();
+  const QStringView numero = QStringView(CobTitulo->NossoNumero()).trimmed();
   if (Cedente()->ResponEmissao() == tbBancoEmite && (numero.isEmpty() || numero == QLatin1String("00000"))) {
     return {};
   }
-  return AnoDocumento(CobTitulo) + QLatin1Char('/') + CobTitulo->CodigoGeracao() + Sequencia(CobTitulo) +
-         QLatin1Char('-') + CalcularDigitoVerificador(CobTitulo);
+  QString campo;
+  campo.reserve(12);
+  AcrescentarAno(campo, CobTitulo);
+  campo += QLatin1Char('/');
+  campo += CobTitulo->CodigoGeracao();
+  campo += Sequencia(CobTitulo);
+  campo += QLatin1Char('-');
+  campo += CalcularDigitoVerificador(CobTitulo);
+  return campo;
 }
 
 QString TCobBancoSicredi::MontarCampoCodigoCedente(TCobTitulo*) {
   const TCobCedente* cedente = Cedente();
-  return cedente->Agencia() + QLatin1Char('.') + Zeros(cedente->AgenciaDigito(), 2) + QLatin1Char('.') +
-         Zeros(cedente->CodigoCedente(), 5);
+  QString campo = cedente->Agencia() + QLatin1Char('.');
+  AcrescentarZeros(campo, cedente->AgenciaDigito(), 2);
+  campo += QLatin1Char('.');
+  AcrescentarZeros(campo, cedente->CodigoCedente(), 5);
+  return campo;
 }
 
 // Free field, 25 digits: collection type, "1", the nosso número field's nine
@@ -118,10 +157,12 @@ QString TCobBancoSicredi::MontarCampoLivre(TCobTitulo* CobTitulo) {
   campo.reserve(25);
   campo += modalidade.isEmpty() ? QLatin1Char('1') : modalidade[0];
   campo += QLatin1Char('1');
-  campo += cob::OnlyNumber(campoNossoNumero);
-  campo += Zeros(cob::OnlyNumber(cedente->Agencia()), 4);
-  campo += Zeros(cedente->AgenciaDigito(), 2);
-  campo += Zeros(cob::OnlyNumber(cedente->CodigoCedente()), 5);
+  for (QChar c : campoNossoNumero) {
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) campo += c;
+  }
+  AcrescentarZeros(campo, cedente->Agencia(), 4, true);
+  AcrescentarZeros(campo, cedente->AgenciaDigito(), 2);
+  AcrescentarZeros(campo, cedente->CodigoCedente(), 5, true);
   campo += QLatin1String("10");
 
   fpModulo->CalculoPadrao();
@@ -199,8 +240,10 @@ QString TCobBancoSicredi::CalcularNomeArquivoRemessa() {
   if (!boleto->NomeArqRemessa().isEmpty()) return CaminhoRemessa(boleto->DirArqRemessa(), boleto->NomeArqRemessa());
 
   const cob::TDateTime hoje = cob::Date();
-  const QString base = Zeros(Cedente()->CodigoCedente(), 5) + LetraDoMes(cob::MonthOf(hoje)) +
-                       cob::FormatDateTime(QStringLiteral("dd"), hoje);
+  QString base;
+  AcrescentarZeros(base, Cedente()->CodigoCedente(), 5);
+  base += LetraDoMes(cob::MonthOf(hoje));
+  base += cob::FormatDateTime(QStringLiteral("dd"), hoje);
   static const char* const kExtensoes[] = {".crm", ".rm2", ".rm3", ".rm4", ".rm5",
                                            ".rm6", ".rm7", ".rm8", ".rm9", ".rm0"};
   for (const char* extensao : kExtensoes) {
