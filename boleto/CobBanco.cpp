@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "banks/CobBancoSicredi.h"
 #include "boleto/CobBoleto.h"
 #include "boleto/CobErros.h"
 #include "boleto/base/Error.h"
@@ -21,6 +22,7 @@ std::unique_ptr<TCobBancoClass> Criar(TCobBanco* AOwner) {
 constexpr std::array<TCriarBancoClass, kTipoCobrancaCount> MontarFabrica() {
   std::array<TCriarBancoClass, kTipoCobrancaCount> fabrica{};
   for (auto& criar : fabrica) criar = &Criar<TCobBancoClass>;
+  fabrica[cobSicred] = &Criar<TCobBancoSicredi>;
   return fabrica;
 }
 constexpr auto kFabrica = MontarFabrica();
