@@ -1,0 +1,158 @@
+// The generic CNAB 240 return reader of the base rules.
+//
+// File: a file header (line 1), batch and detail lines, and a last line
+// that is never read as data. Detail lines have "3" at position 8 and their
+// segment letter at 14: a "T" segment starts a new title; any other segment
+// (the "U" of a regular file) completes the most recent title and is
+// ignored while there is none. Batch headers and trailers are skipped.
+#include "boleto/CobBanco.h"
+#include "boleto/CobBancoClass.h"
+#include "boleto/CobBoleto.h"
+#include "boleto/CobCedente.h"
+#include "boleto/CobErros.h"
+#include "boleto/CobTitulo.h"
+#include "boleto/Ocorrencias.h"
+#include "boleto/base/Error.h"
+#include "boleto/base/Text.h"
+#include "boleto/cnab/Campo.h"
+#include "boleto/cnab/Retorno.h"
+
+namespace {
+
+using cob::cnab::LerInteiro;
+using cob::cnab::LerValor;
+using cob::cnab::LerValorDouble;
+using cob::cnab::Recortar;
+using cob::cnab::TCampoLeitura;
+
+namespace header {
+constexpr TCampoLeitura Banco{"Banco", 1, 3};
+constexpr TCampoLeitura TipoInscricao{"TipoInscricao", 18, 18};
+constexpr TCampoLeitura Convenio{"Convenio", 33, 52};
+constexpr TCampoLeitura Agencia{"Agencia", 53, 57};
+constexpr TCampoLeitura DigitoAgencia{"DigitoAgencia", 58, 58};
+constexpr TCampoLeitura CodigoCedente{"CodigoCedente", 59, 72};
+constexpr TCampoLeitura Conta{"Conta", 59, 70};
+constexpr TCampoLeitura DigitoConta{"DigitoConta", 71, 71};
+constexpr TCampoLeitura NomeCedente{"NomeCedente", 73, 102};
+constexpr TCampoLeitura DataArquivo{"DataArquivo", 144, 151};
+constexpr TCampoLeitura NumeroArquivo{"NumeroArquivo", 158, 163};
+}  // namespace header
+
+namespace detalhe {
+constexpr TCampoLeitura TipoRegistro{"TipoRegistro", 8, 8};
+constexpr TCampoLeitura Segmento{"Segmento", 14, 14};
+}  // namespace detalhe
+
+namespace segmentoT {
+constexpr TCampoLeitura CodigoOcorrencia{"CodigoOcorrencia", 16, 17};
+constexpr TCampoLeitura CaracTitulo{"CaracTitulo", 58, 58};
+constexpr TCampoLeitura Vencimento{"Vencimento", 74, 81};
+constexpr TCampoLeitura ValorDocumento{"ValorDocumento", 82, 96};
+constexpr TCampoLeitura ValorDespesaCobranca{"ValorDespesaCobranca", 199, 213};
+}  // namespace segmentoT
+
+namespace segmentoU {
+constexpr TCampoLeitura ValorMoraJuros{"ValorMoraJuros", 18, 32};
+constexpr TCampoLeitura ValorDesconto{"ValorDesconto", 33, 47};
+constexpr TCampoLeitura ValorAbatimento{"ValorAbatimento", 48, 62};
+constexpr TCampoLeitura ValorIOF{"ValorIOF", 63, 77};
+constexpr TCampoLeitura ValorRecebido{"ValorRecebido", 78, 92};
+constexpr TCampoLeitura ValorOutrasDespesas{"ValorOutrasDespesas", 108, 122};
+constexpr TCampoLeitura ValorOutrosCreditos{"ValorOutrosCreditos", 123, 137};
+constexpr TCampoLeitura DataCredito{"DataCredito", 146, 153};
+}  // namespace segmentoU
+
+const QString kDataVazia = QStringLiteral("00/00/0000");
+
+// A ddmmyyyy field as the text dd/mm/yyyy.
+QString TextoData(const QString& ACampo) {
+  return ACampo.mid(0, 2) + u'/' + ACampo.mid(2, 2) + u'/' + ACampo.mid(4, 4);
+}
+
+cob::TDateTime DataDoTexto(const QString& ATexto) { return cob::StrToDateDef(ATexto, 0); }
+
+// Digits 1 to 5 of position 58 name the kind of collection; 0 and the
+// digits above 5 leave the title's own. A character that is not a digit
+// refuses the file (the integer conversion's message names it).
+void LerCaracTitulo(const QString& ACampo, TCobTitulo* ATitulo) {
+  static constexpr TCobCaracTitulo kCarac[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada, tcVendor};
+  const int valor = cob::StrToInt(ACampo);
+  if (valor >= 1 && valor <= 5) ATitulo->SetCaracTitulo(kCarac[valor - 1]);
+}
+
+}  // namespace
+
+void TCobBancoClass::LerRetorno240(QStringList& ARetorno) {
+  TCobBoleto* boleto = CobBoleto();
+  TCobCedente* cedente = Cedente();
+  const QString& cabecalho = cob::cnab::LinhaDoRetorno(ARetorno, 0);
+
+  if (LerInteiro(Recortar(cabecalho, header::Banco), -1) != fpNumero)
+    throw ECobException(boleto->NomeArqRetorno() + CobErros::kNaoEArquivoRetornoDo + fpNome);
+
+  boleto->SetDataArquivo(DataDoTexto(TextoData(Recortar(cabecalho, header::DataArquivo))));
+  boleto->SetNumeroArquivo(LerInteiro(Recortar(cabecalho, header::NumeroArquivo)));
+
+  const QString nome = Recortar(cabecalho, header::NomeCedente).trimmed();
+  const QString cnpjCpf = DefinerCnpjCPFRetorno240(cabecalho);
+  const QString convenio = Recortar(cabecalho, header::Convenio).trimmed();
+
+  ValidarDadosRetorno(QString(), QString(), cnpjCpf, false);
+
+  if (boleto->LeCedenteRetorno()) {
+    const bool pessoaFisica = LerInteiro(Recortar(cabecalho, header::TipoInscricao)) == 1;
+    cedente->SetNome(nome);
+    // A CPF stands zero-filled in its 14 positions; it is validated as the
+    // CPF of its rightmost 11 digits.
+    cedente->SetCNPJCPF(pessoaFisica ? cnpjCpf.right(11) : cnpjCpf);
+    cedente->SetConvenio(convenio);
+    cedente->SetAgencia(Recortar(cabecalho, header::Agencia).trimmed());
+    cedente->SetAgenciaDigito(Recortar(cabecalho, header::DigitoAgencia).trimmed());
+    if (!DefineCodBeneficiarioHeader().trimmed().isEmpty()) {
+      cedente->SetCodigoCedente(Recortar(cabecalho, header::CodigoCedente).trimmed());
+    } else {
+      cedente->SetConta(Recortar(cabecalho, header::Conta).trimmed());
+      cedente->SetContaDigito(Recortar(cabecalho, header::DigitoConta).trimmed());
+    }
+    cedente->SetTipoInscricao(pessoaFisica ? pFisica : pJuridica);
+  }
+
+  boleto->ListadeBoletos()->Clear();
+  TCobTitulo* t = nullptr;
+  for (int i = 1; i < ARetorno.size() - 1; ++i) {
+    const QString& linha = ARetorno.at(i);
+    if (Recortar(linha, detalhe::TipoRegistro) != QLatin1String("3")) continue;
+    const bool segmentoTitulo = Recortar(linha, detalhe::Segmento) == QLatin1String("T");
+    if (segmentoTitulo) t = boleto->CriarTituloNaLista();
+    if (!t) continue;
+
+    if (segmentoTitulo) {
+      t->SetSeuNumero(DefineSeuNumeroRetorno(linha));
+      t->SetNumeroDocumento(DefineNumeroDocumentoRetorno(linha));
+      const int inicioCarteira = DefinePosicaoCarteiraRetorno();
+      t->SetCarteira(Recortar(linha, inicioCarteira, inicioCarteira + fpTamanhoCarteira - 1));
+      LerCaracTitulo(Recortar(linha, segmentoT::CaracTitulo), t);
+      const QString vencimento = TextoData(Recortar(linha, segmentoT::Vencimento));
+      if (vencimento != kDataVazia) t->SetVencimento(DataDoTexto(vencimento));
+      t->setValorDocumento(LerValor(Recortar(linha, segmentoT::ValorDocumento)));
+      t->SetNossoNumero(DefineNossoNumeroRetorno(linha));
+      t->SetValorDespesaCobranca(LerValor(Recortar(linha, segmentoT::ValorDespesaCobranca)));
+      t->OcorrenciaOriginal()->SetTipo(CodOcorrenciaToTipo(LerInteiro(Recortar(linha, segmentoT::CodigoOcorrencia))));
+      DefineRejeicaoComplementoRetorno(linha, t);
+    } else {
+      t->SetValorIOF(LerValor(Recortar(linha, segmentoU::ValorIOF)));
+      t->SetValorAbatimento(LerValor(Recortar(linha, segmentoU::ValorAbatimento)));
+      t->SetValorDesconto(LerValor(Recortar(linha, segmentoU::ValorDesconto)));
+      t->SetValorMoraJuros(LerValorDouble(Recortar(linha, segmentoU::ValorMoraJuros)));
+      t->SetValorOutrosCreditos(LerValor(Recortar(linha, segmentoU::ValorOutrosCreditos)));
+      t->SetValorOutrasDespesas(LerValor(Recortar(linha, segmentoU::ValorOutrasDespesas)));
+      t->SetValorRecebido(LerValor(Recortar(linha, segmentoU::ValorRecebido)));
+      const QString ocorrencia = DefineDataOcorrencia(linha);
+      if (ocorrencia != kDataVazia) t->SetDataOcorrencia(DataDoTexto(ocorrencia));
+      const QString credito = TextoData(Recortar(linha, segmentoU::DataCredito));
+      if (credito != kDataVazia) t->SetDataCredito(DataDoTexto(credito));
+      DefineCanalLiquidacaoRetorno240(linha, t);
+    }
+  }
+}

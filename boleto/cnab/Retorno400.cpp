@@ -1,0 +1,217 @@
+// The generic CNAB 400 return reader of the base rules.
+//
+// File: a header (line 1), detail lines, and a last line that is never read
+// as data. The second line also gives the beneficiary's inscription,
+// agency and account. Detail lines beginning with "1" are titles, each
+// becoming a new title of the component; lines beginning with "4" go to the
+// LerRetorno400Transacao4 hook with the title before them; other lines are
+// skipped.
+#include <algorithm>
+#include <iterator>
+
+#include "boleto/CobBanco.h"
+#include "boleto/CobBancoClass.h"
+#include "boleto/CobBoleto.h"
+#include "boleto/CobCedente.h"
+#include "boleto/CobErros.h"
+#include "boleto/CobTitulo.h"
+#include "boleto/Ocorrencias.h"
+#include "boleto/base/Error.h"
+#include "boleto/base/Text.h"
+#include "boleto/cnab/Campo.h"
+#include "boleto/cnab/Retorno.h"
+
+namespace {
+
+using cob::cnab::LerData;
+using cob::cnab::LerInteiro;
+using cob::cnab::LerValor;
+using cob::cnab::LerValorDouble;
+using cob::cnab::Recortar;
+using cob::cnab::TCampoLeitura;
+
+namespace header {
+constexpr TCampoLeitura CodigoCedente{"CodigoCedente", 27, 46};
+constexpr TCampoLeitura NomeCedente{"NomeCedente", 47, 76};
+constexpr TCampoLeitura Banco{"Banco", 77, 79};
+constexpr TCampoLeitura DataArquivo{"DataArquivo", 95, 100};
+constexpr TCampoLeitura NumeroArquivo{"NumeroArquivo", 109, 113};
+constexpr TCampoLeitura DataCredito{"DataCredito", 380, 385};
+}  // namespace header
+
+// The beneficiary as the first detail line gives it; the agency and
+// account start here and take the widths of the rules.
+namespace cedente {
+constexpr TCampoLeitura TipoInscricao{"TipoInscricao", 2, 3};
+constexpr TCampoLeitura CPF{"CPF", 7, 17};
+constexpr TCampoLeitura CNPJ{"CNPJ", 4, 17};
+constexpr int kInicioAgencia = 26;
+constexpr int kInicioConta = 30;
+}  // namespace cedente
+
+namespace titulo {
+constexpr TCampoLeitura SeuNumero{"SeuNumero", 38, 62};
+constexpr TCampoLeitura CodigoOcorrencia{"CodigoOcorrencia", 109, 110};
+constexpr TCampoLeitura DataOcorrencia{"DataOcorrencia", 111, 116};
+constexpr TCampoLeitura NumeroDocumento{"NumeroDocumento", 117, 126};
+constexpr TCampoLeitura Vencimento{"Vencimento", 147, 152};
+constexpr TCampoLeitura ValorDocumento{"ValorDocumento", 153, 165};
+constexpr TCampoLeitura BancoCobrador{"BancoCobrador", 166, 168};
+constexpr TCampoLeitura AgenciaCobradora{"AgenciaCobradora", 169, 172};
+constexpr TCampoLeitura ValorDespesaCobranca{"ValorDespesaCobranca", 176, 188};
+constexpr TCampoLeitura ValorOutrasDespesas{"ValorOutrasDespesas", 189, 201};
+constexpr TCampoLeitura ValorIOF{"ValorIOF", 215, 227};
+constexpr TCampoLeitura ValorAbatimento{"ValorAbatimento", 228, 240};
+constexpr TCampoLeitura ValorDesconto{"ValorDesconto", 241, 253};
+constexpr TCampoLeitura ValorRecebido{"ValorRecebido", 254, 266};
+constexpr TCampoLeitura ValorMoraJuros{"ValorMoraJuros", 267, 279};
+constexpr TCampoLeitura ValorOutrosCreditos{"ValorOutrosCreditos", 280, 292};
+constexpr TCampoLeitura RespostaProtesto{"RespostaProtesto", 295, 295};
+constexpr TCampoLeitura DataCredito{"DataCredito", 296, 301};
+constexpr int kInicioMotivos = 319;  // five motives of two characters
+constexpr int kTamanhoCarteira = 3;
+}  // namespace titulo
+
+// Descriptions the reader gives itself.
+const QString kProtestoAceito = QStringLiteral("A - Aceito");
+const QString kProtestoDesprezado = QStringLiteral("D - Desprezado");
+const QString kSemMotivo = QStringLiteral("Sem Motivo");
+
+// Occurrence codes whose first motive is kept even when it is zero.
+constexpr int kOcorrenciasComPrimeiroMotivo[] = {2, 6, 9, 10, 12, 13, 14, 15, 17};
+
+// A ddmmyy field as a date, when its six characters read as a number above
+// 0; otherwise AAtual.
+cob::TDateTime DataSeInformada(const QString& ACampo, cob::TDateTime AAtual) {
+  if (LerInteiro(ACampo) <= 0) return AAtual;
+  return LerData(ACampo.mid(0, 2), ACampo.mid(2, 2), ACampo.mid(4, 2));
+}
+
+// A two-character field, "00" when blank.
+QString CodigoOuZeros(const QString& ACampo) {
+  return ACampo.trimmed().isEmpty() ? QStringLiteral("00") : ACampo;
+}
+
+// A motive that does not read as a number (such as A1) is a motive, not
+// zero.
+bool EhZero(const QString& AMotivo) {
+  int valor = 0;
+  return cob::TryStrToInt(AMotivo, valor) && valor == 0;
+}
+
+}  // namespace
+
+void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
+  TCobBoleto* boleto = CobBoleto();
+  TCobCedente* cedente = Cedente();
+  const QString& cabecalho = cob::cnab::LinhaDoRetorno(ARetorno, 0);
+
+  if (LerInteiro(Recortar(cabecalho, header::Banco), -1) != fpNumero)
+    throw ECobException(boleto->NomeArqRetorno() + CobErros::kNaoEArquivoRetornoDo + fpNome);
+
+  const QString codigoCedente = Recortar(cabecalho, header::CodigoCedente).trimmed();
+  const QString nomeCedente = Recortar(cabecalho, header::NomeCedente).trimmed();
+  const QString& primeiroDetalhe = cob::cnab::LinhaDoRetorno(ARetorno, 1);
+  const int tamanhoAgencia = fpAOwner->TamanhoAgencia();
+  const int tamanhoConta = DefineTamanhoContaRemessa();
+  const QString agencia =
+      Recortar(primeiroDetalhe, cedente::kInicioAgencia, cedente::kInicioAgencia + tamanhoAgencia - 1).trimmed();
+  const QString conta =
+      Recortar(primeiroDetalhe, cedente::kInicioConta, cedente::kInicioConta + tamanhoConta - 1).trimmed();
+  const QString digitoConta =
+      Recortar(primeiroDetalhe, cedente::kInicioConta + tamanhoConta, cedente::kInicioConta + tamanhoConta);
+
+  // The file's own data is kept even when a check below refuses the file.
+  boleto->SetNumeroArquivo(LerInteiro(Recortar(cabecalho, header::NumeroArquivo)));
+  boleto->SetDataArquivo(DataSeInformada(Recortar(cabecalho, header::DataArquivo), boleto->DataArquivo()));
+  boleto->SetDataCreditoLanc(DataSeInformada(Recortar(cabecalho, header::DataCredito), boleto->DataCreditoLanc()));
+
+  const bool pessoaFisica = LerInteiro(Recortar(primeiroDetalhe, cedente::TipoInscricao)) == 11;
+  const QString cnpjCpf = Recortar(primeiroDetalhe, pessoaFisica ? cedente::CPF : cedente::CNPJ);
+
+  ValidarDadosRetorno(agencia, conta, QString(), false);
+  if (!boleto->LeCedenteRetorno() && codigoCedente != cob::PadLeft(cedente->CodigoCedente(), 20, QLatin1Char('0')))
+    throw ECobException(CobErros::kCodigoEmpresaInvalido);
+
+  cedente->SetTipoInscricao(pessoaFisica ? pFisica : pJuridica);
+  if (boleto->LeCedenteRetorno()) {
+    try {
+      cedente->SetCNPJCPF(cnpjCpf);
+    } catch (const ECobException&) {
+      // A CNPJ or CPF the validator refuses leaves the beneficiary's own.
+    }
+    cedente->SetCodigoCedente(codigoCedente);
+    cedente->SetNome(nomeCedente);
+    cedente->SetAgencia(agencia);
+    cedente->SetAgenciaDigito(QStringLiteral("0"));
+    cedente->SetConta(conta);
+    cedente->SetContaDigito(digitoConta);
+  }
+
+  boleto->ListadeBoletos()->Clear();
+  TCobTitulo* atual = nullptr;
+  for (int i = 1; i < ARetorno.size() - 1; ++i) {
+    const QString& linha = ARetorno.at(i);
+    if (linha.startsWith(u'4')) {
+      LerRetorno400Transacao4(atual, linha);
+      continue;
+    }
+    if (!linha.startsWith(u'1')) continue;
+
+    TCobTitulo* t = boleto->CriarTituloNaLista();
+    atual = t;
+    t->SetSeuNumero(Recortar(linha, titulo::SeuNumero));
+    t->SetNumeroDocumento(Recortar(linha, titulo::NumeroDocumento));
+    const QString codigoOcorrencia = CodigoOuZeros(Recortar(linha, titulo::CodigoOcorrencia));
+    const int ocorrencia = LerInteiro(codigoOcorrencia);
+    t->OcorrenciaOriginal()->SetTipo(CodOcorrenciaToTipo(ocorrencia));
+    const TCobTipoOcorrencia tipo = t->OcorrenciaOriginal()->Tipo();
+
+    const auto adicionarMotivo = [t](const QString& AMotivo, const QString& ADescricao) {
+      t->MotivoRejeicaoComando().append(AMotivo);
+      t->DescricaoMotivoRejeicaoComando().append(ADescricao);
+    };
+    if (ocorrencia == 19) {
+      const QString resposta = Recortar(linha, titulo::RespostaProtesto);
+      adicionarMotivo(resposta, resposta == QLatin1String("A") ? kProtestoAceito : kProtestoDesprezado);
+    } else {
+      const bool primeiroSempre = std::find(std::begin(kOcorrenciasComPrimeiroMotivo),
+                                            std::end(kOcorrenciasComPrimeiroMotivo),
+                                            ocorrencia) != std::end(kOcorrenciasComPrimeiroMotivo);
+      for (int n = 0; n < 5; ++n) {
+        const int inicio = titulo::kInicioMotivos + 2 * n;
+        const QString motivo = CodigoOuZeros(Recortar(linha, inicio, inicio + 1));
+        if (n == 0 && primeiroSempre)
+          adicionarMotivo(motivo, CodMotivoRejeicaoToDescricao(tipo, motivo));
+        else if (!EhZero(motivo))
+          adicionarMotivo(motivo, CodMotivoRejeicaoToDescricao(tipo, motivo));
+        else if (n == 0)
+          adicionarMotivo(QStringLiteral("00"), kSemMotivo);
+      }
+    }
+
+    t->SetDataOcorrencia(DataSeInformada(Recortar(linha, titulo::DataOcorrencia), t->DataOcorrencia()));
+    const QString vencimento = Recortar(linha, titulo::Vencimento);
+    if (LerInteiro(vencimento) > 0) t->SetVencimento(DataSeInformada(vencimento, 0));
+    t->setValorDocumento(LerValor(Recortar(linha, titulo::ValorDocumento)));
+    t->SetValorIOF(LerValor(Recortar(linha, titulo::ValorIOF)));
+    t->SetValorAbatimento(LerValor(Recortar(linha, titulo::ValorAbatimento)));
+    t->SetValorDesconto(LerValor(Recortar(linha, titulo::ValorDesconto)));
+    t->SetValorMoraJuros(LerValorDouble(Recortar(linha, titulo::ValorMoraJuros)));
+    t->SetValorOutrosCreditos(LerValor(Recortar(linha, titulo::ValorOutrosCreditos)));
+    t->SetValorRecebido(LerValor(Recortar(linha, titulo::ValorRecebido)));
+    t->SetValorPago(t->ValorRecebido());
+    t->SetNossoNumero(DefineNossoNumeroRetorno(linha));
+    const int inicioCarteira = DefinePosicaoCarteiraRetorno();
+    t->SetCarteira(Recortar(linha, inicioCarteira, inicioCarteira + titulo::kTamanhoCarteira - 1));
+    t->SetValorDespesaCobranca(LerValor(Recortar(linha, titulo::ValorDespesaCobranca)));
+    t->SetValorOutrasDespesas(LerValor(Recortar(linha, titulo::ValorOutrasDespesas)));
+    t->Liquidacao()->SetBanco(LerInteiro(Recortar(linha, titulo::BancoCobrador), -1));
+    t->Liquidacao()->SetAgencia(Recortar(linha, titulo::AgenciaCobradora));
+    t->Liquidacao()->SetOrigem(QString());
+    t->SetDataCredito(DataSeInformada(Recortar(linha, titulo::DataCredito), t->DataCredito()));
+  }
+}
+
+// Lines of type "4" carry nothing the base rules read.
+void TCobBancoClass::LerRetorno400Transacao4(TCobTitulo*, const QString&) {}
