@@ -1,0 +1,207 @@
+// The issue road to the printer: what the window puts in the beneficiary,
+// the title and its payer, and how it stops when the engine refuses.
+#include <QLabel>
+
+#include "PrincipalTeste.h"
+#include "boleto/CobBanco.h"
+#include "boleto/CobBoleto.h"
+#include "boleto/CobCedente.h"
+#include "boleto/CobTitulo.h"
+#include "boleto/base/BrFormat.h"
+#include "boleto/base/Dates.h"
+#include "boleto/base/Text.h"
+#include "desk/PrincipalMensagens.h"
+
+namespace {
+
+using teste::TDialogosTeste;
+using Caixas = QList<TDialogosTeste::TCaixa>;
+namespace M = PrincipalMensagens;
+
+const QStringList kObservacoes = {QStringLiteral("Não receber após 30 dias do vencimento."),
+                                  QStringLiteral("Após o vencimento cobrar multa e juros.")};
+const QStringList kObservacoes1 = {QStringLiteral("Convênio odontológico: pagamento mensal."),
+                                   QStringLiteral("Dúvidas: (19) 3441-0000.")};
+
+class PrincipalEmissaoTest : public teste::ProgramaTest {
+ protected:
+  // Today 20/02/2026 at 09:30.
+  cob::FixedClock relogio{cob::EncodeDateTime(2026, 2, 20, 9, 30, 0)};
+};
+
+TEST_F(PrincipalEmissaoTest, FillsBeneficiaryTitleAndPayerAndPrintsOnce) {
+  ASSERT_NO_FATAL_FAILURE(Iniciar());
+  struct Caso {
+    const char* rotulo;
+    QString cnpj, tipo, data, valor;
+    // title
+    QString numeroDocumento, nossoNumero;
+    cob::Money valorDocumento;
+    QStringList mensagem;
+    // payer
+    QString nome, cnpjcpf, logradouro, bairro, cidade, cep;
+    TCobPessoa pessoa;
+  };
+  const Caso casos[] = {
+      {"dental plan: message from OBSERVACOES1", "11.222.333/0001-81",
+       QStringLiteral("Convênio Odontológico"), "10/03/2026", "45,90", "000002", "00124",
+       cob::Money::FromCentavos(4590), kObservacoes1 + QStringList{"Escritorio: 0012 Empresa: 0101"},
+       "COMERCIAL BOA VISTA LTDA", "11222333000181", "AV BRASIL, 1500", "JARDIM PAULISTA",
+       QStringLiteral("CORVÁLIA"), "13480123", pJuridica},
+      // Name of 50 characters, district of 20, city of 25, postal code of
+      // seven digits, registered by CPF.
+      {"typed kind: message from OBSERVACOES; long names cut", "123.456.789-09", "Acordo", "10/03/2026",
+       "1.234,5", "000012", "00202", cob::Money::FromCentavos(123450),
+       kObservacoes + QStringList{"Escritorio: 0007 Empresa: 0102"},
+       QStringLiteral("JOSÉ CARLOS DE OLIVEIRA MERCEARIA E ARMA"), "12345678909", "RUA SETE DE SETEMBRO, 45",
+       QStringLiteral("VILA SÃO JOÃO B"), "SANTA ROSA DO N", "01348012", pFisica},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    const int impressoes = impressora->Impressoes;
+    Localizar(c.cnpj);
+    Preencher(c.tipo, c.data, c.valor);
+    dialogos.Caixas.clear();
+    janela->Button1Click();
+    ASSERT_EQ(dialogos.Caixas, (Caixas{{"Confirma", M::kConfirmaImpressao}}));
+    EXPECT_EQ(impressora->Impressoes, impressoes + 1);
+
+    TCobBoleto* boleto = janela->CobBoleto1;
+    EXPECT_EQ(boleto->Banco()->TipoCobranca(), cobSicred);
+    EXPECT_EQ(boleto->Banco()->Numero(), 748);
+    const TCobCedente* ced = boleto->Cedente();
+    EXPECT_EQ(ced->CodigoCedente(), QStringLiteral("07101012345"));
+    EXPECT_EQ(ced->Convenio(), QStringLiteral("12345"));
+    EXPECT_EQ(ced->Logradouro(), QStringLiteral("RUA DAS ACÁCIAS"));
+    EXPECT_EQ(ced->NumeroRes(), QStringLiteral("120"));
+    EXPECT_EQ(ced->Bairro(), QStringLiteral("CENTRO"));
+    EXPECT_EQ(ced->Cidade(), QStringLiteral("CORVÁLIA"));
+    EXPECT_EQ(ced->UF(), QStringLiteral("SP"));
+    EXPECT_EQ(ced->CEP(), QStringLiteral("13480-000"));
+    EXPECT_EQ(ced->Agencia(), QStringLiteral("0710"));
+    EXPECT_EQ(ced->AgenciaDigito(), QStringLiteral("0"));
+    EXPECT_EQ(ced->Conta(), QStringLiteral("12345"));
+    EXPECT_EQ(ced->ContaDigito(), QStringLiteral("6"));
+    EXPECT_EQ(ced->Nome(), QStringLiteral("SIND EMPREG COMERCIO CORVALIA"));
+    EXPECT_EQ(ced->CNPJCPF(), QStringLiteral("33.144.556/0001-00"));
+    EXPECT_EQ(ced->TipoInscricao(), pJuridica);
+    EXPECT_EQ(janela->CobBoletoFCReport1->DirLogo() + QLatin1Char('/'), TCobBoletoFCClass::PastaPrograma());
+
+    ASSERT_EQ(boleto->ListadeBoletos()->Count(), 1);
+    const TCobTitulo* t = boleto->ListadeBoletos()->Items(0);
+    const cob::TDateTime vencimento = cob::StrToDate(c.data);
+    EXPECT_EQ(t->LocalPagamento(),
+              QStringLiteral("PAGÁVEL PREFERENCIALMENTE NAS COOPERATIVAS DE CRÉDITO DO SICREDI"));
+    EXPECT_EQ(t->Vencimento(), vencimento);
+    EXPECT_EQ(t->DataDocumento(), cob::EncodeDate(2026, 2, 20));
+    EXPECT_EQ(t->DataProcessamento(), cob::EncodeDateTime(2026, 2, 20, 9, 30, 0));
+    EXPECT_EQ(t->NumeroDocumento(), c.numeroDocumento);
+    EXPECT_EQ(t->Carteira(), QStringLiteral("1"));
+    EXPECT_EQ(t->EspecieDoc(), QStringLiteral("DM"));
+    EXPECT_EQ(t->Aceite(), atNao);
+    EXPECT_EQ(t->NossoNumero(), c.nossoNumero);
+    EXPECT_EQ(t->ValorDocumento(), c.valorDocumento);
+    EXPECT_DOUBLE_EQ(t->ValorMoraJuros(), c.valorDocumento.ToDouble() * 0.033 / 100);
+    EXPECT_EQ(t->CodigoMoraJuros(), cjValorDia);
+    EXPECT_EQ(t->DataMoraJuros(), vencimento + 1);
+    EXPECT_EQ(t->ValorDesconto(), cob::Money());
+    EXPECT_EQ(t->ValorAbatimento(), cob::Money());
+    EXPECT_EQ(t->DataDesconto(), 0);
+    EXPECT_EQ(t->DataAbatimento(), 0);
+    EXPECT_EQ(t->DataProtesto(), 0);
+    EXPECT_EQ(t->PercentualMulta(), 2);
+    EXPECT_FALSE(t->MultaValorFixo());
+    EXPECT_EQ(t->Instrucao1(), QStringLiteral("00"));
+    EXPECT_EQ(t->Instrucao2(), QStringLiteral("00"));
+    EXPECT_EQ(t->Mensagem(), c.mensagem);
+
+    const TCobSacado* s = t->Sacado();
+    EXPECT_EQ(s->NomeSacado(), c.nome);
+    EXPECT_EQ(s->CNPJCPF(), c.cnpjcpf);
+    EXPECT_EQ(s->Logradouro(), c.logradouro);
+    EXPECT_EQ(s->Numero(), QString());
+    EXPECT_EQ(s->Complemento(), QString());
+    EXPECT_EQ(s->Bairro(), c.bairro);
+    EXPECT_EQ(s->Cidade(), c.cidade);
+    EXPECT_EQ(s->UF(), QStringLiteral("SP"));
+    EXPECT_EQ(s->CEP(), c.cep);
+    EXPECT_EQ(s->Pessoa(), c.pessoa);
+
+    // Back to the start for the next company.
+    EXPECT_EQ(cob::OnlyNumber(janela->EditCNPJ->text()), QString());
+    EXPECT_EQ(janela->LabelEmpresa->text(), QString());
+    EXPECT_FALSE(janela->PainelContribuicao->isEnabled());
+    EXPECT_TRUE(janela->EditCNPJ->hasFocus());
+  }
+}
+
+TEST_F(PrincipalEmissaoTest, EngineRefusalsEndTheRequestInTheErrorBoxAndKeepTheWindow) {
+  ASSERT_NO_FATAL_FAILURE(Iniciar());
+  struct Caso {
+    const char* rotulo;
+    QString tipo, data, valor;
+    QString falhaImpressora;
+    QString erro;
+    QString nossoNumero;  // of the partly filled title
+  };
+  const Caso casos[] = {
+      {"nosso número of six digits", "Negocial", "11/05/2026", "300,00", "",
+       QStringLiteral("Tamanho Máximo do Nosso Número é: 5"), ""},
+      {"the printer fails", QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00",
+       QStringLiteral("Falha na impressora"), QStringLiteral("Falha na impressora"), "00123"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    impressora->Falha = c.falhaImpressora;
+    Localizar(QStringLiteral("11222333000181"));
+    Preencher(c.tipo, c.data, c.valor);
+    dialogos.Caixas.clear();
+    janela->Button1Click();
+    EXPECT_EQ(dialogos.Caixas, (Caixas{{"Confirma", M::kConfirmaImpressao}, {"Erro", c.erro}}));
+    EXPECT_EQ(impressora->Impressoes, 0);
+    // This request's beneficiary and title stay in the component.
+    EXPECT_EQ(janela->CobBoleto1->Cedente()->Nome(), QStringLiteral("SIND EMPREG COMERCIO CORVALIA"));
+    ASSERT_EQ(janela->CobBoleto1->ListadeBoletos()->Count(), 1);
+    const TCobTitulo* t = janela->CobBoleto1->ListadeBoletos()->Items(0);
+    EXPECT_EQ(t->Vencimento(), cob::StrToDate(c.data));
+    EXPECT_EQ(t->NossoNumero(), c.nossoNumero);
+    EXPECT_EQ(cob::OnlyNumber(janela->EditCNPJ->text()), QStringLiteral("11222333000181"));
+    EXPECT_TRUE(janela->PainelContribuicao->isEnabled());
+  }
+}
+
+// The account's data come from the database as they are: a broken CNPJ or
+// a missing name stops the request with the engine's own text.
+TEST_F(PrincipalEmissaoTest, BadAccountDataStopsWithTheEngineMessage) {
+  struct Caso {
+    const char* rotulo;
+    const char* sql;
+    QString erro;
+  };
+  const Caso casos[] = {
+      {"account CNPJ with a wrong digit", "UPDATE CONTABANCARIA SET CNPJAGENCIA='33.144.556/0001-01'",
+       QStringLiteral("CNPJ inválido.")},
+      {"account without holder", "UPDATE CONTABANCARIA SET TITULAR=''",
+       QStringLiteral("Nome do cedente não informado")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    teste::TestDbCopy copia(env);
+    ASSERT_EQ(copia.Error(), QString());
+    ASSERT_EQ(copia.Run(QString::fromUtf8(c.sql)), QString());
+    teste::TestDbEnv e = env;
+    e.Name = copia.Name();
+    dialogos.Caixas.clear();
+    ASSERT_NO_FATAL_FAILURE(Iniciar(e));
+    Localizar(QStringLiteral("11222333000181"));
+    Preencher(QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00");
+    dialogos.Caixas.clear();
+    janela->Button1Click();
+    EXPECT_EQ(dialogos.Caixas, (Caixas{{"Confirma", M::kConfirmaImpressao}, {"Erro", c.erro}}));
+    EXPECT_EQ(impressora->Impressoes, 0);
+    EXPECT_TRUE(janela->PainelContribuicao->isEnabled());
+    programa = {};
+  }
+}
+
+}  // namespace
