@@ -5,6 +5,7 @@
 #include "boleto/CobCedente.h"
 #include "boleto/CobErros.h"
 #include "boleto/CobMail.h"
+#include "boleto/MensagensPadrao.h"
 #include "boleto/CobTitulo.h"
 #include "boleto/CobWebService.h"
 #include "boleto/base/Error.h"
@@ -216,4 +217,8 @@ void TCobBoleto::GerarJPG() {
 
 double TCobBoleto::CalcularPercentualValor(double AValor, double AValorBase) {
   return AValorBase * AValor / 100.0;
+}
+
+void TCobBoleto::AdicionarMensagensPadroes(TCobTitulo* Titulo, QStringList& AStringList) {
+  cob::AdicionarMensagensPadroes(*this, *Titulo, AStringList);
 }

@@ -7,11 +7,13 @@
 // is the one entry point through which titles are printed or exported.
 #include <QIODevice>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "boleto/CobTipos.h"
+#include "boleto/Ocorrencias.h"
 #include "boleto/base/Component.h"
 
 class TCobBanco;
@@ -129,6 +131,33 @@ class TCobBoleto : public TComponent {
 
   // base x rate / 100.
   double CalcularPercentualValor(double AValor, double AValorBase);
+
+  // Appends the standard instruction lines of the title (MensagensPadrao.h).
+  void AdicionarMensagensPadroes(TCobTitulo* Titulo, QStringList& AStringList);
+
+  // Remittance front (Remessa.cpp). Both writers refuse an empty title list,
+  // then run ChecarDadosObrigatorios, then ask the bank rules for the header,
+  // one transaction per title and the trailer of LayoutRemessa; the text is
+  // written in Windows-1252 with CR LF after every record.
+  // GerarRemessa creates DirArqRemessa (empty: the current folder) and
+  // writes the file in one piece, replacing one of the same name; it returns
+  // the file's path. GerarRemessaStream writes from the stream's current
+  // position and returns the path the file would have; it creates nothing.
+  QString GerarRemessa(int NumeroRemessa);
+  QString GerarRemessaStream(int NumeroRemessa, QIODevice* Stream);
+  // The remittance occurrence kinds, in order, with their descriptions.
+  TCobOcorrenciasRemessa GetOcorrenciasRemessa();
+
+  // Return front (Retorno.cpp). Empties the title list, reads the lines of
+  // AStream (from its start) or of the file NomeArqRetorno (in DirArqRetorno
+  // when the name alone is not a file), tells CNAB 240 from CNAB 400 by the
+  // first line's length, sets LayoutRemessa, checks the file's bank against
+  // the rules in force (or, with LeCedenteRetorno, switches to it) and hands
+  // the lines to the rules' reader.
+  void LerRetorno(QIODevice* AStream = nullptr);
+  // The bank kind of a compensation code; the wallet matters for 637 and
+  // 643 only (read as an integer there). Raises for a code not known.
+  TCobTipoCobranca GetTipoCobranca(int NumeroBanco, const QString& Carteira = QString());
 
  protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
