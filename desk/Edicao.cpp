@@ -51,16 +51,29 @@ void TEditValor::focusOutEvent(QFocusEvent* AEvento) {
   QLineEdit::focusOutEvent(AEvento);
 }
 
-TEditData::TEditData(QWidget* AParent) : QLineEdit(AParent) {}
+void TEditMascarado::InicioSeVazio() {
+  if (cob::OnlyNumber(text()).isEmpty()) setCursorPosition(0);
+}
+
+void TEditMascarado::focusInEvent(QFocusEvent* AEvento) {
+  QLineEdit::focusInEvent(AEvento);
+  InicioSeVazio();
+}
+
+void TEditMascarado::mouseReleaseEvent(QMouseEvent* AEvento) {
+  QLineEdit::mouseReleaseEvent(AEvento);
+  InicioSeVazio();
+}
+
+TEditData::TEditData(QWidget* AParent) : TEditMascarado(AParent) {}
 
 void TEditData::focusInEvent(QFocusEvent* AEvento) {
   if (inputMask().isEmpty()) {
     const QString texto = text();
     setInputMask(kMascara);
     setText(texto);
-    setCursorPosition(0);
   }
-  QLineEdit::focusInEvent(AEvento);
+  TEditMascarado::focusInEvent(AEvento);
 }
 
 void TEditData::focusOutEvent(QFocusEvent* AEvento) {

@@ -30,10 +30,24 @@ class TEditValor : public QLineEdit {
   void focusOutEvent(QFocusEvent* AEvento) override;
 };
 
+// A line edit with an input mask in which typing into an empty field starts
+// at its first position, wherever the field was clicked or entered.
+class TEditMascarado : public QLineEdit {
+ public:
+  explicit TEditMascarado(QWidget* AParent = nullptr) : QLineEdit(AParent) {}
+
+ protected:
+  void focusInEvent(QFocusEvent* AEvento) override;
+  void mouseReleaseEvent(QMouseEvent* AEvento) override;
+
+ private:
+  void InicioSeVazio();
+};
+
 // Date edit for dd/mm/yyyy. While it has the focus it carries the mask
 // "##/##/####"; a field left without digits shows empty. text() is what the
 // operator typed, without the mask's blanks.
-class TEditData : public QLineEdit {
+class TEditData : public TEditMascarado {
  public:
   static inline const QString kMascara = QStringLiteral("00/00/0000;_");
   explicit TEditData(QWidget* AParent = nullptr);

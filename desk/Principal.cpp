@@ -92,7 +92,7 @@ void TFormPrin::CriarControles() {
   Panel1->setPalette(branco);
 
   Label1 = NovoRotulo(QStringLiteral("CNPJ/MF"), Panel1, 10, 4);
-  EditCNPJ = new QLineEdit(Panel1);
+  EditCNPJ = new TEditMascarado(Panel1);
   EditCNPJ->setObjectName(QStringLiteral("EditCNPJ"));
   EditCNPJ->setInputMask(QStringLiteral("00.000.000/0000-00;_"));
   EditCNPJ->setMaxLength(18);

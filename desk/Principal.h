@@ -33,6 +33,7 @@ class TCobBoleto;
 class TCobBoletoFCClass;
 class TCobTitulo;
 class TEditData;
+class TEditMascarado;
 class TEditValor;
 
 // The self-update as the window sees it: the check run on each activation,
@@ -83,7 +84,7 @@ class TFormPrin : public QWidget {
 
   QFrame* Panel1 = nullptr;
   QLabel* Label1 = nullptr;
-  QLineEdit* EditCNPJ = nullptr;
+  TEditMascarado* EditCNPJ = nullptr;
   QToolButton* BotaoOK = nullptr;
   QLabel* LabelEmpresa = nullptr;
   QPushButton* BotaoSair = nullptr;

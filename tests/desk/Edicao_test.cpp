@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QMouseEvent>
 #include <QValidator>
 
 #include "boleto/base/Error.h"
@@ -101,6 +102,30 @@ TEST(TEditData, MasksWhileFocusedAndShowsEmptyWithoutADate) {
   EXPECT_EQ(campo.text(), QStringLiteral("10/03/2026"));
   Foco(&campo, QEvent::FocusOut);
   EXPECT_EQ(campo.text(), QStringLiteral("10/03/2026"));
+}
+
+TEST(TEditMascarado, TypingIntoAnEmptyFieldStartsAtItsFirstPosition) {
+  struct Caso {
+    const char* rotulo;
+    const char* texto;
+    bool noInicio;
+  };
+  const Caso casos[] = {{"empty", "", true}, {"with digits", "11222", false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    TEditMascarado campo;
+    campo.setInputMask(QStringLiteral("00.000.000/0000-00;_"));
+    campo.setText(QString::fromUtf8(c.texto));
+    campo.resize(200, 22);
+    const QPointF meio(100, 11);
+    QMouseEvent aperta(QEvent::MouseButtonPress, meio, campo.mapToGlobal(meio), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&campo, &aperta);
+    QMouseEvent solta(QEvent::MouseButtonRelease, meio, campo.mapToGlobal(meio), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&campo, &solta);
+    EXPECT_EQ(campo.cursorPosition() == 0, c.noInicio) << campo.cursorPosition();
+  }
 }
 
 TEST(TFormPrin, SoNumeroKeepsDigitsAndFillsToTheWidth) {
