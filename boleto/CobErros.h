@@ -133,3 +133,30 @@ namespace CobErros {
 inline const QString kMaximoArquivosRemessaSicredi =
     QStringLiteral("Número máximo de 10 arquivos de remessa alcançado");
 }  // namespace CobErros
+
+// Remittance and return file fronts of the boleto component
+namespace CobErros {
+// CR LF and the folder follow.
+inline const QString kDiretorioInvalido = QStringLiteral("Diretório inválido:");
+// The device's own error text follows.
+inline const QString kRemessaNaoGravadaNoStream =
+    QStringLiteral("Não foi possível gravar a remessa no stream: ");
+inline const QString kRetornoNaoLidoDoStream =
+    QStringLiteral("Não foi possível ler o arquivo de retorno do stream: ");
+inline const QString kNomeArqRetornoNaoInformado = QStringLiteral("NomeArqRetorno deve ser informado.");
+// CR LF and the path follow.
+inline const QString kArquivoNaoEncontrado = QStringLiteral("Arquivo não encontrado:");
+// %1: the path (empty when read from a stream).
+inline const QString kArquivoRetornoVazio =
+    QStringLiteral("O Arquivo de Retorno:\r\n%1\r\nestá vazio.\r\n Não há dados para processar");
+// The path and CR LF come first.
+inline const QString kNaoERetornoCNAB240 =
+    QStringLiteral("Não é um arquivo de Retorno de cobrança com layout CNAB240");
+inline const QString kNaoERetornoCNAB400 =
+    QStringLiteral("Não é um arquivo de Retorno de cobrança com layout CNAB400");
+inline const QString kNaoERetornoCNAB = QStringLiteral("Não é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400");
+inline const QString kRetornoBancoDiferente = QStringLiteral("Arquivo de retorno de banco diferente do Cedente");
+// The bank code follows, in decimal without leading zeros.
+inline const QString kNumeroBancoInvalido =
+    QStringLiteral("Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: ");
+}  // namespace CobErros
