@@ -11,6 +11,7 @@
 
 #include "BaseRulesFixture.h"
 #include "FrontesArquivo.h"
+#include "RetornoFixture.h"
 #include "boleto/CobErros.h"
 #include "boleto/base/Cp1252.h"
 #include "support/CnabGolden.h"
@@ -299,6 +300,35 @@ TEST(ReturnFrontBanks, BankKindOfACompensationCode) {
   EXPECT_EQ(Mensagem([&] { boleto.GetTipoCobranca(0); }), CobErros::kNumeroBancoInvalido + QStringLiteral("0"));
   EXPECT_EQ(Mensagem([&] { boleto.GetTipoCobranca(637, QStringLiteral("abc")); }),
             CobErros::kNumeroInteiroInvalido + QStringLiteral("\"abc\""));
+}
+
+// The whole road: a file found in the return folder, its layout told, the
+// bank accepted and the generic readers filling the list.
+TEST_F(BaseReturn, FrontReadsTheFilesThroughTheGenericReaders) {
+  UsarRegrasDeLeitura();
+  struct Caso {
+    const char* arquivo;
+    TCobLayoutRemessa layout;
+    const char* primeiro;  // SeuNumero of the first title
+    int titulos;
+  };
+  const Caso casos[] = {
+      {"base_400.ret", c400, "SEU-0001", 4},
+      {"base_240.ret", c240, "SEU-0002", 2},
+  };
+  boleto.SetDirArqRetorno(QStringLiteral(QUELVARO_TEST_DATA "/retorno"));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.arquivo);
+    teste::NovoTitulo(boleto);
+    boleto.SetLayoutRemessa(c.layout == c240 ? c400 : c240);
+    boleto.SetNumeroArquivo(0);
+    boleto.SetNomeArqRetorno(QString::fromLatin1(c.arquivo));
+    boleto.LerRetorno();
+    EXPECT_EQ(boleto.LayoutRemessa(), c.layout);
+    EXPECT_EQ(boleto.NumeroArquivo(), 42);
+    ASSERT_EQ(boleto.ListadeBoletos()->Count(), c.titulos);
+    EXPECT_EQ(boleto.ListadeBoletos()->Items(0)->SeuNumero().trimmed().toStdString(), c.primeiro);
+  }
 }
 
 }  // namespace
