@@ -55,15 +55,6 @@ QStringView Sequencia(const TCobTitulo* ATitulo) {
 
 // The folder and the name joined with the platform's separator; an empty
 // folder means the current one.
-QString CaminhoRemessa(const QString& APasta, const QString& ANome) {
-  if (APasta.isEmpty()) return ANome;
-  const QChar ultimo = APasta.back();
-  if (ultimo == QLatin1Char('/') || ultimo == QLatin1Char('\\') || ultimo == QDir::separator()) {
-    return APasta + ANome;
-  }
-  return APasta + QDir::separator() + ANome;
-}
-
 // The month as one character: 1 to 9 themselves, then O, N, D.
 QChar LetraDoMes(int AMes) {
   static constexpr char kMeses[] = "123456789OND";

@@ -157,6 +157,10 @@ class TCobBancoClass {
                                    const QString& ACNPJCPF, bool AValidaCodCedente);
 
  protected:
+  // A remittance file name in a folder: an empty folder means the current
+  // folder, never the filesystem root.
+  static QString CaminhoRemessa(const QString& APasta, const QString& ANome);
+
   // The boleto component and the beneficiary these rules serve.
   TCobBoleto* CobBoleto() const;
   TCobCedente* Cedente() const;

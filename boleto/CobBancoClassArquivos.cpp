@@ -93,15 +93,23 @@ QString TCobBancoClass::GerarRegistroTrailler240(QStringList& ARemessa) {
 // NomeArqRemessa in DirArqRemessa when it is given (an existing file is not
 // looked at); otherwise the first free name of the day, "cb" + ddmm + 01 to
 // 99 + ".rem". When all 99 exist the name is refused rather than repeated.
+QString TCobBancoClass::CaminhoRemessa(const QString& APasta, const QString& ANome) {
+  if (APasta.isEmpty()) return ANome;
+  const QChar ultimo = APasta.back();
+  if (ultimo == QLatin1Char('/') || ultimo == QLatin1Char('\\') || ultimo == QDir::separator())
+    return APasta + ANome;
+  return APasta + QDir::separator() + ANome;
+}
+
 QString TCobBancoClass::CalcularNomeArquivoRemessa() {
   const TCobBoleto* boleto = CobBoleto();
   const QString pasta = boleto->DirArqRemessa();
-  const QString separador = QString(QDir::separator());
-  if (!boleto->NomeArqRemessa().isEmpty()) return pasta + separador + boleto->NomeArqRemessa();
+  if (!boleto->NomeArqRemessa().isEmpty()) return CaminhoRemessa(pasta, boleto->NomeArqRemessa());
 
-  const QString base = pasta + separador + QStringLiteral("cb") + cob::FormatDateTime(QStringLiteral("ddmm"), cob::Now());
+  const QString base = QStringLiteral("cb") + cob::FormatDateTime(QStringLiteral("ddmm"), cob::Now());
   for (int sequencia = 1; sequencia <= 99; ++sequencia) {
-    const QString candidato = base + cob::IntToStrZero(sequencia, 2) + QStringLiteral(".rem");
+    const QString candidato =
+        CaminhoRemessa(pasta, base + cob::IntToStrZero(sequencia, 2) + QStringLiteral(".rem"));
     if (!QFileInfo::exists(candidato)) return candidato;
   }
   throw ECobException(CobErros::kSemNomeLivreRemessa + u'"' + pasta + u'"');

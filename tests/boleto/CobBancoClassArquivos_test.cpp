@@ -201,4 +201,13 @@ TEST_F(BaseRemittance, FileNameGivenOrFirstFreeOfTheDay) {
   }
 }
 
+TEST_F(BaseRemittance, EmptyFolderMeansTheCurrentFolderNotTheRoot) {
+  boleto.SetDirArqRemessa(QString());
+  EXPECT_EQ(Regras().CalcularNomeArquivoRemessa(), QStringLiteral("cb050701.rem"));
+  boleto.SetNomeArqRemessa(QStringLiteral("lote.rem"));
+  EXPECT_EQ(Regras().CalcularNomeArquivoRemessa(), QStringLiteral("lote.rem"));
+  boleto.SetDirArqRemessa(QStringLiteral("saida/"));
+  EXPECT_EQ(Regras().CalcularNomeArquivoRemessa(), QStringLiteral("saida/lote.rem"));
+}
+
 }  // namespace
