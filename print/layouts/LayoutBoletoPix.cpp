@@ -1,0 +1,59 @@
+// The PIX block that lPadraoPIX prints above the payer's receipt
+// (RLBandPix): beneficiary, amount and the title's QR code with its
+// copy-and-paste text.
+#include "boleto/CobBoleto.h"
+#include "boleto/CobCedente.h"
+#include "boleto/CobTitulo.h"
+#include "boleto/CobWebService.h"
+#include "print/CobBoletoFCReportFr.h"
+#include "print/layouts/LayoutBoleto.h"
+#include "print/layouts/TextosBoleto.h"
+
+namespace cob::layouts {
+
+using namespace report;
+
+namespace {
+
+constexpr TElementRow kPix[] = {
+    {"txtCedentePix", ekLabel, {15, 20, 527, 16}, 13, efBold | efFixedBox},
+    {"txtCNPJCedentePix", ekLabel, {546, 20, 183, 16}, 13, efBold | efRight | efFixedBox},
+    {"txtEnderecoPIX", ekLabel, {17, 42, 739, 13}, 11, efFixedBox},
+    {"imgQRCodePix", ekQrCode, {455, 75, 92, 92}, 0, efScaled | efCentred},
+    {"lblValorPix", ekLabel, {592, 112, 137, 16}, 13, efBold | efRight, "Valor do Documento"},
+    {"txtValorPix", ekLabel, {665, 136, 67, 22}, 19, efBold | efRight},
+    {"lblPaguePix", ekLabel, {3, 159, 173, 13}, 11, efBold, "Pague esta cobrança com PIX"},
+    {"lblCopiaeCola", ekLabel, {3, 178, 762, 10}, 8, efFixedBox},
+    {"RLDraw231", ekHLine, {5, 65, 763, 10}, 0, efDotted},
+    {"RLDraw224", ekHLine, {0, 186, 763, 16}, 0, efDotted},
+    {"RLDraw227", ekHLine, {577, 103, 173, 1}},
+    {"RLDraw228", ekHLine, {577, 162, 173, 1}},
+    {"RLDraw226", ekVLine, {569, 104, 17, 59}},
+    {"RLDraw225", ekVLine, {741, 104, 17, 59}},
+};
+
+}  // namespace
+
+void CriarBandaPix(TReport& ARelatorio, TCobBoletoFCReportFr& AForm) {
+  TReportBand& banda = ARelatorio.AddBand(QStringLiteral("RLBandPix"), 768, 205);
+  banda.AddElements(kPix);
+  banda.SetVisible(false);
+  banda.OnBeforePrint = [&AForm](TReportBand& b, bool&) {
+    TCobTitulo* titulo = AForm.GetCobTitulo();
+    const TCobCedente& cedente = *AForm.CobBoleto()->Cedente();
+    const QString endereco = cedente.Logradouro() + QLatin1Char(' ') + cedente.NumeroRes() + QLatin1Char(' ') +
+                             cedente.Complemento() + QStringLiteral("  CEP: ") + cedente.CEP() + QStringLiteral(",  ") +
+                             cedente.Bairro() + QStringLiteral(", ") + cedente.Cidade() + QLatin1Char(' ') + cedente.UF();
+    b.Element(QStringLiteral("txtCedentePix")).SetText(cedente.Nome().toUpper());
+    b.Element(QStringLiteral("txtCNPJCedentePix")).SetText(cedente.CNPJCPF());
+    b.Element(QStringLiteral("txtEnderecoPIX")).SetText(endereco);
+    b.Element(QStringLiteral("txtValorPix")).SetText(QStringLiteral("R$ ") + Dinheiro(titulo->ValorDocumento()));
+    const QString emv = titulo->QrCode()->emv();
+    TReportElement& copiaECola = b.Element(QStringLiteral("lblCopiaeCola"));
+    copiaECola.SetVisible(!emv.isEmpty());
+    copiaECola.SetText(emv);
+    AForm.printEMVPix(emv, b, b.Element(QStringLiteral("imgQRCodePix")));
+  };
+}
+
+}  // namespace cob::layouts

@@ -1,0 +1,89 @@
+#include "print/layouts/TextosTitulo.h"
+
+#include "boleto/CobBoleto.h"
+#include "boleto/CobCedente.h"
+#include "boleto/CobTitulo.h"
+#include "boleto/base/BrFormat.h"
+#include "boleto/base/Dates.h"
+#include "boleto/base/Text.h"
+#include "print/CobBoletoFCReportFr.h"
+#include "print/CobPictureImagem.h"
+#include "print/layouts/TextosBoleto.h"
+
+namespace cob::layouts {
+
+QString VencimentoOuVazio(const TCobTitulo& ATitulo) {
+  return ATitulo.Vencimento() > 0 ? Data(ATitulo.Vencimento()) : QString();
+}
+
+QString DataProcessamentoOuHoje(const TCobTitulo& ATitulo) {
+  return Data(ATitulo.DataProcessamento() == 0 ? cob::Date() : ATitulo.DataProcessamento());
+}
+
+QString ValorOuVazio(Money AValor) { return AValor > Money() ? Dinheiro(AValor) : QString(); }
+
+QString EspecieMoeda(const TCobTitulo& ATitulo) {
+  return ATitulo.EspecieMod().trimmed().isEmpty() ? QStringLiteral("R$") : ATitulo.EspecieMod();
+}
+
+QString NumeroParcela(int ANumero) { return IntToStrZero(ANumero, 3); }
+
+QString EnderecoCedenteEmLinha(const TCobCedente& ACedente) {
+  return QStringList{ACedente.Logradouro(), ACedente.NumeroRes(), ACedente.Complemento(), ACedente.Bairro(),
+                     ACedente.Cidade(),     ACedente.UF(),        ACedente.CEP()}
+      .join(QLatin1Char(' '));
+}
+
+QString EnderecoCedenteComCEP(const TCobCedente& ACedente) {
+  return ACedente.Logradouro() + QLatin1Char(' ') + ACedente.NumeroRes() + QLatin1Char(' ') + ACedente.Complemento() +
+         QStringLiteral("  CEP: ") + ACedente.CEP() + QStringLiteral(",  ") + ACedente.Bairro() + QStringLiteral(", ") +
+         ACedente.Cidade() + QLatin1Char(' ') + ACedente.UF();
+}
+
+QString LinhaSacadoComDocumento(const TCobSacado& ASacado) {
+  const QString rotulo = ASacado.Pessoa() == pJuridica ? QStringLiteral("CNPJ: ") : QStringLiteral("CPF: ");
+  return ASacado.NomeSacado() + QStringLiteral("  ") + rotulo + FormatarCNPJouCPF(ASacado.CNPJCPF());
+}
+
+QString RuaSacado(const TCobSacado& ASacado) {
+  return ASacado.Logradouro() + QLatin1Char(' ') + ASacado.Numero() + ASacado.Complemento();
+}
+
+QString CidadeSacado(const TCobSacado& ASacado, const QString& ASeparadorUF) {
+  return QStringLiteral("CEP: ") + ASacado.CEP() + QStringLiteral(", ") + ASacado.Bairro() + QStringLiteral(", ") +
+         ASacado.Cidade() + ASeparadorUF + ASacado.UF();
+}
+
+QString DinheiroRegional(Money AValor, const QLocale& ALocale) {
+  // The Brazilian form with its two separators swapped for the locale's.
+  const QString br = FormatFloatBr(AValor, QStringLiteral("###,###,##0.00"));
+  const QString decimal = ALocale.decimalPoint();
+  const QString milhar = ALocale.groupSeparator();
+  QString texto;
+  texto.reserve(br.size());
+  for (const QChar c : br) {
+    if (c == QLatin1Char(','))
+      texto += decimal;
+    else if (c == QLatin1Char('.'))
+      texto += milhar;
+    else
+      texto += c;
+  }
+  return texto;
+}
+
+const QStringList& ReconstruirInstrucoes(TCobBoletoFCReportFr& AForm, TCobTitulo& ATitulo) {
+  QStringList& mensagem = AForm.MensagemPadrao();
+  mensagem = ATitulo.Mensagem();
+  AForm.CobBoleto()->AdicionarMensagensPadroes(&ATitulo, mensagem);
+  return mensagem;
+}
+
+void CarregaLogoEmpresa(const TCobTitulo& ATitulo, report::TReportElement& AImagem) {
+  TCobPictureImagem picture;
+  picture.SetImagem(AImagem.Image());
+  ATitulo.CarregaLogoEmp(picture);
+  AImagem.SetImage(picture.Imagem());
+}
+
+}  // namespace cob::layouts

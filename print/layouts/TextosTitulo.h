@@ -1,0 +1,55 @@
+#pragma once
+// Texts and fillings of a title that several of the other layouts print the
+// same way; the texts they share with the standard page are in
+// TextosBoleto.h.
+#include <QLocale>
+#include <QString>
+
+#include "boleto/base/Money.h"
+#include "print/report/ReportElement.h"
+
+class TCobBoletoFCReportFr;
+class TCobCedente;
+class TCobSacado;
+class TCobTitulo;
+
+namespace cob::layouts {
+
+// The due date as dd/mm/yyyy; empty when it is 0.
+QString VencimentoOuVazio(const TCobTitulo& ATitulo);
+// The processing date as dd/mm/yyyy; today's date when it is 0.
+QString DataProcessamentoOuHoje(const TCobTitulo& ATitulo);
+// The amount as 1.234,56; empty when it is 0 or less.
+QString ValorOuVazio(Money AValor);
+// The title's EspecieMod; "R$" when it is blank.
+QString EspecieMoeda(const TCobTitulo& ATitulo);
+// Instalment numbers as three digits, zero-filled: 3 gives "003".
+QString NumeroParcela(int ANumero);
+
+// The beneficiary's street, number, complement, district, city, state and
+// postal code, one blank between each two, empty parts included.
+QString EnderecoCedenteEmLinha(const TCobCedente& ACedente);
+// Street number complement  CEP: postal code,  district, city state (two
+// blanks before "CEP" and after its comma).
+QString EnderecoCedenteComCEP(const TCobCedente& ACedente);
+// The payer's name, two blanks, "CNPJ: " for a company or "CPF: " for any
+// other kind, and the punctuated document.
+QString LinhaSacadoComDocumento(const TCobSacado& ASacado);
+// Street number+complement (no blank between them).
+QString RuaSacado(const TCobSacado& ASacado);
+// "CEP: " postal code, district, city + ASeparadorUF + state.
+QString CidadeSacado(const TCobSacado& ASacado, const QString& ASeparadorUF);
+
+// The amount with the pattern ###,###,##0.00 in the number format of
+// ALocale: 1.234,56 under Brazilian settings, 1,234.56 under English ones.
+QString DinheiroRegional(Money AValor, const QLocale& ALocale);
+
+// Rebuilds the form's instruction lines for the title: its own message
+// lines, then the component's standard ones; returns them.
+const QStringList& ReconstruirInstrucoes(TCobBoletoFCReportFr& AForm, TCobTitulo& ATitulo);
+
+// The title's company logo into the image, when its file exists; otherwise
+// the image keeps what it shows.
+void CarregaLogoEmpresa(const TCobTitulo& ATitulo, report::TReportElement& AImagem);
+
+}  // namespace cob::layouts
