@@ -44,4 +44,13 @@ class TCobBancoSicredi : public TCobBancoClass {
 
   // The 25-digit free field of a title (24 digits and their check digit).
   QString MontarCampoLivre(TCobTitulo* CobTitulo);
+
+  // CNAB 240 remittance (CobBancoSicredi240.cpp). The header and the
+  // trailer return two lines joined by CR LF; the transaction returns the
+  // title's segments P, Q, R and, when the beneficiary has a PIX key, Y.
+  // The transaction refuses a title that is not in the component's list and
+  // a protest or negativation more than 99 days after the due date.
+  QString GerarRegistroHeader240(int NumeroRemessa) override;
+  QString GerarRegistroTransacao240(TCobTitulo* CobTitulo) override;
+  QString GerarRegistroTrailler240(QStringList& ARemessa) override;
 };

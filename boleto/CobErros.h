@@ -160,3 +160,21 @@ inline const QString kRetornoBancoDiferente = QStringLiteral("Arquivo de retorno
 inline const QString kNumeroBancoInvalido =
     QStringLiteral("Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: ");
 }  // namespace CobErros
+
+// Sicredi CNAB 240 remittance and Sicredi return readers
+namespace CobErros {
+// %1: "protesto" or "negativação", %2: the days, %3: the document number.
+inline const QString kPrazoInstrucaoRemessa240 =
+    QStringLiteral("Prazo de %1 de %2 dias não cabe na remessa CNAB 240 (máximo 99 dias). Documento: \"%3\"");
+// %1: the document number.
+inline const QString kTituloForaDaLista =
+    QStringLiteral("O título não pertence à lista de boletos do componente. Documento: \"%1\"");
+inline const QString kAgenciaContaArquivoInvalido = QStringLiteral("Agencia\\Conta do arquivo inválido");
+// A double-quoted file name comes first, the bank's name in upper case last.
+inline const QString kNaoEArquivoRetornoDoA = QStringLiteral(" não é um arquivo de retorno do(a) ");
+// The line number follows.
+inline const QString kRegistroPixSemTitulo =
+    QStringLiteral("Registro PIX (tipo 8) sem registro de título antes dele no arquivo de retorno, linha ");
+inline const QString kSegmentoUAusente =
+    QStringLiteral("Segmento T sem o segmento U que o completa no arquivo de retorno, linha ");
+}  // namespace CobErros

@@ -1,0 +1,452 @@
+// Sicredi's CNAB 240 remittance: one batch per file, one table per record
+// kind. Records in order: file header (batch 0000, type 0) and batch header
+// (batch 0001, type 1), upper-cased together; per title, segment P (the
+// title), Q (payer and guarantor), R (second and third discounts, fine) and,
+// only when the beneficiary has a PIX key, Y type 04 (key and transaction
+// id), all type 3 in batch 0001; then the generic batch and file trailers,
+// counting Sicredi's segments. A title's segments are upper-cased unless
+// there is a PIX key, whose text and transaction id must keep their case.
+// Segment k (P 1, Q 2, R 3, Y 4) of the title at index i of the list is
+// number i x segments per title + k of the batch. Every table ends at 240;
+// the static_asserts prove each table's shape where it is written.
+#include "banks/CobBancoSicredi240.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "banks/CobBancoSicredi.h"
+#include "boleto/CobBoleto.h"
+#include "boleto/CobCedente.h"
+#include "boleto/CobErros.h"
+#include "boleto/CobTitulo.h"
+#include "boleto/CobWebService.h"
+#include "boleto/Ocorrencias.h"
+#include "boleto/base/Error.h"
+#include "boleto/base/Text.h"
+#include "boleto/cnab/Cnab240.h"
+
+namespace cob::sicredi240 {
+
+namespace {
+
+using cnab::TCampo;
+using cnab::TData;
+using cnab::TValorCampo;
+using TP = cnab::TPreenchimento;
+using TT = cnab::TTipoCampo;
+using H = TDadosHeader;
+using D = TDadosTitulo;
+
+// A date as ddmmyyyy when it is set, else eight zeros.
+QString DataOuZeros(TDateTime AData) {
+  return AData > 0 ? FormatDateTime(QStringLiteral("ddmmyyyy"), AData) : QStringLiteral("00000000");
+}
+
+QString CEPOitoDigitos(const D& d) { return PadLeft(OnlyNumber(d.Titulo->Sacado()->CEP()), 8, QLatin1Char('0')); }
+
+QString Endereco(const D& d) {
+  const TCobSacado* s = d.Titulo->Sacado();
+  return (s->Numero().isEmpty() ? s->Logradouro() : s->Logradouro() + QStringLiteral(", ") + s->Numero()).trimmed();
+}
+
+constexpr TCampo<H> kHeaderArquivo[] = {
+    {"Banco", 1, 3, TP::ZerosEsquerda, TT::Numero, [](const H& d) -> TValorCampo { return std::int64_t{d.Banco}; }},
+    {"Lote", 4, 7, TP::ZerosEsquerda, TT::Texto, nullptr, "0000"},
+    {"TipoRegistro", 8, 8, TP::ZerosEsquerda, TT::Texto, nullptr, "0"},
+    {"Brancos1", 9, 17},
+    {"TipoInscricao", 18, 18, TP::BrancosDireita, TT::Texto, [](const H& d) -> TValorCampo { return d.TipoInscricao; }},
+    {"CNPJCPF", 19, 32, TP::ZerosEsquerda, TT::Texto, [](const H& d) -> TValorCampo { return d.CNPJCPF; }},
+    {"Brancos2", 33, 52},
+    {"Agencia", 53, 57, TP::ZerosEsquerda, TT::Texto, [](const H& d) -> TValorCampo { return d.Agencia; }},
+    {"Brancos3", 58, 58},
+    {"Conta", 59, 70, TP::ZerosEsquerda, TT::Texto, [](const H& d) -> TValorCampo { return d.Conta; }},
+    // An empty digit is written as "0" here (a blank in the batch header).
+    {"ContaDigito", 71, 71, TP::BrancosDireita, TT::Texto,
+     [](const H& d) -> TValorCampo { return PadRight(d.ContaDigito, 1, QLatin1Char('0')); }},
+    {"DigitoAgenciaConta", 72, 72, TP::BrancosDireita, TT::Texto,
+     [](const H& d) -> TValorCampo { return d.DigitoAgenciaConta; }},
+    {"NomeCedente", 73, 102, TP::BrancosDireita, TT::Texto, [](const H& d) -> TValorCampo { return d.Nome; }},
+    {"NomeBanco", 103, 132, TP::BrancosDireita, TT::Texto, nullptr, "SICREDI"},
+    {"Brancos4", 133, 142},
+    {"CodigoRemessa", 143, 143, TP::BrancosDireita, TT::Texto, nullptr, "1"},
+    {"DataGeracao", 144, 151, TP::ZerosEsquerda, TT::Data, [](const H& d) -> TValorCampo { return TData{d.Agora}; },
+     "", "ddmmyyyy"},
+    {"HoraGeracao", 152, 157, TP::ZerosEsquerda, TT::Data, [](const H& d) -> TValorCampo { return TData{d.Agora}; },
+     "", "hhnnss"},
+    {"NumeroRemessa", 158, 163, TP::ZerosEsquerda, TT::Numero,
+     [](const H& d) -> TValorCampo { return std::int64_t{d.NumeroRemessa}; }},
+    {"VersaoArquivo", 164, 166, TP::ZerosEsquerda, TT::Numero,
+     [](const H& d) -> TValorCampo { return std::int64_t{d.VersaoArquivo}; }},
+    {"DensidadeGravacao", 167, 171, TP::ZerosEsquerda, TT::Texto, nullptr, "01600"},
+    {"Brancos5", 172, 240},
+};
+static_assert(cnab::ChecarForma(kHeaderArquivo, 240).Ok());
+
+constexpr TCampo<H> kHeaderLote[] = {
+    {"Banco", 1, 3, TP::ZerosEsquerda, TT::Numero, [](const H& d) -> TValorCampo { return std::int64_t{d.Banco}; }},
+    {"Lote", 4, 7, TP::ZerosEsquerda, TT::Texto, nullptr, "0001"},
+    {"TipoRegistro", 8, 8, TP::ZerosEsquerda, TT::Texto, nullptr, "1"},
+    {"Operacao", 9, 9, TP::BrancosDireita, TT::Texto, nullptr, "R"},
+    {"Servico", 10, 11, TP::ZerosEsquerda, TT::Texto, nullptr, "01"},
+    {"Brancos1", 12, 13},
+    {"VersaoLote", 14, 16, TP::ZerosEsquerda, TT::Numero, [](const H& d) -> TValorCampo { return std::int64_t{d.VersaoLote}; }},
+    {"Brancos2", 17, 17},
+    {"TipoInscricao", 18, 18, TP::BrancosDireita, TT::Texto, [](const H& d) -> TValorCampo { return d.TipoInscricao; }},
+    {"CNPJCPF", 19, 33, TP::ZerosEsquerda, TT::Texto, [](const H& d) -> TValorCampo { return d.CNPJCPF; }},
+    {"Brancos3", 34, 53},
+    {"Agencia", 54, 58, TP::ZerosEsquerda, TT::Texto, [](const H& d) -> TValorCampo { return d.Agencia; }},
+    {"Brancos4", 59, 59},
+    {"Conta", 60, 71, TP::ZerosEsquerda, TT::Texto, [](const H& d) -> TValorCampo { return d.Conta; }},
+    {"ContaDigito", 72, 72, TP::BrancosDireita, TT::Texto, [](const H& d) -> TValorCampo { return d.ContaDigito; }},
+    {"DigitoAgenciaConta", 73, 73, TP::BrancosDireita, TT::Texto,
+     [](const H& d) -> TValorCampo { return d.DigitoAgenciaConta; }},
+    {"NomeCedente", 74, 103, TP::BrancosDireita, TT::Texto, [](const H& d) -> TValorCampo { return d.Nome; }},
+    {"Brancos5", 104, 183},
+    {"NumeroRemessa", 184, 191, TP::ZerosEsquerda, TT::Numero,
+     [](const H& d) -> TValorCampo { return std::int64_t{d.NumeroRemessa}; }},
+    {"DataGravacao", 192, 199, TP::ZerosEsquerda, TT::Data, [](const H& d) -> TValorCampo { return TData{d.Agora}; },
+     "", "ddmmyyyy"},
+    {"DataCredito", 200, 207, TP::ZerosEsquerda, TT::Texto, nullptr, "00000000"},
+    {"Brancos6", 208, 240},
+};
+static_assert(cnab::ChecarForma(kHeaderLote, 240).Ok());
+
+constexpr TCampo<D> kSegmentoP[] = {
+    {"Banco", 1, 3, TP::ZerosEsquerda, TT::Numero, [](const D& d) -> TValorCampo { return std::int64_t{d.Banco}; }},
+    {"Lote", 4, 7, TP::ZerosEsquerda, TT::Texto, nullptr, "0001"},
+    {"TipoRegistro", 8, 8, TP::ZerosEsquerda, TT::Texto, nullptr, "3"},
+    {"Sequencia", 9, 13, TP::ZerosEsquerda, TT::Numero,
+     [](const D& d) -> TValorCampo { return std::int64_t{d.SequenciaBase} + 1; }},
+    {"Segmento", 14, 14, TP::BrancosDireita, TT::Texto, nullptr, "P"},
+    {"Brancos1", 15, 15},
+    {"CodigoOcorrencia", 16, 17, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoOcorrencia; }},
+    {"Agencia", 18, 22, TP::ZerosEsquerda, TT::Texto,
+     [](const D& d) -> TValorCampo { return OnlyNumber(d.Cedente->Agencia()); }},
+    {"Brancos2", 23, 23},
+    {"Conta", 24, 35, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return OnlyNumber(d.Cedente->Conta()); }},
+    {"ContaDigito", 36, 36, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.Cedente->ContaDigito(); }},
+    {"Brancos3", 37, 37},
+    {"NossoNumero", 38, 57, TP::BrancosDireita, TT::Texto,
+     [](const D& d) -> TValorCampo { return PadRight(d.NossoNumero, 20, QLatin1Char('0')); }},
+    {"Carteira", 58, 58, TP::BrancosDireita, TT::Texto, nullptr, "1"},
+    {"FormaCadastro", 59, 59, TP::BrancosDireita, TT::Texto, nullptr, "1"},
+    {"TipoDocumento", 60, 60, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.TipoDocumento; }},
+    {"EmissaoDistribuicao", 61, 62, TP::BrancosDireita, TT::Texto,
+     [](const D& d) -> TValorCampo { return d.CodigoEmissao; }},
+    {"NumeroDocumento", 63, 77, TP::BrancosDireita, TT::Texto,
+     [](const D& d) -> TValorCampo { return d.Titulo->NumeroDocumento(); }},
+    {"Vencimento", 78, 85, TP::ZerosEsquerda, TT::Data, [](const D& d) -> TValorCampo { return TData{d.Titulo->Vencimento()}; },
+     "", "ddmmyyyy"},
+    {"ValorDocumento", 86, 100, TP::ZerosEsquerda, TT::Centavos,
+     [](const D& d) -> TValorCampo { return d.Titulo->ValorDocumento(); }},
+    {"AgenciaCobradora", 101, 105, TP::ZerosEsquerda, TT::Texto, nullptr, "00000"},
+    {"DigitoAgenciaCobradora", 106, 106},
+    {"EspecieDoc", 107, 108, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return d.EspecieDoc; }},
+    {"Aceite", 109, 109, TP::BrancosDireita, TT::Texto,
+     [](const D& d) -> TValorCampo { return QString(d.Titulo->Aceite() == atSim ? u'A' : u'N'); }},
+    {"DataDocumento", 110, 117, TP::ZerosEsquerda, TT::Data,
+     [](const D& d) -> TValorCampo { return TData{d.Titulo->DataDocumento()}; }, "", "ddmmyyyy"},
+    {"CodigoMora", 118, 118, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoMora; }},
+    {"DataMora", 119, 126, TP::ZerosEsquerda, TT::Texto,
+     [](const D& d) -> TValorCampo { return DataOuZeros(d.Titulo->DataMoraJuros()); }},
+    {"ValorMora", 127, 141, TP::ZerosEsquerda, TT::Centavos,
+     [](const D& d) -> TValorCampo { return d.Titulo->ValorMoraJuros(); }},
+    {"CodigoDesconto", 142, 142, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoDesconto; }},
+    {"DataDesconto", 143, 150, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return d.DataDesconto; }},
+    {"ValorDesconto", 151, 165, TP::ZerosEsquerda, TT::Centavos,
+     [](const D& d) -> TValorCampo { return d.Titulo->ValorDesconto(); }},
+    {"ValorIOF", 166, 180, TP::ZerosEsquerda, TT::Centavos, [](const D& d) -> TValorCampo { return d.Titulo->ValorIOF(); }},
+    {"ValorAbatimento", 181, 195, TP::ZerosEsquerda, TT::Centavos,
+     [](const D& d) -> TValorCampo { return d.Titulo->ValorAbatimento(); }},
+    {"SeuNumero", 196, 220, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.Titulo->SeuNumero(); }},
+    {"CodigoProtesto", 221, 221, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoProtesto; }},
+    {"DiasProtesto", 222, 223, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return d.DiasProtesto; }},
+    {"CodigoBaixa", 224, 224, TP::BrancosDireita, TT::Texto, nullptr, "1"},
+    {"DiasBaixa", 225, 227, TP::ZerosEsquerda, TT::Texto, nullptr, "000"},
+    {"Moeda", 228, 229, TP::ZerosEsquerda, TT::Texto, nullptr, "09"},
+    {"NumeroContrato", 230, 239, TP::ZerosEsquerda, TT::Texto, nullptr, "0000000000"},
+    {"Brancos4", 240, 240},
+};
+static_assert(cnab::ChecarForma(kSegmentoP, 240).Ok());
+
+constexpr TCampo<D> kSegmentoQ[] = {
+    {"Banco", 1, 3, TP::ZerosEsquerda, TT::Numero, [](const D& d) -> TValorCampo { return std::int64_t{d.Banco}; }},
+    {"Lote", 4, 7, TP::ZerosEsquerda, TT::Texto, nullptr, "0001"},
+    {"TipoRegistro", 8, 8, TP::ZerosEsquerda, TT::Texto, nullptr, "3"},
+    {"Sequencia", 9, 13, TP::ZerosEsquerda, TT::Numero,
+     [](const D& d) -> TValorCampo { return std::int64_t{d.SequenciaBase} + 2; }},
+    {"Segmento", 14, 14, TP::BrancosDireita, TT::Texto, nullptr, "Q"},
+    {"Brancos1", 15, 15},
+    {"CodigoOcorrencia", 16, 17, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoOcorrencia; }},
+    {"TipoSacado", 18, 18, TP::BrancosDireita, TT::Texto,
+     [](const D& d) -> TValorCampo {
+       const TCobPessoa p = d.Titulo->Sacado()->Pessoa();
+       return QString(p == pFisica ? u'1' : p == pJuridica ? u'2' : u'9');
+     }},
+    {"CNPJCPFSacado", 19, 33, TP::ZerosEsquerda, TT::Texto,
+     [](const D& d) -> TValorCampo { return OnlyNumber(d.Titulo->Sacado()->CNPJCPF()); }},
+    {"NomeSacado", 34, 73, TP::BrancosDireita, TT::Texto,
+     [](const D& d) -> TValorCampo { return TiraAcentos(d.Titulo->Sacado()->NomeSacado()); }},
+    {"Endereco", 74, 113, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return Endereco(d); }},
+    {"Bairro", 114, 128, TP::BrancosDireita, TT::Texto,
+     [](const D& d) -> TValorCampo { return TiraAcentos(d.Titulo->Sacado()->Bairro()); }},
+    {"CEP", 129, 133, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return CEPOitoDigitos(d).left(5); }},
+    {"SufixoCEP", 134, 136, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return CEPOitoDigitos(d).mid(5); }},
+    {"Cidade", 137, 151, TP::BrancosDireita, TT::Texto,
+     [](const D& d) -> TValorCampo { return TiraAcentos(d.Titulo->Sacado()->Cidade()); }},
+    {"UF", 152, 153, TP::BrancosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return d.Titulo->Sacado()->UF(); }},
+    {"TipoAvalista", 154, 154, TP::BrancosDireita, TT::Texto,
+     [](const D& d) -> TValorCampo {
+       const TCobPessoa p = d.Titulo->Sacado()->SacadoAvalista()->Pessoa();
+       return QString(p == pFisica ? u'1' : p == pJuridica ? u'2' : u'0');
+     }},
+    {"CNPJCPFAvalista", 155, 169, TP::ZerosEsquerda, TT::Texto,
+     [](const D& d) -> TValorCampo { return OnlyNumber(d.Titulo->Sacado()->SacadoAvalista()->CNPJCPF()); }},
+    {"NomeAvalista", 170, 209, TP::BrancosDireita, TT::Texto,
+     [](const D& d) -> TValorCampo { return TiraAcentos(d.Titulo->Sacado()->SacadoAvalista()->NomeAvalista()); }},
+    {"BancoCorrespondente", 210, 212, TP::ZerosEsquerda, TT::Texto, nullptr, "000"},
+    {"Brancos2", 213, 240},
+};
+static_assert(cnab::ChecarForma(kSegmentoQ, 240).Ok());
+
+constexpr TCampo<D> kSegmentoR[] = {
+    {"Banco", 1, 3, TP::ZerosEsquerda, TT::Numero, [](const D& d) -> TValorCampo { return std::int64_t{d.Banco}; }},
+    {"Lote", 4, 7, TP::ZerosEsquerda, TT::Texto, nullptr, "0001"},
+    {"TipoRegistro", 8, 8, TP::ZerosEsquerda, TT::Texto, nullptr, "3"},
+    {"Sequencia", 9, 13, TP::ZerosEsquerda, TT::Numero,
+     [](const D& d) -> TValorCampo { return std::int64_t{d.SequenciaBase} + 3; }},
+    {"Segmento", 14, 14, TP::BrancosDireita, TT::Texto, nullptr, "R"},
+    {"Brancos1", 15, 15},
+    {"CodigoOcorrencia", 16, 17, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoOcorrencia; }},
+    {"CodigoDesconto2", 18, 18, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoDesconto2; }},
+    // The date of a discount of 0 is never written, whatever the title holds.
+    {"DataDesconto2", 19, 26, TP::ZerosEsquerda, TT::Texto,
+     [](const D& d) -> TValorCampo {
+       return d.Titulo->ValorDesconto2().IsZero() ? QStringLiteral("00000000")
+                                                  : FormatDateTime(QStringLiteral("ddmmyyyy"), d.Titulo->DataDesconto2());
+     }},
+    {"ValorDesconto2", 27, 41, TP::ZerosEsquerda, TT::Centavos,
+     [](const D& d) -> TValorCampo { return d.Titulo->ValorDesconto2(); }},
+    {"CodigoDesconto3", 42, 42, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoDesconto3; }},
+    {"DataDesconto3", 43, 50, TP::ZerosEsquerda, TT::Texto,
+     [](const D& d) -> TValorCampo {
+       return d.Titulo->ValorDesconto3().IsZero() ? QStringLiteral("00000000")
+                                                  : FormatDateTime(QStringLiteral("ddmmyyyy"), d.Titulo->DataDesconto3());
+     }},
+    {"ValorDesconto3", 51, 65, TP::ZerosEsquerda, TT::Centavos,
+     [](const D& d) -> TValorCampo { return d.Titulo->ValorDesconto3(); }},
+    {"CodigoMulta", 66, 66, TP::BrancosDireita, TT::Texto, nullptr, "2"},
+    {"DataMulta", 67, 74, TP::ZerosEsquerda, TT::Texto,
+     [](const D& d) -> TValorCampo { return DataOuZeros(d.Titulo->DataMulta()); }},
+    {"PercentualMulta", 75, 89, TP::ZerosEsquerda, TT::Centavos,
+     [](const D& d) -> TValorCampo { return d.Titulo->PercentualMulta() > 0 ? d.Titulo->PercentualMulta() : 0.0; }},
+    {"Brancos2", 90, 199},
+    {"OcorrenciaSacado", 200, 207, TP::ZerosEsquerda, TT::Texto, nullptr, "00000000"},
+    {"BancoDebito", 208, 210, TP::ZerosEsquerda, TT::Texto, nullptr, "000"},
+    {"AgenciaDebito", 211, 215, TP::ZerosEsquerda, TT::Texto, nullptr, "00000"},
+    {"DigitoAgenciaDebito", 216, 216, TP::ZerosEsquerda, TT::Texto, nullptr, "0"},
+    {"ContaDebito", 217, 228, TP::ZerosEsquerda, TT::Texto, nullptr, "000000000000"},
+    {"DigitosContaDebito", 229, 230},
+    {"AvisoDebito", 231, 231, TP::ZerosEsquerda, TT::Texto, nullptr, "0"},
+    {"Brancos3", 232, 240},
+};
+static_assert(cnab::ChecarForma(kSegmentoR, 240).Ok());
+
+constexpr TCampo<D> kSegmentoY[] = {
+    {"Banco", 1, 3, TP::ZerosEsquerda, TT::Numero, [](const D& d) -> TValorCampo { return std::int64_t{d.Banco}; }},
+    {"Lote", 4, 7, TP::ZerosEsquerda, TT::Texto, nullptr, "0001"},
+    {"TipoRegistro", 8, 8, TP::ZerosEsquerda, TT::Texto, nullptr, "3"},
+    {"Sequencia", 9, 13, TP::ZerosEsquerda, TT::Numero,
+     [](const D& d) -> TValorCampo { return std::int64_t{d.SequenciaBase} + 4; }},
+    {"Segmento", 14, 14, TP::BrancosDireita, TT::Texto, nullptr, "Y"},
+    {"Brancos1", 15, 15},
+    {"CodigoMovimento", 16, 17, TP::ZerosEsquerda, TT::Texto, nullptr, "01"},
+    {"TipoRegistroOpcional", 18, 19, TP::ZerosEsquerda, TT::Texto, nullptr, "04"},
+    {"Brancos2", 20, 81},
+    {"ChavePix", 82, 158, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.ChavePix; }},
+    {"TxId", 159, 193, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.TxId; }},
+    {"Brancos3", 194, 240},
+};
+static_assert(cnab::ChecarForma(kSegmentoY, 240).Ok());
+
+}  // namespace
+
+std::span<const TCampo<TDadosHeader>> TabelaHeaderArquivo() { return kHeaderArquivo; }
+std::span<const TCampo<TDadosHeader>> TabelaHeaderLote() { return kHeaderLote; }
+std::span<const TCampo<TDadosTitulo>> TabelaSegmentoP() { return kSegmentoP; }
+std::span<const TCampo<TDadosTitulo>> TabelaSegmentoQ() { return kSegmentoQ; }
+std::span<const TCampo<TDadosTitulo>> TabelaSegmentoR() { return kSegmentoR; }
+std::span<const TCampo<TDadosTitulo>> TabelaSegmentoY() { return kSegmentoY; }
+
+}  // namespace cob::sicredi240
+
+namespace {
+
+using cob::sicredi240::TDadosHeader;
+using cob::sicredi240::TDadosTitulo;
+
+const QString kFimDeLinha = QStringLiteral("\r\n");
+const QString kFormatoData = QStringLiteral("ddmmyyyy");
+
+struct TCodigoOcorrencia {
+  TCobTipoOcorrencia Tipo;
+  const char* Codigo;
+};
+
+// Movement codes of P, Q and R; any other kind registers the title ("01").
+constexpr TCodigoOcorrencia kOcorrencias[] = {
+    {toRemessaBaixar, "02"},
+    {toRemessaConcederAbatimento, "04"},
+    {toRemessaCancelarAbatimento, "05"},
+    {toRemessaAlterarVencimento, "06"},
+    {toRemessaConcederDesconto, "07"},
+    {toRemessaCancelarDesconto, "08"},
+    {toRemessaProtestar, "09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, "10"},
+    {toRemessaCancelarInstrucaoProtesto, "11"},
+    {toRemessaAlterarJurosMora, "12"},
+    {toRemessaDispensarJuros, "13"},
+    {toRemessaAlterarDesconto, "16"},
+    {toRemessaNaoConcederDesconto, "17"},
+    {toRemessaOutrasOcorrencias, "31"},
+    {toRemessaNegativacaoSerasa, "45"},
+    {toRemessaExcluirNegativacaoSerasa, "75"},
+    {toRemessaExcluirNegativacaoSerasaBaixar, "76"},
+};
+
+struct TCodigoEspecie {
+  const char* Especie;
+  const char* Codigo;
+};
+
+// Document kinds, compared exactly; any other (the default "DM" too) is
+// "99".
+constexpr TCodigoEspecie kEspecies[] = {
+    {"DMI", "03"}, {"DSI", "05"}, {"DR", "06"}, {"LC", "07"}, {"NP", "12"},
+    {"NPR", "13"}, {"NS", "16"},  {"RC", "17"}, {"ND", "19"}, {"BP", "32"},
+};
+
+// Who issues and who distributes the boleto, indexed by TCobResponEmissao.
+// Slips the bank pre-issues reach the payer through the beneficiary: bank
+// issues (1), beneficiary distributes (2).
+constexpr const char* kEmissaoDistribuicao[] = {"22", "11", "41", "52", "12"};
+static_assert(std::size(kEmissaoDistribuicao) == tbBancoPreEmite + 1);
+
+QString CodigoOcorrencia(TCobTipoOcorrencia ATipo) {
+  const auto* it = std::find_if(std::begin(kOcorrencias), std::end(kOcorrencias),
+                                [ATipo](const TCodigoOcorrencia& o) { return o.Tipo == ATipo; });
+  return QString::fromLatin1(it != std::end(kOcorrencias) ? it->Codigo : "01");
+}
+
+QString CodigoEspecie(const QString& AEspecieDoc) {
+  const auto* it = std::find_if(std::begin(kEspecies), std::end(kEspecies),
+                                [&](const TCodigoEspecie& e) { return AEspecieDoc == QLatin1String(e.Especie); });
+  return QString::fromLatin1(it != std::end(kEspecies) ? it->Codigo : "99");
+}
+
+QString TipoInscricao(TCobPessoaCedente ATipo) {
+  return QString(ATipo == pFisica ? u'1' : ATipo == pJuridica ? u'2' : u'9');
+}
+
+// The days of a protest or negativation instruction, two digits. A two-digit
+// field cannot carry 100 days or more, and cutting them would order the bank
+// to act on the wrong day, so such a title is refused.
+QString DiasInstrucao(const QString& AInstrucao, int ADias, const TCobTitulo* ATitulo) {
+  if (ADias > 99)
+    throw ECobException(
+        CobErros::kPrazoInstrucaoRemessa240.arg(AInstrucao).arg(ADias).arg(ATitulo->NumeroDocumento()));
+  return cob::IntToStrZero(ADias, 2);
+}
+
+// Code and days of the protest field: "1" and the days to a protest date
+// after the due date; else "8" and the days to a negativation date at least
+// three days after it; else "3" and "00". Cancelling a negativation (75, 76)
+// turns the code into "9" and keeps the days.
+void DefinirProtesto(const TCobTitulo* ATitulo, const QString& AOcorrencia, QString& ACodigo, QString& ADias) {
+  ACodigo = QStringLiteral("3");
+  ADias = QStringLiteral("00");
+  const cob::TDateTime vencimento = ATitulo->Vencimento();
+  const cob::TDateTime protesto = ATitulo->DataProtesto();
+  const cob::TDateTime negativacao = ATitulo->DataNegativacao();
+  if (protesto > 0 && protesto > vencimento) {
+    ACodigo = QStringLiteral("1");
+    ADias = DiasInstrucao(QStringLiteral("protesto"), cob::DaysBetween(vencimento, protesto), ATitulo);
+  } else if (negativacao > vencimento && cob::DaysBetween(vencimento, negativacao) >= 3) {
+    ACodigo = QStringLiteral("8");
+    ADias = DiasInstrucao(QStringLiteral("negativação"), cob::DaysBetween(vencimento, negativacao), ATitulo);
+  }
+  if (AOcorrencia == QLatin1String("75") || AOcorrencia == QLatin1String("76")) ACodigo = QStringLiteral("9");
+}
+
+int IndiceNaLista(const TListadeBoletos* ALista, const TCobTitulo* ATitulo) {
+  for (int i = 0; i < ALista->Count(); ++i)
+    if (ALista->Items(i) == ATitulo) return i;
+  throw ECobException(CobErros::kTituloForaDaLista.arg(ATitulo->NumeroDocumento()));
+}
+
+}  // namespace
+
+// The file header and the batch header joined by CR LF, upper-cased; one
+// reading of the clock serves both.
+QString TCobBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
+  const TCobCedente* cedente = Cedente();
+  TDadosHeader dados;
+  dados.Banco = fpNumero;
+  dados.TipoInscricao = TipoInscricao(cedente->TipoInscricao());
+  dados.CNPJCPF = cob::OnlyNumber(cedente->CNPJCPF());
+  dados.Agencia = cob::OnlyNumber(cedente->Agencia());
+  dados.Conta = cob::OnlyNumber(cedente->Conta());
+  dados.ContaDigito = cedente->ContaDigito();
+  dados.DigitoAgenciaConta = cedente->DigitoVerificadorAgenciaConta();
+  dados.Nome = cedente->Nome();
+  dados.Agora = cob::Now();
+  dados.NumeroRemessa = NumeroRemessa;
+  dados.VersaoArquivo = fpLayoutVersaoArquivo;
+  dados.VersaoLote = fpLayoutVersaoLote;
+  return cob::UpperCase(cob::cnab::MontarRegistro(cob::sicredi240::TabelaHeaderArquivo(), dados) + kFimDeLinha +
+                        cob::cnab::MontarRegistro(cob::sicredi240::TabelaHeaderLote(), dados));
+}
+
+// Segments P, Q, R and, with a PIX key, Y, joined by CR LF. Leaves the
+// segments per title (3, or 4 with a PIX key) in QtdRegsCobranca for the
+// trailer.
+QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
+  const TCobCedente* cedente = Cedente();
+  const QString chavePix = cedente->PIX()->Chave();
+  fpQtdRegsCobranca = chavePix.isEmpty() ? 3 : 4;
+
+  TDadosTitulo dados;
+  dados.Banco = fpNumero;
+  dados.Titulo = CobTitulo;
+  dados.Cedente = cedente;
+  dados.SequenciaBase = IndiceNaLista(CobBoleto()->ListadeBoletos(), CobTitulo) * fpQtdRegsCobranca;
+  dados.CodigoOcorrencia = CodigoOcorrencia(CobTitulo->OcorrenciaOriginal()->Tipo());
+  dados.NossoNumero = cob::OnlyNumber(MontarCampoNossoNumero(CobTitulo));
+  dados.TipoDocumento = DefineTipoDocumento();
+  dados.CodigoEmissao = QString::fromLatin1(kEmissaoDistribuicao[cedente->ResponEmissao()]);
+  dados.EspecieDoc = CodigoEspecie(CobTitulo->EspecieDoc());
+  dados.CodigoMora = DefineCodigoMoraJuros(CobTitulo);
+  dados.CodigoDesconto = TipoDescontoToString(CobTitulo->TipoDesconto());
+  dados.DataDesconto = DefineDataDesconto(CobTitulo, kFormatoData);
+  dados.CodigoDesconto2 = TipoDescontoToString(CobTitulo->TipoDesconto2());
+  dados.CodigoDesconto3 = TipoDescontoToString(CobTitulo->TipoDesconto3());
+  DefinirProtesto(CobTitulo, dados.CodigoOcorrencia, dados.CodigoProtesto, dados.DiasProtesto);
+
+  const QString segmentos = cob::cnab::MontarRegistro(cob::sicredi240::TabelaSegmentoP(), dados) + kFimDeLinha +
+                            cob::cnab::MontarRegistro(cob::sicredi240::TabelaSegmentoQ(), dados) + kFimDeLinha +
+                            cob::cnab::MontarRegistro(cob::sicredi240::TabelaSegmentoR(), dados);
+  if (chavePix.isEmpty()) return cob::UpperCase(segmentos);
+
+  dados.ChavePix = chavePix;
+  dados.TxId = CobTitulo->QrCode()->txId();
+  return segmentos + kFimDeLinha + cob::cnab::MontarRegistro(cob::sicredi240::TabelaSegmentoY(), dados);
+}
+
+// The generic batch and file trailers over the batch's detail records:
+// ARemessa holds the header text and one text per title, each title with the
+// segments the last transaction call counted. Amount fields stay zero.
+QString TCobBancoSicredi::GerarRegistroTrailler240(QStringList& ARemessa) {
+  const int titulos = std::max(static_cast<int>(ARemessa.size()) - 1, 0);
+  const cob::cnab::TDadosTrailer240 dados{fpNumero, titulos * fpQtdRegsCobranca, 0, 0};
+  return cob::cnab::MontarTrailerLote240(dados) + kFimDeLinha + cob::cnab::MontarTrailerArquivo240(dados);
+}

@@ -1,0 +1,326 @@
+// Sicredi CNAB 240 remittance: whole remittances against hand-made golden
+// files field by field, then the codes and rules of single fields.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "SicrediFixture.h"
+#include "banks/CobBancoSicredi240.h"
+#include "boleto/CobErros.h"
+#include "boleto/CobWebService.h"
+#include "boleto/Ocorrencias.h"
+#include "boleto/base/Dates.h"
+#include "boleto/base/Money.h"
+#include "boleto/cnab/Cnab240.h"
+#include "support/CnabGolden.h"
+
+namespace {
+
+using cob::EncodeDate;
+using cob::Money;
+using cob::cnab::Recortar;
+using teste::RegistroIgual;
+
+QStringList Linhas(const QString& ATexto) { return ATexto.split(QStringLiteral("\r\n")); }
+
+class Sicredi240 : public Sicredi {
+ protected:
+  void SetUp() override {
+    Sicredi::SetUp();
+    boleto.SetLayoutRemessa(c240);
+    titulo->SetNossoNumero(QStringLiteral("00012"));
+  }
+
+  // Two titles that between them set every field of P, Q and R: the first
+  // with interest, discounts, abatement, protest, fine and a guarantor, the
+  // second a write-off with negativation and little else.
+  void DoisTitulos() {
+    TCobTitulo* t = titulo;
+    t->SetValorMoraJuros(0.05);
+    t->SetDataMoraJuros(EncodeDate(2024, 7, 16));
+    t->SetTipoDesconto(tdValorFixoAteDataInformada);
+    t->SetValorDesconto(Money::FromCentavos(1000));
+    t->SetDataDesconto(EncodeDate(2024, 7, 10));
+    t->SetValorAbatimento(Money::FromCentavos(500));
+    t->SetSeuNumero(QStringLiteral("sn-1"));
+    t->SetDataProtesto(EncodeDate(2024, 7, 20));
+    t->SetTipoDesconto2(tdPercentualAteDataInformada);
+    t->SetValorDesconto2(Money::FromCentavos(500));
+    t->SetDataDesconto2(EncodeDate(2024, 7, 12));
+    t->SetDataDesconto3(EncodeDate(2024, 7, 13));  // no third discount: its date is not written
+    t->SetDataMulta(EncodeDate(2024, 7, 16));
+    t->SetPercentualMulta(2.0);
+    TCobSacado* s = t->Sacado();
+    s->SetNomeSacado(QStringLiteral("Maria da Conceição"));
+    s->SetLogradouro(QStringLiteral("Rua São João"));
+    s->SetBairro(QStringLiteral("Três Figueiras"));
+    s->SacadoAvalista()->SetPessoa(pJuridica);
+    s->SacadoAvalista()->SetCNPJCPF(QStringLiteral("11.444.777/0001-61"));
+    s->SacadoAvalista()->SetNomeAvalista(QStringLiteral("Comércio Ávila Ltda"));
+
+    TCobTitulo* t2 = teste::NovoTitulo(boleto);
+    t2->SetNossoNumero(QStringLiteral("00013"));
+    t2->OcorrenciaOriginal()->SetTipo(toRemessaBaixar);
+    t2->SetNumeroDocumento(QStringLiteral("DOC-2024-0000002-X"));
+    t2->SetEspecieDoc(QStringLiteral("NPR"));
+    t2->SetAceite(atSim);
+    t2->SetDataNegativacao(EncodeDate(2024, 7, 20));
+    TCobSacado* s2 = t2->Sacado();
+    s2->SetPessoa(pJuridica);
+    s2->SetCNPJCPF(QStringLiteral("11.444.777/0001-61"));
+    s2->SetNomeSacado(QStringLiteral("Padaria Pão Quente"));
+    s2->SetLogradouro(QStringLiteral("Avenida Ipiranga"));
+    s2->SetNumero(QString());
+    s2->SetBairro(QStringLiteral("Azenha"));
+    s2->SetCEP(QStringLiteral("90160-093"));
+  }
+
+  // The remittance as the front builds it: header text, one text per title,
+  // trailer text; returned as lines.
+  QStringList Remessa(int ANumero) {
+    QStringList remessa{Regras().GerarRegistroHeader240(ANumero)};
+    for (int i = 0; i < boleto.ListadeBoletos()->Count(); ++i)
+      remessa << Regras().GerarRegistroTransacao240(boleto.ListadeBoletos()->Items(i));
+    remessa << Regras().GerarRegistroTrailler240(remessa);
+    return Linhas(remessa.join(QStringLiteral("\r\n")));
+  }
+
+  // The first line of the title's segment (0 P, 1 Q, 2 R, 3 Y).
+  QString Segmento(int AIndice, TCobTitulo* ATitulo = nullptr) {
+    return Linhas(Regras().GerarRegistroTransacao240(ATitulo ? ATitulo : titulo)).value(AIndice);
+  }
+
+  cob::FixedClock relogio{cob::EncodeDateTime(2024, 7, 5, 9, 8, 7)};
+};
+
+struct Registro {
+  const char* nome;
+  std::span<const cob::cnab::TCampo<cob::sicredi240::TDadosTitulo>> campos;
+};
+
+// Compares a whole remittance with its golden file: two headers, the
+// segments named in ASegmentos, two trailers.
+void CompararComGolden(const QStringList& AObtido, const QString& AArquivo, const std::vector<Registro>& ASegmentos) {
+  const QStringList esperado = teste::LinhasDeTeste(AArquivo);
+  ASSERT_EQ(esperado.size(), static_cast<int>(ASegmentos.size()) + 4);
+  ASSERT_EQ(AObtido.size(), esperado.size());
+  EXPECT_TRUE(RegistroIgual(QStringLiteral("header de arquivo"), cob::sicredi240::TabelaHeaderArquivo(), esperado[0],
+                            AObtido[0]));
+  EXPECT_TRUE(
+      RegistroIgual(QStringLiteral("header de lote"), cob::sicredi240::TabelaHeaderLote(), esperado[1], AObtido[1]));
+  for (std::size_t i = 0; i < ASegmentos.size(); ++i) {
+    const int linha = static_cast<int>(i) + 2;
+    EXPECT_TRUE(RegistroIgual(QStringLiteral("%1 (linha %2)").arg(QLatin1String(ASegmentos[i].nome)).arg(linha + 1),
+                              ASegmentos[i].campos, esperado[linha], AObtido[linha]));
+  }
+  const int n = static_cast<int>(esperado.size());
+  EXPECT_TRUE(RegistroIgual(QStringLiteral("trailer de lote"), cob::cnab::TabelaTrailerLote240(), esperado[n - 2],
+                            AObtido[n - 2]));
+  EXPECT_TRUE(RegistroIgual(QStringLiteral("trailer de arquivo"), cob::cnab::TabelaTrailerArquivo240(),
+                            esperado[n - 1], AObtido[n - 1]));
+}
+
+const Registro kP{"segmento P", cob::sicredi240::TabelaSegmentoP()};
+const Registro kQ{"segmento Q", cob::sicredi240::TabelaSegmentoQ()};
+const Registro kR{"segmento R", cob::sicredi240::TabelaSegmentoR()};
+const Registro kY{"segmento Y", cob::sicredi240::TabelaSegmentoY()};
+
+TEST_F(Sicredi240, RemessaSemChavePixEmMaiusculas) {
+  DoisTitulos();
+  CompararComGolden(Remessa(12), QStringLiteral("remessa/sicredi_240.rem"), {kP, kQ, kR, kP, kQ, kR});
+  // The segments per title stay with the rules after the run.
+  EXPECT_EQ(Regras().QtdRegsCobranca(), 3);
+}
+
+TEST_F(Sicredi240, RemessaComChavePixGuardaMaiusculasEMinusculas) {
+  DoisTitulos();
+  Cedente().PIX()->SetChave(QStringLiteral("chave.Pix@Exemplo.com"));
+  TCobBoletoPIXQRCode* qr = titulo->QrCode();
+  qr->Setemv(QStringLiteral("00020101021226"));  // a title's PIX data is kept only with its payload
+  qr->SettxId(QStringLiteral("TxId0001aBc"));
+  CompararComGolden(Remessa(12), QStringLiteral("remessa/sicredi_240_pix.rem"), {kP, kQ, kR, kY, kP, kQ, kR, kY});
+  EXPECT_EQ(Regras().QtdRegsCobranca(), 4);
+}
+
+TEST_F(Sicredi240, CodigoDeMovimentoDaOcorrencia) {
+  struct Caso {
+    TCobTipoOcorrencia tipo;
+    const char* codigo;
+  };
+  const Caso casos[] = {
+      {toRemessaRegistrar, "01"},
+      {toRemessaBaixar, "02"},
+      {toRemessaConcederAbatimento, "04"},
+      {toRemessaCancelarAbatimento, "05"},
+      {toRemessaAlterarVencimento, "06"},
+      {toRemessaConcederDesconto, "07"},
+      {toRemessaCancelarDesconto, "08"},
+      {toRemessaProtestar, "09"},
+      {toRemessaCancelarInstrucaoProtestoBaixa, "10"},
+      {toRemessaCancelarInstrucaoProtesto, "11"},
+      {toRemessaAlterarJurosMora, "12"},
+      {toRemessaDispensarJuros, "13"},
+      {toRemessaAlterarDesconto, "16"},
+      {toRemessaNaoConcederDesconto, "17"},
+      {toRemessaOutrasOcorrencias, "31"},
+      {toRemessaNegativacaoSerasa, "45"},
+      {toRemessaExcluirNegativacaoSerasa, "75"},
+      {toRemessaExcluirNegativacaoSerasaBaixar, "76"},
+      {toRemessaSustarProtesto, "01"},  // a kind Sicredi has no code for
+      {toRetornoLiquidado, "01"},
+  };
+  Cedente().PIX()->SetChave(QStringLiteral("chave"));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.codigo);
+    titulo->OcorrenciaOriginal()->SetTipo(c.tipo);
+    const QStringList segmentos = Linhas(Regras().GerarRegistroTransacao240(titulo));
+    ASSERT_EQ(segmentos.size(), 4);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(Recortar(segmentos[i], 16, 17).toStdString(), c.codigo);
+    EXPECT_EQ(Recortar(segmentos[3], 16, 17), QStringLiteral("01"));  // Y whatever the occurrence
+  }
+}
+
+TEST_F(Sicredi240, ProtestoENegativacao) {
+  struct Caso {
+    const char* nome;
+    int diasProtesto;      // after the due date; -1: no protest date
+    int diasNegativacao;   // likewise
+    TCobTipoOcorrencia ocorrencia;
+    const char* campo;     // positions 221-223
+  };
+  const Caso casos[] = {
+      {"sem instrucao", -1, -1, toRemessaRegistrar, "300"},
+      {"protesto um dia depois", 1, -1, toRemessaRegistrar, "101"},
+      {"protesto 99 dias depois", 99, -1, toRemessaRegistrar, "199"},
+      {"protesto vence antes da negativacao", 10, 20, toRemessaRegistrar, "110"},
+      {"protesto no vencimento e negativacao 3 dias depois", 0, 3, toRemessaRegistrar, "803"},
+      {"negativacao so 2 dias depois e ignorada", -1, 2, toRemessaRegistrar, "300"},
+      {"exclusao de negativacao troca o codigo", -1, 5, toRemessaExcluirNegativacaoSerasa, "905"},
+      {"exclusao com baixa sem datas", -1, -1, toRemessaExcluirNegativacaoSerasaBaixar, "900"},
+      {"exclusao com baixa e protesto", 7, -1, toRemessaExcluirNegativacaoSerasaBaixar, "907"},
+  };
+  const cob::TDateTime vencimento = titulo->Vencimento();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    titulo->SetDataProtesto(c.diasProtesto < 0 ? 0 : vencimento + c.diasProtesto);
+    titulo->SetDataNegativacao(c.diasNegativacao < 0 ? 0 : vencimento + c.diasNegativacao);
+    titulo->OcorrenciaOriginal()->SetTipo(c.ocorrencia);
+    EXPECT_EQ(Recortar(Segmento(0), 221, 223).toStdString(), c.campo);
+  }
+}
+
+TEST_F(Sicredi240, PrazoQueNaoCabeEmDoisDigitosRecusaOTitulo) {
+  titulo->SetDataProtesto(titulo->Vencimento() + 120);
+  EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }),
+            CobErros::kPrazoInstrucaoRemessa240.arg(QStringLiteral("protesto")).arg(120).arg(QStringLiteral("1001")));
+  titulo->SetDataProtesto(0);
+  titulo->SetDataNegativacao(titulo->Vencimento() + 100);
+  EXPECT_EQ(
+      Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }),
+      CobErros::kPrazoInstrucaoRemessa240.arg(QStringLiteral("negativação")).arg(100).arg(QStringLiteral("1001")));
+}
+
+TEST_F(Sicredi240, EspecieDoDocumento) {
+  struct Caso {
+    const char* especie;
+    const char* codigo;
+  };
+  const Caso casos[] = {
+      {"DMI", "03"}, {"DSI", "05"}, {"DR", "06"}, {"LC", "07"}, {"NP", "12"}, {"NPR", "13"}, {"NS", "16"},
+      {"RC", "17"},  {"ND", "19"},  {"BP", "32"}, {"DM", "99"}, {"np", "99"}, {"", "99"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.especie);
+    titulo->SetEspecieDoc(QString::fromLatin1(c.especie));
+    EXPECT_EQ(Recortar(Segmento(0), 107, 108).toStdString(), c.codigo);
+  }
+}
+
+TEST_F(Sicredi240, CodigosDoCedenteDoSacadoEDoAvalista) {
+  struct Caso {
+    const char* nome;
+    TCobResponEmissao emissao;
+    TCobPessoa pessoa;  // beneficiary, payer and guarantor
+    const char* emissaoP;
+    const char* inscricao;
+    const char* sacado;
+    const char* avalista;
+  };
+  const Caso casos[] = {
+      {"cliente emite, pessoas fisicas", tbCliEmite, pFisica, "22", "1", "1", "1"},
+      {"banco emite, pessoas juridicas", tbBancoEmite, pJuridica, "11", "2", "2", "2"},
+      {"banco reemite, outras", tbBancoReemite, pOutras, "41", "9", "9", "0"},
+      {"banco nao reemite, nenhuma", tbBancoNaoReemite, pNenhum, "52", "9", "9", "0"},
+      {"banco pre-emite, cliente distribui", tbBancoPreEmite, pFisica, "12", "1", "1", "1"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Cedente().SetResponEmissao(c.emissao);
+    Cedente().SetTipoInscricao(c.pessoa);
+    titulo->Sacado()->SetPessoa(c.pessoa);
+    titulo->Sacado()->SacadoAvalista()->SetPessoa(c.pessoa);
+    const QStringList cabecalhos = Linhas(Regras().GerarRegistroHeader240(1));
+    EXPECT_EQ(Recortar(cabecalhos[0], 18, 18).toStdString(), c.inscricao);
+    EXPECT_EQ(Recortar(cabecalhos[1], 18, 18).toStdString(), c.inscricao);
+    EXPECT_EQ(Recortar(Segmento(0), 61, 62).toStdString(), c.emissaoP);
+    EXPECT_EQ(Recortar(Segmento(1), 18, 18).toStdString(), c.sacado);
+    EXPECT_EQ(Recortar(Segmento(1), 154, 154).toStdString(), c.avalista);
+  }
+}
+
+TEST_F(Sicredi240, DigitoDaContaVazioETipoDeDocumento) {
+  Cedente().SetContaDigito(QString());
+  Cedente().SetTipoDocumento(2);
+  const QStringList cabecalhos = Linhas(Regras().GerarRegistroHeader240(1));
+  EXPECT_EQ(Recortar(cabecalhos[0], 71, 71), QStringLiteral("0"));
+  EXPECT_EQ(Recortar(cabecalhos[1], 72, 72), QStringLiteral(" "));
+  EXPECT_EQ(Recortar(Segmento(0), 36, 36), QStringLiteral(" "));
+  EXPECT_EQ(Recortar(Segmento(0), 60, 60), QStringLiteral("2"));
+}
+
+TEST_F(Sicredi240, DescontoSoComDataQuandoAteDataInformada) {
+  struct Caso {
+    const char* nome;
+    TCobTipoDesconto tipo;
+    std::int64_t centavos;
+    const char* campo;  // positions 142-165
+  };
+  const Caso casos[] = {
+      {"valor fixo ate a data", tdValorFixoAteDataInformada, 250, "110072024000000000000250"},
+      {"percentual ate a data", tdPercentualAteDataInformada, 250, "210072024000000000000250"},
+      {"antecipacao nao leva data", tdValorAntecipacaoDiaCorrido, 250, "300000000000000000000250"},
+      {"sem valor nao leva data", tdValorFixoAteDataInformada, 0, "100000000000000000000000"},
+      {"cancelamento", tdCancelamentoDesconto, 250, "700000000000000000000250"},
+  };
+  titulo->SetDataDesconto(EncodeDate(2024, 7, 10));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    titulo->SetTipoDesconto(c.tipo);
+    titulo->SetValorDesconto(Money::FromCentavos(c.centavos));
+    EXPECT_EQ(Recortar(Segmento(0), 142, 165).toStdString(), c.campo);
+  }
+}
+
+TEST_F(Sicredi240, SegundoDescontoSemDataLevaODiaZero) {
+  titulo->SetValorDesconto2(Money::FromCentavos(100));
+  titulo->SetDataDesconto2(0);
+  EXPECT_EQ(Recortar(Segmento(2), 19, 26), QStringLiteral("30121899"));
+}
+
+TEST_F(Sicredi240, TituloForaDaListaERecusado) {
+  TCobBoleto outro;
+  outro.Banco()->SetTipoCobranca(cobSicred);
+  TCobTitulo* estranho = teste::NovoTitulo(outro);
+  EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(estranho); }),
+            CobErros::kTituloForaDaLista.arg(QStringLiteral("1001")));
+}
+
+TEST_F(Sicredi240, TrailerSemTitulos) {
+  QStringList remessa{Regras().GerarRegistroHeader240(1)};
+  const QStringList trailers = Linhas(Regras().GerarRegistroTrailler240(remessa));
+  ASSERT_EQ(trailers.size(), 2);
+  EXPECT_EQ(Recortar(trailers[0], 18, 23), QStringLiteral("000002"));
+  EXPECT_EQ(Recortar(trailers[1], 24, 29), QStringLiteral("000004"));
+}
+
+}  // namespace
