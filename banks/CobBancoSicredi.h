@@ -45,6 +45,28 @@ class TCobBancoSicredi : public TCobBancoClass {
   // The 25-digit free field of a title (24 digits and their check digit).
   QString MontarCampoLivre(TCobTitulo* CobTitulo);
 
+  // Occurrence codes and texts of return files (CobBancoSicrediTabelas.cpp).
+  // Each looks at the component's LayoutRemessa at the moment of the call;
+  // a code or kind that no table names falls to a default, nothing raises.
+  TCobTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  // Two digits; "02" for a kind without a Sicredi code.
+  QString TipoOcorrenciaToCod(TCobTipoOcorrencia TipoOcorrencia) override;
+  // The text of the kind's code, e.g. "06-Liquidação".
+  QString TipoOcorrenciaToDescricao(TCobTipoOcorrencia TipoOcorrencia) override;
+  // One letter, "A" to "G"; a blank for a value outside the enumeration.
+  QString CompOcorrenciaOutrosDadosToCodigo(TCobComplementoOcorrenciaOutrosDados CompOcorrencia) override;
+  // Empty for a value outside the enumeration.
+  QString CompOcorrenciaOutrosDadosToDescricao(TCobComplementoOcorrenciaOutrosDados CompOcorrencia) override;
+  // The text of a return line's motive code under the title's occurrence
+  // kind and the layout in force (CobBancoSicrediMotivos*.cpp). The integer
+  // form stays the base rules' empty text.
+  using TCobBancoClass::CodMotivoRejeicaoToDescricao;
+  QString CodMotivoRejeicaoToDescricao(TCobTipoOcorrencia TipoOcorrencia, const QString& CodMotivo) override;
+  // The one-letter species of a CNAB 400 title record for a document kind
+  // ("DMI" -> "A", "DR" -> "B", ...); "A" for any kind the bank does not
+  // name. Compared exactly, case included.
+  static QString EspecieDocRemessa400(const QString& AEspecieDoc);
+
   // CNAB 240 remittance (CobBancoSicredi240.cpp). The header and the
   // trailer return two lines joined by CR LF; the transaction returns the
   // title's segments P, Q, R and, when the beneficiary has a PIX key, Y.
