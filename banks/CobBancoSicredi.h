@@ -67,6 +67,17 @@ class TCobBancoSicredi : public TCobBancoClass {
   // name. Compared exactly, case included.
   static QString EspecieDocRemessa400(const QString& AEspecieDoc);
 
+  // CNAB 400 remittance (CobBancoSicredi400.cpp): each appends its records
+  // to the list, numbered from the list's count.
+  void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
+  // The title record and, when their data is present, its message,
+  // informative, guarantor, second-discount and PIX records. The title keeps
+  // the one-letter EspecieDoc and a CodigoMora of "A" or "B" afterwards.
+  // Refuses a protest or negativation more than 99 days after the due date,
+  // before changing the title or the list.
+  void GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringList& aRemessa) override;
+  void GerarRegistroTrailler400(QStringList& ARemessa) override;
+
   // CNAB 240 remittance (CobBancoSicredi240.cpp). The header and the
   // trailer return two lines joined by CR LF; the transaction returns the
   // title's segments P, Q, R and, when the beneficiary has a PIX key, Y.

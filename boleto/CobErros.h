@@ -178,3 +178,10 @@ inline const QString kRegistroPixSemTitulo =
 inline const QString kSegmentoUAusente =
     QStringLiteral("Segmento T sem o segmento U que o completa no arquivo de retorno, linha ");
 }  // namespace CobErros
+
+// Sicredi CNAB 400 remittance
+namespace CobErros {
+// %1: "protesto" or "negativação", %2: the days, %3: the document number.
+inline const QString kPrazoInstrucaoRemessa400 =
+    QStringLiteral("Prazo de %1 de %2 dias não cabe na remessa CNAB 400 (máximo 99 dias). Documento: \"%3\"");
+}  // namespace CobErros

@@ -1,0 +1,531 @@
+// Sicredi's CNAB 400 remittance. Records, in file order: header "0"; per
+// title "1" (the title), then, each only when its data is present, "2" (up
+// to four message lines; never for a write-off order), "5E" (informative
+// lines 1 to 4), a second "5E" (lines 5 to 8), "6" (guarantor), "7" (second
+// discount) and "8" (PIX data); trailer "9". The title record has two forms,
+// by collection type: "A" (registered) and "C".
+//
+// Every line has 400 characters, upper-cased in the letters a to z only; its
+// sequence (395-400) is the list's count before it plus 1, the header's
+// always 000001. A line break inside a field becomes a blank, so that a
+// record always stays one line of the file. Nothing is validated: a missing
+// value gives blanks or zeros and a long one is cut to its field, except a
+// protest or negativation term beyond the two digits of its field, which is
+// refused.
+#include "banks/CobBancoSicredi400.h"
+
+#include "banks/CobBancoSicredi.h"
+#include "boleto/CobBoleto.h"
+#include "boleto/CobCedente.h"
+#include "boleto/CobErros.h"
+#include "boleto/CobTitulo.h"
+#include "boleto/CobWebService.h"
+#include "boleto/base/Error.h"
+#include "boleto/base/Text.h"
+
+namespace sicredi {
+
+struct TDadosRemessa400 {
+  // Header and trailer.
+  QString CodigoCedente;
+  QString CNPJCPFCedente;  // digits
+  int NumeroRemessa = 0;
+  cob::TDateTime Hoje = 0;
+  int Sequencia = 0;
+
+  // Title records, computed once per title.
+  const TCobTitulo* Titulo = nullptr;
+  const TCobSacado* Sacado = nullptr;
+  const TCobSacadoAvalista* Avalista = nullptr;
+  QString NossoNumero;  // digits of the printed nosso número
+  QString SeuNumero;
+  QString TipoCobranca;  // "A" or "C"
+  QString TipoImpressao;
+  QString Pix;  // "H" with a PIX key, else empty
+  QString TipoDesconto;
+  QString CodigoMora;
+  QString CampoAlterado;
+  QString PostarTitulo;
+  QString Emissor;
+  QString Parcela, TotalParcelas;  // empty unless a carnê
+  QString CodOcorrencia;
+  QString Especie;
+  QString Aceite;
+  QString Protesto, Negativacao;  // code and days, four characters
+  QString TipoSacado;
+  QString TxId;
+
+  // Message and informative records: the lines of the record and the number
+  // of its first slot.
+  QStringList Linhas;
+  int PrimeiraLinha = 0;
+  QString TipoInformativo;
+
+  QString Linha(int AIndice) const { return AIndice < Linhas.size() ? Linhas[AIndice] : QString(); }
+  QString NumeroLinha(int AIndice) const { return cob::IntToStrZero(PrimeiraLinha + AIndice + 1, 2); }
+};
+
+namespace {
+
+using cob::cnab::TCampo;
+using cob::cnab::TData;
+using cob::cnab::TValorCampo;
+using D = TDadosRemessa400;
+using TP = cob::cnab::TPreenchimento;
+using TT = cob::cnab::TTipoCampo;
+using C = TCampo<D>;
+
+constexpr TP kB = TP::BrancosDireita;
+constexpr TP kBE = TP::BrancosEsquerda;
+constexpr TP kZ = TP::ZerosEsquerda;
+
+// ddmmyy of a date on or after 2000-01-01; zeros before (an unset date too).
+QString DataOuZeros(cob::TDateTime AData) {
+  if (AData < cob::EncodeDate(2000, 1, 1)) return QStringLiteral("000000");
+  return cob::FormatDateTime(QStringLiteral("ddmmyy"), AData);
+}
+
+QString Juntar(std::initializer_list<QString> APartes) {
+  return cob::TiraAcentos(QStringList(APartes).join(QLatin1Char(',')));
+}
+
+constexpr C kHeader[] = {
+    {"IdentificacaoArquivo", 1, 11, kB, TT::Texto, nullptr, "01REMESSA01"},
+    {"Servico", 12, 26, kB, TT::Texto, nullptr, "COBRANCA"},
+    {"CodigoCedente", 27, 31, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoCedente; }},
+    {"CNPJCPFCedente", 32, 45, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.CNPJCPFCedente; }},
+    {"Brancos1", 46, 76},
+    {"NumeroBanco", 77, 79, kB, TT::Texto, nullptr, "748"},
+    {"NomeBanco", 80, 94, kB, TT::Texto, nullptr, "SICREDI"},
+    {"DataArquivo", 95, 102, kZ, TT::Data, [](const D& d) -> TValorCampo { return TData{d.Hoje}; }, "", "yyyymmdd"},
+    {"Brancos2", 103, 110},
+    {"NumeroRemessa", 111, 117, kZ, TT::Numero,
+     [](const D& d) -> TValorCampo { return std::int64_t{d.NumeroRemessa}; }},
+    {"Brancos3", 118, 390},
+    {"VersaoSistema", 391, 394, kB, TT::Texto, nullptr, "2.00"},
+    {"Sequencia", 395, 400, kZ, TT::Texto, nullptr, "000001"},
+};
+
+// Sources shared by the two forms of the title record.
+TValorCampo TipoCobranca(const D& d) { return d.TipoCobranca; }
+TValorCampo TipoImpressao(const D& d) { return d.TipoImpressao; }
+TValorCampo Pix(const D& d) { return d.Pix; }
+TValorCampo TipoDesconto(const D& d) { return d.TipoDesconto; }
+TValorCampo CodigoMora(const D& d) { return d.CodigoMora; }
+TValorCampo NossoNumero(const D& d) { return d.NossoNumero; }
+TValorCampo PostarTitulo(const D& d) { return d.PostarTitulo; }
+TValorCampo Parcela(const D& d) { return d.Parcela; }
+TValorCampo TotalParcelas(const D& d) { return d.TotalParcelas; }
+TValorCampo DescontoAntecipacao(const D& d) { return d.Titulo->ValorDescontoAntDia(); }
+TValorCampo Multa(const D& d) { return d.Titulo->PercentualMulta(); }
+TValorCampo CodOcorrencia(const D& d) { return d.CodOcorrencia; }
+TValorCampo SeuNumero(const D& d) { return d.SeuNumero; }
+TValorCampo Vencimento(const D& d) { return TData{d.Titulo->Vencimento()}; }
+TValorCampo ValorDocumento(const D& d) { return d.Titulo->ValorDocumento(); }
+TValorCampo Especie(const D& d) { return d.Especie; }
+TValorCampo DataDocumento(const D& d) { return TData{d.Titulo->DataDocumento()}; }
+TValorCampo Juros(const D& d) { return d.Titulo->ValorMoraJuros(); }
+TValorCampo DataDesconto(const D& d) { return DataOuZeros(d.Titulo->DataDesconto()); }
+TValorCampo ValorDesconto(const D& d) { return d.Titulo->ValorDesconto(); }
+TValorCampo TipoSacado(const D& d) { return d.TipoSacado; }
+TValorCampo CNPJCPFSacado(const D& d) { return cob::OnlyNumber(d.Sacado->CNPJCPF()); }
+TValorCampo NomeSacado(const D& d) { return cob::TiraAcentos(d.Sacado->NomeSacado()); }
+TValorCampo CEPSacado(const D& d) { return cob::OnlyNumber(d.Sacado->CEP()); }
+TValorCampo CNPJCPFAvalista(const D& d) { return cob::OnlyNumber(d.Avalista->CNPJCPF()); }
+TValorCampo Sequencia(const D& d) { return std::int64_t{d.Sequencia}; }
+
+constexpr C kTituloA[] = {
+    {"TipoRegistro", 1, 1, kB, TT::Texto, nullptr, "1"},
+    {"TipoCobranca", 2, 2, kB, TT::Texto, TipoCobranca},
+    {"TipoCarteira", 3, 3, kB, TT::Texto, nullptr, "A"},
+    {"TipoImpressao", 4, 4, kB, TT::Texto, TipoImpressao},
+    {"Brancos1", 5, 5},
+    {"Pix", 6, 6, kB, TT::Texto, Pix},
+    {"Brancos2", 7, 16},
+    {"TipoMoeda", 17, 17, kB, TT::Texto, nullptr, "A"},
+    {"TipoDesconto", 18, 18, kB, TT::Texto, TipoDesconto},
+    {"TipoJuros", 19, 19, kB, TT::Texto, CodigoMora},
+    {"Brancos3", 20, 47},
+    {"NossoNumero", 48, 56, kZ, TT::Texto, NossoNumero},
+    {"Brancos4", 57, 62},
+    {"DataInstrucao", 63, 70, kZ, TT::Data, [](const D& d) -> TValorCampo { return TData{d.Hoje}; }, "", "yyyymmdd"},
+    {"CampoAlterado", 71, 71, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.CampoAlterado; }},
+    {"PostarTitulo", 72, 72, kB, TT::Texto, PostarTitulo},
+    {"Brancos5", 73, 73},
+    {"EmissaoBoleto", 74, 74, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Emissor; }},
+    {"NumeroParcela", 75, 76, kB, TT::Texto, Parcela},
+    {"TotalParcelas", 77, 78, kB, TT::Texto, TotalParcelas},
+    {"Brancos6", 79, 82},
+    {"DescontoAntecipacao", 83, 92, kZ, TT::Centavos, DescontoAntecipacao},
+    {"PercentualMulta", 93, 96, kZ, TT::Centavos, Multa},
+    {"Brancos7", 97, 108},
+    {"CodOcorrencia", 109, 110, kB, TT::Texto, CodOcorrencia},
+    {"SeuNumero", 111, 120, kB, TT::Texto, SeuNumero},
+    {"Vencimento", 121, 126, kZ, TT::Data, Vencimento, "", "ddmmyy"},
+    {"ValorDocumento", 127, 139, kZ, TT::Centavos, ValorDocumento},
+    {"Brancos8", 140, 148},
+    {"EspecieDoc", 149, 149, kB, TT::Texto, Especie},
+    {"Aceite", 150, 150, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Aceite; }},
+    {"DataDocumento", 151, 156, kZ, TT::Data, DataDocumento, "", "ddmmyy"},
+    {"InstrucaoProtesto", 157, 160, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Protesto; }},
+    {"ValorMoraJuros", 161, 173, kZ, TT::Centavos, Juros},
+    {"DataDesconto", 174, 179, kZ, TT::Texto, DataDesconto},
+    {"ValorDesconto", 180, 192, kZ, TT::Centavos, ValorDesconto},
+    {"InstrucaoNegativacao", 193, 196, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Negativacao; }},
+    {"Zeros1", 197, 205, kZ, TT::Texto, nullptr, "000000000"},
+    {"ValorAbatimento", 206, 218, kZ, TT::Centavos,
+     [](const D& d) -> TValorCampo { return d.Titulo->ValorAbatimento(); }},
+    {"TipoSacado", 219, 219, kB, TT::Texto, TipoSacado},
+    {"Zero", 220, 220, kZ, TT::Texto, nullptr, "0"},
+    {"CNPJCPFSacado", 221, 234, kZ, TT::Texto, CNPJCPFSacado},
+    {"NomeSacado", 235, 274, kB, TT::Texto, NomeSacado},
+    {"EnderecoSacado", 275, 314, kB, TT::Texto,
+     [](const D& d) -> TValorCampo {
+       const TCobSacado* s = d.Sacado;
+       return Juntar({s->Logradouro(), s->Numero(), s->Bairro(), s->Cidade(), s->UF()});
+     }},
+    {"Zeros2", 315, 319, kZ, TT::Texto, nullptr, "00000"},
+    {"Zeros3", 320, 325, kZ, TT::Texto, nullptr, "000000"},
+    {"Brancos9", 326, 326},
+    {"CEPSacado", 327, 334, kB, TT::Texto, CEPSacado},
+    {"Zeros4", 335, 339, kZ, TT::Texto, nullptr, "00000"},
+    {"CNPJCPFAvalista", 340, 353, kB, TT::Texto, CNPJCPFAvalista},
+    {"NomeAvalista", 354, 394, kB, TT::Texto,
+     [](const D& d) -> TValorCampo { return cob::TiraAcentos(d.Sacado->Avalista()); }},
+    {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
+};
+
+constexpr C kTituloC[] = {
+    {"TipoRegistro", 1, 1, kB, TT::Texto, nullptr, "1"},
+    {"TipoCobranca", 2, 2, kB, TT::Texto, TipoCobranca},
+    {"TipoCarteira", 3, 3},
+    {"TipoImpressao", 4, 4, kB, TT::Texto, TipoImpressao},
+    {"Brancos1", 5, 5},
+    {"Pix", 6, 6, kB, TT::Texto, Pix},
+    {"Brancos2", 7, 16},
+    {"TipoMoeda", 17, 17, kB, TT::Texto, nullptr, "A"},
+    {"TipoDesconto", 18, 18, kB, TT::Texto, TipoDesconto},
+    {"TipoJuros", 19, 19, kB, TT::Texto, CodigoMora},
+    {"Brancos3", 20, 47},
+    {"NossoNumero", 48, 56, kZ, TT::Texto, NossoNumero},
+    {"Brancos4", 57, 57},
+    {"TipoBoleto", 58, 58, kB, TT::Texto, nullptr, "B"},
+    {"Brancos5", 59, 71},
+    {"PostarTitulo", 72, 72, kB, TT::Texto, PostarTitulo},
+    {"Brancos6", 73, 74},
+    {"NumeroParcela", 75, 76, kB, TT::Texto, Parcela},
+    {"TotalParcelas", 77, 78, kB, TT::Texto, TotalParcelas},
+    {"Brancos7", 79, 82},
+    {"DescontoAntecipacao", 83, 92, kZ, TT::Centavos, DescontoAntecipacao},
+    {"PercentualMulta", 93, 96, kZ, TT::Centavos, Multa},
+    {"Brancos8", 97, 108},
+    {"CodOcorrencia", 109, 110, kB, TT::Texto, CodOcorrencia},
+    {"SeuNumero", 111, 120, kB, TT::Texto, SeuNumero},
+    {"Vencimento", 121, 126, kZ, TT::Data, Vencimento, "", "ddmmyy"},
+    {"ValorDocumento", 127, 139, kZ, TT::Centavos, ValorDocumento},
+    {"Brancos9", 140, 148},
+    {"EspecieDoc", 149, 149, kB, TT::Texto, Especie},
+    {"Brancos10", 150, 150},
+    {"DataDocumento", 151, 156, kZ, TT::Data, DataDocumento, "", "ddmmyy"},
+    {"Brancos11", 157, 160},
+    {"ValorMoraJuros", 161, 173, kZ, TT::Centavos, Juros},
+    {"DataDesconto", 174, 179, kZ, TT::Texto, DataDesconto},
+    {"ValorDesconto", 180, 192, kZ, TT::Centavos, ValorDesconto},
+    {"Brancos12", 193, 196},
+    {"Zeros1", 197, 218, kZ},
+    {"TipoSacado", 219, 219, kB, TT::Texto, TipoSacado},
+    {"Brancos13", 220, 220},
+    {"CNPJCPFSacado", 221, 234, kZ, TT::Texto, CNPJCPFSacado},
+    {"NomeSacado", 235, 274, kB, TT::Texto, NomeSacado},
+    {"EnderecoSacado", 275, 314, kB, TT::Texto,
+     [](const D& d) -> TValorCampo {
+       const TCobSacado* s = d.Sacado;
+       return Juntar({s->Logradouro(), s->Numero(), s->Bairro()});
+     }},
+    {"Zeros2", 315, 319, kZ, TT::Texto, nullptr, "00000"},
+    {"Zeros3", 320, 325, kZ, TT::Texto, nullptr, "000000"},
+    {"Brancos14", 326, 326},
+    {"CEPSacado", 327, 334, kB, TT::Texto, CEPSacado},
+    {"CidadeSacado", 335, 359, kB, TT::Texto,
+     [](const D& d) -> TValorCampo { return cob::TiraAcentos(d.Sacado->Cidade()); }},
+    {"UFSacado", 360, 361, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Sacado->UF(); }},
+    {"Zeros4", 362, 366, kZ, TT::Texto, nullptr, "00000"},
+    {"Brancos15", 367, 394},
+    {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
+};
+
+constexpr C kMensagem[] = {
+    {"TipoRegistro", 1, 1, kB, TT::Texto, nullptr, "2"},
+    {"Brancos1", 2, 12},
+    {"NossoNumero", 13, 21, kZ, TT::Texto, NossoNumero},
+    {"Mensagem1", 22, 101, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(0); }},
+    {"Mensagem2", 102, 181, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(1); }},
+    {"Mensagem3", 182, 261, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(2); }},
+    {"Mensagem4", 262, 341, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(3); }},
+    {"SeuNumero", 342, 351, kB, TT::Texto, SeuNumero},
+    {"Brancos2", 352, 394},
+    {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
+};
+
+constexpr C kInformativo[] = {
+    {"TipoRegistro", 1, 2, kB, TT::Texto, nullptr, "5E"},
+    {"CodigoCedente", 3, 7, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoCedente; }},
+    {"Identificacao", 8, 17, kB, TT::Texto,
+     [](const D& d) -> TValorCampo {
+       if (d.TipoCobranca == QLatin1String("A")) return d.SeuNumero;
+       return cob::PadLeft(d.NossoNumero, 10, QLatin1Char('0'));
+     }},
+    {"Brancos1", 18, 18},
+    {"TipoCobranca", 19, 19, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.TipoInformativo; }},
+    {"NumeroLinha1", 20, 21, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(0); }},
+    {"Informativo1", 22, 101, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(0); }},
+    {"NumeroLinha2", 102, 103, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(1); }},
+    {"Informativo2", 104, 183, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(1); }},
+    {"NumeroLinha3", 184, 185, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(2); }},
+    {"Informativo3", 186, 265, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(2); }},
+    {"NumeroLinha4", 266, 267, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(3); }},
+    {"Informativo4", 268, 347, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(3); }},
+    {"Brancos2", 348, 394},
+    {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
+};
+
+constexpr C kAvalista[] = {
+    {"TipoRegistro", 1, 1, kB, TT::Texto, nullptr, "6"},
+    {"NossoNumero", 2, 16, kBE, TT::Texto, NossoNumero},
+    {"SeuNumero", 17, 26, kB, TT::Texto, SeuNumero},
+    {"Zeros", 27, 31, kZ, TT::Texto, nullptr, "00000"},
+    {"CNPJCPFAvalista", 32, 45, kZ, TT::Texto, CNPJCPFAvalista},
+    {"NomeAvalista", 46, 86, kB, TT::Texto,
+     [](const D& d) -> TValorCampo { return cob::TiraAcentos(d.Avalista->NomeAvalista()); }},
+    {"EnderecoAvalista", 87, 131, kB, TT::Texto,
+     [](const D& d) -> TValorCampo {
+       const TCobSacadoAvalista* a = d.Avalista;
+       return Juntar({a->Logradouro(), a->Numero(), a->Bairro(), a->Complemento()});
+     }},
+    {"CidadeAvalista", 132, 151, kB, TT::Texto,
+     [](const D& d) -> TValorCampo { return cob::TiraAcentos(d.Avalista->Cidade()); }},
+    {"CEPAvalista", 152, 159, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Avalista->CEP(); }},
+    {"UFAvalista", 160, 161, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Avalista->UF(); }},
+    {"Brancos", 162, 394},
+    {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
+};
+
+constexpr C kDesconto2[] = {
+    {"TipoRegistro", 1, 1, kB, TT::Texto, nullptr, "7"},
+    {"NossoNumero", 2, 16, kBE, TT::Texto, NossoNumero},
+    {"SeuNumero", 17, 26, kB, TT::Texto, SeuNumero},
+    {"CNPJCPFSacado", 27, 40, kZ, TT::Texto, CNPJCPFSacado},
+    {"CNPJCPFAvalista", 41, 54, kZ, TT::Texto, CNPJCPFAvalista},
+    {"DataDesconto2", 55, 60, kZ, TT::Texto,
+     [](const D& d) -> TValorCampo { return DataOuZeros(d.Titulo->DataDesconto2()); }},
+    {"ValorDesconto2", 61, 73, kZ, TT::Centavos, [](const D& d) -> TValorCampo { return d.Titulo->ValorDesconto2(); }},
+    {"Zeros1", 74, 79, kZ, TT::Texto, nullptr, "000000"},
+    {"Zeros2", 80, 92, kZ, TT::Texto, nullptr, "0000000000000"},
+    {"Brancos", 93, 394},
+    {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
+};
+
+constexpr C kPix[] = {
+    {"TipoRegistro", 1, 1, kB, TT::Texto, nullptr, "8"},
+    {"NossoNumero", 2, 16, kB, TT::Texto, NossoNumero},
+    {"Brancos1", 17, 17},
+    {"Pix", 18, 18, kB, TT::Texto, nullptr, "H"},
+    {"Brancos2", 19, 30},
+    {"SeuNumero", 31, 40, kB, TT::Texto, SeuNumero},
+    {"TxId", 41, 75, kBE, TT::Texto, [](const D& d) -> TValorCampo { return d.TxId; }},
+    {"Brancos3", 76, 394},
+    {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
+};
+
+constexpr C kTrailer[] = {
+    {"TipoRegistro", 1, 1, kB, TT::Texto, nullptr, "9"},
+    {"Remessa", 2, 2, kB, TT::Texto, nullptr, "1"},
+    {"NumeroBanco", 3, 5, kB, TT::Texto, nullptr, "748"},
+    {"CodigoCedente", 6, 10, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoCedente; }},
+    {"Brancos", 11, 394},
+    {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
+};
+
+static_assert(cob::cnab::ChecarForma(kHeader, 400).Ok());
+static_assert(cob::cnab::ChecarForma(kTituloA, 400).Ok());
+static_assert(cob::cnab::ChecarForma(kTituloC, 400).Ok());
+static_assert(cob::cnab::ChecarForma(kMensagem, 400).Ok());
+static_assert(cob::cnab::ChecarForma(kInformativo, 400).Ok());
+static_assert(cob::cnab::ChecarForma(kAvalista, 400).Ok());
+static_assert(cob::cnab::ChecarForma(kDesconto2, 400).Ok());
+static_assert(cob::cnab::ChecarForma(kPix, 400).Ok());
+static_assert(cob::cnab::ChecarForma(kTrailer, 400).Ok());
+
+const TRegistro400 kRegistros[] = {
+    {"header", kHeader},         {"titulo A", kTituloA},   {"titulo C", kTituloC},
+    {"mensagem", kMensagem},     {"informativo", kInformativo}, {"avalista", kAvalista},
+    {"desconto 2", kDesconto2},  {"pix", kPix},            {"trailer", kTrailer},
+};
+
+// Builds the line, upper-cases it and appends it to the list, its sequence
+// being the list's count plus 1.
+void Acrescentar(std::span<const C> ACampos, D& ADados, QStringList& ARemessa) {
+  ADados.Sequencia = static_cast<int>(ARemessa.size()) + 1;
+  QString linha = cob::UpperCase(cob::cnab::MontarRegistro(ACampos, ADados));
+  for (QChar& c : linha) {
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) c = QLatin1Char(' ');
+  }
+  ARemessa.append(linha);
+}
+
+QString CodigoOcorrencia(TCobTipoOcorrencia ATipo) {
+  struct TCodigo {
+    TCobTipoOcorrencia Tipo;
+    const char* Codigo;
+  };
+  static constexpr TCodigo kCodigos[] = {
+      {toRemessaBaixar, "02"},
+      {toRemessaConcederAbatimento, "04"},
+      {toRemessaCancelarAbatimento, "05"},
+      {toRemessaAlterarVencimento, "06"},
+      {toRemessaProtestar, "09"},
+      {toRemessaCancelarInstrucaoProtestoBaixa, "18"},
+      {toRemessaCancelarInstrucaoProtesto, "19"},
+      {toRemessaOutrasOcorrencias, "31"},
+      {toRemessaNegativacaoSerasa, "45"},
+      {toRemessaExcluirNegativacaoSerasa, "75"},
+      {toRemessaExcluirNegativacaoSerasaBaixar, "76"},
+  };
+  for (const TCodigo& c : kCodigos) {
+    if (c.Tipo == ATipo) return QString::fromLatin1(c.Codigo);
+  }
+  return QStringLiteral("01");
+}
+
+// "06" and the days from the due date when the date falls at least three
+// days after it; "0000" otherwise. The field holds two digits: a longer term
+// is refused rather than cut to a shorter one.
+QString Instrucao(const TCobTitulo* ATitulo, cob::TDateTime AData, const char* AInstrucao) {
+  const cob::TDateTime vencimento = ATitulo->Vencimento();
+  if (AData > 0 && AData > vencimento) {
+    const int dias = cob::DaysBetween(vencimento, AData);
+    if (dias > 99) {
+      throw ECobException(CobErros::kPrazoInstrucaoRemessa400.arg(QString::fromUtf8(AInstrucao))
+                              .arg(dias)
+                              .arg(ATitulo->NumeroDocumento()));
+    }
+    if (dias >= 3) return QStringLiteral("06") + cob::IntToStrZero(dias, 2);
+  }
+  return QStringLiteral("0000");
+}
+
+bool Preenchido(const QString& ATexto) { return !ATexto.trimmed().isEmpty(); }
+
+bool AvalistaCompleto(const TCobSacadoAvalista* AAvalista) {
+  return Preenchido(AAvalista->NomeAvalista()) && Preenchido(AAvalista->CNPJCPF()) &&
+         Preenchido(AAvalista->Logradouro()) && Preenchido(AAvalista->CEP()) && Preenchido(AAvalista->UF()) &&
+         Preenchido(AAvalista->Cidade());
+}
+
+}  // namespace
+
+std::span<const TRegistro400> Registros400() { return kRegistros; }
+
+std::span<const cob::cnab::TCampo<TDadosRemessa400>> Registro400(const char* ANome) {
+  for (const TRegistro400& registro : kRegistros) {
+    if (std::string_view(registro.Nome) == ANome) return registro.Campos;
+  }
+  return {};
+}
+
+}  // namespace sicredi
+
+using sicredi::TDadosRemessa400;
+
+void TCobBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
+  const TCobCedente* cedente = Cedente();
+  TDadosRemessa400 dados;
+  dados.CodigoCedente = cedente->CodigoCedente();
+  dados.CNPJCPFCedente = cob::OnlyNumber(cedente->CNPJCPF());
+  dados.NumeroRemessa = NumeroRemessa;
+  dados.Hoje = cob::Now();
+  sicredi::Acrescentar(sicredi::kHeader, dados, ARemessa);
+}
+
+void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringList& aRemessa) {
+  const TCobCedente* cedente = Cedente();
+  const TCobSacado* sacado = CobTitulo->Sacado();
+  const TCobTipoOcorrencia ocorrencia = CobTitulo->OcorrenciaOriginal()->Tipo();
+  const QString chavePix = cedente->PIX() ? cedente->PIX()->Chave() : QString();
+
+  TDadosRemessa400 d;
+  d.Titulo = CobTitulo;
+  d.Sacado = sacado;
+  d.Avalista = sacado->SacadoAvalista();
+  d.CodigoCedente = cedente->CodigoCedente();
+  d.Hoje = cob::Now();
+
+  // Values of several records.
+  d.NossoNumero = cob::OnlyNumber(MontarCampoNossoNumero(CobTitulo));
+  d.SeuNumero = CobTitulo->SeuNumero().isEmpty() ? CobTitulo->NumeroDocumento() : CobTitulo->SeuNumero();
+  d.CodOcorrencia = sicredi::CodigoOcorrencia(ocorrencia);
+  if (d.CodOcorrencia == QLatin1String("31"))
+    d.CampoAlterado = CompOcorrenciaOutrosDadosToCodigo(CobTitulo->OcorrenciaOriginal()->ComplementoOutrosDados());
+  d.Emissor = cedente->ResponEmissao() == tbCliEmite && CobTitulo->CarteiraEnvio() == tceCedente ? QStringLiteral("B")
+                                                                                                 : QStringLiteral("A");
+  // Refusals come before the title is changed or a line appended.
+  d.Protesto = sicredi::Instrucao(CobTitulo, CobTitulo->DataProtesto(), "protesto");
+  d.Negativacao = sicredi::Instrucao(CobTitulo, CobTitulo->DataNegativacao(), "negativação");
+  d.TipoSacado = cob::OnlyNumber(sacado->CNPJCPF()).size() <= 11 ? QStringLiteral("1") : QStringLiteral("2");
+
+  // The title keeps its one-letter species and a CodigoMora of A or B.
+  CobTitulo->SetEspecieDoc(EspecieDocRemessa400(CobTitulo->EspecieDoc()));
+  d.Especie = CobTitulo->EspecieDoc();
+  const bool registrada = cob::StrToIntDef(cedente->Modalidade(), 1) == 1;
+  d.TipoCobranca = registrada ? QStringLiteral("A") : QStringLiteral("C");
+  d.Aceite = CobTitulo->Aceite() == atSim ? QStringLiteral("S") : QStringLiteral("N");
+  if (CobTitulo->CodigoMora() != QLatin1String("A") && CobTitulo->CodigoMora() != QLatin1String("B"))
+    CobTitulo->SetCodigoMora(QStringLiteral("A"));
+  d.CodigoMora = CobTitulo->CodigoMora().trimmed();
+  d.TipoDesconto = TipoDescontoToString(CobTitulo->TipoDesconto());
+
+  const bool carne = CobTitulo->TipoImpressao() == tipCarne;
+  d.TipoImpressao = carne ? QStringLiteral("B") : QStringLiteral("A");
+  if (carne && CobTitulo->Parcela() > 0) d.Parcela = cob::IntToStrZero(CobTitulo->Parcela(), 2);
+  if (carne && CobTitulo->TotalParcelas() > 0) d.TotalParcelas = cob::IntToStrZero(CobTitulo->TotalParcelas(), 2);
+  d.PostarTitulo = CobTitulo->CarteiraEnvio() == tceBanco ? QStringLiteral("S") : QStringLiteral("N");
+  if (!chavePix.isEmpty()) d.Pix = QStringLiteral("H");
+
+  sicredi::Acrescentar(registrada ? std::span<const sicredi::C>(sicredi::kTituloA) : sicredi::kTituloC, d, aRemessa);
+
+  const QStringList& mensagens = CobTitulo->Mensagem();
+  if (!mensagens.isEmpty() && ocorrencia != toRemessaBaixar) {
+    d.Linhas = mensagens.mid(0, 4);
+    sicredi::Acrescentar(sicredi::kMensagem, d, aRemessa);
+  }
+
+  const QStringList& informativos = CobTitulo->Informativo();
+  if (!informativos.isEmpty()) {
+    d.Linhas = informativos.mid(0, 4);
+    d.PrimeiraLinha = 0;
+    d.TipoInformativo = d.TipoCobranca;
+    sicredi::Acrescentar(sicredi::kInformativo, d, aRemessa);
+  }
+  if (informativos.size() > 4) {
+    d.Linhas = informativos.mid(4, 4);
+    d.PrimeiraLinha = 4;
+    d.TipoInformativo = QStringLiteral("A");
+    sicredi::Acrescentar(sicredi::kInformativo, d, aRemessa);
+  }
+
+  if (sicredi::AvalistaCompleto(d.Avalista)) sicredi::Acrescentar(sicredi::kAvalista, d, aRemessa);
+
+  if (CobTitulo->ValorDesconto2() > cob::Money() && CobTitulo->DataDesconto2() > 0)
+    sicredi::Acrescentar(sicredi::kDesconto2, d, aRemessa);
+
+  if (!chavePix.isEmpty()) {
+    d.TxId = CobTitulo->QrCode()->txId();
+    sicredi::Acrescentar(sicredi::kPix, d, aRemessa);
+  }
+}
+
+void TCobBancoSicredi::GerarRegistroTrailler400(QStringList& ARemessa) {
+  TDadosRemessa400 dados;
+  dados.CodigoCedente = Cedente()->CodigoCedente();
+  sicredi::Acrescentar(sicredi::kTrailer, dados, ARemessa);
+}

@@ -1,0 +1,353 @@
+#include "banks/CobBancoSicredi400.h"
+
+#include "SicrediFixture.h"
+#include "boleto/CobErros.h"
+#include "boleto/CobWebService.h"
+#include "boleto/base/Dates.h"
+#include "support/CnabGolden.h"
+
+namespace {
+
+using cob::EncodeDate;
+using cob::Money;
+using cob::cnab::Recortar;
+
+class Sicredi400 : public Sicredi {
+ protected:
+  // The record table of a line, told by its first characters.
+  static std::span<const cob::cnab::TCampo<sicredi::TDadosRemessa400>> TabelaDaLinha(const QString& ALinha) {
+    const QChar tipo = ALinha.isEmpty() ? QChar() : ALinha[0];
+    if (tipo == u'0') return sicredi::Registro400("header");
+    if (tipo == u'1') return sicredi::Registro400(ALinha.mid(1, 1) == QLatin1String("C") ? "titulo C" : "titulo A");
+    if (tipo == u'2') return sicredi::Registro400("mensagem");
+    if (tipo == u'5') return sicredi::Registro400("informativo");
+    if (tipo == u'6') return sicredi::Registro400("avalista");
+    if (tipo == u'7') return sicredi::Registro400("desconto 2");
+    if (tipo == u'8') return sicredi::Registro400("pix");
+    return sicredi::Registro400("trailer");
+  }
+
+  // The whole remittance as the front asks for it.
+  QStringList Remessa(int ANumero) {
+    QStringList remessa;
+    Regras().GerarRegistroHeader400(ANumero, remessa);
+    for (int i = 0; i < boleto.ListadeBoletos()->Count(); ++i)
+      Regras().GerarRegistroTransacao400(boleto.ListadeBoletos()->Items(i), remessa);
+    Regras().GerarRegistroTrailler400(remessa);
+    return remessa;
+  }
+
+  void CompararComArquivo(const QStringList& ARemessa, const char* AArquivo) {
+    const QStringList esperado = teste::LinhasDeTeste(QString::fromLatin1(AArquivo));
+    ASSERT_FALSE(esperado.isEmpty());
+    EXPECT_EQ(ARemessa.size(), esperado.size());
+    for (int i = 0; i < std::min(ARemessa.size(), esperado.size()); ++i) {
+      EXPECT_TRUE(teste::RegistroIgual(QStringLiteral("%1 (linha %2)").arg(esperado[i].left(2)).arg(i + 1),
+                                       TabelaDaLinha(esperado[i]), esperado[i], ARemessa[i]));
+    }
+  }
+
+  // Only the title record of the fixture's title, with the header before it.
+  QString RegistroDoTitulo() {
+    QStringList remessa{QStringLiteral("header")};
+    Regras().GerarRegistroTransacao400(titulo, remessa);
+    return remessa.value(1);
+  }
+
+  cob::FixedClock relogio{cob::EncodeDateTime(2024, 7, 10, 10, 30, 0)};
+};
+
+TEST(SicrediRemessa400Tabelas, CadaRegistroTemFormaDe400Posicoes) {
+  for (const sicredi::TRegistro400& registro : sicredi::Registros400()) {
+    SCOPED_TRACE(registro.Nome);
+    const cob::cnab::TFalhaForma falha = cob::cnab::ChecarForma(registro.Campos, 400);
+    EXPECT_TRUE(falha.Ok()) << "linha " << falha.Linha << ": " << falha.Motivo;
+  }
+  EXPECT_TRUE(sicredi::Registro400("inexistente").empty());
+}
+
+// Two registered titles: the first with every optional record, the second
+// a carnê change order with only its PIX record.
+TEST_F(Sicredi400, RemessaCompletaDeTitulosRegistrados) {
+  Cedente().PIX()->SetChave(QStringLiteral("sindicato@example.com"));
+
+  titulo->SetNossoNumero(QStringLiteral("12"));
+  titulo->SetValorDescontoAntDia(Money::FromCentavos(50));
+  titulo->SetPercentualMulta(2.0);
+  titulo->SetValorMoraJuros(0.05);
+  titulo->SetTipoDesconto(tdValorFixoAteDataInformada);
+  titulo->SetValorDesconto(Money::FromCentavos(500));
+  titulo->SetDataDesconto(EncodeDate(2024, 7, 10));
+  titulo->SetDataProtesto(EncodeDate(2024, 7, 20));
+  titulo->SetValorAbatimento(Money::FromCentavos(100));
+  titulo->SetValorDesconto2(Money::FromCentavos(300));
+  titulo->SetDataDesconto2(EncodeDate(2024, 7, 12));
+  titulo->SetCarteiraEnvio(tceBanco);
+  titulo->QrCode()->Setemv(QStringLiteral("00020101021226"));
+  titulo->QrCode()->SettxId(QStringLiteral("TXID0001ABC"));
+  titulo->Mensagem() << QStringLiteral("Não receber após o vencimento") << QStringLiteral("Multa de 2%");
+  for (int i = 1; i <= 5; ++i) titulo->Informativo() << QStringLiteral("Linha %1").arg(i);
+  TCobSacado* sacado = titulo->Sacado();
+  sacado->SetLogradouro(QStringLiteral("Avenida Brasília"));
+  TCobSacadoAvalista* avalista = sacado->SacadoAvalista();
+  avalista->SetNomeAvalista(QStringLiteral("José Avalista Ltda"));
+  avalista->SetCNPJCPF(QStringLiteral("11.444.777/0001-61"));
+  avalista->SetLogradouro(QStringLiteral("Rua Um"));
+  avalista->SetNumero(QStringLiteral("10"));
+  avalista->SetBairro(QStringLiteral("Bairro Novo"));
+  avalista->SetComplemento(QStringLiteral("Sala 2"));
+  avalista->SetCidade(QStringLiteral("São Paulo"));
+  avalista->SetUF(QStringLiteral("SP"));
+  avalista->SetCEP(QStringLiteral("01001-000"));
+
+  TCobTitulo* carne = boleto.CriarTituloNaLista();
+  carne->SetNumeroDocumento(QStringLiteral("1002"));
+  carne->SetSeuNumero(QStringLiteral("SN-0002"));
+  carne->SetNossoNumero(QStringLiteral("345"));
+  carne->SetCodigoGeracao(QStringLiteral("3"));
+  carne->SetDataDocumento(EncodeDate(2023, 12, 20));
+  carne->SetVencimento(EncodeDate(2024, 8, 10));
+  carne->setValorDocumento(Money::FromCentavos(123456));
+  carne->SetTipoImpressao(tipCarne);
+  carne->SetParcela(2);
+  carne->SetTotalParcelas(12);
+  carne->SetCarteiraEnvio(tceCedente);
+  carne->OcorrenciaOriginal()->SetTipo(toRemessaOutrasOcorrencias);
+  carne->OcorrenciaOriginal()->SetComplementoOutrosDados(TCompDataLimiteDesconto);
+  carne->SetTipoDesconto(tdPercentualAteDataInformada);
+  carne->SetCodigoMora(QStringLiteral("B"));
+  carne->SetEspecieDoc(QStringLiteral("NP"));
+  carne->SetAceite(atSim);
+  carne->SetDataProtesto(EncodeDate(2024, 8, 13));
+  carne->SetDataNegativacao(EncodeDate(2024, 8, 12));
+  TCobSacado* empresa = carne->Sacado();
+  empresa->SetNomeSacado(QStringLiteral("Comércio São José Ltda"));
+  empresa->SetCNPJCPF(QStringLiteral("34.567.890/0001-23"));
+  empresa->SetLogradouro(QStringLiteral("Rua das Palmeiras"));
+  empresa->SetNumero(QStringLiteral("1234"));
+  empresa->SetBairro(QStringLiteral("Jardim Botânico"));
+  empresa->SetCidade(QStringLiteral("Curitiba"));
+  empresa->SetUF(QStringLiteral("PR"));
+  empresa->SetCEP(QStringLiteral("80010-000"));
+  empresa->SetAvalista(QStringLiteral("Ana Fiadora"));
+  empresa->SacadoAvalista()->SetCNPJCPF(QStringLiteral("123.456.789-09"));
+
+  CompararComArquivo(Remessa(37), "remessa/sicredi_400.rem");
+
+  // The titles keep the bank's species letter and interest code.
+  EXPECT_EQ(titulo->EspecieDoc(), QStringLiteral("A"));
+  EXPECT_EQ(titulo->CodigoMora(), QStringLiteral("A"));
+  EXPECT_EQ(carne->EspecieDoc(), QStringLiteral("C"));
+  EXPECT_EQ(carne->CodigoMora(), QStringLiteral("B"));
+}
+
+// Modalidade 3: an unregistered title sent to the payer by the beneficiary
+// (the default), its informative lines in two records (the second marked
+// "A"), lines after the eighth left out.
+TEST_F(Sicredi400, RemessaDeTituloSemRegistro) {
+  Cedente().SetModalidade(QStringLiteral("3"));
+  titulo->SetNossoNumero(QStringLiteral("77"));
+  for (const char* linha : {"Primeira", "Segunda", "Terceira", "Quarta", "Quinta", "Sexta", "Setima", "Oitava",
+                            "Nona"})
+    titulo->Informativo() << QString::fromLatin1(linha);
+
+  CompararComArquivo(Remessa(1), "remessa/sicredi_400_tipo_c.rem");
+}
+
+TEST_F(Sicredi400, CodigoDaOcorrenciaNoRegistroDoTitulo) {
+  struct Caso {
+    TCobTipoOcorrencia tipo;
+    const char* codigo;
+  };
+  const Caso casos[] = {
+      {toRemessaRegistrar, "01"},
+      {toRemessaBaixar, "02"},
+      {toRemessaConcederAbatimento, "04"},
+      {toRemessaCancelarAbatimento, "05"},
+      {toRemessaAlterarVencimento, "06"},
+      {toRemessaProtestar, "09"},
+      {toRemessaCancelarInstrucaoProtestoBaixa, "18"},
+      {toRemessaCancelarInstrucaoProtesto, "19"},
+      {toRemessaOutrasOcorrencias, "31"},
+      {toRemessaNegativacaoSerasa, "45"},
+      {toRemessaExcluirNegativacaoSerasa, "75"},
+      {toRemessaExcluirNegativacaoSerasaBaixar, "76"},
+      {toRemessaSustarProtesto, "01"},
+      {toRetornoLiquidado, "01"},
+  };
+  titulo->OcorrenciaOriginal()->SetComplementoOutrosDados(TCompCarteiraCobranca);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(TipoOcorrenciaToNome(c.tipo).toStdString());
+    titulo->OcorrenciaOriginal()->SetTipo(c.tipo);
+    const QString registro = RegistroDoTitulo();
+    EXPECT_EQ(Recortar(registro, 109, 110), QString::fromLatin1(c.codigo));
+    // The changed field goes only with a change order.
+    EXPECT_EQ(Recortar(registro, 71, 71), c.tipo == toRemessaOutrasOcorrencias ? QStringLiteral("F") : QStringLiteral(" "));
+  }
+}
+
+TEST_F(Sicredi400, PrazosDeProtestoENegativacao) {
+  struct Caso {
+    const char* nome;
+    int diasProtesto;  // after the due date; 0 for none
+    int diasNegativacao;
+    const char* protesto;
+    const char* negativacao;
+  };
+  const Caso casos[] = {
+      {"sem datas", 0, 0, "0000", "0000"},
+      {"dois dias não bastam", 2, 2, "0000", "0000"},
+      {"três dias", 3, 4, "0603", "0604"},
+      {"o máximo do campo", 99, 99, "0699", "0699"},
+  };
+  const cob::TDateTime vencimento = titulo->Vencimento();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    titulo->SetDataProtesto(c.diasProtesto ? vencimento + c.diasProtesto : 0);
+    titulo->SetDataNegativacao(c.diasNegativacao ? vencimento + c.diasNegativacao : 0);
+    const QString registro = RegistroDoTitulo();
+    EXPECT_EQ(Recortar(registro, 157, 160), QString::fromLatin1(c.protesto));
+    EXPECT_EQ(Recortar(registro, 193, 196), QString::fromLatin1(c.negativacao));
+  }
+}
+
+// A term beyond the two digits of its field is refused, and neither the
+// title nor the list is touched.
+TEST_F(Sicredi400, PrazoAcimaDe99DiasERecusado) {
+  struct Caso {
+    bool protesto;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {true, "Prazo de protesto de 100 dias não cabe na remessa CNAB 400 (máximo 99 dias). Documento: \"1001\""},
+      {false, "Prazo de negativação de 100 dias não cabe na remessa CNAB 400 (máximo 99 dias). Documento: \"1001\""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.protesto);
+    titulo->SetDataProtesto(c.protesto ? titulo->Vencimento() + 100 : 0);
+    titulo->SetDataNegativacao(c.protesto ? 0 : titulo->Vencimento() + 100);
+    titulo->SetCodigoMora(QStringLiteral("1"));
+    QStringList remessa{QStringLiteral("header")};
+    EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }), QString::fromUtf8(c.mensagem));
+    EXPECT_EQ(remessa, QStringList{QStringLiteral("header")});
+    EXPECT_EQ(titulo->EspecieDoc(), QStringLiteral("DM"));
+    EXPECT_EQ(titulo->CodigoMora(), QStringLiteral("1"));
+  }
+}
+
+TEST_F(Sicredi400, EspecieEJurosDoTituloSaoTrocadosPelosDoBanco) {
+  struct Caso {
+    const char* especie;
+    const char* mora;
+    const char* letraEspecie;
+    const char* letraMora;
+  };
+  const Caso casos[] = {
+      {"DM", "1", "A", "A"}, {"dr", "2", "A", "A"}, {"DR", "0", "B", "A"},
+      {"DSI", "B", "J", "B"}, {"BP", "A", "O", "A"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.especie);
+    titulo->SetEspecieDoc(QString::fromLatin1(c.especie));
+    titulo->SetCodigoMora(QString::fromLatin1(c.mora));
+    const QString registro = RegistroDoTitulo();
+    EXPECT_EQ(Recortar(registro, 149, 149), QString::fromLatin1(c.letraEspecie));
+    EXPECT_EQ(Recortar(registro, 19, 19), QString::fromLatin1(c.letraMora));
+    EXPECT_EQ(titulo->EspecieDoc(), QString::fromLatin1(c.letraEspecie));
+    EXPECT_EQ(titulo->CodigoMora(), QString::fromLatin1(c.letraMora));
+  }
+}
+
+// Which records follow the title record, by the data present.
+TEST_F(Sicredi400, RegistrosOpcionaisSoComSeusDados) {
+  struct Caso {
+    const char* nome;
+    std::function<void(TCobTitulo*, TCobCedente&)> preparar;
+    const char* tipos;  // first characters of the title's lines
+  };
+  const auto avalistaCompleto = [](TCobTitulo* t) {
+    TCobSacadoAvalista* a = t->Sacado()->SacadoAvalista();
+    a->SetNomeAvalista(QStringLiteral("Avalista"));
+    a->SetCNPJCPF(QStringLiteral("12345678909"));
+    a->SetLogradouro(QStringLiteral("Rua"));
+    a->SetCEP(QStringLiteral("90000000"));
+    a->SetUF(QStringLiteral("RS"));
+    a->SetCidade(QStringLiteral("Canoas"));
+  };
+  const Caso casos[] = {
+      {"nada além do título", [](TCobTitulo*, TCobCedente&) {}, "1"},
+      {"mensagens", [](TCobTitulo* t, TCobCedente&) { t->Mensagem() << QStringLiteral("m"); }, "12"},
+      {"mensagens numa baixa",
+       [](TCobTitulo* t, TCobCedente&) {
+         t->Mensagem() << QStringLiteral("m");
+         t->OcorrenciaOriginal()->SetTipo(toRemessaBaixar);
+       },
+       "1"},
+      {"quatro informativos", [](TCobTitulo* t, TCobCedente&) { t->Informativo() << "a" << "b" << "c" << "d"; }, "15"},
+      {"avalista completo", [&](TCobTitulo* t, TCobCedente&) { avalistaCompleto(t); }, "16"},
+      {"avalista sem cidade",
+       [&](TCobTitulo* t, TCobCedente&) {
+         avalistaCompleto(t);
+         t->Sacado()->SacadoAvalista()->SetCidade(QStringLiteral("  "));
+       },
+       "1"},
+      {"segundo desconto",
+       [](TCobTitulo* t, TCobCedente&) {
+         t->SetValorDesconto2(Money::FromCentavos(1));
+         t->SetDataDesconto2(EncodeDate(2024, 7, 1));
+       },
+       "17"},
+      {"segundo desconto sem data", [](TCobTitulo* t, TCobCedente&) { t->SetValorDesconto2(Money::FromCentavos(1)); },
+       "1"},
+      {"chave PIX", [](TCobTitulo*, TCobCedente& c) { c.PIX()->SetChave(QStringLiteral("chave")); }, "18"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TCobBoleto outro;
+    outro.Banco()->SetTipoCobranca(cobSicred);
+    teste::PreencherCedente(*outro.Cedente());
+    TCobTitulo* t = teste::NovoTitulo(outro);
+    c.preparar(t, *outro.Cedente());
+    QStringList remessa;
+    outro.Banco()->GerarRegistroTransacao400(t, remessa);
+    QString tipos;
+    for (const QString& linha : remessa) {
+      EXPECT_EQ(linha.size(), 400);
+      tipos += linha.left(1);
+    }
+    EXPECT_EQ(tipos, QString::fromLatin1(c.tipos));
+  }
+}
+
+// A line break inside a field would split the record in the file; it is
+// written as a blank and the record stays one 400-character line.
+TEST_F(Sicredi400, QuebraDeLinhaNumCampoViraBranco) {
+  titulo->Mensagem() << QStringLiteral("primeira\r\nsegunda\nterceira");
+  titulo->Sacado()->SetNomeSacado(QStringLiteral("Maria\nda Silva"));
+  QStringList remessa;
+  Regras().GerarRegistroTransacao400(titulo, remessa);
+  ASSERT_EQ(remessa.size(), 2);
+  EXPECT_EQ(Recortar(remessa[0], 235, 248), QStringLiteral("MARIA DA SILVA"));
+  EXPECT_EQ(Recortar(remessa[1], 22, 48), QStringLiteral("PRIMEIRA  SEGUNDA TERCEIRA "));
+  EXPECT_EQ(Recortar(remessa[1], 395, 400), QStringLiteral("000002"));
+  for (const QString& linha : remessa) {
+    EXPECT_EQ(linha.size(), 400);
+    EXPECT_FALSE(linha.contains(u'\n') || linha.contains(u'\r'));
+  }
+}
+
+// Values longer than their fields keep their leftmost characters.
+TEST_F(Sicredi400, ValoresLongosSaoCortados) {
+  titulo->SetSeuNumero(QStringLiteral("ABCDEFGHIJKLMN"));
+  titulo->Sacado()->SetNomeSacado(QString(45, u'x'));
+  titulo->SetTipoImpressao(tipCarne);
+  titulo->SetParcela(123);
+  titulo->SetTotalParcelas(7);
+  const QString registro = RegistroDoTitulo();
+  EXPECT_EQ(Recortar(registro, 111, 120), QStringLiteral("ABCDEFGHIJ"));
+  EXPECT_EQ(Recortar(registro, 235, 274), QString(40, u'X'));
+  EXPECT_EQ(Recortar(registro, 75, 78), QStringLiteral("1207"));
+  EXPECT_EQ(Recortar(registro, 395, 400), QStringLiteral("000002"));
+}
+
+}  // namespace
