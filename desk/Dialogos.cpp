@@ -1,6 +1,7 @@
 #include "desk/Dialogos.h"
 
 #include <QCoreApplication>
+#include <QAbstractButton>
 #include <QMessageBox>
 
 namespace {
@@ -24,9 +25,14 @@ void TDialogosQt::Mensagem(QWidget* APai, const QString& ATexto) {
 }
 
 bool TDialogosQt::Confirma(QWidget* APai, const QString& ATexto) {
-  return QMessageBox::question(APai, QStringLiteral("Confirmação"), ATexto,
-                               QMessageBox::Yes | QMessageBox::No,
-                               QMessageBox::Yes) == QMessageBox::Yes;
+  QMessageBox caixa(QMessageBox::Question, QStringLiteral("Confirmação"), ATexto,
+                    QMessageBox::Yes | QMessageBox::No, APai);
+  // The operator's language, whatever the computer's.
+  caixa.button(QMessageBox::Yes)->setText(QStringLiteral("&Sim"));
+  caixa.button(QMessageBox::No)->setText(QStringLiteral("&Não"));
+  caixa.setDefaultButton(QMessageBox::Yes);
+  caixa.setEscapeButton(QMessageBox::No);
+  return caixa.exec() == QMessageBox::Yes;
 }
 
 void TDialogosQt::Erro(QWidget* APai, const QString& ATexto) {

@@ -139,6 +139,9 @@ void TFormPrin::CriarControles() {
   Button1 = new QPushButton(QStringLiteral("Imprimir Cobrança"), PainelContribuicao);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(16, 76, 456, 34);
+  // As on every button of the system, Enter presses the focused button.
+  Button1->setAutoDefault(true);
+  BotaoSair->setAutoDefault(true);
   ProgressBar = new QProgressBar(PainelContribuicao);
   ProgressBar->setObjectName(QStringLiteral("ProgressBar"));
   ProgressBar->setGeometry(0, 145, 488, 17);

@@ -23,10 +23,6 @@ inline const QString kConfirmaImpressao = QStringLiteral("Confirma a impressão 
 inline const QString kSoftwareHouse = QStringLiteral("Cardove Informática");
 inline const QString kNomeArquivo = QStringLiteral("boleto.pdf");
 
-// Printing while the desk is built without its report printer.
-inline const QString kImpressoraIndisponivel =
-    QStringLiteral("Impressão de boletos indisponível: o programa foi gerado sem a impressora de boletos.");
-
 // A failure that carries no text of its own.
 inline const QString kErroDesconhecido = QStringLiteral("Erro inesperado na operação.");
 

@@ -129,8 +129,9 @@ class ProgramaTest : public ::testing::Test {
   }
 
   void Iniciar() { Iniciar(env); }
-  void Iniciar(const TestDbEnv& AEnv) {
-    programa = IniciarPrograma(Config(AEnv), Servicos());
+  void Iniciar(const TestDbEnv& AEnv) { Iniciar(AEnv, Servicos()); }
+  void Iniciar(const TestDbEnv& AEnv, const TServicosPrin& AServicos) {
+    programa = IniciarPrograma(Config(AEnv), AServicos);
     ASSERT_TRUE(programa.FormPrin) << "the program did not start";
     janela = programa.FormPrin.get();
     janela->show();

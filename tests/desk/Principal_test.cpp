@@ -164,6 +164,9 @@ TEST_F(PrincipalTest, KeysMoveThroughThePanelAndEnteringTheCnpjDisablesIt) {
     EXPECT_TRUE(ordem[i + 1]->hasFocus());
   }
   EXPECT_EQ(dialogos.Caixas, Caixas{});  // Enter on the way printed nothing
+  // Enter on the print button presses it (nothing typed: the amount is 0).
+  teste::Tecla(janela->Button1, Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(dialogos.Caixas, Caixas{Caixa("Mensagem", M::kValorInvalido)});
 
   // Tab goes on from the print button to the CNPJ field, whose focus
   // disables the panel; the exit button follows.
