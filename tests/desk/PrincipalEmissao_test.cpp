@@ -204,4 +204,22 @@ TEST_F(PrincipalEmissaoTest, BadAccountDataStopsWithTheEngineMessage) {
   }
 }
 
+TEST_F(PrincipalEmissaoTest, WithoutTheUnionsRecordItsAddressIsEmpty) {
+  teste::TestDbCopy copia(env);
+  ASSERT_EQ(copia.Error(), QString());
+  ASSERT_EQ(copia.Run(QStringLiteral("DELETE FROM SINDICATO")), QString());
+  teste::TestDbEnv e = env;
+  e.Name = copia.Name();
+  ASSERT_NO_FATAL_FAILURE(Iniciar(e));
+  Localizar(QStringLiteral("11222333000181"));
+  Preencher(QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00");
+  janela->Button1Click();
+  EXPECT_EQ(dialogos.Caixas, (Caixas{{"Confirma", M::kConfirmaImpressao}}));
+  EXPECT_EQ(impressora->Impressoes, 1);
+  const TCobCedente* ced = janela->CobBoleto1->Cedente();
+  const QStringList endereco{ced->Logradouro(), ced->NumeroRes(), ced->Bairro(), ced->Cidade(), ced->UF(), ced->CEP()};
+  EXPECT_EQ(endereco, QStringList(6));
+  EXPECT_EQ(ced->Nome(), QStringLiteral("SIND EMPREG COMERCIO CORVALIA"));
+}
+
 }  // namespace

@@ -36,6 +36,9 @@ TEST_F(QuelvaroTest, StartsWithTheQueriesOpenThePingRunningAndThePanelDisabled) 
   EXPECT_TRUE(janela->Timer1->isActive());
   EXPECT_EQ(janela->Timer1->interval(), 5000);
   EXPECT_EQ(janela->windowTitle(), PrincipalMensagens::kCaption);
+  EXPECT_EQ(janela->size(), QSize(488, 219));
+  EXPECT_FALSE(janela->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_TRUE(janela->windowFlags() & Qt::WindowSystemMenuHint);
   EXPECT_EQ(janela->LabelEmpresa->text(), QString());
   EXPECT_FALSE(janela->PainelContribuicao->isEnabled());
   EXPECT_FALSE(janela->ProgressBar->isVisible());
