@@ -1,0 +1,78 @@
+#pragma once
+// An INI document held in memory: sections in their order, each with its
+// lines in their order.
+//
+// Reading text: a line is trimmed; empty lines and lines that begin with
+// ";" are skipped; "[name]" opens a section (the name trimmed); any other
+// line belongs to the section above it and is split at its first "=" into a
+// key and a value, both trimmed. A line without "=" is kept but is no key;
+// lines before the first section are dropped. Section and key names are
+// compared without regard to case; a section named twice is one section;
+// of a key written twice in a section the first counts.
+//
+// Writing a key replaces the value of its line in place (the line takes the
+// key as now written) or appends a line; a new section is appended. A line
+// break inside a written value becomes a blank, so that no value can end
+// its line and pass for other keys or sections.
+// Texto() gives "[name]", then "key=value" per line, then an empty line
+// for every section, each line ended by CR LF.
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+#include "boleto/base/Dates.h"
+
+namespace cob {
+
+class IniDocumento {
+ public:
+  IniDocumento() = default;
+  // Parses AText (lines split at CR LF, CR or LF) as the rules above.
+  explicit IniDocumento(const QString& AText);
+
+  bool ExisteSecao(const QString& ASecao) const;
+  // A key present with an empty value exists.
+  bool ExisteChave(const QString& ASecao, const QString& AChave) const;
+  // The value of the key, or nothing when the key is not in the section.
+  std::optional<QString> Valor(const QString& ASecao, const QString& AChave) const;
+
+  // Typed reads: the default stands for a missing key and for a value that
+  // cannot be read in the form. Integers are decimal, or hexadecimal after
+  // "0x" or "$"; Booleans are integers, 0 False and anything else True;
+  // numbers have a decimal comma and no grouping; dates are dd/mm/yyyy.
+  QString LerTexto(const QString& ASecao, const QString& AChave, const QString& ADefault) const;
+  int LerInteiro(const QString& ASecao, const QString& AChave, int ADefault) const;
+  bool LerBooleano(const QString& ASecao, const QString& AChave, bool ADefault) const;
+  double LerNumero(const QString& ASecao, const QString& AChave, double ADefault) const;
+  TDateTime LerData(const QString& ASecao, const QString& AChave, TDateTime ADefault) const;
+
+  void GravarTexto(const QString& ASecao, const QString& AChave, const QString& AValor);
+
+  // Section names as first written, in document order.
+  QStringList Secoes() const;
+  QStringList Linhas() const;
+  QString Texto() const;
+
+ private:
+  struct Linha {
+    QString chave;
+    QString valor;
+    bool ehChave = true;  // false: a line without "=", kept as written in chave
+  };
+  struct Secao {
+    QString nome;
+    std::vector<Linha> linhas;
+    QHash<QString, int> indice;  // folded key -> first line with it
+  };
+
+  const Secao* AcharSecao(const QString& ASecao) const;
+  Secao& SecaoParaGravar(const QString& ASecao);
+  static void Acrescentar(Secao& ASecao, Linha ALinha);
+
+  std::vector<Secao> fSecoes;
+  QHash<QString, int> fIndice;  // folded section name -> position
+};
+
+}  // namespace cob
