@@ -159,6 +159,27 @@ class TCobBoleto : public TComponent {
   // 643 only (read as an integer there). Raises for a code not known.
   TCobTipoCobranca GetTipoCobranca(int NumeroBanco, const QString& Carteira = QString());
 
+  // INI boleto document (IniBoleto.h). AIniBoletos is INI text (it holds
+  // "[", "]" and "=") or the path of an INI file. Applies, in this order,
+  // [Cedente], [BoletoConfig], [Banco], [Conta], [ARQUIVOS], [WEBSERVICE],
+  // the titles [Titulo1], [Titulo2]... (or [Titulo]) with their invoices and
+  // [ConsultaAPI]. Returns true when any of them but [BoletoConfig] and
+  // [ARQUIVOS] was read. Raises for a missing file, text that is neither,
+  // no bank chosen, a number outside its enumeration (naming section, key
+  // and value) and whatever the setters raise; what was applied before a
+  // failure stays applied. LerConfiguracao does the same.
+  bool LerArqIni(const QString& AIniBoletos);
+  bool LerConfiguracao(const QString& AIniBoletos);
+  // The configuration and, unless SomenteConfig, one [Titulo<n>] section
+  // of return data per title, as INI text. The file DirIniRetorno +
+  // NomeArquivo ("Retorno.ini" when empty), when it exists, is the starting
+  // document: its sections and keys stay where they are. Nothing is written.
+  QString GravarArqIni(const QString& DirIniRetorno, const QString& NomeArquivo, bool SomenteConfig);
+  // Saves GravarArqIni("", "", true) to DirIniRetorno + NomeArquivo in
+  // Windows-1252, replacing that file only when all was written. Raises
+  // when the file cannot be written.
+  bool GravarConfiguracao(const QString& DirIniRetorno, const QString& NomeArquivo);
+
  protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
 

@@ -185,3 +185,18 @@ namespace CobErros {
 inline const QString kPrazoInstrucaoRemessa400 =
     QStringLiteral("Prazo de %1 de %2 dias não cabe na remessa CNAB 400 (máximo 99 dias). Documento: \"%3\"");
 }  // namespace CobErros
+
+// INI boleto file
+namespace CobErros {
+// %1: the path.
+inline const QString kArquivoIniNaoEncontrado = QStringLiteral("Arquivo: %1 não encontrado.");
+inline const QString kStringIniInvalida = QStringLiteral("String INI informada não é válida.");
+inline const QString kBancoNaoDefinidoOuNaoImplementado =
+    QStringLiteral("Banco não definido ou não implementado no CobBoleto!");
+inline const QString kNenhumIndicadorSituacao =
+    QStringLiteral("Nenhum Indicador de Situacao definido para consulta!");
+inline const QString kNenhumaDataConsulta = QStringLiteral("Nenhuma Data Definida para Consulta!");
+// A value of the document that cannot be taken. %1: section, %2: key,
+// %3: what is wrong with the value (naming it).
+inline const QString kIniValorRecusado = QStringLiteral("Arquivo INI, seção [%1], chave %2: %3");
+}  // namespace CobErros

@@ -1,0 +1,329 @@
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "support/Builders.h"
+#include "IniTeste.h"
+#include "boleto/CobBanco.h"
+#include "boleto/CobBancoClass.h"
+#include "boleto/CobBoleto.h"
+#include "boleto/CobCedente.h"
+#include "boleto/CobErros.h"
+#include "boleto/CobTitulo.h"
+#include "boleto/CobWebService.h"
+#include "boleto/Ocorrencias.h"
+#include "boleto/base/Cp1252.h"
+#include "boleto/base/Dates.h"
+#include "boleto/base/IniDocumento.h"
+
+namespace {
+
+using teste::MensagemDe;
+
+const cob::TDateTime kAgora = cob::EncodeDateTime(2024, 7, 10, 14, 30, 15);
+
+// Rules of a bank with its own number, name, versions and one description.
+class TRegrasDeTeste : public TCobBancoClass {
+ public:
+  explicit TRegrasDeTeste(TCobBanco* AOwner) : TCobBancoClass(AOwner) {
+    fpNumero = 999;
+    fpNome = QStringLiteral("Banco de Teste");
+    fpLayoutVersaoArquivo = 87;
+    fpLayoutVersaoLote = 45;
+    fpDensidadeGravacao = QStringLiteral("01600");
+  }
+  QString TipoOcorrenciaToDescricao(TCobTipoOcorrencia ATipo) override {
+    return ATipo == toRetornoLiquidado ? QStringLiteral("Liquidação normal") : QString();
+  }
+};
+
+QString Crlf(const QStringList& ALinhas) {
+  QString texto;
+  for (const QString& linha : ALinhas) texto += linha + QStringLiteral("\r\n");
+  return texto;
+}
+
+QByteArray LerBytes(const QString& ACaminho) {
+  QFile arquivo(ACaminho);
+  return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray("(não lido)");
+}
+
+void GravarBytes(const QString& ACaminho, const QByteArray& ABytes) {
+  QFile arquivo(ACaminho);
+  ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+  arquivo.write(ABytes);
+}
+
+// Runs in an empty current folder of its own, so that no Retorno.ini of
+// another run becomes a starting document.
+class IniGravacao : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(pasta.isValid());
+    anterior = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(pasta.path()));
+  }
+  void TearDown() override { QDir::setCurrent(anterior); }
+  QString Caminho(const QString& ANome) const { return pasta.filePath(ANome); }
+
+  QTemporaryDir pasta;
+  QString anterior;
+  cob::FixedClock relogio{kAgora};
+};
+
+const QStringList kConfiguracaoInicial = {
+    "[CEDENTE]", "CNPJCPF=", "Nome=", "FantasiaCedente=", "Logradouro=", "Numero=", "Complemento=", "Bairro=",
+    "Cidade=", "UF=", "CEP=", "Telefone=", "CodigoCedente=", "MODALIDADE=", "CODTRANSMISSAO=", "CONVENIO=",
+    "CaracTitulo=0", "TipoDocumento=0", "TipoCarteira=0", "TipoInscricao=1", "IdentDistribuicao=1",
+    "ResponEmissao=0", "Operacao=", "PIX.Chave=", "PIX.TipoChavePIX=0", "",
+    "[CONTA]", "Conta=", "DigitoConta=", "Agencia=", "DigitoAgencia=", "DigitoVerificadorAgenciaConta=", "",
+    "[BANCO]", "Numero=0", "IndiceCob=0", "NumeroCorrespondente=0", "VersaoArquivo=0", "VersaoLote=0",
+    "OrientacoesBanco=", "LocalPagamento=Pagar preferencialmente nas agencias do Não definido",
+    "CasasDecimaisMoraJuros=2", "DensidadeGravacao=", "CIP=", "PrefixArqRemessa=", "CNAB=1", "Homologacao=0",
+    "ImprimirMensagemPadrao=1", "LeCedenteRetorno=0", "LerNossoNumeroCompleto=0", "RemoveAcentosArqRemessa=0", "",
+    "[ARQUIVOS]", "LogNivel=0", "PathGravarRegistro=", "NomeArquivoLog=", "",
+    "[WEBSERVICE]", "ClientID=", "ClientSecret=", "KeyUser=", "IndicadorPix=0", "Scope=", "Ambiente=1",
+    "SSLHttpLib=3", "",
+};
+
+TEST_F(IniGravacao, ComponentAfterConstruction) {
+  TCobBoleto boleto;
+  boleto.CriarTituloNaLista();
+  EXPECT_EQ(boleto.GravarArqIni(QString(), QString(), true), Crlf(kConfiguracaoInicial));
+}
+
+TEST_F(IniGravacao, ReturnDataOfTheTitles) {
+  TCobBoleto boleto;
+  boleto.Banco()->SubstituirBancoClass(std::make_unique<TRegrasDeTeste>(boleto.Banco()));
+  teste::PreencherCedente(*boleto.Cedente());
+  boleto.Cedente()->SetTipoDocumento(2);
+  boleto.Cedente()->PIX()->SetChave("pix@sindicato.org.br");
+  boleto.Cedente()->PIX()->SetTipoChavePIX(tchEmail);
+  boleto.Banco()->SetOrientacoesBanco({"Pague em dia", "Obrigado"});
+  boleto.Banco()->SetCIP("C1");
+  boleto.SetLayoutRemessa(c240);
+  boleto.SetHomologacao(true);
+  boleto.Configuracoes()->Arquivos()->SetLogNivel(logSimples);
+  boleto.Cedente()->CedenteWS()->SetClientID("id");
+
+  TCobTitulo* t = teste::NovoTitulo(boleto);
+  t->SetNossoNumero("123");
+  t->SetCarteira("1");
+  t->SetSeuNumero("SN-1");
+  t->SetDataOcorrencia(cob::EncodeDate(2024, 7, 16));
+  t->SetDataBaixa(cob::EncodeDate(2024, 7, 17));
+  t->SetValorDespesaCobranca(cob::Money::FromCentavos(150));
+  t->SetValorMoraJuros(0.75);
+  t->SetValorOutrosCreditos(cob::Money::FromTenThousandths(12345));
+  t->SetValorRecebido(cob::Money::FromCentavos(15075));
+  t->OcorrenciaOriginal()->SetTipo(toRetornoLiquidado);
+  t->DescricaoMotivoRejeicaoComando() << "01 - Motivo um" << "02 - Motivo dois";
+  TCobTitulo* t2 = boleto.CriarTituloNaLista();
+  t2->SetNumeroDocumento("1002");
+  t2->OcorrenciaOriginal()->SetTipo(toRetornoBaixado);
+
+  EXPECT_EQ(boleto.GravarArqIni(QString(), QString(), false), Crlf({
+      "[CEDENTE]", "CNPJCPF=11.222.333/0001-81", "Nome=Sindicato dos Trabalhadores de Exemplo",
+      "FantasiaCedente=", "Logradouro=Rua das Flores", "Numero=100", "Complemento=", "Bairro=Centro",
+      "Cidade=Porto Alegre", "UF=RS", "CEP=90010-000", "Telefone=", "CodigoCedente=12345", "MODALIDADE=",
+      "CODTRANSMISSAO=", "CONVENIO=", "CaracTitulo=0", "TipoDocumento=1", "TipoCarteira=0", "TipoInscricao=1",
+      "IdentDistribuicao=1", "ResponEmissao=0", "Operacao=", "PIX.Chave=pix@sindicato.org.br",
+      "PIX.TipoChavePIX=1", "",
+      "[CONTA]", "Conta=0000012345", "DigitoConta=6", "Agencia=0101", "DigitoAgencia=02",
+      "DigitoVerificadorAgenciaConta=", "",
+      "[BANCO]", "Numero=999", "IndiceCob=0", "NumeroCorrespondente=0", "VersaoArquivo=87", "VersaoLote=45",
+      "OrientacoesBanco=Pague em dia|Obrigado|", "LocalPagamento=Pagar preferencialmente nas agencias do Banco de Teste",
+      "CasasDecimaisMoraJuros=2", "DensidadeGravacao=01600", "CIP=C1", "PrefixArqRemessa=", "CNAB=0",
+      "Homologacao=1", "ImprimirMensagemPadrao=1", "LeCedenteRetorno=0", "LerNossoNumeroCompleto=0",
+      "RemoveAcentosArqRemessa=0", "",
+      "[ARQUIVOS]", "LogNivel=1", "PathGravarRegistro=", "NomeArquivoLog=", "",
+      "[WEBSERVICE]", "ClientID=id", "ClientSecret=", "KeyUser=", "IndicadorPix=0", "Scope=", "Ambiente=1",
+      "SSLHttpLib=3", "",
+      "[Titulo1]", "Sacado.Nome=Maria da Silva", "Sacado.CNPJCPF=12345678909", "Vencimento=15/07/2024",
+      "DataDocumento=01/07/2024", "NumeroDocumento=1001", "DataProcessamento=10/07/2024",
+      "NossoNumero=0000000123", "Carteira=1", "ValorDocumento=150", "DataOcorrencia=16/07/2024",
+      "DataCredito=30/12/1899", "DataBaixa=17/07/2024", "DataMoraJuros=30/12/1899", "ValorDespesaCobranca=1,5",
+      "ValorAbatimento=0", "ValorDesconto=0", "ValorMoraJuros=0,75", "ValorIOF=0", "ValorOutrasDespesas=0",
+      "ValorOutrosCreditos=1,2345", "ValorRecebido=150,75", "SeuNumero=SN-1", "CodTipoOcorrencia=toRetornoLiquidado",
+      "DescricaoTipoOcorrencia=Liquidação normal", "MotivoRejeicao1=01 - Motivo um",
+      "MotivoRejeicao2=02 - Motivo dois", "",
+      "[Titulo2]", "Sacado.Nome=", "Sacado.CNPJCPF=", "Vencimento=30/12/1899", "DataDocumento=30/12/1899",
+      "NumeroDocumento=1002", "DataProcessamento=10/07/2024", "NossoNumero=", "Carteira=", "ValorDocumento=0",
+      "DataOcorrencia=30/12/1899", "DataCredito=30/12/1899", "DataBaixa=30/12/1899", "DataMoraJuros=30/12/1899",
+      "ValorDespesaCobranca=0", "ValorAbatimento=0", "ValorDesconto=0", "ValorMoraJuros=0", "ValorIOF=0",
+      "ValorOutrasDespesas=0", "ValorOutrosCreditos=0", "ValorRecebido=0", "SeuNumero=",
+      "CodTipoOcorrencia=toRetornoBaixado", "DescricaoTipoOcorrencia=", "",
+  }));
+}
+
+TEST_F(IniGravacao, StartingDocumentKeepsItsSectionsAndLines) {
+  GravarBytes(Caminho("Retorno.ini"),
+              "; comentario some\r\n[Extra]\r\nX=1\r\n[Cedente]\r\nnome=Antigo\r\nUF=SP\r\n"
+              "[Titulo1]\r\nNumeroDocumento=velho\r\n[Titulo3]\r\nNumeroDocumento=outro\r\n");
+  const QByteArray antes = LerBytes(Caminho("Retorno.ini"));
+  TCobBoleto boleto;
+  boleto.Cedente()->SetNome("Atual");
+  teste::NovoTitulo(boleto);
+
+  struct Caso {
+    const char* nome;
+    QString diretorio;
+    bool somenteConfig;
+    const char* titulo1;
+  };
+  const Caso casos[] = {
+      {"folder without a delimiter", pasta.path(), true, "velho"},
+      {"folder with a delimiter and blanks", "  " + pasta.path() + "/  ", true, "velho"},
+      {"with titles", pasta.path(), false, "1001"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const QString texto = boleto.GravarArqIni(c.diretorio, QString(), c.somenteConfig);
+    const cob::IniDocumento documento(texto);
+    EXPECT_EQ(documento.Secoes(),
+              QStringList({"Extra", "Cedente", "Titulo1", "Titulo3", "CONTA", "BANCO", "ARQUIVOS", "WEBSERVICE"}));
+    EXPECT_TRUE(texto.startsWith("[Extra]\r\nX=1\r\n\r\n[Cedente]\r\nNome=Atual\r\nUF=\r\nCNPJCPF=\r\n"));
+    EXPECT_EQ(documento.LerTexto("Titulo1", "NumeroDocumento", "-"), QString::fromUtf8(c.titulo1));
+    EXPECT_EQ(documento.LerTexto("Titulo3", "NumeroDocumento", "-"), "outro");
+    EXPECT_EQ(documento.ExisteChave("Titulo1", "Sacado.Nome"), !c.somenteConfig);
+  }
+  EXPECT_EQ(LerBytes(Caminho("Retorno.ini")), antes);  // only read
+
+  // Another name in the same folder does not see Retorno.ini.
+  EXPECT_EQ(boleto.GravarArqIni(pasta.path(), "outro.ini", true).left(10), "[CEDENTE]\r");
+}
+
+TEST_F(IniGravacao, GravarConfiguracaoSavesTheConfigurationInWindows1252) {
+  TCobBoleto boleto;
+  boleto.Cedente()->SetNome("Associação São João");
+  teste::NovoTitulo(boleto);
+  ASSERT_TRUE(QDir(pasta.path()).mkdir("destino"));
+  const QString destino = Caminho("destino");
+
+  struct Caso {
+    const char* nome;
+    QString diretorio;
+    QString arquivo;
+    QString esperado;
+  };
+  const Caso casos[] = {
+      {"folder with a delimiter", destino + "/", "config.ini", destino + "/config.ini"},
+      {"folder without one", destino, "sem-barra.ini", destino + "/sem-barra.ini"},
+      {"no name", destino, QString(), destino + "/Retorno.ini"},
+      {"no folder", QString(), "aqui.ini", Caminho("aqui.ini")},
+  };
+  const QByteArray esperado = cob::ToCp1252(boleto.GravarArqIni(QString(), QString(), true));
+  ASSERT_TRUE(esperado.contains("Nome=Associa\xe7\xe3o S\xe3o Jo\xe3o\r\n"));
+  ASSERT_FALSE(esperado.contains("[Titulo1]"));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    GravarBytes(c.esperado, "conteudo anterior que sera substituido por inteiro");
+    EXPECT_TRUE(boleto.GravarConfiguracao(c.diretorio, c.arquivo));
+    EXPECT_EQ(LerBytes(c.esperado), esperado);
+  }
+  EXPECT_FALSE(QFile::exists(Caminho("destinosem-barra.ini")));
+}
+
+TEST_F(IniGravacao, GravarConfiguracaoStartsFromRetornoIniOfTheCurrentFolder) {
+  GravarBytes(Caminho("Retorno.ini"), "[Extra]\r\nX=1\r\n[Titulo1]\r\nNumeroDocumento=velho\r\n");
+  TCobBoleto boleto;
+  ASSERT_TRUE(boleto.GravarConfiguracao(pasta.path(), "config.ini"));
+  const cob::IniDocumento documento(cob::DecodeText(LerBytes(Caminho("config.ini"))));
+  EXPECT_EQ(documento.Secoes(),
+            QStringList({"Extra", "Titulo1", "CEDENTE", "CONTA", "BANCO", "ARQUIVOS", "WEBSERVICE"}));
+}
+
+TEST_F(IniGravacao, GravarConfiguracaoRaisesWhenTheFileCannotBeWritten) {
+  TCobBoleto boleto;
+  const QString caminho = Caminho("nao-existe/config.ini");
+  EXPECT_TRUE(MensagemDe([&] { boleto.GravarConfiguracao(Caminho("nao-existe"), "config.ini"); })
+                  .startsWith(CobErros::kArquivoNaoGravado + '"' + caminho + '"'));
+}
+
+TEST_F(IniGravacao, ConfigurationReadsBackUnchanged) {
+  TCobBoleto origem;
+  origem.Banco()->SetTipoCobranca(cobSicred);
+  TCobCedente* c = origem.Cedente();
+  teste::PreencherCedente(*c);
+  c->SetFantasiaCedente("Sindicato");
+  c->SetComplemento("Sala 2");
+  c->SetTelefone("5133334444");
+  c->SetModalidade("1");
+  c->SetCodigoTransmissao("T1");
+  c->SetConvenio("C7");
+  c->SetDigitoVerificadorAgenciaConta("9");
+  c->SetCaracTitulo(tcDescontada);
+  c->SetTipoDocumento(2);
+  c->SetTipoCarteira(tctEletronica);
+  c->SetIdentDistribuicao(tbBancoDistribui);
+  c->SetResponEmissao(tbBancoEmite);
+  c->SetOperacao("OP");
+  c->PIX()->SetChave("11222333000181");
+  c->PIX()->SetTipoChavePIX(tchCNPJ);
+  c->CedenteWS()->SetClientID("id");
+  c->CedenteWS()->SetClientSecret("segredo");
+  c->CedenteWS()->SetKeyUser("usuario");
+  c->CedenteWS()->SetIndicadorPix(true);
+  c->CedenteWS()->SetScope("escopo");
+  origem.Banco()->SetLayoutVersaoArquivo(90);
+  origem.Banco()->SetLayoutVersaoLote(50);
+  origem.Banco()->SetOrientacoesBanco({"Um", "Dois"});
+  origem.Banco()->SetLocalPagamento("Em qualquer agência");
+  origem.Banco()->SetCasasDecimaisMoraJuros(5);
+  origem.Banco()->SetDensidadeGravacao("6250");
+  origem.Banco()->SetCIP("9");
+  origem.SetPrefixArqRemessa("PR");
+  origem.SetLayoutRemessa(c240);
+  origem.SetHomologacao(true);
+  origem.SetImprimirMensagemPadrao(false);
+  origem.SetLeCedenteRetorno(true);
+  origem.SetLerNossoNumeroCompleto(true);
+  origem.SetRemoveAcentosArqRemessa(true);
+  origem.Configuracoes()->Arquivos()->SetLogNivel(logParanoico);
+  origem.Configuracoes()->Arquivos()->SetPathGravarRegistro("/tmp/log");
+  origem.Configuracoes()->Arquivos()->SetNomeArquivoLog("log.txt");
+  origem.Configuracoes()->WebService()->SetAmbiente(taProducao);
+  origem.Configuracoes()->WebService()->SetSSLHttpLib(httpIndy);
+  ASSERT_TRUE(origem.GravarConfiguracao(pasta.path(), "config.ini"));
+
+  TCobBoleto destino;
+  EXPECT_TRUE(destino.LerArqIni(Caminho("config.ini")));
+  EXPECT_EQ(destino.Cedente()->TipoDocumento(), 2);
+  EXPECT_EQ(destino.Cedente()->ResponEmissao(), tbBancoEmite);
+  EXPECT_EQ(destino.GravarArqIni(QString(), QString(), true), origem.GravarArqIni(QString(), QString(), true));
+}
+
+TEST_F(IniGravacao, ReturnTitlesReadBackWhatTheReaderTakes) {
+  TCobBoleto origem;
+  origem.Banco()->SetTipoCobranca(cobSicred);
+  teste::PreencherCedente(*origem.Cedente());
+  TCobTitulo* t = teste::NovoTitulo(origem);
+  t->SetNossoNumero("4567");
+  t->SetCarteira("1");
+  t->SetSeuNumero("SN");
+  t->SetDataMoraJuros(cob::EncodeDate(2024, 7, 16));
+  t->SetValorAbatimento(cob::Money::FromCentavos(1234));
+  t->SetValorMoraJuros(0.05);
+
+  TCobBoleto destino;
+  EXPECT_TRUE(destino.LerArqIni(origem.GravarArqIni(QString(), QString(), false)));
+  ASSERT_EQ(destino.ListadeBoletos()->Count(), 1);
+  const TCobTitulo* lido = destino.ListadeBoletos()->Items(0);
+  EXPECT_EQ(lido->NumeroDocumento(), "1001");
+  EXPECT_EQ(lido->Vencimento(), cob::EncodeDate(2024, 7, 15));
+  EXPECT_EQ(lido->DataDocumento(), cob::EncodeDate(2024, 7, 1));
+  EXPECT_EQ(lido->DataProcessamento(), cob::EncodeDate(2024, 7, 10));  // the date alone is written
+  EXPECT_EQ(lido->NossoNumero(), "04567");
+  EXPECT_EQ(lido->Carteira(), "1");
+  EXPECT_EQ(lido->ValorDocumento(), cob::Money::FromCentavos(15000));
+  EXPECT_EQ(lido->Sacado()->CNPJCPF(), "12345678909");
+  EXPECT_EQ(lido->SeuNumero(), "SN");
+  EXPECT_EQ(lido->DataMoraJuros(), cob::EncodeDate(2024, 7, 16));
+  EXPECT_EQ(lido->DataBaixa(), 0);  // day 0 reads back as 0
+  EXPECT_EQ(lido->ValorAbatimento(), cob::Money::FromCentavos(1234));
+  EXPECT_DOUBLE_EQ(lido->ValorMoraJuros(), 0.05);
+  EXPECT_EQ(lido->Sacado()->NomeSacado(), "");  // written as Sacado.Nome, read from Sacado.NomeSacado
+}
+
+}  // namespace

@@ -1,0 +1,39 @@
+#pragma once
+// Helpers shared by the INI document tests.
+#include <QString>
+#include <functional>
+#include <gtest/gtest.h>
+
+#include "boleto/base/Error.h"
+
+namespace teste {
+
+inline QString ArquivoIni(const char* ANome) {
+  return QStringLiteral(QUELVARO_TEST_DATA "/ini/") + QString::fromUtf8(ANome);
+}
+
+// The message raised by AFuncao, or "(nada)" when it returns.
+inline QString MensagemDe(const std::function<void()>& AFuncao) {
+  try {
+    AFuncao();
+  } catch (const ECobException& e) {
+    return e.Mensagem();
+  }
+  return QStringLiteral("(nada)");
+}
+
+// One property compared as text: the row's name appears in a failure.
+struct Campo {
+  const char* nome;
+  QString obtido;
+  QString esperado;
+};
+
+inline void ConferirCampos(const std::vector<Campo>& ACampos) {
+  for (const Campo& c : ACampos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(c.obtido, c.esperado);
+  }
+}
+
+}  // namespace teste
