@@ -16,6 +16,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <exception>
+#include <utility>
 
 #include "boleto/CobBanco.h"
 #include "boleto/CobBoleto.h"
@@ -256,14 +257,15 @@ void TFormPrin::BotaoSairClick() { close(); }
 void TFormPrin::Timer1Timer() {
   // A lost connection is reported once; the ping goes on, and once the
   // server answers again a new loss is reported again.
-  try {
-    fArquivos->IBSindicato->Ping();
+  Protegido([this] {
+    try {
+      fArquivos->IBSindicato->Ping();
+    } catch (...) {
+      if (std::exchange(fFalhaPingMostrada, true)) return;
+      throw;
+    }
     fFalhaPingMostrada = false;
-  } catch (...) {
-    if (fFalhaPingMostrada) return;
-    fFalhaPingMostrada = true;
-    Protegido([] { throw; });
-  }
+  });
 }
 
 QString TFormPrin::SoNumero(const QString& Campo, int Tam) {
