@@ -19,9 +19,8 @@
 
 namespace {
 
+using teste::kAgora;
 using teste::MensagemDe;
-
-const cob::TDateTime kAgora = cob::EncodeDateTime(2024, 7, 10, 14, 30, 15);
 
 // Rules of a bank with its own number, name, versions and one description.
 class TRegrasDeTeste : public TCobBancoClass {
