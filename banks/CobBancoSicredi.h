@@ -86,4 +86,11 @@ class TCobBancoSicredi : public TCobBancoClass {
   QString GerarRegistroHeader240(int NumeroRemessa) override;
   QString GerarRegistroTransacao240(TCobTitulo* CobTitulo) override;
   QString GerarRegistroTrailler240(QStringList& ARemessa) override;
+
+  // Return readers (CobBancoSicrediRetorno.cpp). Both raise when the file is
+  // of another bank or, unless LeCedenteRetorno is set, of another
+  // beneficiary; the CNAB 400 reader also for a PIX record before any title,
+  // the CNAB 240 reader for a segment T without its segment U.
+  void LerRetorno400(QStringList& ARetorno) override;
+  void LerRetorno240(QStringList& ARetorno) override;
 };

@@ -2,6 +2,7 @@
 // files field by field, then the codes and rules of single fields.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <vector>
 
 #include "SicrediFixture.h"
@@ -11,6 +12,7 @@
 #include "boleto/Ocorrencias.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Money.h"
+#include "boleto/base/StringList.h"
 #include "boleto/cnab/Cnab240.h"
 #include "support/CnabGolden.h"
 
@@ -140,6 +142,20 @@ TEST_F(Sicredi240, RemessaComChavePixGuardaMaiusculasEMinusculas) {
   qr->SettxId(QStringLiteral("TxId0001aBc"));
   CompararComGolden(Remessa(12), QStringLiteral("remessa/sicredi_240_pix.rem"), {kP, kQ, kR, kY, kP, kQ, kR, kY});
   EXPECT_EQ(Regras().QtdRegsCobranca(), 4);
+}
+
+// The same remittance through the component's front: every record and
+// the file's bytes (Windows-1252, CR LF after every line) as the golden file.
+TEST_F(Sicredi240, RemessaPeloComponente) {
+  DoisTitulos();
+  QBuffer saida;
+  ASSERT_TRUE(saida.open(QIODevice::WriteOnly));
+  boleto.GerarRemessaStream(12, &saida);
+  CompararComGolden(cob::LinesFromBytes(saida.data()), QStringLiteral("remessa/sicredi_240.rem"),
+                    {kP, kQ, kR, kP, kQ, kR});
+  QFile golden(QStringLiteral(QUELVARO_TEST_DATA "/remessa/sicredi_240.rem"));
+  ASSERT_TRUE(golden.open(QIODevice::ReadOnly));
+  EXPECT_EQ(saida.data(), golden.readAll());
 }
 
 TEST_F(Sicredi240, CodigoDeMovimentoDaOcorrencia) {

@@ -1,0 +1,380 @@
+// Sicredi's return readers, CNAB 400 and CNAB 240. Each checks the file's
+// bank and beneficiary, takes the beneficiary's data from the header, empties
+// the component's title list and creates one title per title record, in file
+// order. The first line (header) and the last (trailer) are never read as
+// title data.
+//
+// CNAB 400: records "1" are titles; a record "8" carries the PIX data of the
+// title before it; other records are skipped.
+// CNAB 240: a segment T starts a title, the line after it is its segment U
+// and the line after that, when its segment letter is "Y", its PIX segment.
+//
+// While titles are read the nosso número holds 9 digits (year, byte,
+// sequence and digit); the rules' own maximum is put back afterwards, also
+// when a record refuses the file.
+#include "banks/CobBancoSicredi.h"
+#include "boleto/CobBanco.h"
+#include "boleto/CobBoleto.h"
+#include "boleto/CobCedente.h"
+#include "boleto/CobErros.h"
+#include "boleto/CobTitulo.h"
+#include "boleto/CobWebService.h"
+#include "boleto/Ocorrencias.h"
+#include "boleto/base/CobValidador.h"
+#include "boleto/base/Error.h"
+#include "boleto/base/Text.h"
+#include "boleto/cnab/Campo.h"
+#include "boleto/cnab/Retorno.h"
+
+namespace {
+
+using cob::cnab::LerInteiro;
+using cob::cnab::LerValor;
+using cob::cnab::LerValorDouble;
+using cob::cnab::Recortar;
+using cob::cnab::TCampoLeitura;
+
+constexpr int kTamanhoNossoNumeroRetorno = 9;
+
+namespace header400 {
+constexpr TCampoLeitura CodigoCedente{"CodigoCedente", 27, 31};
+constexpr TCampoLeitura CNPJ{"CNPJ", 32, 45};
+constexpr TCampoLeitura Banco{"Banco", 77, 79};
+constexpr TCampoLeitura DataArquivo{"DataArquivo", 95, 102};
+constexpr TCampoLeitura NumeroArquivo{"NumeroArquivo", 111, 117};
+}  // namespace header400
+
+namespace titulo400 {
+constexpr TCampoLeitura Carteira{"Carteira", 14, 14};
+constexpr TCampoLeitura NossoNumero{"NossoNumero", 48, 56};
+constexpr TCampoLeitura CodigoOcorrencia{"CodigoOcorrencia", 109, 110};
+constexpr TCampoLeitura DataOcorrencia{"DataOcorrencia", 111, 116};
+constexpr TCampoLeitura SeuNumero{"SeuNumero", 117, 126};
+constexpr TCampoLeitura Vencimento{"Vencimento", 147, 152};
+constexpr TCampoLeitura ValorDocumento{"ValorDocumento", 153, 165};
+constexpr TCampoLeitura EspecieDoc{"EspecieDoc", 175, 175};
+constexpr TCampoLeitura ValorDespesaCobranca{"ValorDespesaCobranca", 176, 188};
+constexpr TCampoLeitura ValorOutrasDespesas{"ValorOutrasDespesas", 189, 201};
+constexpr TCampoLeitura ValorAbatimento{"ValorAbatimento", 228, 240};
+constexpr TCampoLeitura ValorDesconto{"ValorDesconto", 241, 253};
+constexpr TCampoLeitura ValorRecebido{"ValorRecebido", 254, 266};
+constexpr TCampoLeitura ValorMoraJuros{"ValorMoraJuros", 267, 279};
+constexpr TCampoLeitura ValorOutrosCreditos{"ValorOutrosCreditos", 280, 292};
+constexpr TCampoLeitura RespostaProtesto{"RespostaProtesto", 295, 295};
+constexpr int kInicioMotivos = 319;  // five motives of two characters
+constexpr TCampoLeitura DataCredito{"DataCredito", 329, 336};
+}  // namespace titulo400
+
+namespace pix400 {
+constexpr TCampoLeitura TxId{"TxId", 21, 55};
+constexpr TCampoLeitura Url{"Url", 57, 133};
+constexpr TCampoLeitura Emv{"Emv", 135, 390};
+}  // namespace pix400
+
+namespace header240 {
+constexpr TCampoLeitura Banco{"Banco", 1, 3};
+constexpr TCampoLeitura CNPJ{"CNPJ", 19, 32};
+constexpr TCampoLeitura CPF{"CPF", 22, 32};
+constexpr TCampoLeitura CodigoCedente{"CodigoCedente", 33, 37};
+constexpr TCampoLeitura Agencia{"Agencia", 54, 57};
+constexpr TCampoLeitura AgenciaDigito{"AgenciaDigito", 58, 58};
+constexpr TCampoLeitura Conta{"Conta", 59, 70};
+constexpr TCampoLeitura ContaDigito{"ContaDigito", 71, 71};
+constexpr TCampoLeitura Nome{"Nome", 73, 102};
+constexpr TCampoLeitura DataArquivo{"DataArquivo", 144, 151};
+constexpr TCampoLeitura NumeroArquivo{"NumeroArquivo", 158, 163};
+constexpr TCampoLeitura DataCreditoLanc{"DataCreditoLanc", 200, 207};
+}  // namespace header240
+
+namespace segmentoT {
+constexpr TCampoLeitura Segmento{"Segmento", 14, 14};
+constexpr TCampoLeitura CodigoOcorrencia{"CodigoOcorrencia", 16, 17};
+constexpr TCampoLeitura NossoNumero{"NossoNumero", 38, 46};
+constexpr TCampoLeitura Carteira{"Carteira", 58, 58};
+constexpr TCampoLeitura NumeroDocumento{"NumeroDocumento", 59, 73};
+constexpr TCampoLeitura Vencimento{"Vencimento", 74, 81};
+constexpr TCampoLeitura ValorDocumento{"ValorDocumento", 82, 96};
+constexpr TCampoLeitura SeuNumero{"SeuNumero", 106, 130};
+constexpr TCampoLeitura TipoSacado{"TipoSacado", 133, 133};
+constexpr TCampoLeitura CPFSacado{"CPFSacado", 138, 148};
+constexpr TCampoLeitura CNPJSacado{"CNPJSacado", 135, 148};
+constexpr TCampoLeitura InscricaoSacado{"InscricaoSacado", 134, 148};
+constexpr TCampoLeitura NomeSacado{"NomeSacado", 149, 188};
+constexpr TCampoLeitura ValorDespesaCobranca{"ValorDespesaCobranca", 199, 213};
+constexpr int kInicioMotivos = 214;  // five motives of two characters
+}  // namespace segmentoT
+
+namespace segmentoU {
+constexpr TCampoLeitura ValorMoraJuros{"ValorMoraJuros", 18, 32};
+constexpr TCampoLeitura ValorDesconto{"ValorDesconto", 33, 47};
+constexpr TCampoLeitura ValorAbatimento{"ValorAbatimento", 48, 62};
+constexpr TCampoLeitura ValorIOF{"ValorIOF", 63, 77};
+constexpr TCampoLeitura ValorPago{"ValorPago", 78, 92};
+constexpr TCampoLeitura ValorRecebido{"ValorRecebido", 93, 107};
+constexpr TCampoLeitura ValorOutrasDespesas{"ValorOutrasDespesas", 108, 122};
+constexpr TCampoLeitura ValorOutrosCreditos{"ValorOutrosCreditos", 123, 137};
+constexpr TCampoLeitura DataOcorrencia{"DataOcorrencia", 138, 145};
+constexpr TCampoLeitura DataCredito{"DataCredito", 146, 153};
+}  // namespace segmentoU
+
+namespace segmentoY {
+constexpr TCampoLeitura Url{"Url", 82, 158};
+constexpr TCampoLeitura TxId{"TxId", 159, 193};
+}  // namespace segmentoY
+
+const QString kProtestoAceito = QStringLiteral("A - Aceito");
+const QString kProtestoDesprezado = QStringLiteral("D - Desprezado");
+
+// Dates of return files: ddmmyy, ddmmyyyy or yyyymmdd; 0 when the text is
+// not a date.
+cob::TDateTime DataDDMMAA(const QString& ACampo) {
+  return cob::cnab::LerData(ACampo.mid(0, 2), ACampo.mid(2, 2), ACampo.mid(4, 2));
+}
+cob::TDateTime DataDDMMAAAA(const QString& ACampo) {
+  return cob::cnab::LerData(ACampo.mid(0, 2), ACampo.mid(2, 2), ACampo.mid(4, 4));
+}
+cob::TDateTime DataAAAAMMDD(const QString& ACampo) {
+  return cob::cnab::LerData(ACampo.mid(6, 2), ACampo.mid(4, 2), ACampo.mid(0, 4));
+}
+
+// The document kind of a CNAB 400 letter; empty when the letter names none.
+QString EspecieDaLetra(const QString& ALetra) {
+  struct TEspecie {
+    const char* Letra;
+    const char* Especie;
+  };
+  static constexpr TEspecie kEspecies[] = {
+      {"", "OS"}, {"K", "OS"}, {"A", "DMI"}, {"B", "DR"}, {"C", "NP"}, {"D", "NR"},
+      {"E", "NS"}, {"G", "RC"}, {"H", "LC"}, {"I", "ND"}, {"J", "DSI"},
+  };
+  for (const TEspecie& e : kEspecies)
+    if (ALetra == QLatin1String(e.Letra)) return QString::fromLatin1(e.Especie);
+  return {};
+}
+
+bool Branco(const QString& ATexto) { return ATexto.trimmed().isEmpty(); }
+
+// Sets the rules' maximum nosso-número length for the titles of a file and
+// puts the previous one back when the read ends, however it ends.
+class TTamanhoNossoNumeroRetorno {
+ public:
+  explicit TTamanhoNossoNumeroRetorno(TCobBanco* ABanco)
+      : fBanco(ABanco), fAnterior(ABanco->TamanhoMaximoNossoNum()) {
+    fBanco->SetTamanhoMaximoNossoNum(kTamanhoNossoNumeroRetorno);
+  }
+  ~TTamanhoNossoNumeroRetorno() { fBanco->SetTamanhoMaximoNossoNum(fAnterior); }
+  TTamanhoNossoNumeroRetorno(const TTamanhoNossoNumeroRetorno&) = delete;
+  TTamanhoNossoNumeroRetorno& operator=(const TTamanhoNossoNumeroRetorno&) = delete;
+
+ private:
+  TCobBanco* fBanco;
+  int fAnterior;
+};
+
+// A motive code and the rules' description of it under the title's
+// occurrence, in the title's two parallel lists.
+void AdicionarMotivo(TCobBancoSicredi& ARegras, TCobTitulo* ATitulo, const QString& ACodigo) {
+  ATitulo->MotivoRejeicaoComando().append(ACodigo);
+  ATitulo->DescricaoMotivoRejeicaoComando().append(
+      ARegras.CodMotivoRejeicaoToDescricao(ATitulo->OcorrenciaOriginal()->Tipo(), ACodigo));
+}
+
+}  // namespace
+
+// CNAB 400. The header gives the beneficiary code and CNPJ (a CPF stands in
+// its last eleven positions), the file date and number. Without
+// LeCedenteRetorno the code must be the beneficiary's (compared as text),
+// and the name, agency and account that the header does not carry stay as
+// they are; with it they are cleared, since the file describes another
+// beneficiary.
+void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
+  TCobBoleto* boleto = CobBoleto();
+  TCobCedente* cedente = Cedente();
+  const QString& cabecalho = cob::cnab::LinhaDoRetorno(ARetorno, 0);
+
+  if (LerInteiro(Recortar(cabecalho, header400::Banco), -1) != fpNumero)
+    throw ECobException(boleto->NomeArqRetorno() + CobErros::kNaoEArquivoRetornoDo + fpNome);
+
+  QString cnpjCpf = Recortar(cabecalho, header400::CNPJ).trimmed();
+  const QString codigo = Recortar(cabecalho, header400::CodigoCedente).trimmed();
+  boleto->SetNumeroArquivo(LerInteiro(Recortar(cabecalho, header400::NumeroArquivo)));
+  boleto->SetDataArquivo(DataAAAAMMDD(Recortar(cabecalho, header400::DataArquivo)));
+
+  const bool outroCedente = boleto->LeCedenteRetorno();
+  if (!outroCedente && codigo != cob::OnlyNumber(cedente->CodigoCedente()))
+    throw ECobException(CobErros::kAgenciaContaArquivoInvalido);
+
+  cedente->SetTipoInscricao(pJuridica);
+  if (!cnpjCpf.startsWith(QLatin1String("0000000000"))) {
+    if (!cob::VerificarCNPJ(cnpjCpf).isEmpty()) {
+      cnpjCpf = cnpjCpf.mid(3, 11);
+      cedente->SetTipoInscricao(pFisica);
+    }
+    cedente->SetCNPJCPF(cnpjCpf);
+  }
+  cedente->SetCodigoCedente(codigo);
+  if (outroCedente) {
+    cedente->SetNome(QString());
+    cedente->SetAgencia(QString());
+    cedente->SetAgenciaDigito(QString());
+    cedente->SetConta(QString());
+    cedente->SetContaDigito(QString());
+  }
+
+  boleto->ListadeBoletos()->Clear();
+  const TTamanhoNossoNumeroRetorno tamanho(fpAOwner);
+  TCobTitulo* atual = nullptr;
+  for (int i = 1; i < ARetorno.size() - 1; ++i) {
+    const QString& linha = ARetorno.at(i);
+    if (linha.startsWith(u'8')) {
+      if (!atual) throw ECobException(CobErros::kRegistroPixSemTitulo + QString::number(i + 1));
+      atual->QrCode()->Setemv(Recortar(linha, pix400::Emv).trimmed());
+      atual->QrCode()->SettxId(Recortar(linha, pix400::TxId).trimmed());
+      atual->QrCode()->Seturl(Recortar(linha, pix400::Url).trimmed());
+      continue;
+    }
+    if (!linha.startsWith(u'1')) continue;
+
+    TCobTitulo* t = boleto->CriarTituloNaLista();
+    atual = t;
+    const QString carteira = Recortar(linha, titulo400::Carteira);
+    t->SetCarteira(carteira);
+    int motivos = 1;
+    if (carteira == QLatin1String("1") || carteira == QLatin1String("A")) {
+      t->SetNossoNumero(DefineNossoNumeroRetorno(linha));
+      t->SetVencimento(DataDDMMAA(Recortar(linha, titulo400::Vencimento)));
+      const QString especie = EspecieDaLetra(Recortar(linha, titulo400::EspecieDoc).trimmed());
+      if (!especie.isEmpty()) t->SetEspecieDoc(especie);
+      t->SetValorDespesaCobranca(LerValor(Recortar(linha, titulo400::ValorDespesaCobranca)));
+      t->SetValorOutrasDespesas(LerValor(Recortar(linha, titulo400::ValorOutrasDespesas)));
+      motivos = 5;
+    } else {
+      t->SetNossoNumero(Recortar(linha, titulo400::NossoNumero));
+    }
+
+    const QString seuNumero = Recortar(linha, titulo400::SeuNumero);
+    t->SetSeuNumero(seuNumero);
+    t->SetNumeroDocumento(seuNumero);
+    t->setValorDocumento(LerValor(Recortar(linha, titulo400::ValorDocumento)));
+    t->SetValorAbatimento(LerValor(Recortar(linha, titulo400::ValorAbatimento)));
+    t->SetValorDesconto(LerValor(Recortar(linha, titulo400::ValorDesconto)));
+    t->SetValorRecebido(LerValor(Recortar(linha, titulo400::ValorRecebido)));
+    t->SetValorMoraJuros(LerValorDouble(Recortar(linha, titulo400::ValorMoraJuros)));
+    t->SetValorOutrosCreditos(LerValor(Recortar(linha, titulo400::ValorOutrosCreditos)));
+    const QString credito = Recortar(linha, titulo400::DataCredito);
+    if (LerInteiro(credito) != 0) t->SetDataCredito(DataAAAAMMDD(credito));
+
+    const int ocorrencia = LerInteiro(Recortar(linha, titulo400::CodigoOcorrencia));
+    t->OcorrenciaOriginal()->SetTipo(CodOcorrenciaToTipo(ocorrencia));
+    t->SetDataOcorrencia(DataDDMMAA(Recortar(linha, titulo400::DataOcorrencia)));
+
+    if (ocorrencia == 19) {
+      const QString resposta = Recortar(linha, titulo400::RespostaProtesto);
+      t->MotivoRejeicaoComando().append(resposta);
+      t->DescricaoMotivoRejeicaoComando().append(resposta == QLatin1String("A") ? kProtestoAceito
+                                                                                : kProtestoDesprezado);
+      continue;
+    }
+    for (int k = 0; k < motivos; ++k) {
+      const int inicio = titulo400::kInicioMotivos + 2 * k;
+      const QString motivo = Recortar(linha, inicio, inicio + 1);
+      if (k == 0 || (motivo != QLatin1String("00") && !Branco(motivo))) AdicionarMotivo(*this, t, motivo);
+    }
+  }
+}
+
+// CNAB 240. The header gives the beneficiary (a CNPJ, or a CPF when the
+// beneficiary is a person), which must match the component's agency and
+// code unless LeCedenteRetorno is set; the beneficiary then takes the
+// header's data. Its kind of person is the one the number was read as.
+void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
+  TCobBoleto* boleto = CobBoleto();
+  TCobCedente* cedente = Cedente();
+  const QString& cabecalho = cob::cnab::LinhaDoRetorno(ARetorno, 0);
+
+  if (LerInteiro(Recortar(cabecalho, header240::Banco), -1) != fpNumero)
+    throw ECobException(u'"' + boleto->NomeArqRetorno() + u'"' + CobErros::kNaoEArquivoRetornoDoA +
+                        cob::UpperCase(fpNome));
+
+  const QString nome = Recortar(cabecalho, header240::Nome).trimmed();
+  const QString cnpjCpf =
+      Recortar(cabecalho, cedente->TipoInscricao() == pJuridica ? header240::CNPJ : header240::CPF).trimmed();
+  const QString codigo = Recortar(cabecalho, header240::CodigoCedente).trimmed();
+  const QString agencia = Recortar(cabecalho, header240::Agencia).trimmed();
+  boleto->SetNumeroArquivo(LerInteiro(Recortar(cabecalho, header240::NumeroArquivo)));
+  boleto->SetDataArquivo(DataDDMMAAAA(Recortar(cabecalho, header240::DataArquivo)));
+  if (ARetorno.size() > 1) {
+    const QString credito = Recortar(ARetorno.at(1), header240::DataCreditoLanc);
+    const QString dia = credito.left(2);
+    if (dia != QLatin1String("00") && !Branco(dia)) boleto->SetDataCreditoLanc(DataDDMMAAAA(credito));
+  }
+
+  ValidarDadosRetorno(agencia, codigo, QString(), true);
+
+  cedente->SetNome(nome);
+  if (!cnpjCpf.startsWith(QLatin1String("0000000000"))) cedente->SetCNPJCPF(cnpjCpf);
+  cedente->SetCodigoCedente(codigo);
+  cedente->SetAgencia(agencia);
+  cedente->SetAgenciaDigito(Recortar(cabecalho, header240::AgenciaDigito).trimmed());
+  cedente->SetConta(Recortar(cabecalho, header240::Conta).trimmed());
+  cedente->SetContaDigito(Recortar(cabecalho, header240::ContaDigito).trimmed());
+
+  boleto->ListadeBoletos()->Clear();
+  const TTamanhoNossoNumeroRetorno tamanho(fpAOwner);
+  const int ultima = static_cast<int>(ARetorno.size()) - 1;  // the trailer
+  for (int i = 1; i < ultima; ++i) {
+    const QString& linha = ARetorno.at(i);
+    if (Recortar(linha, segmentoT::Segmento) != QLatin1String("T")) continue;
+    // The trailer is never a segment U.
+    if (i + 1 >= ultima) throw ECobException(CobErros::kSegmentoUAusente + QString::number(i + 1));
+    const QString& u = ARetorno.at(i + 1);
+    const QString y = i + 2 < ultima && Recortar(ARetorno.at(i + 2), segmentoT::Segmento) == QLatin1String("Y")
+                          ? ARetorno.at(i + 2)
+                          : QString();
+
+    TCobTitulo* t = boleto->CriarTituloNaLista();
+    TCobSacado* sacado = t->Sacado();
+    const QString tipoSacado = Recortar(linha, segmentoT::TipoSacado);
+    if (tipoSacado == QLatin1String("1")) {
+      sacado->SetPessoa(pFisica);
+      sacado->SetCNPJCPF(Recortar(linha, segmentoT::CPFSacado));
+    } else if (tipoSacado == QLatin1String("2")) {
+      sacado->SetPessoa(pJuridica);
+      sacado->SetCNPJCPF(Recortar(linha, segmentoT::CNPJSacado));
+    } else {
+      sacado->SetPessoa(pOutras);
+      sacado->SetCNPJCPF(Recortar(linha, segmentoT::InscricaoSacado));
+    }
+    sacado->SetNomeSacado(Recortar(linha, segmentoT::NomeSacado).trimmed());
+    t->SetNumeroDocumento(Recortar(linha, segmentoT::NumeroDocumento).trimmed());
+    t->SetSeuNumero(Recortar(linha, segmentoT::SeuNumero).trimmed());
+    t->SetCarteira(Recortar(linha, segmentoT::Carteira));
+    const QString nossoNumero = Recortar(linha, segmentoT::NossoNumero);
+    t->SetNossoNumero((boleto->LerNossoNumeroCompleto() ? nossoNumero : nossoNumero.left(8)).trimmed());
+    t->SetVencimento(DataDDMMAAAA(Recortar(linha, segmentoT::Vencimento)));
+    t->setValorDocumento(LerValor(Recortar(linha, segmentoT::ValorDocumento)));
+    t->SetValorDespesaCobranca(LerValor(Recortar(linha, segmentoT::ValorDespesaCobranca)));
+
+    t->SetValorMoraJuros(LerValorDouble(Recortar(u, segmentoU::ValorMoraJuros)));
+    t->SetValorDesconto(LerValor(Recortar(u, segmentoU::ValorDesconto)));
+    t->SetValorAbatimento(LerValor(Recortar(u, segmentoU::ValorAbatimento)));
+    t->SetValorIOF(LerValor(Recortar(u, segmentoU::ValorIOF)));
+    t->SetValorPago(LerValor(Recortar(u, segmentoU::ValorPago)));
+    t->SetValorRecebido(LerValor(Recortar(u, segmentoU::ValorRecebido)));
+    t->SetValorOutrasDespesas(LerValor(Recortar(u, segmentoU::ValorOutrasDespesas)));
+    t->SetValorOutrosCreditos(LerValor(Recortar(u, segmentoU::ValorOutrosCreditos)));
+    t->SetDataOcorrencia(DataDDMMAAAA(Recortar(u, segmentoU::DataOcorrencia)));
+    const QString credito = Recortar(u, segmentoU::DataCredito);
+    t->SetDataCredito(Branco(credito.left(2)) ? t->DataOcorrencia() : DataDDMMAAAA(credito));
+
+    t->OcorrenciaOriginal()->SetTipo(CodOcorrenciaToTipo(LerInteiro(Recortar(linha, segmentoT::CodigoOcorrencia))));
+    const QString url = Recortar(y, segmentoY::Url).trimmed();
+    if (!url.isEmpty()) t->QrCode()->PIXQRCodeDinamico(url, Recortar(y, segmentoY::TxId).trimmed(), t);
+
+    for (int k = 0; k < 5; ++k) {
+      const int inicio = segmentoT::kInicioMotivos + 2 * k;
+      const QString motivo = Recortar(linha, inicio, inicio + 1);
+      if (!Branco(motivo)) AdicionarMotivo(*this, t, motivo);
+    }
+  }
+}

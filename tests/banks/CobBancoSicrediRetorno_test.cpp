@@ -1,0 +1,393 @@
+// Sicredi return readers on hand-made return files: every field of every
+// title, the beneficiary and file data taken from the header, and the
+// refusals.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "SicrediFixture.h"
+#include "boleto/CobErros.h"
+#include "boleto/CobWebService.h"
+#include "boleto/Ocorrencias.h"
+#include "boleto/base/Dates.h"
+#include "boleto/base/Money.h"
+#include "support/CnabGolden.h"
+
+namespace {
+
+using cob::EncodeDate;
+using cob::Money;
+
+// Writes ATexto into the line from position APosicao (from 1).
+QString Trocar(QString ALinha, int APosicao, const char* ATexto) {
+  const QString texto = QString::fromUtf8(ATexto);
+  return ALinha.replace(APosicao - 1, texto.size(), texto);
+}
+
+QStringList Lista(std::initializer_list<const char*> ATextos) {
+  QStringList lista;
+  for (const char* t : ATextos) lista << QString::fromUtf8(t);
+  return lista;
+}
+
+class SicrediRetorno : public Sicredi {
+ protected:
+  void SetUp() override {
+    Sicredi::SetUp();
+    boleto.SetNomeArqRetorno(QStringLiteral("retorno.ret"));
+  }
+  QStringList Arquivo(const char* ANome) { return teste::LinhasDeTeste(QString::fromLatin1(ANome)); }
+  TCobTitulo* Titulo(int AIndice) { return boleto.ListadeBoletos()->Items(AIndice); }
+  void Ler400(QStringList ALinhas) {
+    boleto.SetLayoutRemessa(c400);
+    Regras().LerRetorno400(ALinhas);
+  }
+  void Ler240(QStringList ALinhas) {
+    boleto.SetLayoutRemessa(c240);
+    Regras().LerRetorno240(ALinhas);
+  }
+
+  cob::FixedClock relogio{cob::EncodeDateTime(2024, 7, 20, 8, 0, 0)};
+};
+
+// What a return file gives a title; amounts in cents.
+struct TituloLido {
+  const char* nome;
+  const char* carteira;
+  const char* nossoNumero;
+  const char* numeroDocumento;
+  const char* seuNumero;
+  const char* especieDoc;
+  cob::TDateTime vencimento;
+  std::int64_t valorDocumento, despesaCobranca, outrasDespesas, abatimento, desconto, iof, pago, recebido,
+      outrosCreditos;
+  double moraJuros;
+  cob::TDateTime dataOcorrencia, dataCredito;
+  TCobTipoOcorrencia ocorrencia;
+  QStringList motivos, descricoes;
+};
+
+// Amounts compared as text, so that a failure shows them.
+std::string Texto(Money AValor) { return AValor.ToString().toStdString(); }
+
+void ConferirTitulo(const TituloLido& e, TCobTitulo* t) {
+  SCOPED_TRACE(e.nome);
+  EXPECT_EQ(t->Carteira().toStdString(), e.carteira);
+  EXPECT_EQ(t->NossoNumero().toStdString(), e.nossoNumero);
+  EXPECT_EQ(t->NumeroDocumento().toStdString(), e.numeroDocumento);
+  EXPECT_EQ(t->SeuNumero().toStdString(), e.seuNumero);
+  EXPECT_EQ(t->EspecieDoc().toStdString(), e.especieDoc);
+  EXPECT_EQ(t->Vencimento(), e.vencimento);
+  EXPECT_EQ(Texto(t->ValorDocumento()), Texto(Money::FromCentavos(e.valorDocumento)));
+  EXPECT_EQ(Texto(t->ValorDespesaCobranca()), Texto(Money::FromCentavos(e.despesaCobranca)));
+  EXPECT_EQ(Texto(t->ValorOutrasDespesas()), Texto(Money::FromCentavos(e.outrasDespesas)));
+  EXPECT_EQ(Texto(t->ValorAbatimento()), Texto(Money::FromCentavos(e.abatimento)));
+  EXPECT_EQ(Texto(t->ValorDesconto()), Texto(Money::FromCentavos(e.desconto)));
+  EXPECT_EQ(Texto(t->ValorIOF()), Texto(Money::FromCentavos(e.iof)));
+  EXPECT_EQ(Texto(t->ValorPago()), Texto(Money::FromCentavos(e.pago)));
+  EXPECT_EQ(Texto(t->ValorRecebido()), Texto(Money::FromCentavos(e.recebido)));
+  EXPECT_EQ(Texto(t->ValorOutrosCreditos()), Texto(Money::FromCentavos(e.outrosCreditos)));
+  EXPECT_DOUBLE_EQ(t->ValorMoraJuros(), e.moraJuros);
+  EXPECT_EQ(t->DataOcorrencia(), e.dataOcorrencia);
+  EXPECT_EQ(t->DataCredito(), e.dataCredito);
+  EXPECT_EQ(t->OcorrenciaOriginal()->Tipo(), e.ocorrencia);
+  EXPECT_EQ(t->MotivoRejeicaoComando(), e.motivos);
+  EXPECT_EQ(t->DescricaoMotivoRejeicaoComando(), e.descricoes);
+}
+
+// ---------------------------------------------------------------- CNAB 400
+
+TEST_F(SicrediRetorno, Cnab400TodosOsCamposDosTitulos) {
+  Ler400(Arquivo("retorno/sicredi_400.ret"));
+
+  EXPECT_EQ(boleto.NumeroArquivo(), 42);
+  EXPECT_EQ(boleto.DataArquivo(), EncodeDate(2024, 7, 16));
+  const TituloLido esperados[] = {
+      {"carteira 1, liquidado, sem o digito do nosso numero", "1", "024200012", "1001      ", "1001      ", "DMI",
+       EncodeDate(2024, 7, 15), 15000, 150, 25, 500, 1000, 0, 0, 13500, 10, 0.05, EncodeDate(2024, 7, 16),
+       EncodeDate(2024, 7, 17), toRetornoLiquidado, Lista({"H5"}),
+       Lista({"H5-Recebimento de liquidação fora da rede Sicredi - VLB Inferior - Via compensação"})},
+      // Wallet 3: the whole nosso número, no due date, species or costs, one
+      // motive.
+      {"carteira 3, um motivo so", "3", "242000135", "1002      ", "1002      ", "DM", 0, 20000, 0, 0, 0, 0, 0, 0, 0, 0,
+       0, EncodeDate(2024, 7, 16), 0, toRetornoRegistroConfirmado, Lista({"00"}),
+       Lista({"00-Ocorrência aceita, entrada confirmada"})},
+      {"carteira A, instrucao de protesto desprezada", "A", "024200014", "1003      ", "1003      ", "OS",
+       EncodeDate(2024, 7, 25), 30000, 0, 0, 0, 0, 0, 0, 0, 0, 0, EncodeDate(2024, 7, 17), 0,
+       toRetornoRecebimentoInstrucaoProtestar, Lista({"D"}), Lista({"D - Desprezado"})},
+      // Slots 00, 00, 03, blank, 00: the first always, then only 03.
+      {"motivos zero e branco depois do primeiro", "1", "024200015", "1004      ", "1004      ", "DM",
+       EncodeDate(2024, 7, 31), 40000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, toRetornoRegistroConfirmado,
+       Lista({"00", "03"}), Lista({"00-Ocorrência aceita, entrada confirmada", "03 - Outros Motivos"})},
+  };
+  ASSERT_EQ(boleto.ListadeBoletos()->Count(), 4);  // the "4" line is skipped
+  for (int i = 0; i < 4; ++i) ConferirTitulo(esperados[i], Titulo(i));
+
+  TCobBoletoPIXQRCode* pix = Titulo(0)->QrCode();
+  EXPECT_EQ(pix->txId(), QStringLiteral("TxId0001aBc"));
+  EXPECT_EQ(pix->url(), QStringLiteral("pix.sicredi.com.br/qr/v2/cobv/9d36b84f"));
+  EXPECT_EQ(pix->emv(), QStringLiteral("00020101021226930014br.gov.bcb.pix2571pix.sicredi.com.br/qr/v2/cobv/9d36b84f"
+                                       "5204000053039865802BR5909SINDICATO6012PORTO ALEGRE62070503***6304ABCD"));
+  EXPECT_EQ(Titulo(1)->QrCode()->txId(), QString());
+
+  // The checked beneficiary keeps what the header does not carry.
+  EXPECT_EQ(Cedente().CNPJCPF(), QStringLiteral("11.222.333/0001-81"));
+  EXPECT_EQ(Cedente().TipoInscricao(), pJuridica);
+  EXPECT_EQ(Cedente().CodigoCedente(), QStringLiteral("12345"));
+  EXPECT_EQ(Cedente().Nome(), QStringLiteral("Sindicato dos Trabalhadores de Exemplo"));
+  EXPECT_EQ(Cedente().Agencia(), QStringLiteral("0101"));
+  EXPECT_EQ(Cedente().Conta(), QStringLiteral("12345"));
+  EXPECT_EQ(Banco().TamanhoMaximoNossoNum(), 5);
+}
+
+TEST_F(SicrediRetorno, Cnab400NossoNumeroCompletoEPixSobreOMesmoTitulo) {
+  boleto.SetLerNossoNumeroCompleto(true);
+  QStringList linhas = Arquivo("retorno/sicredi_400.ret");
+  // A second PIX record after the first overwrites the same title's data.
+  linhas.insert(3, Trocar(linhas[2], 21, "SegundoTxId"));
+  Ler400(linhas);
+  EXPECT_EQ(Titulo(0)->NossoNumero(), QStringLiteral("242000127"));
+  EXPECT_EQ(Titulo(1)->NossoNumero(), QStringLiteral("242000135"));
+  EXPECT_EQ(Titulo(0)->QrCode()->txId(), QStringLiteral("SegundoTxId"));
+  EXPECT_EQ(Titulo(1)->QrCode()->txId(), QString());
+}
+
+TEST_F(SicrediRetorno, Cnab400ProtestoAceito) {
+  QStringList linhas = Arquivo("retorno/sicredi_400.ret");
+  linhas[5] = Trocar(linhas[5], 295, "A");
+  Ler400(linhas);
+  EXPECT_EQ(Titulo(2)->MotivoRejeicaoComando(), Lista({"A"}));
+  EXPECT_EQ(Titulo(2)->DescricaoMotivoRejeicaoComando(), Lista({"A - Aceito"}));
+}
+
+TEST_F(SicrediRetorno, Cnab400CpfOuCnpjDoHeader) {
+  struct Caso {
+    const char* nome;
+    const char* campo;     // positions 32-45
+    const char* cnpjCpf;   // the beneficiary's afterwards
+    TCobPessoa tipo;
+  };
+  const Caso casos[] = {
+      {"cnpj", "11444777000161", "11.444.777/0001-61", pJuridica},
+      {"cpf com tres zeros a frente", "00012345678909", "123.456.789-09", pFisica},
+      {"dez zeros deixam o do cedente", "00000000001234", "11.222.333/0001-81", pJuridica},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Cedente().SetTipoInscricao(pJuridica);
+    Cedente().SetCNPJCPF(QStringLiteral("11.222.333/0001-81"));
+    // Only the header and the trailer: no titles, the beneficiary still
+    // taken from the header.
+    const QStringList linhas = Arquivo("retorno/sicredi_400.ret");
+    Ler400({Trocar(linhas[0], 32, c.campo), linhas.last()});
+    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
+    EXPECT_EQ(Cedente().CNPJCPF().toStdString(), c.cnpjCpf);
+    EXPECT_EQ(Cedente().TipoInscricao(), c.tipo);
+  }
+}
+
+TEST_F(SicrediRetorno, Cnab400DeOutroCedenteComLeCedenteRetorno) {
+  boleto.SetLeCedenteRetorno(true);
+  QStringList linhas = Arquivo("retorno/sicredi_400.ret");
+  linhas[0] = Trocar(linhas[0], 27, "54321");
+  Ler400(linhas);
+  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 4);
+  EXPECT_EQ(Cedente().CodigoCedente(), QStringLiteral("54321"));
+  // The header carries no name, agency or account: another beneficiary's
+  // are not kept.
+  EXPECT_EQ(Cedente().Nome(), QString());
+  EXPECT_EQ(Cedente().Agencia(), QString());
+  EXPECT_EQ(Cedente().AgenciaDigito(), QString());
+  EXPECT_EQ(Cedente().Conta(), QString());
+  EXPECT_EQ(Cedente().ContaDigito(), QString());
+}
+
+TEST_F(SicrediRetorno, Cnab400Recusas) {
+  const QStringList arquivo = Arquivo("retorno/sicredi_400.ret");
+  struct Caso {
+    const char* nome;
+    QStringList linhas;
+    const char* codigoCedente;
+    QString mensagem;
+  };
+  const std::vector<Caso> casos = {
+      {"outro banco", {Trocar(arquivo[0], 77, "341"), arquivo.last()}, "12345",
+       QStringLiteral("retorno.retnão é um arquivo de retorno do Sicredi")},
+      {"codigo do cedente comparado como texto", {Trocar(arquivo[0], 27, "00123"), arquivo.last()}, "123",
+       CobErros::kAgenciaContaArquivoInvalido},
+      {"pix antes de qualquer titulo", {arquivo[0], arquivo[2], arquivo.last()}, "12345",
+       CobErros::kRegistroPixSemTitulo + QStringLiteral("2")},
+      {"cpf invalido", {Trocar(arquivo[0], 32, "00012345678900"), arquivo.last()}, "12345",
+       CobErros::kCPFInvalido},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Cedente().SetCodigoCedente(QString::fromLatin1(c.codigoCedente));
+    EXPECT_EQ(Recusa([&] { Ler400(c.linhas); }), c.mensagem);
+    EXPECT_EQ(Banco().TamanhoMaximoNossoNum(), 5);
+  }
+}
+
+// ---------------------------------------------------------------- CNAB 240
+
+TEST_F(SicrediRetorno, Cnab240TodosOsCamposDosTitulos) {
+  Ler240(Arquivo("retorno/sicredi_240.ret"));
+
+  EXPECT_EQ(boleto.NumeroArquivo(), 42);
+  EXPECT_EQ(boleto.DataArquivo(), EncodeDate(2024, 7, 16));
+  EXPECT_EQ(boleto.DataCreditoLanc(), EncodeDate(2024, 7, 17));
+  const TituloLido esperados[] = {
+      {"pessoa fisica, liquidado com pix", "1", "024200012", "1001", "SN-1", "DM", EncodeDate(2024, 7, 15), 15000,
+       150, 25, 500, 1000, 12, 13500, 13350, 10, 0.05, EncodeDate(2024, 7, 16), EncodeDate(2024, 7, 17),
+       toRetornoLiquidado, Lista({"04"}), Lista({"04 - Compensação eletrônica"})},
+      // A blank credit date is the occurrence date; a first motive of 00
+      // with the others blank is read.
+      {"pessoa juridica, credito em branco", "1", "024200013", "1002", "", "DM", EncodeDate(2024, 7, 20), 20000, 0, 0,
+       0, 0, 0, 0, 0, 0, 0, EncodeDate(2024, 7, 16), EncodeDate(2024, 7, 16), toRetornoRegistroConfirmado,
+       Lista({"00"}), Lista({"00 - Outros motivos"})},
+      {"outra pessoa, datas zeradas, motivos com branco no meio", "1", "024200014", "1003", "", "DM",
+       EncodeDate(2024, 7, 25), 30000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, toRetornoRegistroRecusado,
+       Lista({"01", "A1", "P1", "00"}),
+       Lista({"01 - Código do banco inválido", "A1 - Rejeição da alteração do número controle do participante",
+              "P1 -  Confirmado COM QrCode", "00 - Outros motivos"})},
+  };
+  ASSERT_EQ(boleto.ListadeBoletos()->Count(), 3);
+  for (int i = 0; i < 3; ++i) ConferirTitulo(esperados[i], Titulo(i));
+
+  struct Sacado {
+    TCobPessoa pessoa;
+    const char* cnpjCpf;
+    const char* nome;
+  };
+  const Sacado sacados[] = {
+      {pFisica, "12345678909", "MARIA DA CONCEICAO"},
+      {pJuridica, "11444777000161", "PADARIA PAO QUENTE"},
+      {pOutras, "123456789012345", "EMPRESA DO EXTERIOR"},
+  };
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(sacados[i].nome);
+    EXPECT_EQ(Titulo(i)->Sacado()->Pessoa(), sacados[i].pessoa);
+    EXPECT_EQ(Titulo(i)->Sacado()->CNPJCPF().toStdString(), sacados[i].cnpjCpf);
+    EXPECT_EQ(Titulo(i)->Sacado()->NomeSacado().toStdString(), sacados[i].nome);
+  }
+
+  TCobBoletoPIXQRCode* pix = Titulo(0)->QrCode();
+  EXPECT_EQ(pix->url(), QStringLiteral("pix.sicredi.com.br/qr/v2/cobv/9d36b84f"));
+  EXPECT_EQ(pix->txId(), QStringLiteral("TxId0001aBc"));
+  EXPECT_TRUE(pix->emv().contains(QStringLiteral("pix.sicredi.com.br/qr/v2/cobv/9d36b84f"))) << pix->emv().toStdString();
+  EXPECT_EQ(Titulo(1)->QrCode()->url(), QString());  // no segment Y before the next T
+
+  EXPECT_EQ(Cedente().Nome(), QStringLiteral("SINDICATO DOS TRABALHADORES DE"));
+  EXPECT_EQ(Cedente().CNPJCPF(), QStringLiteral("11.222.333/0001-81"));
+  EXPECT_EQ(Cedente().CodigoCedente(), QStringLiteral("12345"));
+  EXPECT_EQ(Cedente().Agencia(), QStringLiteral("0101"));
+  EXPECT_EQ(Cedente().AgenciaDigito(), QStringLiteral("2"));
+  EXPECT_EQ(Cedente().Conta(), QStringLiteral("12345"));
+  EXPECT_EQ(Cedente().ContaDigito(), QStringLiteral("6"));
+  EXPECT_EQ(Cedente().TipoInscricao(), pJuridica);
+  EXPECT_EQ(Banco().TamanhoMaximoNossoNum(), 5);
+}
+
+TEST_F(SicrediRetorno, Cnab240NossoNumeroCompletoECreditoDoLoteAusente) {
+  boleto.SetLerNossoNumeroCompleto(true);
+  boleto.SetDataCreditoLanc(EncodeDate(2020, 1, 1));
+  QStringList linhas = Arquivo("retorno/sicredi_240.ret");
+  linhas[1] = Trocar(linhas[1], 200, "00000000");
+  Ler240(linhas);
+  EXPECT_EQ(Titulo(0)->NossoNumero(), QStringLiteral("242000127"));
+  EXPECT_EQ(boleto.DataCreditoLanc(), EncodeDate(2020, 1, 1));
+}
+
+// A person's file: the CPF stands at 22-32, and the beneficiary stays a
+// person, so the same file reads again.
+TEST_F(SicrediRetorno, Cnab240CedentePessoaFisicaLeDuasVezes) {
+  Cedente().SetTipoInscricao(pFisica);
+  Cedente().SetCNPJCPF(QStringLiteral("123.456.789-09"));
+  QStringList linhas = Arquivo("retorno/sicredi_240.ret");
+  linhas[0] = Trocar(linhas[0], 18, "100012345678909");
+  for (int leitura = 1; leitura <= 2; ++leitura) {
+    SCOPED_TRACE(leitura);
+    Ler240(linhas);
+    EXPECT_EQ(Cedente().CNPJCPF(), QStringLiteral("123.456.789-09"));
+    EXPECT_EQ(Cedente().TipoInscricao(), pFisica);
+  }
+}
+
+TEST_F(SicrediRetorno, Cnab240CodigoDoCedenteComparadoComoNumero) {
+  Cedente().SetCodigoCedente(QStringLiteral("0012345"));
+  Ler240(Arquivo("retorno/sicredi_240.ret"));
+  EXPECT_EQ(Cedente().CodigoCedente(), QStringLiteral("12345"));
+}
+
+TEST_F(SicrediRetorno, Cnab240DeOutroCedenteComLeCedenteRetorno) {
+  boleto.SetLeCedenteRetorno(true);
+  QStringList linhas = Arquivo("retorno/sicredi_240.ret");
+  linhas[0] = Trocar(linhas[0], 33, "54321");
+  linhas[0] = Trocar(linhas[0], 54, "0202");
+  Ler240(linhas);
+  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 3);
+  EXPECT_EQ(Cedente().CodigoCedente(), QStringLiteral("54321"));
+  EXPECT_EQ(Cedente().Agencia(), QStringLiteral("0202"));
+}
+
+TEST_F(SicrediRetorno, Cnab240Recusas) {
+  const QStringList arquivo = Arquivo("retorno/sicredi_240.ret");
+  QStringList semTxId = arquivo;
+  semTxId[4] = Trocar(semTxId[4], 159, "           ");
+  struct Caso {
+    const char* nome;
+    QStringList linhas;
+    QString mensagem;
+    int titulos;  // left in the list after the refusal; -1: the list untouched
+  };
+  const std::vector<Caso> casos = {
+      {"outro banco", {Trocar(arquivo[0], 1, "341"), arquivo.last()},
+       QStringLiteral("\"retorno.ret\" não é um arquivo de retorno do(a) SICREDI"), -1},
+      {"outra agencia", {Trocar(arquivo[0], 54, "0102"), arquivo.last()},
+       CobErros::kAgenciaContaRetornoDivergente.arg(QStringLiteral("0102"), QStringLiteral("12345")), -1},
+      {"outro codigo", {Trocar(arquivo[0], 33, "12346"), arquivo.last()},
+       CobErros::kAgenciaContaRetornoDivergente.arg(QStringLiteral("0101"), QStringLiteral("12346")), -1},
+      {"segmento T sem U antes do trailer", {arquivo[0], arquivo[1], arquivo[2], arquivo.last()},
+       CobErros::kSegmentoUAusente + QStringLiteral("3"), 0},
+      {"pix sem txid", semTxId, CobErros::kURLTXIDObrigatorio, 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    boleto.ListadeBoletos()->Clear();
+    teste::NovoTitulo(boleto);
+    EXPECT_EQ(Recusa([&] { Ler240(c.linhas); }), c.mensagem);
+    EXPECT_EQ(boleto.ListadeBoletos()->Count(), c.titulos < 0 ? 1 : c.titulos);
+    EXPECT_EQ(Banco().TamanhoMaximoNossoNum(), 5);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Both files through the component's return front: the layout is told by
+// the first line and the Sicredi reader does the rest.
+TEST_F(SicrediRetorno, PeloComponente) {
+  struct Caso {
+    const char* arquivo;
+    TCobLayoutRemessa layout;
+    int titulos;
+    const char* nossoNumero;  // of the first title
+  };
+  const Caso casos[] = {
+      {"retorno/sicredi_400.ret", c400, 4, "024200012"},
+      {"retorno/sicredi_240.ret", c240, 3, "024200012"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.arquivo);
+    boleto.SetLayoutRemessa(c.layout == c400 ? c240 : c400);
+    boleto.SetNomeArqRetorno(QStringLiteral(QUELVARO_TEST_DATA "/") + QString::fromLatin1(c.arquivo));
+    boleto.LerRetorno();
+    EXPECT_EQ(boleto.LayoutRemessa(), c.layout);
+    ASSERT_EQ(boleto.ListadeBoletos()->Count(), c.titulos);
+    EXPECT_EQ(Titulo(0)->NossoNumero().toStdString(), c.nossoNumero);
+    EXPECT_EQ(Titulo(0)->OcorrenciaOriginal()->Tipo(), toRetornoLiquidado);
+  }
+}
+
+}  // namespace
