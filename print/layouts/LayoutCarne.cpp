@@ -22,7 +22,9 @@ constexpr TElementRow kCarne[] = {
     {"ImgLoja", ekImage, {5, 0, 140, 41}, 0, kImagem},
     {"imgBancoCarne", ekImage, {152, 0, 101, 41}, 0, kImagem},
     {"txtNumeroBanco", ekLabel, {254, 12, 72, 27}, 24, efBold | kCentro},
-    {"txtLinhaDigitavelCarne", ekLabel, {326, 19, 418, 18}, 15, kFixo},
+    // Not cut at its box: the 54 characters of the line need a few pixels
+    // more than its 418 at this size, and a cut line cannot be typed in.
+    {"txtLinhaDigitavelCarne", ekLabel, {326, 19, 418, 18}, 15},
     {"RLLabel19", ekLabel, {0, 43, 28, 10}, 8, 0, "Parcela"},
     {"RLLabel36", ekLabel, {66, 43, 41, 10}, 8, 0, "Vencimento"},
     {"RLLabel1", ekLabel, {154, 43, 70, 10}, 8, 0, "Local de Pagamento"},
@@ -72,7 +74,7 @@ constexpr TElementRow kCarne[] = {
     {"RLLabel43", ekLabel, {0, 146, 92, 10}, 8, 0, "( - ) Desconto / Abatimento"},
     {"RLLabel123", ekMemo, {152, 146, 328, 15}, 8, efGrows, "Instruções (Texto de responsabilidade do beneficiário.)"},
     {"RLLabel124", ekLabel, {572, 146, 92, 10}, 8, 0, "( - ) Desconto / Abatimento"},
-    {"imgQRCodePixCarne", ekQrCode, {486, 150, 75, 68}, 0, kImagem},
+    {"imgQRCodePixCarne", ekImage, {486, 150, 75, 68}, 0, kImagem},
     {"mIntrucoes", ekMemo, {154, 155, 327, 63}, 8, kFixo},
     {"RLLabel44", ekLabel, {0, 159, 62, 10}, 8, 0, "( + ) Mora / Multa"},
     {"RLLabel45", ekLabel, {0, 171, 68, 10}, 8, 0, "( = ) Valor Cobrado"},

@@ -85,7 +85,7 @@ constexpr TElementRow kCarneA5[] = {
     {"txtValDoc2CA5", ekLabel, {575, 306, 172, 12}, 12, efBold | kDireita},
     {"RLLabel455", ekLabel, {574, 321, 92, 10}, 8, 0, "( - ) Desconto / Abatimento"},
     {"RLMemo10", ekMemo, {4, 323, 477, 17}, 8, efGrows, "Instruções (Texto de responsabilidade do beneficiário.)"},
-    {"imgQrCodePixCarneA5", ekQrCode, {494, 325, 65, 65}, 0, kImagem},
+    {"imgQrCodePixCarneA5", ekImage, {494, 325, 65, 65}, 0, kImagem},
     {"txtDesconto2CA5", ekLabel, {651, 329, 96, 12}, 11, kDireita},
     {"txtLinhaDigitavel2CA5", ekMemo, {3, 331, 478, 55}, 9, kFixo, "", "Courier New"},
     {"RLLabel457", ekLabel, {573, 344, 87, 12}, 8, 0, "( + ) Mora / Multa / Juros"},

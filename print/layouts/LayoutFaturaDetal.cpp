@@ -155,7 +155,7 @@ constexpr TElementRow kFicha[] = {
     {"RLLabel258", ekLabel, {4, 160, 185, 10}, 8, 0, "Instruções - Texto de responsabilidade do beneficiario."},
     {"txtDescontoDet", ekLabel, {552, 165, 192, 12}, 11, kDireita},
     {"txtInstrucoesDet", ekMemo, {5, 169, 428, 86}, 9, kFixo, "", "Courier New"},
-    {"imgQrCodePixFaturaDetail", ekQrCode, {445, 169, 80, 80}, 0, kImagem},
+    {"imgQrCodePixFaturaDetail", ekImage, {445, 169, 80, 80}, 0, kImagem},
     {"RLLabel261", ekLabel, {552, 180, 62, 10}, 8, 0, "( + ) Mora / Multa"},
     {"txtMoraMultaDet", ekLabel, {552, 189, 192, 12}, 11, kDireita},
     {"RLLabel243", ekLabel, {552, 208, 85, 10}, 8, 0, "( + ) Outros Acrescimos"},

@@ -7,7 +7,6 @@
 #include "boleto/CobTitulo.h"
 #include "boleto/CobWebService.h"
 #include "boleto/base/BrFormat.h"
-#include "boleto/base/Text.h"
 #include "print/CobBoletoFCReport.h"
 #include "print/CobBoletoFCReportFr.h"
 #include "print/layouts/OutrosLayouts.h"
@@ -100,7 +99,7 @@ constexpr TElementRow kReciboTopo[] = {
     {"RLLabel170", ekLabel, {4, 333, 338, 10}, 8, 0,
      "Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do beneficiário.)"},
     {"RLLabel172", ekLabel, {552, 334, 107, 10}, 8, 0, "( - ) Desconto / Abatimento"},
-    {"imgQrCodePixReciboTopo", ekQrCode, {451, 337, 65, 65}, 0, kImagem},
+    {"imgQrCodePixReciboTopo", ekImage, {451, 337, 65, 65}, 0, kImagem},
     {"txtDescontoRecTop1", ekLabel, {551, 342, 175, 12}, 12, kDireita},
     {"mIntrucoesRecTop1", ekMemo, {8, 344, 419, 59}, 9, kFixo},
     {"RLLabel173", ekLabel, {552, 358, 63, 10}, 8, 0, "( + ) Juros / Multa"},
@@ -173,15 +172,6 @@ constexpr double kLarguraBarras = 432;
 
 // The beneficiary address is printed in 7 points, whatever the scale.
 constexpr double kFonteEndereco = 7.0 * kDesignDpi / 72.0;
-
-constexpr int kBancoDoBrasil = 1;
-
-// The wallet, followed by "/" and the agreement's modality as a whole
-// number for bank 1 when the modality is filled.
-QString CarteiraReciboTopo(const TCobTitulo& ATitulo, int ANumeroBanco, const QString& AModalidade) {
-  if (ANumeroBanco != kBancoDoBrasil || AModalidade.trimmed().isEmpty()) return ATitulo.Carteira();
-  return ATitulo.Carteira() + QLatin1Char('/') + QString::number(StrToIntDef(AModalidade, 0));
-}
 
 QString ValorReciboTopo(Money AValor) { return FormatFloatBr(AValor, QStringLiteral("###,###,##0.00")); }
 

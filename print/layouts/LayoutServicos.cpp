@@ -129,7 +129,7 @@ constexpr TElementRow kFichaServicos[] = {
     {"RLLabel374", ekLabel, {552, 156, 92, 10}, 8, 0, "( - ) Desconto / Abatimento"},
     {"RLLabel373", ekLabel, {4, 160, 185, 10}, 8, 0, "Instruções - Texto de responsabilidade do beneficiario."},
     {"txtValorDescontoServicos", ekLabel, {552, 165, 192, 12}, 11, kDireita},
-    {"imgQrCodePixServicos", ekQrCode, {443, 168, 80, 80}, 0, kImagem},
+    {"imgQrCodePixServicos", ekImage, {443, 168, 80, 80}, 0, kImagem},
     {"txtInstrucoesServicos", ekMemo, {5, 173, 420, 82}, 9, kFixo, "", "Courier New"},
     {"RLLabel376", ekLabel, {552, 180, 62, 10}, 8, 0, "( + ) Mora / Multa"},
     {"txtValorMoraMultaServicos", ekLabel, {552, 189, 192, 12}, 11, kDireita},

@@ -3,6 +3,7 @@
 // its element tables with its band handlers, which fill the elements by name
 // from the title being printed. The report form owns the report it builds.
 #include <memory>
+#include <vector>
 
 #include "print/report/Report.h"
 
@@ -25,9 +26,8 @@ std::unique_ptr<report::TReport> CriarLayoutCarneA5(TCobBoletoFCReportFr& AForm)
 // One A4 page per title: receipt with the detail text, and the slip.
 std::unique_ptr<report::TReport> CriarLayoutServicos(TCobBoletoFCReportFr& AForm);
 
-// The report named ANome (BoletoCarne, BoletoReciboTopo, LayoutFaturaDetal,
-// LayoutTermica, LayoutCarneA5 or LayoutServicos); null for any other name.
-std::unique_ptr<report::TReport> CriarOutroLayout(const QString& ANome, TCobBoletoFCReportFr& AForm);
+// The six reports above, in that order.
+std::vector<std::unique_ptr<report::TReport>> CriarOutrosLayouts(TCobBoletoFCReportFr& AForm);
 
 // Layout flags that the element tables combine.
 inline constexpr unsigned kFixo = report::efFixedBox;

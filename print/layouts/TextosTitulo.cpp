@@ -54,6 +54,12 @@ QString CidadeSacado(const TCobSacado& ASacado, const QString& ASeparadorUF) {
          ASacado.Cidade() + ASeparadorUF + ASacado.UF();
 }
 
+QString CarteiraReciboTopo(const TCobTitulo& ATitulo, int ANumeroBanco, const QString& AModalidade) {
+  constexpr int kBancoDoBrasil = 1;
+  if (ANumeroBanco != kBancoDoBrasil || AModalidade.trimmed().isEmpty()) return ATitulo.Carteira();
+  return ATitulo.Carteira() + QLatin1Char('/') + QString::number(StrToIntDef(AModalidade, 0));
+}
+
 QString DinheiroRegional(Money AValor, const QLocale& ALocale) {
   // The Brazilian form with its two separators swapped for the locale's.
   const QString br = FormatFloatBr(AValor, QStringLiteral("###,###,##0.00"));

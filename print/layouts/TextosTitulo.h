@@ -40,6 +40,11 @@ QString RuaSacado(const TCobSacado& ASacado);
 // "CEP: " postal code, district, city + ASeparadorUF + state.
 QString CidadeSacado(const TCobSacado& ASacado, const QString& ASeparadorUF);
 
+// The wallet of the receipt-on-top slip: the title's wallet, followed by
+// "/" and the modality as a whole number (0 when it is not one) for bank 1
+// when the modality is not blank.
+QString CarteiraReciboTopo(const TCobTitulo& ATitulo, int ANumeroBanco, const QString& AModalidade);
+
 // The amount with the pattern ###,###,##0.00 in the number format of
 // ALocale: 1.234,56 under Brazilian settings, 1,234.56 under English ones.
 QString DinheiroRegional(Money AValor, const QLocale& ALocale);

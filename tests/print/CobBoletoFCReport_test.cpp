@@ -149,29 +149,6 @@ TEST_F(BoletoImpresso, UmTituloSoNoPdfIndividual) {
   EXPECT_EQ(impressora.IndiceImprimirIndividual(), -1);
 }
 
-TEST_F(BoletoImpresso, LayoutsSemRelatorioRecusamComONome) {
-  struct Caso {
-    TCobBolLayOut layout;
-    const char* nome;
-  };
-  const Caso casos[] = {
-      {lCarne, "lCarne (BoletoCarne)"},
-      {lReciboTopo, "lReciboTopo (BoletoReciboTopo)"},
-      {lFaturaDetal, "lFaturaDetal (LayoutFaturaDetal)"},
-      {lTermica80mm, "lTermica80mm (LayoutTermica)"},
-      {lPrestaServicos, "lPrestaServicos (LayoutServicos)"},
-      {lCarneA5, "lCarneA5 (LayoutCarneA5)"},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nome);
-    impressora.SetLayOut(c.layout);
-    EXPECT_EQ(Recusa([&] { boleto.GerarPDF(); }),
-              CobErros::kLayoutNaoDisponivel + QLatin1Char('"') + QString::fromLatin1(c.nome) + QLatin1Char('"'));
-    EXPECT_EQ(impressora.Filtro(), fiNenhum);
-  }
-  EXPECT_EQ(Arquivos(pasta.path()), QStringList());
-}
-
 TEST_F(BoletoImpresso, ArquivoQueNaoPodeSerGravadoNomeiaOCaminho) {
   const QString caminho = Caminho(QStringLiteral("nao-existe/boleto.pdf"));
   impressora.SetNomeArquivo(caminho);
