@@ -180,6 +180,27 @@ class TCobBoleto : public TComponent {
   // when the file cannot be written.
   bool GravarConfiguracao(const QString& DirIniRetorno, const QString& NomeArquivo);
 
+  // E-mail front (Envio.cpp). Refuses a missing mail component
+  // (kCobMailNaoAssociado); clears it; adds the recipients of sPara
+  // (cob::SepararEnderecosEmail), the subject and, when sMensagem is given,
+  // its lines as the HTML body (only when the mail component is set to
+  // HTML) and its text without HTML tags as the plain body; exports the PDF
+  // (EnviaPDF) or the HTML through the printer and attaches the file
+  // written; adds the copies of sCC and the files of Anexos; sends. Every
+  // attachment is inline and described by its file name. The exports' and
+  // the mail component's errors pass through; the message stays as built.
+  void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList* sMensagem,
+                   bool EnviaPDF, const QStringList* sCC = nullptr, const QStringList* Anexos = nullptr);
+  // Web-service front (Envio.cpp): runs Configuracoes.WebService.Operacao
+  // through the client of the bank kind (BoletoWS.h). Refuses an empty
+  // title list (unless the operation is tpConsulta), then the mandatory
+  // fields; empties ListaConsultaRetornoWeb and returns the client's
+  // result. A client failure raises kErroWebService + its message, or
+  // + the bank's code, CR LF, the bank's message and CR LF when the bank
+  // answered. The client is freed in every case.
+  bool Enviar();
+  bool EnviarBoleto();
+
  protected:
   void Notification(TComponent* AComponent, TOperation Operation) override;
 

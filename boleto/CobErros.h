@@ -200,3 +200,29 @@ inline const QString kNenhumaDataConsulta = QStringLiteral("Nenhuma Data Definid
 // %3: what is wrong with the value (naming it).
 inline const QString kIniValorRecusado = QStringLiteral("Arquivo INI, seção [%1], chave %2: %3");
 }  // namespace CobErros
+
+// E-mail and web-service fronts of the boleto component
+namespace CobErros {
+inline const QString kCobMailNaoAssociado = QStringLiteral("Componente CobMail não associado");
+inline const QString kSemCobMail = QStringLiteral("Nenhum componente \"CobMail\" associado");
+// The error's own message follows; or the bank's code, CR LF, the bank's
+// message and CR LF.
+inline const QString kErroWebService = QStringLiteral("Erro: ");
+// %1: the bank's name and number, e.g. Sicredi (748).
+inline const QString kBancoSemServicoWeb =
+    QStringLiteral("O banco %1 não possui serviço web de cobrança neste sistema");
+inline const QString kSemTransporteEmail =
+    QStringLiteral("Nenhum meio de envio de e-mail definido no componente CobMail");
+}  // namespace CobErros
+
+// E-mail transport; values follow in double quotes.
+namespace CobErros {
+inline const QString kEmailSemDestinatario = QStringLiteral("O e-mail não tem destinatário");
+inline const QString kEmailSemRemetente = QStringLiteral("Remetente do e-mail não informado");
+inline const QString kEmailEnderecoInvalido = QStringLiteral("Endereço de e-mail inválido: ");
+inline const QString kEmailAnexoNaoLido = QStringLiteral("Não foi possível ler o anexo do e-mail: ");
+inline const QString kSmtpSemServidor = QStringLiteral("Servidor SMTP não informado");
+inline const QString kSmtpPortaInvalida = QStringLiteral("Porta do servidor SMTP inválida (de 1 a 65535): ");
+// %1: server and port, %2: the cause.
+inline const QString kSmtpFalha = QStringLiteral("Falha ao enviar o e-mail pelo servidor %1: %2");
+}  // namespace CobErros

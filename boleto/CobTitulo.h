@@ -270,6 +270,13 @@ class TCobTitulo {
   void Imprimir(QIODevice* AStream);
   QString GerarPDF();
   void GerarPDF(QIODevice* AStream);
+  // Mails this title alone through the component's EnviarEmail. Raises
+  // kSemCobBoletoFC without a printer, kNenhumTituloNaLista with an empty
+  // list, kSemCobMail without a mail component; sets the printer's
+  // IndiceImprimirIndividual to this title's index for the send and back
+  // to -1 afterwards, also when the send fails.
+  void EnviarEmail(const QString& sPara, const QString& sAssunto, const QStringList* sMensagem,
+                   bool EnviaPDF, const QStringList* sCC = nullptr, const QStringList* Anexos = nullptr);
 
  private:
   void AtualizaDadosProtesto();
