@@ -154,9 +154,13 @@ void ProcessoAteJanela(benchmark::State& state) {
     QElapsedTimer relogio;
     relogio.start();
     filho.start();
+    // The line may arrive in pieces.
+    QByteArray saida;
     bool pronto = false;
-    while (!pronto && filho.waitForReadyRead(30000))
-      pronto = filho.readAllStandardOutput().contains(kPronto);
+    while (!pronto && filho.waitForReadyRead(30000)) {
+      saida += filho.readAllStandardOutput();
+      pronto = saida.contains(kPronto);
+    }
     state.SetIterationTime(relogio.nsecsElapsed() / 1e9);
     filho.waitForFinished(30000);
     if (!pronto || filho.exitStatus() != QProcess::NormalExit || filho.exitCode() != 0) {
