@@ -6,7 +6,7 @@ QUELVARO_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libzip-dev libqrencode-dev libjpeg62-turbo-dev
   mariadb-server mariadb-client
-  python3-pyftpdlib
+  python3-pyftpdlib python3-aiosmtpd
   poppler-utils zbar-tools
   fonts-liberation fonts-dejavu-core
   xvfb xauth x11-apps imagemagick

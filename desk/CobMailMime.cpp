@@ -1,0 +1,220 @@
+#include "desk/CobMailMime.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QUrl>
+
+#include "boleto/CobErros.h"
+#include "boleto/base/Error.h"
+
+namespace cob {
+
+namespace {
+
+const QByteArray kCrLf = QByteArrayLiteral("\r\n");
+
+QString EntreAspas(const QString& AValor) { return QLatin1Char('"') + AValor + QLatin1Char('"'); }
+
+bool AsciiImprimivel(const QString& ATexto) {
+  for (QChar c : ATexto)
+    if (c.unicode() < 0x20 || c.unicode() > 0x7e) return false;
+  return true;
+}
+
+[[noreturn]] void EnderecoInvalido(const QString& ATexto) {
+  throw ECobException(CobErros::kEmailEnderecoInvalido + EntreAspas(ATexto));
+}
+
+// The body in base64, lines of 76 characters.
+QByteArray Base64EmLinhas(const QByteArray& ADados) {
+  const QByteArray b64 = ADados.toBase64();
+  QByteArray linhas;
+  for (qsizetype i = 0; i < b64.size(); i += 76) linhas += b64.mid(i, 76) + kCrLf;
+  return linhas;
+}
+
+// Every line end as CR LF.
+QString ComCrLf(QString ATexto) {
+  ATexto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+  return ATexto.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+}
+
+QString TextoDasLinhas(const QStringList& ALinhas) {
+  QString texto;
+  for (const QString& linha : ALinhas) texto += linha + QStringLiteral("\r\n");
+  return texto;
+}
+
+QByteArray ParteTexto(const char* ASubtipo, const QString& ATexto) {
+  return QByteArrayLiteral("Content-Type: text/") + ASubtipo + "; charset=UTF-8" + kCrLf +
+         "Content-Transfer-Encoding: base64" + kCrLf + kCrLf + Base64EmLinhas(ComCrLf(ATexto).toUtf8());
+}
+
+QByteArray Multiparte(const char* ASubtipo, const QByteArray& AFronteira, const QList<QByteArray>& APartes) {
+  QByteArray corpo = QByteArrayLiteral("Content-Type: multipart/") + ASubtipo + "; boundary=\"" + AFronteira +
+                     "\"" + kCrLf + kCrLf;
+  for (const QByteArray& parte : APartes) corpo += "--" + AFronteira + kCrLf + parte + kCrLf;
+  return corpo + "--" + AFronteira + "--" + kCrLf;
+}
+
+// name="x" for plain ASCII names, else the extended form name*=UTF-8''%xx.
+QByteArray Parametro(const char* ANome, const QString& AValor) {
+  if (AsciiImprimivel(AValor) && !AValor.contains(u'"') && !AValor.contains(u'\\'))
+    return QByteArray(ANome) + "=\"" + AValor.toLatin1() + "\"";
+  return QByteArray(ANome) + "*=UTF-8''" + QUrl::toPercentEncoding(AValor);
+}
+
+QByteArray ParteAnexo(const TCobMailAnexo& AAnexo) {
+  QFile arquivo(AAnexo.Arquivo);
+  if (!arquivo.open(QIODevice::ReadOnly))
+    throw ECobException(CobErros::kEmailAnexoNaoLido + EntreAspas(AAnexo.Arquivo) + QStringLiteral(" (") +
+                        arquivo.errorString() + QLatin1Char(')'));
+  const QByteArray dados = arquivo.readAll();
+  if (arquivo.error() != QFileDevice::NoError)
+    throw ECobException(CobErros::kEmailAnexoNaoLido + EntreAspas(AAnexo.Arquivo) + QStringLiteral(" (") +
+                        arquivo.errorString() + QLatin1Char(')'));
+  const QString nome = AAnexo.Descricao.isEmpty() ? QFileInfo(AAnexo.Arquivo).fileName() : AAnexo.Descricao;
+  return "Content-Type: " + TipoMime(nome) + "; " + Parametro("name", nome) + kCrLf +
+         "Content-Disposition: " + (AAnexo.Disposicao == adInline ? "inline" : "attachment") + "; " +
+         Parametro("filename", nome) + kCrLf + "Content-Transfer-Encoding: base64" + kCrLf + kCrLf +
+         Base64EmLinhas(dados);
+}
+
+QByteArray FormatarEndereco(const TEnderecoEmail& AEndereco) {
+  if (AEndereco.Nome.isEmpty()) return AEndereco.Endereco.toUtf8();
+  QByteArray nome;
+  if (AsciiImprimivel(AEndereco.Nome)) {
+    QString escapado = AEndereco.Nome;
+    escapado.replace(QStringLiteral("\\"), QStringLiteral("\\\\")).replace(QStringLiteral("\""), QStringLiteral("\\\""));
+    nome = '"' + escapado.toLatin1() + '"';
+  } else {
+    nome = CodificarCabecalho(AEndereco.Nome);
+  }
+  return nome + " <" + AEndereco.Endereco.toUtf8() + ">";
+}
+
+QByteArray CabecalhoEnderecos(const char* ANome, const QList<TEnderecoEmail>& AEnderecos) {
+  QByteArray linha = QByteArray(ANome) + ": ";
+  for (qsizetype i = 0; i < AEnderecos.size(); ++i)
+    linha += (i ? QByteArray(",\r\n ") : QByteArray()) + FormatarEndereco(AEnderecos[i]);
+  return linha + kCrLf;
+}
+
+QList<TEnderecoEmail> Enderecos(const QList<TCobMailEndereco>& ALista) {
+  QList<TEnderecoEmail> enderecos;
+  for (const TCobMailEndereco& e : ALista) {
+    TEnderecoEmail lido = LerEnderecoEmail(e.Endereco, e.Nome);
+    if (!lido.Endereco.isEmpty()) enderecos << lido;
+  }
+  return enderecos;
+}
+
+QByteArray Data(const QDateTime& AData) {
+  const int minutos = AData.offsetFromUtc() / 60;
+  const QString fuso = QString::asprintf("%c%02d%02d", minutos < 0 ? '-' : '+', qAbs(minutos) / 60, qAbs(minutos) % 60);
+  return (QLocale::c().toString(AData, QStringLiteral("ddd, dd MMM yyyy HH:mm:ss ")) + fuso).toLatin1();
+}
+
+}  // namespace
+
+TEnderecoEmail LerEnderecoEmail(const QString& ATexto, const QString& ANome) {
+  const QString texto = ATexto.trimmed();
+  TEnderecoEmail endereco;
+  endereco.Endereco = texto;
+  const qsizetype abre = texto.lastIndexOf(u'<');
+  if (abre >= 0 && texto.endsWith(u'>')) {
+    endereco.Endereco = texto.mid(abre + 1, texto.size() - abre - 2).trimmed();
+    endereco.Nome = texto.left(abre).trimmed();
+    if (endereco.Nome.size() >= 2 && endereco.Nome.startsWith(u'"') && endereco.Nome.endsWith(u'"'))
+      endereco.Nome = endereco.Nome.mid(1, endereco.Nome.size() - 2);
+  }
+  if (!ANome.trimmed().isEmpty()) endereco.Nome = ANome.trimmed();
+  if (texto.isEmpty()) return {};
+  const QString& caixa = endereco.Endereco;
+  const qsizetype arroba = caixa.indexOf(u'@');
+  if (arroba <= 0 || arroba == caixa.size() - 1 || caixa.indexOf(u'@', arroba + 1) >= 0) EnderecoInvalido(ATexto);
+  for (QChar c : caixa)
+    if (c.unicode() <= 32 || c.unicode() == 127 || QStringLiteral("<>,;\"").contains(c)) EnderecoInvalido(ATexto);
+  return endereco;
+}
+
+QByteArray CodificarCabecalho(const QString& ATexto) {
+  if (AsciiImprimivel(ATexto) && ATexto.size() <= 200) return ATexto.toLatin1();
+  // Whole characters per word, so that no word splits a UTF-8 sequence.
+  QByteArray resultado, palavra;
+  auto fecha = [&] {
+    if (!resultado.isEmpty()) resultado += "\r\n ";
+    resultado += "=?UTF-8?B?" + palavra.toBase64() + "?=";
+    palavra.clear();
+  };
+  for (qsizetype i = 0; i < ATexto.size(); ++i) {
+    const qsizetype tam = ATexto[i].isHighSurrogate() && i + 1 < ATexto.size() ? 2 : 1;
+    const QByteArray caractere = ATexto.mid(i, tam).toUtf8();
+    i += tam - 1;
+    if (palavra.size() + caractere.size() > 45) fecha();
+    palavra += caractere;
+  }
+  if (!palavra.isEmpty() || resultado.isEmpty()) fecha();
+  return resultado;
+}
+
+QByteArray TipoMime(const QString& AArquivo) {
+  struct TTipo {
+    const char* Extensao;
+    const char* Tipo;
+  };
+  static const TTipo kTipos[] = {
+      {"pdf", "application/pdf"}, {"html", "text/html"},  {"htm", "text/html"},
+      {"txt", "text/plain"},      {"jpg", "image/jpeg"},  {"jpeg", "image/jpeg"},
+      {"png", "image/png"},       {"xml", "application/xml"}, {"zip", "application/zip"},
+  };
+  const QString extensao = QFileInfo(AArquivo).suffix().toLower();
+  for (const TTipo& t : kTipos)
+    if (extensao == QLatin1String(t.Extensao)) return t.Tipo;
+  return "application/octet-stream";
+}
+
+TMensagemMime MontarMensagemMime(const TCobMailMensagem& AMensagem, const TCobMailEndereco& ARemetente,
+                                 const QDateTime& AData, const QByteArray& AUnico) {
+  const TEnderecoEmail remetente = LerEnderecoEmail(ARemetente.Endereco, ARemetente.Nome);
+  if (remetente.Endereco.isEmpty()) throw ECobException(CobErros::kEmailSemRemetente);
+  const QList<TEnderecoEmail> para = Enderecos(AMensagem.Para);
+  const QList<TEnderecoEmail> copias = Enderecos(AMensagem.CC);
+  if (para.isEmpty() && copias.isEmpty()) throw ECobException(CobErros::kEmailSemDestinatario);
+
+  const bool temHtml = AMensagem.IsHTML && !AMensagem.Body.isEmpty();
+  const QString texto = AMensagem.IsHTML || AMensagem.Body.isEmpty() ? AMensagem.AltBody
+                                                                     : TextoDasLinhas(AMensagem.Body);
+  const QByteArray fronteira = "=_quelvaro_" + AUnico + "_";
+  QByteArray corpo;
+  if (temHtml && !texto.isEmpty())
+    corpo = Multiparte("alternative", fronteira + "alt",
+                       {ParteTexto("plain", texto), ParteTexto("html", TextoDasLinhas(AMensagem.Body))});
+  else if (temHtml)
+    corpo = ParteTexto("html", TextoDasLinhas(AMensagem.Body));
+  else
+    corpo = ParteTexto("plain", texto);
+  if (!AMensagem.Anexos.isEmpty()) {
+    QList<QByteArray> partes{corpo};
+    for (const TCobMailAnexo& anexo : AMensagem.Anexos) partes << ParteAnexo(anexo);
+    corpo = Multiparte("mixed", fronteira + "mix", partes);
+  }
+
+  const QString dominio = remetente.Endereco.mid(remetente.Endereco.indexOf(u'@') + 1);
+  QByteArray cabecalhos = "Date: " + Data(AData) + kCrLf + CabecalhoEnderecos("From", {remetente});
+  if (!para.isEmpty()) cabecalhos += CabecalhoEnderecos("To", para);
+  if (!copias.isEmpty()) cabecalhos += CabecalhoEnderecos("Cc", copias);
+  cabecalhos += "Subject: " + CodificarCabecalho(AMensagem.Subject) + kCrLf;
+  cabecalhos += "Message-ID: <" + AUnico + "@" + dominio.toUtf8() + ">" + kCrLf;
+  cabecalhos += "MIME-Version: 1.0" + kCrLf;
+
+  TMensagemMime mensagem;
+  mensagem.Remetente = remetente.Endereco;
+  for (const TEnderecoEmail& e : para) mensagem.Destinatarios << e.Endereco;
+  for (const TEnderecoEmail& e : copias) mensagem.Destinatarios << e.Endereco;
+  mensagem.Conteudo = cabecalhos + corpo;
+  return mensagem;
+}
+
+}  // namespace cob
