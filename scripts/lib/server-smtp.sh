@@ -22,6 +22,8 @@ run="$(cd "$run" && pwd)"
 dir="$run/smtp"
 state="$run/smtp-server"
 mkdir -p "$dir" "$state"
+# Messages of an earlier run go; each run starts with an empty folder.
+find "$dir" -mindepth 1 -delete
 rm -f "$state/port" "$state/pid"
 
 # Debian's interpreter: another python3 may come first on PATH without the
