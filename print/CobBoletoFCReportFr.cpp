@@ -6,7 +6,9 @@
 #include "print/CobBoletoFCReport.h"
 #include "print/CobBoletoFCReportErros.h"
 #include "print/CobPictureImagem.h"
+#include "print/QrCode.h"
 #include "print/layouts/LayoutBoleto.h"
+#include "print/layouts/OutrosLayouts.h"
 
 using namespace cob::report;
 
@@ -55,10 +57,26 @@ constexpr const char* kElementosCIP[] = {
 // Pixels per inch at which the layouts are designed.
 constexpr double kPixelsPorPolegada = 96.0;
 
+// The QR code one pixel per module, with a quiet zone of one module, as a
+// two-colour picture (index 0 black, 1 white), which PDF stores in one bit
+// per pixel.
+QImage ImagemQrCode(const QString& AConteudo) {
+  const cob::TQrMatriz matriz = cob::QrCode(AConteudo);
+  if (matriz.Vazia()) return QImage();
+  QImage imagem(matriz.Tamanho + 2, matriz.Tamanho + 2, QImage::Format_Mono);
+  imagem.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+  imagem.fill(1);
+  for (int y = 0; y < matriz.Tamanho; ++y)
+    for (int x = 0; x < matriz.Tamanho; ++x)
+      if (matriz.Escuro(x, y)) imagem.setPixel(x + 1, y + 1, 0);
+  return imagem;
+}
+
 }  // namespace
 
 TCobBoletoFCReportFr::TCobBoletoFCReportFr(TCobBoletoFCReport* AOwner) : fBoletoFC(AOwner) {
   fLayoutBoleto = cob::layouts::CriarLayoutBoleto(*this);
+  fOutrosLayouts = cob::layouts::CriarOutrosLayouts(*this);
   const TCobBolLayOut layout = fBoletoFC->LayOut();
   for (const auto& [banda, mostrarEm] : kBandasOpcionais)
     fLayoutBoleto->Band(QLatin1String(banda)).SetVisible(layout == mostrarEm);
@@ -66,7 +84,9 @@ TCobBoletoFCReportFr::TCobBoletoFCReportFr(TCobBoletoFCReport* AOwner) : fBoleto
   if (fBoletoFC->AlterarEscalaPadrao()) {
     if (fBoletoFC->NovaEscala() <= 0)
       throw ECobException(CobErros::kEscalaInvalida + QStringLiteral("\"%1\"").arg(fBoletoFC->NovaEscala()));
-    fLayoutBoleto->Scale(fBoletoFC->NovaEscala() / kPixelsPorPolegada);
+    const double fator = fBoletoFC->NovaEscala() / kPixelsPorPolegada;
+    fLayoutBoleto->Scale(fator);
+    for (const auto& relatorio : fOutrosLayouts) relatorio->Scale(fator);
   }
 }
 
@@ -75,6 +95,8 @@ TCobBoletoFCReportFr::~TCobBoletoFCReportFr() = default;
 TReport& TCobBoletoFCReportFr::Relatorio(TCobBolLayOut ALayOut) {
   const TRelatorioDoLayout& r = kRelatorios[ALayOut];
   if (QLatin1String(r.relatorio) == fLayoutBoleto->Name()) return *fLayoutBoleto;
+  for (const auto& relatorio : fOutrosLayouts)
+    if (QLatin1String(r.relatorio) == relatorio->Name()) return *relatorio;
   throw ECobException(CobErros::kLayoutNaoDisponivel +
                       QStringLiteral("\"%1 (%2)\"").arg(QLatin1String(r.nome), QLatin1String(r.relatorio)));
 }
@@ -108,9 +130,13 @@ void TCobBoletoFCReportFr::AjustarMargem(TReport& ARelatorio) {
 void TCobBoletoFCReportFr::ValidarCIP() {
   const TCobTipoCobranca tipo = CobBoleto()->Banco()->TipoCobranca();
   const bool visivel = tipo == cobBradesco || tipo == cobBradescoSICOOB;
-  for (const auto& banda : fLayoutBoleto->Bands())
-    for (const char* nome : kElementosCIP)
-      if (TReportElement* elemento = banda->Find(QLatin1String(nome))) elemento->SetVisible(visivel);
+  const auto validar = [visivel](TReport& relatorio) {
+    for (const auto& banda : relatorio.Bands())
+      for (const char* nome : kElementosCIP)
+        if (TReportElement* elemento = banda->Find(QLatin1String(nome))) elemento->SetVisible(visivel);
+  };
+  validar(*fLayoutBoleto);
+  for (const auto& relatorio : fOutrosLayouts) validar(*relatorio);
 }
 
 void TCobBoletoFCReportFr::printEMVPix(const QString& AEMV, TReportBand& ABanda, TReportElement& AImagem) {
@@ -120,6 +146,7 @@ void TCobBoletoFCReportFr::printEMVPix(const QString& AEMV, TReportBand& ABanda,
   }
   AImagem.SetVisible(true);
   AImagem.SetText(AEMV);
+  AImagem.SetImage(ImagemQrCode(AEMV));
   ABanda.BringToFront(AImagem);
 }
 

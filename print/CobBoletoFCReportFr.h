@@ -8,6 +8,7 @@
 // instruction lines, logos and the PIX QR code.
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 #include "boleto/CobBoletoFCClass.h"
 #include "print/report/Report.h"
@@ -49,8 +50,10 @@ class TCobBoletoFCReportFr {
   void AjustarMargem(cob::report::TReport& ARelatorio);
   // The CIP fields are shown only for the banks that print them.
   void ValidarCIP();
-  // Shows the QR code of AEMV in the element and brings it to the front of
-  // its band; hides it when the text is blank.
+  // Paints the QR code of AEMV into the image element (one pixel per
+  // module, black on white, a quiet zone of one module; the element scales
+  // it to its box), shows it and brings it to the front of its band; hides
+  // it when the text is blank. The element's text keeps the payload.
   void printEMVPix(const QString& AEMV, cob::report::TReportBand& ABanda, cob::report::TReportElement& AImagem);
   // The bank logo through the printer's CarregaLogo into the element's
   // picture (what it held stays when no logo is found).
@@ -61,4 +64,6 @@ class TCobBoletoFCReportFr {
   QStringList fMensagemPadrao;
   int fIndice = 0;
   std::unique_ptr<cob::report::TReport> fLayoutBoleto;
+  // The reports of the other layouts.
+  std::vector<std::unique_ptr<cob::report::TReport>> fOutrosLayouts;
 };

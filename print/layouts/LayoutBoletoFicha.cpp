@@ -62,7 +62,7 @@ constexpr TElementRow kFicha[] = {
     {"RLLabel162", ekLabel, {574, 175, 49, 10}, 8, 0, "( - ) Desconto"},
     {"txtDesconto3", ekLabel, {650, 179, 96, 12}, 12, kDireita},
     {"txtInstrucoes3", ekMemo, {3, 184, 454, 95}, 9, kFixo, "", "Courier New"},
-    {"imgQrCodePixLayoutBoleto", ekQrCode, {466, 189, 90, 90}, 0, efScaled | efCentred},
+    {"imgQrCodePixLayoutBoleto", ekImage, {466, 189, 90, 90}, 0, efScaled | efCentred},
     {"RLLabel7", ekLabel, {574, 193, 120, 10}, 8, 0, "( - ) Outras Deducoes / Abatimento"},
     {"RLLabel163", ekLabel, {574, 218, 87, 10}, 8, 0, "( + ) Mora / Multa / Juros"},
     {"txtMoraMulta3", ekLabel, {574, 226, 172, 12}, 12, kDireita},

@@ -19,7 +19,7 @@ constexpr TElementRow kPix[] = {
     {"txtCedentePix", ekLabel, {15, 20, 527, 16}, 13, efBold | efFixedBox},
     {"txtCNPJCedentePix", ekLabel, {546, 20, 183, 16}, 13, efBold | efRight | efFixedBox},
     {"txtEnderecoPIX", ekLabel, {17, 42, 739, 13}, 11, efFixedBox},
-    {"imgQRCodePix", ekQrCode, {455, 75, 92, 92}, 0, efScaled | efCentred},
+    {"imgQRCodePix", ekImage, {455, 75, 92, 92}, 0, efScaled | efCentred},
     {"lblValorPix", ekLabel, {592, 112, 137, 16}, 13, efBold | efRight, "Valor do Documento"},
     {"txtValorPix", ekLabel, {665, 136, 67, 22}, 19, efBold | efRight},
     {"lblPaguePix", ekLabel, {3, 159, 173, 13}, 11, efBold, "Pague esta cobrança com PIX"},

@@ -173,6 +173,13 @@ TEST_F(BoletoImpresso, ImpressaoSemPreviaVaiParaOPdfDoAmbiente) {
   EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
   EXPECT_TRUE(PdfTexto(pdf).contains(boleto.Banco()->MontarCampoNossoNumero(titulo)));
   EXPECT_EQ(cob::report::ReportPrinter().Copies, 2);
+
+  // 0 copies leaves the count the engine holds.
+  cob::report::ReportPrinter().Copies = 5;
+  impressora.SetNumCopias(0);
+  boleto.Imprimir();
+  EXPECT_EQ(cob::report::ReportPrinter().Copies, 5);
+  cob::report::ReportPrinter().Copies = 0;
 }
 
 // The preview is modal: the checks run from a timer inside its loop, print
