@@ -192,8 +192,7 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
   TCobCedente* cedente = Cedente();
   const QString& cabecalho = cob::cnab::LinhaDoRetorno(ARetorno, 0);
 
-  if (LerInteiro(Recortar(cabecalho, header400::Banco), -1) != fpNumero)
-    throw ECobException(boleto->NomeArqRetorno() + CobErros::kNaoEArquivoRetornoDo + fpNome);
+  ChecarBancoRetorno(Recortar(cabecalho, header400::Banco));
 
   QString cnpjCpf = Recortar(cabecalho, header400::CNPJ).trimmed();
   const QString codigo = Recortar(cabecalho, header400::CodigoCedente).trimmed();

@@ -161,6 +161,10 @@ class TCobBancoClass {
   // folder, never the filesystem root.
   static QString CaminhoRemessa(const QString& APasta, const QString& ANome);
 
+  // Refuses a return file whose header names another bank (ABanco is the
+  // header's bank-number field).
+  void ChecarBancoRetorno(const QString& ABanco) const;
+
   // The boleto component and the beneficiary these rules serve.
   TCobBoleto* CobBoleto() const;
   TCobCedente* Cedente() const;

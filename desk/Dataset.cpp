@@ -17,30 +17,13 @@
 
 namespace {
 
-bool IsWholeNumberType(int ATypeId) {
-  switch (ATypeId) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Char:
-    case QMetaType::SChar:
-    case QMetaType::UChar:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-      return true;
-    default:
-      return false;
-  }
-}
+using dados::IsNumberType;
+using dados::IsWholeNumberType;
 
 bool Accepts(TFieldType AType, int AColumnType) {
   switch (AType) {
     case ftFloat:
-      return IsWholeNumberType(AColumnType) || AColumnType == QMetaType::Double ||
-             AColumnType == QMetaType::Float;
+      return IsNumberType(AColumnType);
     case ftInteger:
       return IsWholeNumberType(AColumnType);
     case ftString:

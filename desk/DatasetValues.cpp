@@ -9,12 +9,8 @@
 
 namespace dados {
 
-namespace {
-
-bool IsNumber(const QVariant& AValue) {
-  switch (AValue.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Float:
+bool IsWholeNumberType(int ATypeId) {
+  switch (ATypeId) {
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
@@ -31,6 +27,14 @@ bool IsNumber(const QVariant& AValue) {
       return false;
   }
 }
+
+bool IsNumberType(int ATypeId) {
+  return IsWholeNumberType(ATypeId) || ATypeId == QMetaType::Double || ATypeId == QMetaType::Float;
+}
+
+namespace {
+
+bool IsNumber(const QVariant& AValue) { return IsNumberType(AValue.typeId()); }
 
 QString RawText(const QVariant& AValue) {
   if (AValue.typeId() == QMetaType::QByteArray) return QString::fromUtf8(AValue.toByteArray());

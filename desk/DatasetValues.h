@@ -8,6 +8,10 @@
 
 namespace dados {
 
+// Whether a column or value type holds a whole number, or any number.
+bool IsWholeNumberType(int ATypeId);
+bool IsNumberType(int ATypeId);
+
 // Numbers in the general Brazilian form, dates as dd/mm/yyyy, date-times
 // with hh:nn:ss when the time is not 0, binary text read as UTF-8.
 QString TextOf(const QVariant& AValue);

@@ -88,8 +88,7 @@ void TCobBancoClass::LerRetorno240(QStringList& ARetorno) {
   TCobCedente* cedente = Cedente();
   const QString& cabecalho = cob::cnab::LinhaDoRetorno(ARetorno, 0);
 
-  if (LerInteiro(Recortar(cabecalho, header::Banco), -1) != fpNumero)
-    throw ECobException(boleto->NomeArqRetorno() + CobErros::kNaoEArquivoRetornoDo + fpNome);
+  ChecarBancoRetorno(Recortar(cabecalho, header::Banco));
 
   boleto->SetDataArquivo(DataDoTexto(TextoData(Recortar(cabecalho, header::DataArquivo))));
   boleto->SetNumeroArquivo(LerInteiro(Recortar(cabecalho, header::NumeroArquivo)));

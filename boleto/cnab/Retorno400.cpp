@@ -106,8 +106,7 @@ void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
   TCobCedente* cedente = Cedente();
   const QString& cabecalho = cob::cnab::LinhaDoRetorno(ARetorno, 0);
 
-  if (LerInteiro(Recortar(cabecalho, header::Banco), -1) != fpNumero)
-    throw ECobException(boleto->NomeArqRetorno() + CobErros::kNaoEArquivoRetornoDo + fpNome);
+  ChecarBancoRetorno(Recortar(cabecalho, header::Banco));
 
   const QString codigoCedente = Recortar(cabecalho, header::CodigoCedente).trimmed();
   const QString nomeCedente = Recortar(cabecalho, header::NomeCedente).trimmed();

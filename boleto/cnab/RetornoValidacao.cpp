@@ -7,6 +7,7 @@
 #include "boleto/CobErros.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
+#include "boleto/cnab/Retorno.h"
 
 namespace {
 
@@ -22,6 +23,11 @@ QString SemZerosAEsquerda(const QString& ADigitos) {
 }
 
 }  // namespace
+
+void TCobBancoClass::ChecarBancoRetorno(const QString& ABanco) const {
+  if (cob::cnab::LerInteiro(ABanco, -1) != fpNumero)
+    throw ECobException(CobBoleto()->NomeArqRetorno() + CobErros::kNaoEArquivoRetornoDo + fpNome);
+}
 
 // Returns true or raises: the CNPJ or CPF of the file (when given) must be
 // the beneficiary's; the agency and account (when an account is given) must
