@@ -2,6 +2,7 @@
 
 #include "print/Interleaved25.h"
 #include "print/report/ReportFonts.h"
+#include "print/report/TextShaping.h"
 
 #include <QFontMetricsF>
 #include <QtMath>
@@ -107,8 +108,10 @@ void AddMemo(const TReportElement& element, const QRectF& box, TClipper& clipper
     if (justify) {
       item.flags = pfJustify;
       item.box = QRectF(box.left(), lineTop, box.width(), lineHeight);
+      item.glyphs = ShapeJustified(line.text, font, box.width());
     } else {
       item.box = QRectF(AlignedX(box, line.width, element.Flags()), lineTop, line.width, lineHeight);
+      item.glyphs = ShapeLine(line.text, font);
     }
     item.origin = item.box.topLeft();
     item.clip = clipper.For(item.box, cut ? printed : Unbounded());

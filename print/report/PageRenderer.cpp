@@ -23,7 +23,9 @@ void DrawText(QPainter& painter, const QTransform& page, const TPagePrimitive& i
   painter.setFont(item.font);
   painter.setPen(Qt::black);
   const double baseline = item.ascent * kTextScale;
-  if (item.flags & pfJustify) {
+  if (!item.glyphs.isEmpty()) {
+    for (const QGlyphRun& run : item.glyphs) painter.drawGlyphRun(QPointF(0, 0), run);
+  } else if (item.flags & pfJustify) {
     // Words spread so that the line fills the box: the gaps share what the
     // words leave free.
     const QFontMetricsF metrics(item.font);
@@ -42,8 +44,6 @@ void DrawText(QPainter& painter, const QTransform& page, const TPagePrimitive& i
       painter.drawText(QPointF(x, baseline), words[i]);
       x += widths[i] + gap;
     }
-  } else if (!item.glyphs.isEmpty()) {
-    for (const QGlyphRun& run : item.glyphs) painter.drawGlyphRun(QPointF(0, 0), run);
   } else {
     painter.drawText(QPointF(0, baseline), item.text);
   }

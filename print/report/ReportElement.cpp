@@ -2,11 +2,12 @@
 
 #include "print/QrCode.h"
 #include "print/report/ReportFonts.h"
+#include "print/report/TextShaping.h"
 
 #include <QFontMetricsF>
-#include <QTextLayout>
 
 namespace cob::report {
+
 
 TReportElement::TReportElement(const TElementRow& row, TImagePool* pool)
     : fName(QString::fromUtf8(row.name)),
@@ -71,15 +72,7 @@ void TReportElement::Shape() const {
   if (fMeasuredWidth >= 0 && fMeasuredText == fText) return;
   QString shown = Has(efSymbols) ? SymbolText(fText) : fText;
   shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  QTextLayout layout(shown, font);
-  QTextOption option;
-  option.setWrapMode(QTextOption::NoWrap);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  layout.endLayout();
-  fMeasuredWidth = line.isValid() ? line.naturalTextWidth() / kTextScale : 0;
-  fGlyphs = layout.glyphRuns();
+  fGlyphs = ShapeLine(shown, font, &fMeasuredWidth);
   fMeasuredText = fText;
 }
 

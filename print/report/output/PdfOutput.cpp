@@ -4,10 +4,16 @@
 #include "print/report/Report.h"
 #include "print/report/output/OutputFile.h"
 
+#include "print/report/output/ThreadFonts.h"
+
+#include <utility>
+#include <vector>
+
 namespace cob::report {
 
 namespace {
 constexpr int kPdfResolution = 960;  // ten device units per design pixel
+constexpr std::size_t kPagesAhead = 4;  // pages prepared and not yet written, at most
 }
 
 QPageLayout PaperLayout(const TReport& report) {
@@ -21,15 +27,77 @@ TPdfSink::TPdfSink(QIODevice& device, const TReport& report) : fWriter(&device) 
   fWriter.setPageLayout(PaperLayout(report));
   fWriter.setTitle(report.Title);
   fWriter.setCreator(QStringLiteral("Quelvaro"));
+  fWriterThread = std::thread([this] { Write(); });
 }
 
-TPdfSink::~TPdfSink() {
+TPdfSink::~TPdfSink() { Stop(); }
+
+void TPdfSink::Stop() {
+  {
+    std::lock_guard<std::mutex> lock(fLock);
+    fClosing = true;
+  }
+  fChanged.notify_all();
+  if (fWriterThread.joinable()) fWriterThread.join();
+}
+
+void TPdfSink::AddPage(TReportPage&& page) { Queue(std::move(page)); }
+
+void TPdfSink::AddPages(const TPageStore& pages) {
+  for (const TReportPage& page : pages.All()) Queue(TReportPage(page));
+}
+
+void TPdfSink::Queue(TReportPage&& page) {
+  std::deque<TReportPage> drawn;
+  {
+    std::unique_lock<std::mutex> lock(fLock);
+    fChanged.wait(lock, [this] { return fQueue.size() < kPagesAhead; });
+    fQueue.push_back(std::move(page));
+    drawn.swap(fDrawn);
+  }
+  fChanged.notify_all();
+  // `drawn` ends here, on this thread, with the glyphs it shaped.
+}
+
+void TPdfSink::Write() {
+  TThreadFonts fonts;
+  for (;;) {
+    std::unique_lock<std::mutex> lock(fLock);
+    fChanged.wait(lock, [this] { return !fQueue.empty() || fClosing; });
+    if (fQueue.empty()) break;
+    TReportPage page = std::move(fQueue.front());
+    fQueue.pop_front();
+    lock.unlock();
+    fChanged.notify_all();
+    // The texts are drawn with this thread's fonts; the page's own go back
+    // with it to the preparing thread, which frees them.
+    std::vector<std::pair<QFont, QList<QGlyphRun>>> own;
+    own.reserve(page.items.size());
+    for (TPagePrimitive& item : page.items) {
+      if (item.kind != pkText) continue;
+      own.emplace_back(fonts.Font(item.font), fonts.Runs(item.glyphs));
+      std::swap(item.font, own.back().first);
+      std::swap(item.glyphs, own.back().second);
+    }
+    Draw(page);
+    auto back = own.begin();
+    for (TPagePrimitive& item : page.items) {
+      if (item.kind != pkText) continue;
+      std::swap(item.font, back->first);
+      std::swap(item.glyphs, back->second);
+      ++back;
+    }
+    own.clear();
+    lock.lock();
+    fDrawn.push_back(std::move(page));
+  }
+  // Ended here, on the thread that drew: with Finish() the document is
+  // completed (a blank page when nothing came); otherwise it is left as is.
+  if (fFinished && !fStarted) fPainter.begin(&fWriter);
   if (fPainter.isActive()) fPainter.end();
 }
 
-void TPdfSink::AddPage(TReportPage&& page) { Draw(page); }
-
-void TPdfSink::Draw(const TReportPage& page) {
+void TPdfSink::Draw(TReportPage& page) {
   if (!fStarted) {
     fPainter.begin(&fWriter);
     fStarted = true;
@@ -39,15 +107,13 @@ void TPdfSink::Draw(const TReportPage& page) {
   RenderPage(fPainter, page, kPdfResolution / kDesignDpi);
 }
 
-void TPdfSink::AddPages(const TPageStore& pages) {
-  for (const TReportPage& page : pages.All()) Draw(page);
-}
-
 void TPdfSink::Finish() {
   if (fFinished) return;
-  if (!fStarted) fPainter.begin(&fWriter);
-  fPainter.end();
-  fFinished = true;
+  {
+    std::lock_guard<std::mutex> lock(fLock);
+    fFinished = true;
+  }
+  Stop();
 }
 
 void WritePdf(const TReport& report, const TPageStore& pages, const QString& fileName) {

@@ -2,12 +2,19 @@
 // PDF output: pages drawn by the renderer onto Qt's PDF writer, which keeps
 // text as text and embeds each font and each shared picture once. Pages are
 // drawn as they arrive, so a long run does not hold its pages in memory.
+// The writer works on a thread of its own, a few pages behind the one being
+// prepared: preparing the next page and writing (and compressing) the last
+// one overlap.
 #include "print/report/PageModel.h"
 
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 namespace cob::report {
 
@@ -28,12 +35,22 @@ class TPdfSink : public TPageSink {
   void Finish();
 
  private:
-  void Draw(const TReportPage& page);
+  void Queue(TReportPage&& page);
+  void Write();  // the writer thread
+  void Draw(TReportPage& page);
+  void Stop();
 
   QPdfWriter fWriter;
   QPainter fPainter;
   bool fStarted = false;
   bool fFinished = false;
+
+  std::mutex fLock;
+  std::condition_variable fChanged;
+  std::deque<TReportPage> fQueue;  // pages waiting for the writer
+  std::deque<TReportPage> fDrawn;  // pages written, freed by the preparing thread
+  bool fClosing = false;           // no more pages will come
+  std::thread fWriterThread;
 };
 
 // Writes `pages` as a PDF file (raises ECobException naming the file when it

@@ -1,0 +1,50 @@
+#include "print/report/output/ThreadFonts.h"
+
+namespace cob::report {
+
+QFont TThreadFonts::Font(const QFont& font) {
+  auto found = fFonts.constFind(font);
+  if (found != fFonts.constEnd()) return *found;
+  QFont copy;
+  copy.fromString(font.toString());
+  copy.setHintingPreference(font.hintingPreference());
+  copy.setKerning(font.kerning());
+  copy.setStyleStrategy(font.styleStrategy());
+  fFonts.insert(font, copy);
+  return copy;
+}
+
+QList<QGlyphRun> TThreadFonts::Runs(const QList<QGlyphRun>& runs) {
+  QList<QGlyphRun> result;
+  result.reserve(runs.size());
+  for (const QGlyphRun& run : runs) {
+    // Only what the face was asked for is read from the other thread's face.
+    const QRawFont other = run.rawFont();
+    const QString family = other.familyName();
+    const int pixelSize = qRound(other.pixelSize());
+    const int weight = other.weight();
+    const QFont::Style style = other.style();
+    const TFaceKey key{family, pixelSize, weight, int(style), int(other.hintingPreference())};
+    auto found = fFaces.constFind(key);
+    if (found == fFaces.constEnd()) {
+      QFont font(family);
+      font.setPixelSize(pixelSize);
+      font.setWeight(QFont::Weight(weight));
+      font.setStyle(style);
+      font.setHintingPreference(other.hintingPreference());
+      font.setKerning(false);
+      font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferMatch | QFont::NoFontMerging));
+      QRawFont face = QRawFont::fromFont(font);
+      const bool same = face.isValid() && face.familyName() == family && qRound(face.pixelSize()) == pixelSize &&
+                        face.weight() == weight && face.style() == style;
+      found = fFaces.insert(key, same ? face : QRawFont());
+    }
+    if (!found->isValid()) return {};
+    QGlyphRun own = run;
+    own.setRawFont(*found);
+    result.append(own);
+  }
+  return result;
+}
+
+}  // namespace cob::report
