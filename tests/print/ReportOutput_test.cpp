@@ -70,6 +70,47 @@ TEST(ReportOutput, PdfHasPaperTitleTextAndReadableCodes) {
   EXPECT_TRUE(decoded.contains(QStringLiteral("QR-Code:") + kPix)) << decoded.join(QLatin1Char('|')).toStdString();
 }
 
+// Pages travel to the PDF writer while the next ones are prepared: a long
+// run keeps every page, in order, and one stopped midway (by the progress or
+// by a handler) leaves nothing behind.
+TEST(ReportOutput, LongPdfKeepsEveryPageInOrderAndAStopMidwayLeavesNothing) {
+  QTemporaryDir dir;
+  const QString pdf = dir.filePath(QStringLiteral("lote.pdf"));
+  auto report = SlipReport(60);  // fifteen pages of four records
+  ASSERT_TRUE(report->ExportPdf(pdf));
+  ASSERT_EQ(PdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("15"));
+  for (int page = 1; page <= 15; ++page) {
+    SCOPED_TRACE(page);
+    const QString number = QString::number(page);
+    const QString text = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), number, QStringLiteral("-l"),
+                                                               number, pdf, QStringLiteral("-")});
+    auto has = [&text](int record) {
+      return text.contains(QRegularExpression(QStringLiteral("\\bRegistro %1\\b").arg(record)));
+    };
+    for (int record = 4 * page - 3; record <= 4 * page; ++record) EXPECT_TRUE(has(record)) << record;
+    EXPECT_FALSE(has(4 * page + 1));
+    EXPECT_FALSE(has(4 * page - 4));
+  }
+  QFile::remove(pdf);
+
+  {
+    SCOPED_TRACE("cancelled after many pages");
+    CancelAfter cancel(41);
+    report->SetProgress(&cancel);
+    EXPECT_FALSE(report->ExportPdf(pdf));
+    report->SetProgress(nullptr);
+  }
+  {
+    SCOPED_TRACE("handler raises after many pages");
+    report->OnDataRecord = [](int recordNo) {
+      if (recordNo == 45) throw ECobException(QStringLiteral("falha no registro 45"));
+      return true;
+    };
+    EXPECT_THROW(report->ExportPdf(pdf), ECobException);
+  }
+  EXPECT_TRUE(Files(dir).isEmpty());
+}
+
 TEST(ReportOutput, PdfPaperSizesAndOrientations) {
   struct Case {
     const char* name;
