@@ -50,6 +50,21 @@ double AlignedX(const QRectF& box, double width, unsigned flags) {
   return box.left();
 }
 
+// Upright lines get their glyphs placed on the page, so that the renderer
+// draws a run of lines in one frame (a PDF page then places each line with
+// its glyphs alone, without a frame of its own).
+void Place(TPagePrimitive& item) {
+  if ((item.flags & pfRotated) || item.glyphs.isEmpty()) return;
+  const double dx = qRound(item.origin.x() * kTextScale);
+  const double dy = qRound(item.origin.y() * kTextScale);
+  for (QGlyphRun& run : item.glyphs) {
+    QList<QPointF> positions = run.positions();
+    for (QPointF& p : positions) p += QPointF(dx, dy);
+    run.setPositions(positions);
+  }
+  item.flags |= pfPlaced;
+}
+
 QString Shown(const TReportElement& element, const QString& text) {
   return element.Has(efSymbols) ? SymbolText(text) : text;
 }
@@ -81,6 +96,7 @@ void AddLabel(const TReportElement& element, const QRectF& box, TClipper& clippe
     item.origin = item.box.topLeft();
   }
   item.clip = clipper.For(item.box, element.Has(efFixedBox) ? Columns(box) : Unbounded());
+  Place(item);
   page.items.push_back(std::move(item));
 }
 
@@ -115,6 +131,7 @@ void AddMemo(const TReportElement& element, const QRectF& box, TClipper& clipper
     }
     item.origin = item.box.topLeft();
     item.clip = clipper.For(item.box, cut ? printed : Unbounded());
+    Place(item);
     page.items.push_back(std::move(item));
   }
 }

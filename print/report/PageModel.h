@@ -29,6 +29,7 @@ enum TPrimitiveFlag : unsigned {
   pfRotated = 1u << 1,    // text turned 90 degrees, reading upwards; Box is the turned box
   pfDotted = 1u << 2,     // dotted line
   pfPixelated = 1u << 3,  // picture drawn without smoothing (QR modules)
+  pfPlaced = 1u << 4,     // glyphs placed on the page itself (units of 1/kTextScale design pixel), not in the line's frame
 };
 
 struct TPagePrimitive {
@@ -43,7 +44,7 @@ struct TPagePrimitive {
   double ascent = 0;
   QString text;   // text, or the bar sequence
   QFont font;     // text only (see ReportFonts.h)
-  QList<QGlyphRun> glyphs;  // text already shaped, in the line's frame; empty: shape `text`
+  QList<QGlyphRun> glyphs;  // text already shaped, in the line's frame (pfPlaced: on the page); empty: shape `text`
   QImage image;   // picture only
   double module = 0;  // bars: narrow module in design pixels
   double ratio = 0;   // bars: wide-to-narrow ratio

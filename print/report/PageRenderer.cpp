@@ -12,16 +12,31 @@ namespace {
 
 constexpr double kPenWidth = 1.0;  // thin line: one design pixel
 
+// Which frame the painter's world transform is in.
+enum TFrame { frPage, frPlaced, frItem };
+
+bool Placed(const TPagePrimitive& item) { return (item.flags & pfPlaced) && !item.glyphs.isEmpty(); }
+
 // Text is drawn in its own frame: origin at the line's top-left, shaped at
-// kTextScale; `page` maps design pixels to the device.
-void DrawText(QPainter& painter, const QTransform& page, const TPagePrimitive& item) {
-  QTransform frame;
-  frame.translate(item.origin.x(), item.origin.y());
-  if (item.flags & pfRotated) frame.rotate(-90);
-  frame.scale(1 / kTextScale, 1 / kTextScale);
-  painter.setWorldTransform(frame * page);
-  painter.setFont(item.font);
+// kTextScale; `page` maps design pixels to the device. Glyphs placed on the
+// page share one frame, the page's at kTextScale, kept from line to line.
+void DrawText(QPainter& painter, const QTransform& page, const TPagePrimitive& item, TFrame& frame) {
   painter.setPen(Qt::black);
+  if (Placed(item)) {
+    if (frame != frPlaced) {
+      painter.setWorldTransform(QTransform::fromScale(1 / kTextScale, 1 / kTextScale) * page);
+      frame = frPlaced;
+    }
+    for (const QGlyphRun& run : item.glyphs) painter.drawGlyphRun(QPointF(0, 0), run);
+    return;
+  }
+  QTransform transform;
+  transform.translate(item.origin.x(), item.origin.y());
+  if (item.flags & pfRotated) transform.rotate(-90);
+  transform.scale(1 / kTextScale, 1 / kTextScale);
+  painter.setWorldTransform(transform * page);
+  frame = frItem;
+  painter.setFont(item.font);
   const double baseline = item.ascent * kTextScale;
   if (!item.glyphs.isEmpty()) {
     for (const QGlyphRun& run : item.glyphs) painter.drawGlyphRun(QPointF(0, 0), run);
@@ -95,20 +110,17 @@ void RenderPage(QPainter& painter, const TReportPage& page, double scale, TRende
   painter.save();
   painter.scale(scale, scale);
   const QTransform pageTransform = painter.worldTransform();
-  bool textFrame = false;
+  TFrame frame = frPage;
   int clip = -1;
   for (const TPagePrimitive& item : page.items) {
     const bool isText = item.kind == pkText;
     if (isText ? !options.text : !options.graphics) continue;
-    if (textFrame && !isText) {
+    // Cuts are given on the page, and everything but text is drawn there.
+    if (frame != frPage && (!isText || item.clip != clip)) {
       painter.setWorldTransform(pageTransform);
-      textFrame = false;
+      frame = frPage;
     }
     if (item.clip != clip) {
-      if (textFrame) {
-        painter.setWorldTransform(pageTransform);
-        textFrame = false;
-      }
       if (item.clip < 0)
         painter.setClipping(false);
       else
@@ -116,10 +128,7 @@ void RenderPage(QPainter& painter, const TReportPage& page, double scale, TRende
       clip = item.clip;
     }
     switch (item.kind) {
-      case pkText:
-        DrawText(painter, pageTransform, item);
-        textFrame = true;
-        break;
+      case pkText: DrawText(painter, pageTransform, item, frame); break;
       case pkImage: DrawImage(painter, item); break;
       case pkBars: DrawBars(painter, item); break;
       case pkHLine:

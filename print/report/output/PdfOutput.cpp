@@ -6,6 +6,7 @@
 
 #include "print/report/output/ThreadFonts.h"
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -69,24 +70,33 @@ void TPdfSink::Write() {
     fQueue.pop_front();
     lock.unlock();
     fChanged.notify_all();
-    // The texts are drawn with this thread's fonts; the page's own go back
-    // with it to the preparing thread, which frees them.
-    std::vector<std::pair<QFont, QList<QGlyphRun>>> own;
+    // The texts are drawn with this thread's faces (and fonts, for lines
+    // drawn from their characters); the page's own go back with it to the
+    // preparing thread, which frees them.
+    struct TOwn {
+      QList<QGlyphRun> glyphs;
+      std::optional<QFont> font;  // only for lines drawn from their characters
+    };
+    std::vector<TOwn> own;
     own.reserve(page.items.size());
-    for (TPagePrimitive& item : page.items) {
+    auto exchange = [&page, &own] {
+      auto next = own.begin();
+      for (TPagePrimitive& item : page.items) {
+        if (item.kind != pkText) continue;
+        std::swap(item.glyphs, next->glyphs);
+        if (next->font) std::swap(item.font, *next->font);
+        ++next;
+      }
+    };
+    for (const TPagePrimitive& item : page.items) {
       if (item.kind != pkText) continue;
-      own.emplace_back(fonts.Font(item.font), fonts.Runs(item.glyphs));
-      std::swap(item.font, own.back().first);
-      std::swap(item.glyphs, own.back().second);
+      TOwn mine{fonts.Runs(item.glyphs), std::nullopt};
+      if (!(item.flags & pfPlaced) || mine.glyphs.isEmpty()) mine.font = fonts.Font(item.font);
+      own.push_back(std::move(mine));
     }
+    exchange();
     Draw(page);
-    auto back = own.begin();
-    for (TPagePrimitive& item : page.items) {
-      if (item.kind != pkText) continue;
-      std::swap(item.font, back->first);
-      std::swap(item.glyphs, back->second);
-      ++back;
-    }
+    exchange();
     own.clear();
     lock.lock();
     fDrawn.push_back(std::move(page));
