@@ -5,6 +5,7 @@
 #include "print/report/output/OutputFile.h"
 
 #include "print/report/output/ThreadFonts.h"
+#include "print/report/output/WriterThread.h"
 
 #include <optional>
 #include <utility>
@@ -28,7 +29,7 @@ TPdfSink::TPdfSink(QIODevice& device, const TReport& report) : fWriter(&device) 
   fWriter.setPageLayout(PaperLayout(report));
   fWriter.setTitle(report.Title);
   fWriter.setCreator(QStringLiteral("Quelvaro"));
-  fWriterThread = std::thread([this] { Write(); });
+  fWriterJob = std::make_unique<TWriterJob>([this] { Write(); });
 }
 
 TPdfSink::~TPdfSink() { Stop(); }
@@ -39,7 +40,7 @@ void TPdfSink::Stop() {
     fClosing = true;
   }
   fChanged.notify_all();
-  if (fWriterThread.joinable()) fWriterThread.join();
+  if (fWriterJob) fWriterJob->Wait();
 }
 
 void TPdfSink::AddPage(TReportPage&& page) { Queue(std::move(page)); }
@@ -61,7 +62,8 @@ void TPdfSink::Queue(TReportPage&& page) {
 }
 
 void TPdfSink::Write() {
-  TThreadFonts fonts;
+  // Kept with the thread, which serves document after document.
+  thread_local TThreadFonts fonts;
   for (;;) {
     std::unique_lock<std::mutex> lock(fLock);
     fChanged.wait(lock, [this] { return !fQueue.empty() || fClosing; });

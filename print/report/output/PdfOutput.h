@@ -2,9 +2,9 @@
 // PDF output: pages drawn by the renderer onto Qt's PDF writer, which keeps
 // text as text and embeds each font and each shared picture once. Pages are
 // drawn as they arrive, so a long run does not hold its pages in memory.
-// The writer works on a thread of its own, a few pages behind the one being
-// prepared: preparing the next page and writing (and compressing) the last
-// one overlap.
+// The writer works on a thread of its own (see WriterThread.h), a few pages
+// behind the one being prepared: preparing the next page and writing (and
+// compressing) the last one overlap.
 #include "print/report/PageModel.h"
 
 #include <QPageLayout>
@@ -14,11 +14,11 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <thread>
 
 namespace cob::report {
 
 class TReport;
+class TWriterJob;
 
 // The page layout of a report's paper, without margins (the report places
 // its margins itself).
@@ -50,7 +50,7 @@ class TPdfSink : public TPageSink {
   std::deque<TReportPage> fQueue;  // pages waiting for the writer
   std::deque<TReportPage> fDrawn;  // pages written, freed by the preparing thread
   bool fClosing = false;           // no more pages will come
-  std::thread fWriterThread;
+  std::unique_ptr<TWriterJob> fWriterJob;  // last: started once the rest is ready
 };
 
 // Writes `pages` as a PDF file (raises ECobException naming the file when it

@@ -5,6 +5,7 @@ namespace cob::report {
 QFont TThreadFonts::Font(const QFont& font) {
   auto found = fFonts.constFind(font);
   if (found != fFonts.constEnd()) return *found;
+  if (fFonts.size() >= kKept) fFonts.clear();
   QFont copy;
   copy.fromString(font.toString());
   copy.setHintingPreference(font.hintingPreference());
@@ -34,6 +35,7 @@ QList<QGlyphRun> TThreadFonts::Runs(const QList<QGlyphRun>& runs) {
       font.setHintingPreference(other.hintingPreference());
       font.setKerning(false);
       font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferMatch | QFont::NoFontMerging));
+      if (fFaces.size() >= kKept) fFaces.clear();
       QRawFont face = QRawFont::fromFont(font);
       const bool same = face.isValid() && face.familyName() == family && qRound(face.pixelSize()) == pixelSize &&
                         face.weight() == weight && face.style() == style;

@@ -32,6 +32,7 @@ class TThreadFonts {
     return qHashMulti(seed, key.family, key.pixelSize, key.weight, key.style, key.hinting);
   }
 
+  static constexpr qsizetype kKept = 64;  // fonts and faces kept, each
   QHash<QFont, QFont> fFonts;
   QHash<TFaceKey, QRawFont> fFaces;  // invalid: no match
 };
