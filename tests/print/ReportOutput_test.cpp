@@ -1,5 +1,6 @@
 #include "ReportFixture.h"
 #include "boleto/base/Error.h"
+#include "print/report/output/PdfOutput.h"
 #include "print/report/output/PrinterOutput.h"
 #include "support/QtPrinters.h"
 
@@ -109,6 +110,33 @@ TEST(ReportOutput, LongPdfKeepsEveryPageInOrderAndAStopMidwayLeavesNothing) {
     EXPECT_THROW(report->ExportPdf(pdf), ECobException);
   }
   EXPECT_TRUE(Files(dir).isEmpty());
+}
+
+// Two documents written at once, page by page in turn, each on a writer of
+// its own: both complete, each with its own pages.
+TEST(ReportOutput, TwoPdfsWrittenAtOnceBothComplete) {
+  QTemporaryDir dir;
+  auto report = SlipReport(40);  // ten pages
+  ASSERT_TRUE(report->Prepare());
+  const TPageStore& pages = report->Pages();
+  ASSERT_EQ(pages.Count(), 10);
+  const QString names[2] = {dir.filePath(QStringLiteral("a.pdf")), dir.filePath(QStringLiteral("b.pdf"))};
+  {
+    QFile a(names[0]), b(names[1]);
+    ASSERT_TRUE(a.open(QIODevice::WriteOnly) && b.open(QIODevice::WriteOnly));
+    TPdfSink first(a, *report), second(b, *report);
+    for (int i = 0; i < pages.Count(); ++i) {
+      first.AddPage(TReportPage(pages.Page(i)));
+      if (i % 2 == 0) second.AddPage(TReportPage(pages.Page(i)));
+    }
+    first.Finish();
+    second.Finish();
+  }
+  EXPECT_EQ(PdfInfo(names[0], QStringLiteral("Pages")), QStringLiteral("10"));
+  EXPECT_EQ(PdfInfo(names[1], QStringLiteral("Pages")), QStringLiteral("5"));
+  const QString last = RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("5"), QStringLiteral("-l"),
+                                                             QStringLiteral("5"), names[1], QStringLiteral("-")});
+  EXPECT_TRUE(last.contains(QRegularExpression(QStringLiteral("\\bRegistro 33\\b")))) << last.toStdString();
 }
 
 TEST(ReportOutput, PdfPaperSizesAndOrientations) {
