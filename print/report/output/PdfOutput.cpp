@@ -29,7 +29,20 @@ TPdfSink::TPdfSink(QIODevice& device, const TReport& report) : fWriter(&device) 
   fWriter.setPageLayout(PaperLayout(report));
   fWriter.setTitle(report.Title);
   fWriter.setCreator(QStringLiteral("Quelvaro"));
-  fWriterJob = std::make_unique<TWriterJob>([this] { Write(); });
+  // The writer loads its faces for the report's texts while the first page
+  // is prepared.
+  QList<QFont> fonts;
+  auto collect = [&fonts](const TReportBand& band) {
+    for (const auto& element : band.Elements()) {
+      const TElementKind kind = element->Kind();
+      if (kind != ekLabel && kind != ekAngleLabel && kind != ekMemo) continue;
+      const QFont& font = element->Font();
+      if (!fonts.contains(font)) fonts.append(font);
+    }
+  };
+  for (const auto& band : report.Bands()) collect(*band);
+  collect(report.PageElements());
+  fWriterJob = std::make_unique<TWriterJob>([this, fonts] { Write(fonts); });
 }
 
 TPdfSink::~TPdfSink() { Stop(); }
@@ -61,9 +74,10 @@ void TPdfSink::Queue(TReportPage&& page) {
   // `drawn` ends here, on this thread, with the glyphs it shaped.
 }
 
-void TPdfSink::Write() {
+void TPdfSink::Write(const QList<QFont>& reportFonts) {
   // Kept with the thread, which serves document after document.
   thread_local TThreadFonts fonts;
+  for (const QFont& font : reportFonts) fonts.Warm(font);
   for (;;) {
     std::unique_lock<std::mutex> lock(fLock);
     fChanged.wait(lock, [this] { return !fQueue.empty() || fClosing; });

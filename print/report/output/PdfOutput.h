@@ -10,6 +10,8 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QList>
+#include <QFont>
 #include <condition_variable>
 #include <deque>
 #include <memory>
@@ -36,7 +38,7 @@ class TPdfSink : public TPageSink {
 
  private:
   void Queue(TReportPage&& page);
-  void Write();  // the writer thread
+  void Write(const QList<QFont>& reportFonts);  // the writer thread
   void Draw(TReportPage& page);
   void Stop();
 

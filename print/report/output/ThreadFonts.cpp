@@ -15,6 +15,15 @@ QFont TThreadFonts::Font(const QFont& font) {
   return copy;
 }
 
+void TThreadFonts::Warm(const QFont& font) {
+  if (fFonts.contains(font)) return;
+  const QRawFont face = QRawFont::fromFont(Font(font));
+  if (!face.isValid()) return;
+  const TFaceKey key{face.familyName(), qRound(face.pixelSize()), face.weight(), int(face.style()),
+                     int(face.hintingPreference())};
+  if (!fFaces.contains(key) && fFaces.size() < kKept) fFaces.insert(key, face);
+}
+
 QList<QGlyphRun> TThreadFonts::Runs(const QList<QGlyphRun>& runs) {
   QList<QGlyphRun> result;
   result.reserve(runs.size());

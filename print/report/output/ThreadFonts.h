@@ -15,6 +15,8 @@ class TThreadFonts {
  public:
   // This thread's copy of `font`.
   QFont Font(const QFont& font);
+  // Loads the face that `font` shapes with, ahead of the runs that use it.
+  void Warm(const QFont& font);
   // `runs` drawn with this thread's faces; empty when some face has no
   // match here (the text is then shaped again from its characters).
   QList<QGlyphRun> Runs(const QList<QGlyphRun>& runs);
