@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace cob::report {
 
@@ -51,17 +52,20 @@ class TWorker {
   std::thread fThread;  // last: starts once the rest is ready
 };
 
+// Threads waiting for a job. A thread never ends by itself: each one is
+// kept here between jobs and joined when the application ends, so none is
+// still running while the process tears down what it used.
 std::mutex gIdleLock;
-TWorker* gIdle = nullptr;
+std::vector<TWorker*> gIdle;
 bool gCleanupSet = false;
 
 void EndIdle() {
-  TWorker* idle = nullptr;
+  std::vector<TWorker*> idle;
   {
     std::lock_guard<std::mutex> guard(gIdleLock);
     std::swap(idle, gIdle);
   }
-  if (idle) idle->Quit();
+  for (TWorker* worker : idle) worker->Quit();
 }
 
 void TWorker::Loop() {
@@ -78,21 +82,18 @@ void TWorker::Loop() {
     }
     job();
     job = nullptr;
+    // Back among the idle threads before the job counts as ended, so that
+    // whoever waits for it finds this thread to end with the application.
+    {
+      std::lock_guard<std::mutex> guard(gIdleLock);
+      gIdle.push_back(this);
+    }
     {
       std::lock_guard<std::mutex> guard(state->lock);
       state->done = true;
     }
     state->ended.notify_all();
     state.reset();
-    std::lock_guard<std::mutex> guard(gIdleLock);
-    if (!gIdle) {
-      gIdle = this;
-      continue;
-    }
-    // Another thread is already kept: this one ends by itself.
-    fThread.detach();
-    delete this;
-    return;
   }
 }
 
@@ -102,7 +103,10 @@ TWriterJob::TWriterJob(std::function<void()> job) : fState(std::make_shared<TSta
   TWorker* worker = nullptr;
   {
     std::lock_guard<std::mutex> guard(gIdleLock);
-    std::swap(worker, gIdle);
+    if (!gIdle.empty()) {
+      worker = gIdle.back();
+      gIdle.pop_back();
+    }
     if (!gCleanupSet && QCoreApplication::instance()) {
       qAddPostRoutine(EndIdle);
       gCleanupSet = true;

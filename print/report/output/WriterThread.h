@@ -1,9 +1,9 @@
 #pragma once
 // Writer threads for the outputs that write while pages are prepared. A
-// thread that ends its job waits for the next one (one such thread is
-// kept), so that what it loaded for the last document (fonts, above all)
-// serves the next; a job that finds no idle thread gets a new one. The
-// thread kept is ended with the application.
+// thread that ends its job waits for the next one, so that what it loaded
+// for the last document (fonts, above all) serves the next; a job that
+// finds no idle thread gets a new one. Every thread is ended with the
+// application, never on its own.
 #include <functional>
 #include <memory>
 
