@@ -12,6 +12,7 @@
 #include "boleto/CobErros.h"
 #include "boleto/CobTitulo.h"
 #include "boleto/base/Error.h"
+#include "support/Mensagem.h"
 
 namespace {
 
@@ -51,14 +52,7 @@ class CobBoletoFCClassTest : public ::testing::Test {
   TImpressoraDeTeste impressora;
 };
 
-QString Mensagem(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const ECobException& e) {
-    return e.Mensagem();
-  }
-  return "(nada)";
-}
+const auto Mensagem = &teste::MensagemDe;
 
 TEST_F(CobBoletoFCClassTest, DefaultsAndSimpleSetters) {
   TImpressoraDeTeste nova;

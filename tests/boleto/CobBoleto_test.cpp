@@ -11,6 +11,7 @@
 #include "boleto/CobTitulo.h"
 #include "boleto/CobWebService.h"
 #include "boleto/base/Error.h"
+#include "support/Mensagem.h"
 
 namespace {
 
@@ -56,14 +57,7 @@ void PreencherCedente(TCobCedente* c) {
   c->SetContaDigito("6");
 }
 
-QString Mensagem(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const ECobException& e) {
-    return e.Mensagem();
-  }
-  return "(nada)";
-}
+const auto Mensagem = &teste::MensagemDe;
 
 TEST(CobBoleto, DefaultsAfterConstruction) {
   TCobBoleto boleto;

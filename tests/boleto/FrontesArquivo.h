@@ -10,18 +10,11 @@
 #include <functional>
 
 #include "boleto/base/Error.h"
+#include "support/Mensagem.h"
 
 namespace teste {
 
-// The message the call raised, or "(nada)" when it raised nothing.
-inline QString Mensagem(const std::function<void()>& AChamada) {
-  try {
-    AChamada();
-  } catch (const ECobException& e) {
-    return e.Mensagem();
-  }
-  return QStringLiteral("(nada)");
-}
+inline const auto Mensagem = &teste::MensagemDe;
 
 // Makes APasta the working folder until the end of the scope.
 class TPastaAtual {

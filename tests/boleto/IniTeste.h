@@ -8,6 +8,7 @@
 #include "boleto/base/Dates.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Money.h"
+#include "support/Mensagem.h"
 
 namespace teste {
 
@@ -15,15 +16,6 @@ inline QString ArquivoIni(const char* ANome) {
   return QStringLiteral(QUELVARO_TEST_DATA "/ini/") + QString::fromUtf8(ANome);
 }
 
-// The message raised by AFuncao, or "(nada)" when it returns.
-inline QString MensagemDe(const std::function<void()>& AFuncao) {
-  try {
-    AFuncao();
-  } catch (const ECobException& e) {
-    return e.Mensagem();
-  }
-  return QStringLiteral("(nada)");
-}
 
 // One property compared as text: the row's name appears in a failure.
 struct Campo {
