@@ -142,6 +142,7 @@ void TCobBoletoFCClass::SetNomeArquivo(const QString& AValue) {
 }
 
 QString TCobBoletoFCClass::GetArquivoLogo() {
+  ChecarLink();
   const QString base = ComBarraFinal(GetDirLogo()) + cob::IntToStrZero(fCobBoleto->Banco()->Numero(), 3);
   const QString png = base + QStringLiteral(".png");
   if (QFileInfo::exists(png)) return png;
@@ -149,10 +150,12 @@ QString TCobBoletoFCClass::GetArquivoLogo() {
 }
 
 QString TCobBoletoFCClass::DefineAceiteImpressao(TCobTitulo* ATitulo) {
+  ChecarLink();
   return fCobBoleto->Banco()->BancoClass()->DefineAceiteImpressao(ATitulo);
 }
 
 QString TCobBoletoFCClass::TituloRelatorio() {
+  ChecarLink();
   const TCobCedente* cedente = fCobBoleto->Cedente();
   return QStringLiteral("Boleto - ") + fCobBoleto->Banco()->Nome() + QStringLiteral(" Ag:") +
          cedente->Agencia() + u'-' + cedente->AgenciaDigito() + QStringLiteral(" Conta:") +
@@ -169,10 +172,13 @@ void TCobBoletoFCClass::CarregaLogo(TCobPicture& PictureLogo, int NumeroBanco) {
 }
 
 QString TCobBoletoFCClass::GetNomeArquivoPdfIndividual(const QString& ANomeArquivo, int AIndex) {
+  ChecarLink();
   const QString digitos =
       cob::OnlyNumber(fCobBoleto->ListadeBoletos()->Items(AIndex)->NumeroDocumento());
   if (ANomeArquivo.isEmpty()) return PastaPrograma() + digitos + QStringLiteral(".pdf");
-  return TrocarExtensao(TrocarExtensao(ANomeArquivo, QString()) + u'_' + digitos, QStringLiteral(".pdf"));
+  // The stem keeps every point it has ("lote.2024.txt" gives "lote.2024_<digits>.pdf"): the
+  // extension is taken off once, before the digits are joined.
+  return TrocarExtensao(ANomeArquivo, QString()) + u'_' + digitos + QStringLiteral(".pdf");
 }
 
 void TCobBoletoFCClass::ChecarLink() const {

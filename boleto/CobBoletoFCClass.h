@@ -92,6 +92,9 @@ class TCobBoletoFCClass : public TComponent {
   double MargemDireita() const { return FMargemDireita; }
   void SetMargemDireita(double AValue) { FMargemDireita = AValue; }
 
+  // The helpers below that read the linked boleto component raise
+  // kComponenteSemCobBoleto when the printer is not linked to one.
+
   // The logo file of the linked component's bank: DirLogo + three-digit bank
   // number + ".png" when that file exists, else ".bmp".
   QString GetArquivoLogo();
@@ -103,8 +106,12 @@ class TCobBoletoFCClass : public TComponent {
   QString DefineAceiteImpressao(TCobTitulo* ATitulo);
   // "Boleto - <bank> Ag:<agency>-<digit> Conta:<account>-<digit>".
   QString TituloRelatorio();
-  // Fills the picture through OnObterLogo, or from ArquivoLogo when it exists.
+  // Fills the picture through OnObterLogo (no link needed), or from
+  // ArquivoLogo when it exists.
   void CarregaLogo(TCobPicture& PictureLogo, int NumeroBanco);
+  // The base name without its extension + "_" + the digits of the title's
+  // NumeroDocumento + ".pdf"; an empty base gives the program folder + the
+  // digits + ".pdf".
   QString GetNomeArquivoPdfIndividual(const QString& ANomeArquivo, int AIndex);
 
   // Refuse a missing link and an empty title list; a concrete printer calls

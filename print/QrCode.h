@@ -1,7 +1,8 @@
 #pragma once
 // QR code: a payload becomes a square matrix of modules (libqrencode, error
-// correction level M, the smallest version that holds the payload, 8-bit
-// mode). Nothing here paints; the report layer draws the matrix.
+// correction level M; each segment in the densest of the numeric,
+// alphanumeric and 8-bit modes, so the version is the smallest that holds
+// the payload). Nothing here paints; the report layer draws the matrix.
 #include <QByteArray>
 #include <QString>
 

@@ -6,6 +6,7 @@
 
 #include <QFontMetricsF>
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -109,11 +110,19 @@ void AddMemo(const TReportElement& element, const QRectF& box, TClipper& clipper
   const double boxHeight = element.Has(efGrows) ? qMax(box.height(), total) : box.height();
   const QRectF printed(box.left(), box.top(), box.width(), boxHeight);
   const double top = element.Has(efVCentre) ? box.top() + (boxHeight - total) / 2 : box.top();
+  // A fixed box cuts between lines: a line that does not fit whole is left
+  // out. Only a box lower than one line shows its first line, cut.
   const bool cut = element.Has(efFixedBox);
+  const bool wholeLines = boxHeight + kTolerance >= lineHeight;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const TWrappedLine& line = lines[i];
     const double lineTop = top + lineHeight * double(i);
-    if (cut && lineTop >= printed.bottom()) break;
+    if (cut && wholeLines) {
+      if (lineTop + lineHeight > printed.bottom() + kTolerance) break;
+      if (lineTop < printed.top() - kTolerance) continue;
+    } else if (cut && (i > 0 || lineTop >= printed.bottom())) {
+      break;
+    }
     if (line.text.isEmpty()) continue;
     TPagePrimitive item;
     item.kind = pkText;
@@ -243,20 +252,65 @@ double PrintedHeight(const TReportElement& element) {
   return qMax(element.Box().height(), element.LineHeight() * double(lines.size()));
 }
 
-double PrintedHeight(const TReportBand& band) {
-  double height = band.Height();
-  for (const auto& element : band.Elements())
+double PrintedHeight(const TReportBand& band) { return TGrowth(band.Elements()).BandHeight(band.Height()); }
+
+TGrowth::TGrowth(const std::vector<std::unique_ptr<TReportElement>>& elements) {
+  struct TGrowing {
+    QRectF box;
+    double growth;
+  };
+  std::vector<TGrowing> growing;
+  for (const auto& element : elements)
     if (element->Visible() && element->Has(efGrows))
-      height = qMax(height, element->Box().top() + PrintedHeight(*element));
+      growing.push_back({element->Box(), qMax(0.0, PrintedHeight(*element) - element->Box().height())});
+  if (growing.empty()) return;
+  // In the order of their tops, a growing element is first moved by those
+  // above it, then pushes what lies below it by its move plus its growth.
+  std::stable_sort(growing.begin(), growing.end(),
+                   [](const TGrowing& a, const TGrowing& b) { return a.box.top() < b.box.top(); });
+  for (const TGrowing& g : growing) {
+    const double moved = ShiftAt(g.box.top());
+    fPushes.push_back({g.box.bottom(), moved + g.growth, g.box.top() + moved + g.box.height() + g.growth});
+  }
+}
+
+double TGrowth::ShiftAt(double y) const {
+  double shift = 0;
+  for (const TPush& push : fPushes)
+    if (y >= push.from - kBelowTolerance) shift = qMax(shift, push.amount);
+  return shift;
+}
+
+QRectF TGrowth::Moved(const TReportElement& element) const {
+  const QRectF& box = element.Box();
+  if (fPushes.empty()) return box;
+  switch (element.Kind()) {
+    case ekHLine:
+      // A rule lies where it is drawn, through the middle of its box.
+      return box.translated(0, ShiftAt(box.center().y()));
+    case ekVLine:
+    case ekFrame: {
+      // A rule or frame that reaches past a growing element stretches with it.
+      const double top = ShiftAt(box.top());
+      return QRectF(box.left(), box.top() + top, box.width(), box.height() + ShiftAt(box.bottom()) - top);
+    }
+    default: return box.translated(0, ShiftAt(box.top()));
+  }
+}
+
+double TGrowth::BandHeight(double designHeight) const {
+  double height = designHeight;
+  for (const TPush& push : fPushes) height = qMax(height, qMax(designHeight + push.amount, push.printedBottom));
   return height;
 }
 
 void LayoutElements(const std::vector<std::unique_ptr<TReportElement>>& elements, QPointF origin,
                     const QRectF& area, TReportPage& page) {
   TClipper clipper(page, area);
+  const TGrowth growth(elements);
   for (const auto& element : elements) {
     if (!element->Visible()) continue;
-    const QRectF box = element->Box().translated(origin);
+    const QRectF box = growth.Moved(*element).translated(origin);
     switch (element->Kind()) {
       case ekLabel:
       case ekAngleLabel: AddLabel(*element, box, clipper, page); break;

@@ -21,8 +21,40 @@ std::vector<TWrappedLine> WrapText(const QString& text, const QFont& font, doubl
 // Height of the element as printed: a growing memo grows to its lines.
 double PrintedHeight(const TReportElement& element);
 
-// Height of the band as printed: its own, or more when a growing element
-// reaches further down.
+// How the growing elements of a band move what lies below them. A growing
+// element that prints taller than its box (its growth) pushes every element
+// whose top is at or below its bottom down by its growth, plus whatever
+// pushed the growing element itself; a rule is below when the line it
+// draws is, and a vertical rule or frame that reaches past a growing element
+// stretches. The band grows by the largest push.
+class TGrowth {
+ public:
+  explicit TGrowth(const std::vector<std::unique_ptr<TReportElement>>& elements);
+
+  // How far a point of the band at design height `y` moves down.
+  double ShiftAt(double y) const;
+  // The element's box as printed (a growing memo keeps its design height
+  // here; its lines run on below it).
+  QRectF Moved(const TReportElement& element) const;
+  // The band's printed height: its own plus the largest push, or more when
+  // a growing element reaches further down.
+  double BandHeight(double designHeight) const;
+
+  // An element whose top lies this close above a growing element's bottom
+  // still counts as below it (tables round their boxes to whole pixels).
+  static constexpr double kBelowTolerance = 2.0;
+
+ private:
+  struct TPush {
+    double from;           // design bottom of the growing element
+    double amount;         // how far what lies below moves
+    double printedBottom;  // where the grown element ends
+  };
+  std::vector<TPush> fPushes;
+};
+
+// Height of the band as printed: its design height plus what its growing
+// elements push (see TGrowth).
 double PrintedHeight(const TReportBand& band);
 
 // Adds the visible elements of `elements` to `page`, with their boxes moved

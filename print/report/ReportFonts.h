@@ -21,6 +21,12 @@ QString MappedFamily(const QString& family);
 // kTextScale; `symbols` selects the symbol face.
 QFont ReportFont(const QString& family, double heightPx, bool bold, bool symbols);
 
+// The CSS font-family list for text drawn in `drawnFamily` (a free face of
+// the table or any other): that face, the Windows face it stands for, then
+// the generic family of its kind (monospace for Courier New's stand-in), so
+// a browser without either face keeps the columns of fixed-width text.
+QString CssFontFamilies(const QString& drawnFamily);
+
 // The text as the symbol face shows it: '"' becomes the cut mark.
 QString SymbolText(const QString& text);
 

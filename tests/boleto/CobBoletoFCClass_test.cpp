@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include "boleto/CobBanco.h"
@@ -54,6 +55,12 @@ class CobBoletoFCClassTest : public ::testing::Test {
 
 const auto Mensagem = &teste::MensagemDe;
 
+// A picture that remembers the file it was loaded from.
+struct TFiguraDeTeste : TCobPicture {
+  QString arquivo;
+  void LoadFromFile(const QString& AArquivo) override { arquivo = AArquivo; }
+};
+
 TEST_F(CobBoletoFCClassTest, DefaultsAndSimpleSetters) {
   TImpressoraDeTeste nova;
   EXPECT_EQ(nova.LayOut(), lPadrao);
@@ -88,6 +95,32 @@ TEST_F(CobBoletoFCClassTest, ChecksComeInOrder) {
   EXPECT_TRUE(impressora.MostrarPreview());
   EXPECT_TRUE(impressora.MostrarSetup());
   EXPECT_EQ(impressora.PrinterName(), "laser");
+}
+
+// Every helper that reads the boleto component refuses a printer without
+// one instead of reaching through a null link.
+TEST_F(CobBoletoFCClassTest, HelpersRefuseAPrinterWithoutBoleto) {
+  TImpressoraDeTeste solta;
+  TCobTitulo* titulo = boleto.CriarTituloNaLista();
+  TFiguraDeTeste figura;
+  const std::pair<const char*, std::function<void()>> chamadas[] = {
+      {"GetArquivoLogo", [&] { solta.GetArquivoLogo(); }},
+      {"DefineAceiteImpressao", [&] { solta.DefineAceiteImpressao(titulo); }},
+      {"TituloRelatorio", [&] { solta.TituloRelatorio(); }},
+      {"CarregaLogo", [&] { solta.CarregaLogo(figura, 748); }},
+      {"GetNomeArquivoPdfIndividual", [&] { solta.GetNomeArquivoPdfIndividual("lote.txt", 0); }},
+      {"GetNomeArquivoPdfIndividual, base vazia", [&] { solta.GetNomeArquivoPdfIndividual("", 0); }},
+  };
+  for (const auto& [nome, chamada] : chamadas) {
+    SCOPED_TRACE(nome);
+    EXPECT_EQ(Mensagem(chamada), CobErros::kComponenteSemCobBoleto);
+  }
+  EXPECT_TRUE(figura.arquivo.isEmpty());
+  // A logo supplied by the event needs no component.
+  int numeroVisto = 0;
+  solta.OnObterLogo = [&](TCobPicture&, int numero) { numeroVisto = numero; };
+  solta.CarregaLogo(figura, 748);
+  EXPECT_EQ(numeroVisto, 748);
 }
 
 TEST_F(CobBoletoFCClassTest, OutputNames) {
@@ -132,11 +165,34 @@ TEST_F(CobBoletoFCClassTest, OutputNames) {
   EXPECT_EQ(impressora.GetNomeArquivoPdfIndividual("/x/a.b/nome", 0), "/x/a.b/nome_12345.pdf");
 }
 
-// A picture that remembers the file it was loaded from.
-struct TFiguraDeTeste : TCobPicture {
-  QString arquivo;
-  void LoadFromFile(const QString& AArquivo) override { arquivo = AArquivo; }
-};
+// Points inside the stem stay; only the extension gives way to ".pdf", so
+// every title of a lot gets a file of its own.
+TEST_F(CobBoletoFCClassTest, PerTitleNameKeepsThePointsOfTheStem) {
+  const char* documentos[] = {"12/345", "12/346", "A-7"};
+  for (const char* d : documentos) boleto.CriarTituloNaLista()->SetNumeroDocumento(d);
+  struct Caso {
+    const char* base;
+    int indice;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {"/srv/lote.2024.txt", 0, "/srv/lote.2024_12345.pdf"},
+      {"/srv/lote.2024.txt", 1, "/srv/lote.2024_12346.pdf"},
+      {"/srv/lote.2024.txt", 2, "/srv/lote.2024_7.pdf"},
+      {"/srv/v1.2/lote.2024", 0, "/srv/v1.2/lote_12345.pdf"},  // the last point is the extension's
+      {"/srv/v1.2/lote", 0, "/srv/v1.2/lote_12345.pdf"},       // a point in a folder is no extension
+      {"/srv/lote.pdf", 1, "/srv/lote_12346.pdf"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.base);
+    EXPECT_EQ(impressora.GetNomeArquivoPdfIndividual(c.base, c.indice), c.esperado);
+  }
+  impressora.SetNomeArquivo("/srv/lote.2024.txt");
+  QStringList escritos;
+  for (int i = 0; i < 3; ++i) escritos << impressora.GerarPDF(i);
+  EXPECT_EQ(escritos, QStringList({"/srv/lote.2024_12345.pdf", "/srv/lote.2024_12346.pdf", "/srv/lote.2024_7.pdf"}));
+  EXPECT_EQ(impressora.NomeArquivo(), "/srv/lote.2024.txt");
+}
 
 TEST_F(CobBoletoFCClassTest, LogoFileByBankNumber) {
   QTemporaryDir dir;

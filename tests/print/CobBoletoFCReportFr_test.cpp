@@ -197,7 +197,9 @@ TEST_F(Formulario, BandaOpcionalDoLayoutEQrCodeDaFicha) {
     ASSERT_EQ(r.Pages().Count(), 1);
     QStringList textos;
     for (const auto& item : r.Pages().Page(0).items) textos << item.text;
-    if (c.textoDaBanda) EXPECT_TRUE(textos.contains(QString::fromUtf8(c.textoDaBanda)));
+    if (c.textoDaBanda) {
+      EXPECT_TRUE(textos.contains(QString::fromUtf8(c.textoDaBanda)));
+    }
     const auto& qr = r.Element(QStringLiteral("imgQrCodePixLayoutBoleto"));
     EXPECT_EQ(qr.Visible() && qr.Text() == titulo->QrCode()->emv(), c.qrNaFicha);
   }

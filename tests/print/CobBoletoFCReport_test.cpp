@@ -158,9 +158,10 @@ TEST_F(BoletoImpresso, ArquivoQueNaoPodeSerGravadoNomeiaOCaminho) {
   impressora.SetNomeArquivo(Caminho(QStringLiteral("boleto")));
   const QString html = Recusa([&] { boleto.GerarHTML(); });
   QFile::setPermissions(pasta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-  if (html != QStringLiteral("(não recusou)"))  // root writes anywhere
+  if (html != QStringLiteral("(não recusou)")) {  // root writes anywhere
     EXPECT_EQ(html, CobErros::kArquivoNaoGravado + QLatin1Char('"') +
                         QDir::toNativeSeparators(Caminho(QStringLiteral("boleto.html"))) + QLatin1Char('"'));
+  }
   EXPECT_EQ(Arquivos(pasta.path()).filter(QStringLiteral("boleto")).size(), html == QStringLiteral("(não recusou)") ? 1 : 0);
 }
 

@@ -72,7 +72,9 @@ TEST(ElementLayout, MemoWrapsJustifiesAndIsCutAtItsBox) {
   const auto& items = laid.Layout();
   const double lineHeight = memo.LineHeight();
   ASSERT_GT(lineHeight, 10);
-  const int fitting = int(std::ceil(40 / lineHeight));  // the last one crosses the bottom and is cut
+  // The line that would cross the bottom is left out whole, not cut.
+  const int fitting = int(std::floor(40 / lineHeight));
+  ASSERT_LT(fitting * lineHeight, 40 - 1);  // a fifth line would print a sliver
   ASSERT_EQ(int(items.size()), fitting);
   EXPECT_EQ(items[0].text, QStringLiteral("aaaa bbbb cccc dddd eeee"));
   EXPECT_TRUE(items[0].flags & pfJustify);
@@ -80,8 +82,50 @@ TEST(ElementLayout, MemoWrapsJustifiesAndIsCutAtItsBox) {
   EXPECT_EQ(items[1].text, QStringLiteral("ffff gggg"));
   EXPECT_FALSE(items[1].flags & pfJustify);  // last line of its paragraph
   EXPECT_NEAR(items[1].box.top(), lineHeight, 1e-9);
-  EXPECT_GE(items.back().clip, 0);
-  EXPECT_DOUBLE_EQ(laid.page.clips[std::size_t(items.back().clip)].bottom(), 40);
+  for (const auto& item : items) {
+    SCOPED_TRACE(item.text.toStdString());
+    EXPECT_LE(item.box.bottom(), 40 + 1e-9);
+  }
+}
+
+// Lines are drawn whole or not at all, also when a centred block is taller
+// than its box; a box lower than one line still shows its first line, cut.
+TEST(ElementLayout, FixedMemoDrawsOnlyWholeLines) {
+  struct Case {
+    const char* name;
+    double boxHeight;
+    unsigned flags;
+    std::vector<const char*> expected;
+  };
+  const Case cases[] = {
+      {"room for two and a half lines", 2.5, 0, {"um", "dois"}},
+      {"exactly three lines", 3, 0, {"um", "dois", "tres"}},
+      {"centred, room for three of five: the middle ones", 3, efVCentre, {"dois", "tres", "quatro"}},
+      // The block starts a line and a quarter above the box: "dois" would
+      // show its lower three quarters only.
+      {"centred, room for two and a half of five", 2.5, efVCentre, {"tres"}},
+      {"lower than one line", 0.6, 0, {"um"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Laid laid;
+    TReportElement& memo = laid.Add({"m", ekMemo, {0, 100, 300, 10}, 10, efFixedBox | c.flags});
+    const double lineHeight = memo.LineHeight();
+    memo.SetBox(QRectF(0, 100, 300, c.boxHeight * lineHeight));
+    memo.SetLines({QStringLiteral("um"), QStringLiteral("dois"), QStringLiteral("tres"), QStringLiteral("quatro"),
+                   QStringLiteral("cinco")});
+    QStringList drawn;
+    for (const auto& item : laid.Layout()) {
+      drawn << item.text;
+      if (c.boxHeight >= 1) {
+        EXPECT_GE(item.box.top(), memo.Box().top() - 0.5);
+        EXPECT_LE(item.box.bottom(), memo.Box().bottom() + 0.5);
+      }
+    }
+    QStringList expected;
+    for (const char* e : c.expected) expected << QString::fromLatin1(e);
+    EXPECT_EQ(drawn, expected);
+  }
 }
 
 TEST(ElementLayout, VerticalCentringAndTurnedLabels) {

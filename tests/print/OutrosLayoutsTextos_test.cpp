@@ -403,7 +403,9 @@ TEST_F(OutrosLayoutsTextos, CamposDoBancoEmCadaLayout) {
     for (const char* elemento : c.linhas) EXPECT_EQ(Texto(elemento), linha) << elemento;
     EXPECT_FALSE(CortadoNaPagina(r.Pages().Page(0), linha));
     EXPECT_EQ(Texto(c.barras), barras);
-    if (c.carteira) EXPECT_EQ(Texto(c.carteira), banco.MontarCampoCarteira(titulo));
+    if (c.carteira) {
+      EXPECT_EQ(Texto(c.carteira), banco.MontarCampoCarteira(titulo));
+    }
   }
 }
 

@@ -13,8 +13,15 @@ struct MatrixCase {
 TEST(QrCode, PayloadGivesMatrixOfItsVersion) {
   const MatrixCase cases[] = {
       {"short text, version 1", QStringLiteral("Quelvaro"), 21},
-      // 100 bytes need version 6 at level M (version 5 holds 84)
-      {"100 bytes, version 6", QString(100, QLatin1Char('A')).replace(0, 1, QLatin1Char('a')), 41},
+      // Capacities at level M: version 3 holds 101 digits, version 5 holds 122
+      // capital alphanumerics or 84 bytes, version 6 holds 106 bytes.
+      {"100 lower-case letters are bytes, version 6", QString(100, QLatin1Char('a')), 41},
+      {"100 digits in numeric mode, version 3", QString(100, QLatin1Char('7')), 29},
+      {"101 digits still version 3", QString(101, QLatin1Char('7')), 29},
+      {"102 digits, version 4", QString(102, QLatin1Char('7')), 33},
+      {"100 capitals in alphanumeric mode, version 5", QString(100, QLatin1Char('Q')), 37},
+      {"one lower-case letter does not turn the capitals into bytes",
+       QString(100, QLatin1Char('A')).replace(0, 1, QLatin1Char('a')), 37},
       {"accented text counts UTF-8 bytes", QString(43, QChar(0xe7)), 41},  // 86 bytes: past version 5
       {"empty payload", QString(), 0},
       {"too long for any version", QString(4000, QLatin1Char('x')), 0},

@@ -225,6 +225,33 @@ TEST(ReportOutput, HtmlIsOneSelfContainedFileWithItsText) {
   }
 }
 
+// Printed from a browser: A4 sheets at true size without margins, one page
+// per sheet and no blank sheet after the last; fixed-width text falls back
+// to a generic monospaced face where neither named face is installed.
+TEST(ReportOutput, HtmlPrintsOneA4SheetPerPage) {
+  QTemporaryDir dir;
+  const QString html = dir.filePath(QStringLiteral("boletos.html"));
+  ASSERT_TRUE(SlipReport(5)->ExportHtml(html));
+  QFile file(html);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QString content = QString::fromUtf8(file.readAll());
+  EXPECT_TRUE(content.contains(QStringLiteral("@page{size:A4 portrait;margin:0;}")));
+  EXPECT_EQ(content.count(QStringLiteral("class=\"page\" style=\"width:210.00mm;height:297.00mm;\"")), 2);
+  EXPECT_TRUE(content.contains(QStringLiteral(".page{margin:0;break-after:page;")));
+  EXPECT_TRUE(content.contains(QStringLiteral(".page:last-child{break-after:auto;page-break-after:auto;}")));
+  EXPECT_TRUE(content.contains(QStringLiteral("font-family:'Liberation Mono','Courier New',monospace;")));
+  EXPECT_TRUE(content.contains(QStringLiteral("font-family:'Liberation Sans','Arial',sans-serif;")));
+  EXPECT_FALSE(content.contains(QStringLiteral("'Liberation Mono',sans-serif")));
+
+  // Another paper is named by its size.
+  auto termica = SlipReport(1);
+  termica->SetPaper(QSizeF(80, 270), true);
+  ASSERT_TRUE(termica->ExportHtml(html));
+  QFile outro(html);
+  ASSERT_TRUE(outro.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(outro.readAll()).contains(QStringLiteral("@page{size:270.00mm 80.00mm;margin:0;}")));
+}
+
 TEST(ReportOutput, UnwritablePathIsNamedAndLeavesNothing) {
   QTemporaryDir dir;
   const QString missing = dir.filePath(QStringLiteral("nao-existe/saida"));

@@ -1,7 +1,9 @@
 #include "boleto/base/Error.h"
 #include "print/report/Report.h"
+#include "print/report/ElementLayout.h"
 
 #include <QRegularExpression>
+#include <map>
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -155,18 +157,79 @@ TEST(ReportPagination, HandlersHideBandsAndElementsAndEndTheData) {
   EXPECT_EQ(texts, (QStringList{"A1", "A3", "extra"}));
 }
 
+// A growing memo stretches its band by its growth (printed height minus
+// design height) and moves what lies below it by the same amount, whether or
+// not its lines reach the band's bottom edge; what lies beside or above it
+// stays.
 TEST(ReportPagination, GrowingMemoStretchesItsBand) {
-  auto report = Report({100, 100}, 1);
+  struct Case {
+    const char* name;
+    int lines;
+  };
+  const Case cases[] = {
+      {"one line: no growth", 1},
+      {"three lines: grows inside the band", 3},
+      {"twelve lines: reaches past the band's bottom", 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto report = Report({100, 100}, 1);
+    TReportBand& a = report->Band(QStringLiteral("A"));
+    a.AddElement({"memo", ekMemo, {0, 50, 300, 20}, 10, efGrows});
+    a.AddElement({"beside", ekLabel, {400, 55, 100, 12}, 10, 0, "beside"});
+    a.AddElement({"below", ekLabel, {0, 72, 100, 12}, 10, 0, "below"});
+    a.AddElement({"rule", ekHLine, {0, 64, 768, 16}});  // drawn at 72, below the memo's box
+    a.AddElement({"column", ekVLine, {390, 40, 10, 50}});  // runs from above the memo to below it
+    a.Element(QStringLiteral("memo")).SetLines(QStringList(c.lines, QStringLiteral("linha")));
+    const double lineHeight = a.Element(QStringLiteral("memo")).LineHeight();
+    const double growth = std::max(0.0, c.lines * lineHeight - 20);
+    EXPECT_NEAR(PrintedHeight(a), 100 + growth, 0.001);
+    ASSERT_TRUE(report->Prepare());
+    std::map<QString, double> tops;
+    for (const Placed& p : Texts(report->Pages())) tops.emplace(p.text, p.top);
+    EXPECT_NEAR(tops.at(QStringLiteral("beside")), 55, 0.001);
+    EXPECT_NEAR(tops.at(QStringLiteral("below")), 72 + growth, 0.001);
+    EXPECT_NEAR(tops.at(QStringLiteral("B1")), 100 + growth, 0.001);
+    const TReportPage& page = report->Pages().Page(0);
+    for (const TPagePrimitive& item : page.items) {
+      if (item.kind == pkHLine) {
+        EXPECT_NEAR(item.box.center().y(), 72 + growth, 0.001);
+      }
+      if (item.kind == pkVLine) {
+        EXPECT_NEAR(item.box.top(), 40, 0.001);
+        EXPECT_NEAR(item.box.bottom(), 90 + growth, 0.001);
+      }
+    }
+    // The memo's last line ends above the text moved below it.
+    double memoBottom = 0;
+    for (const TPagePrimitive& item : page.items)
+      if (item.text == QStringLiteral("linha")) memoBottom = std::max(memoBottom, item.box.bottom());
+    EXPECT_LE(memoBottom, tops.at(QStringLiteral("below")) + 0.001);
+  }
+}
+
+// Growing elements stacked in a band push in turn: the lower one is first
+// moved by the upper one, then pushes by its move plus its own growth.
+TEST(ReportPagination, StackedGrowingMemosAddTheirGrowth) {
+  auto report = Report({200}, 1);
   TReportBand& a = report->Band(QStringLiteral("A"));
-  a.AddElement({"memo", ekMemo, {0, 50, 300, 20}, 10, efGrows});
-  a.Element(QStringLiteral("memo")).SetLines(QStringList(12, QStringLiteral("linha")));
+  a.AddElement({"upper", ekMemo, {0, 20, 300, 20}, 10, efGrows});
+  a.AddElement({"lower", ekMemo, {0, 50, 300, 20}, 10, efGrows});
+  a.AddElement({"sideways", ekMemo, {400, 20, 300, 20}, 10, efGrows});  // beside the upper one
+  a.AddElement({"end", ekLabel, {0, 80, 100, 12}, 10, 0, "end"});
+  a.Element(QStringLiteral("upper")).SetLines(QStringList(4, QStringLiteral("u")));
+  a.Element(QStringLiteral("lower")).SetLines(QStringList(3, QStringLiteral("l")));
+  a.Element(QStringLiteral("sideways")).SetLines(QStringList(6, QStringLiteral("s")));
+  const double lineHeight = a.Element(QStringLiteral("upper")).LineHeight();
+  const double upper = 4 * lineHeight - 20, lower = 3 * lineHeight - 20, sideways = 6 * lineHeight - 20;
+  // Side by side, the larger push wins; they do not add up.
+  EXPECT_NEAR(PrintedHeight(a), 200 + sideways + lower, 0.001);
   ASSERT_TRUE(report->Prepare());
-  const double lineHeight = a.Element(QStringLiteral("memo")).LineHeight();
-  const auto placed = Texts(report->Pages());
-  ASSERT_EQ(placed.size(), 14u);
-  EXPECT_EQ(placed.back().text, QStringLiteral("B1"));
-  EXPECT_NEAR(placed.back().top, 50 + 12 * lineHeight, 0.001);
-  EXPECT_NEAR(placed[12].top, 50 + 11 * lineHeight, 0.001);
+  std::map<QString, double> firstTop;
+  for (const Placed& p : Texts(report->Pages())) firstTop.emplace(p.text, p.top);
+  EXPECT_NEAR(firstTop.at(QStringLiteral("u")), 20, 0.001);
+  EXPECT_NEAR(firstTop.at(QStringLiteral("l")), 50 + std::max(upper, sideways), 0.001);
+  EXPECT_NEAR(firstTop.at(QStringLiteral("end")), 80 + std::max(upper, sideways) + lower, 0.001);
 }
 
 TEST(ReportPagination, NoRecordsNoPages) {

@@ -2,10 +2,12 @@
 
 #include "print/report/PageRenderer.h"
 #include "print/report/ReportFonts.h"
+#include "print/report/ReportTypes.h"
 #include "print/report/output/OutputFile.h"
 
 #include <QBuffer>
 #include <QPainter>
+#include <cmath>
 
 namespace cob::report {
 
@@ -34,10 +36,32 @@ QByteArray GraphicsPng(const TReportPage& page) {
 }
 
 QString FontCss(const QFont& font) {
-  QString family = font.family();
-  family.remove(QLatin1Char('\''));
-  return QStringLiteral("font-family:'%1',sans-serif;font-size:%2;font-weight:%3;")
-      .arg(family, Px(font.pixelSize() / kTextScale), font.bold() ? QStringLiteral("bold") : QStringLiteral("normal"));
+  return QStringLiteral("font-family:%1;font-size:%2;font-weight:%3;")
+      .arg(CssFontFamilies(font.family()), Px(font.pixelSize() / kTextScale),
+           font.bold() ? QStringLiteral("bold") : QStringLiteral("normal"));
+}
+
+// Millimetres with two decimals, cut (not rounded) so that a page never
+// reaches past the sheet it is printed on.
+QString Mm(double px) { return QString::number(std::floor(PxToMm(px) * 100.0 + 1e-6) / 100.0, 'f', 2) + QStringLiteral("mm"); }
+
+// The @page rule: the paper of the report's pages, without margins (the
+// layouts carry their own).
+QString PageRule(const TPageStore& pages) {
+  if (pages.Count() == 0) return QStringLiteral("@page{size:A4;margin:0;}\n");
+  const QSizeF size = pages.Page(0).size;
+  const QSizeF a4(MmToPx(210), MmToPx(297));
+  const auto near = [](const QSizeF& a, const QSizeF& b) {
+    return std::abs(a.width() - b.width()) < 1 && std::abs(a.height() - b.height()) < 1;
+  };
+  QString paper;
+  if (near(size, a4))
+    paper = QStringLiteral("A4 portrait");
+  else if (near(size, a4.transposed()))
+    paper = QStringLiteral("A4 landscape");
+  else
+    paper = Mm(size.width()) + QLatin1Char(' ') + Mm(size.height());
+  return QStringLiteral("@page{size:%1;margin:0;}\n").arg(paper);
 }
 
 QString TextDiv(const TPagePrimitive& item) {
@@ -54,10 +78,9 @@ QString TextDiv(const TPagePrimitive& item) {
 
 void AppendPage(QString& html, const TReportPage& page) {
   html += QStringLiteral("<div class=\"page\" style=\"width:%1;height:%2;\">\n")
-              .arg(Px(page.size.width()), Px(page.size.height()));
-  html += QStringLiteral("<img alt=\"\" src=\"data:image/png;base64,%1\" style=\"width:%2;height:%3;\">\n")
-              .arg(QString::fromLatin1(GraphicsPng(page).toBase64()), Px(page.size.width()),
-                   Px(page.size.height()));
+              .arg(Mm(page.size.width()), Mm(page.size.height()));
+  html += QStringLiteral("<img alt=\"\" src=\"data:image/png;base64,%1\" style=\"width:100%;height:100%;\">\n")
+              .arg(QString::fromLatin1(GraphicsPng(page).toBase64()));
   for (const TPagePrimitive& item : page.items) {
     if (item.kind != pkText) continue;
     if (item.clip < 0) {
@@ -85,9 +108,14 @@ QByteArray HtmlDocument(const TPageStore& pages, const QString& title) {
                      ".page img{position:absolute;left:0;top:0;}\n"
                      ".t{position:absolute;white-space:pre;color:#000;}\n"
                      ".c{position:absolute;overflow:hidden;}\n"
-                     "@media print{body{background:none;padding:0;}.page{margin:0;page-break-after:always;}}\n"
+                     "%2"
+                     // One page per sheet: a break after every page but the
+                     // last, so no blank sheet follows.
+                     "@media print{html,body{background:none;margin:0;padding:0;}"
+                     ".page{margin:0;break-after:page;page-break-after:always;}"
+                     ".page:last-child{break-after:auto;page-break-after:auto;}}\n"
                      "</style>\n</head>\n<body>\n")
-                     .arg(title.toHtmlEscaped());
+                     .arg(title.toHtmlEscaped(), PageRule(pages));
   for (const TReportPage& page : pages.All()) AppendPage(html, page);
   html += QStringLiteral("</body>\n</html>\n");
   return html.toUtf8();
