@@ -50,10 +50,13 @@ QString GerarMensagemPadraoAbatimento(const TCobTitulo& Titulo) {
   return linha;
 }
 
+double ValorDoDesconto(TCobBoleto& ABoleto, TCobTipoDesconto ATipo, double AValor, const TCobTitulo& Titulo) {
+  return EhPercentual(ATipo) ? ABoleto.CalcularPercentualValor(AValor, Titulo.ValorDocumento().ToDouble()) : AValor;
+}
+
 QString GerarMensagemPadraoDesconto(TCobBoleto& ABoleto, TCobTipoDesconto ATipo, double AValor,
                                     const TCobTitulo& Titulo, TDateTime AData) {
-  const double valor =
-      EhPercentual(ATipo) ? ABoleto.CalcularPercentualValor(AValor, Titulo.ValorDocumento().ToDouble()) : AValor;
+  const double valor = ValorDoDesconto(ABoleto, ATipo, AValor, Titulo);
   const QString inicio = QStringLiteral("Conceder desconto de ") + FormatFloat(kMascaraReais, valor);
   const QString ateData = inicio + QStringLiteral(" para pagamento até ") + Data(AData);
   const QString porDiaCorrido = inicio + QStringLiteral(" por dia de antecipaçao corrido.");

@@ -33,6 +33,10 @@ QString GerarMensagemPadraoAbatimento(const TCobTitulo& Titulo);
 // the document value for the three percentage kinds) and limit date.
 QString GerarMensagemPadraoDesconto(TCobBoleto& ABoleto, TCobTipoDesconto ATipo, double AValor,
                                     const TCobTitulo& Titulo, TDateTime AData);
+// The amount a discount slot gives on the title, as its line states it: the
+// value itself, or for the three percentage kinds that rate of the document
+// value.
+double ValorDoDesconto(TCobBoleto& ABoleto, TCobTipoDesconto ATipo, double AValor, const TCobTitulo& Titulo);
 QString GerarMensagemPadraoJuros(const TCobTitulo& Titulo);
 QString GerarMensagemPadraoMulta(const TCobTitulo& Titulo);
 QString GerarMensagemPadraoDataLimitePagamento(const TCobTitulo& Titulo);

@@ -8,12 +8,52 @@
 #include "print/CobBoletoFCReportFr.h"
 #include "print/layouts/LayoutBoleto.h"
 #include "print/layouts/TextosBoleto.h"
+#include "print/report/ReportFonts.h"
+
+#include <QFontMetricsF>
+#include <algorithm>
+#include <cmath>
 
 namespace cob::layouts {
 
 using namespace report;
 
 namespace {
+
+// The copy-and-paste code prints whole, so that copying it from the page
+// gives the payload with its CRC: at its design size when it fits the box's
+// width, else at the size that fits, down to kMenorFonte; a code longer
+// still is cut into lines between characters (blanks kept) and the memo
+// grows, pushing the band's foot down.
+// Sizes at the design width of the box (the form may rescale it).
+constexpr double kLarguraCopiaECola = 762;
+constexpr double kFonteCopiaECola = 8;
+constexpr double kMenorFonte = 6;
+
+void CopiaECola(TReportElement& AMemo, const QString& AEmv) {
+  const double largura = AMemo.Box().width();
+  const double escala = largura / kLarguraCopiaECola;
+  AMemo.SetFontHeight(kFonteCopiaECola * escala);
+  AMemo.SetText(AEmv);
+  const double medida = AMemo.TextWidth();
+  if (medida <= largura) return;
+  // Widths follow the size: a quarter pixel under the proportional size.
+  const double ajustada = std::floor(kFonteCopiaECola * escala * largura / medida * 4 - 1) / 4;
+  AMemo.SetFontHeight(std::max(kMenorFonte * escala, ajustada));
+  if (AMemo.TextWidth() <= largura) return;
+  const QFontMetricsF metricas(AMemo.Font());
+  QStringList linhas;
+  QString linha;
+  for (const QChar c : AEmv) {
+    if (!linha.isEmpty() && metricas.horizontalAdvance(linha + c) / kTextScale > largura) {
+      linhas << linha;
+      linha.clear();
+    }
+    linha += c;
+  }
+  linhas << linha;
+  AMemo.SetLines(linhas);
+}
 
 constexpr TElementRow kPix[] = {
     {"txtCedentePix", ekLabel, {15, 20, 527, 16}, 13, efBold | efFixedBox},
@@ -23,7 +63,8 @@ constexpr TElementRow kPix[] = {
     {"lblValorPix", ekLabel, {592, 112, 137, 16}, 13, efBold | efRight, "Valor do Documento"},
     {"txtValorPix", ekLabel, {665, 136, 67, 22}, 19, efBold | efRight},
     {"lblPaguePix", ekLabel, {3, 159, 173, 13}, 11, efBold, "Pague esta cobrança com PIX"},
-    {"lblCopiaeCola", ekLabel, {3, 178, 762, 10}, 8, efFixedBox},
+    // A memo that grows, so the whole code prints (see CopiaECola).
+    {"lblCopiaeCola", ekMemo, {3, 178, 762, 10}, 8, efGrows},
     {"RLDraw231", ekHLine, {5, 65, 763, 10}, 0, efDotted},
     {"RLDraw224", ekHLine, {0, 186, 763, 16}, 0, efDotted},
     {"RLDraw227", ekHLine, {577, 103, 173, 1}},
@@ -51,7 +92,7 @@ void CriarBandaPix(TReport& ARelatorio, TCobBoletoFCReportFr& AForm) {
     const QString emv = titulo->QrCode()->emv();
     TReportElement& copiaECola = b.Element(QStringLiteral("lblCopiaeCola"));
     copiaECola.SetVisible(!emv.isEmpty());
-    copiaECola.SetText(emv);
+    CopiaECola(copiaECola, emv);
     AForm.printEMVPix(emv, b, b.Element(QStringLiteral("imgQRCodePix")));
   };
 }

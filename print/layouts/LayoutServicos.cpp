@@ -6,6 +6,7 @@
 #include "boleto/CobCedente.h"
 #include "boleto/CobTitulo.h"
 #include "boleto/CobWebService.h"
+#include "boleto/MensagensPadrao.h"
 #include "print/CobBoletoFCReport.h"
 #include "print/CobBoletoFCReportFr.h"
 #include "print/layouts/OutrosLayouts.h"
@@ -203,7 +204,11 @@ void PreencherRecibo(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   texto("txtValorDocumentoTopServicos", Valor(titulo.ValorDocumento()));
   texto("txtMultaTopServicos", QString());
   texto("txtValorCobradoTopServicos", QString());
-  texto("txtDescontoTopServicos", Valor(titulo.ValorDesconto()));
+  // The amount the discount gives, as the instruction line states it (a
+  // rate becomes its share of the document value).
+  texto("txtDescontoTopServicos",
+        Valor(Money::FromDouble(
+            ValorDoDesconto(boleto, titulo.TipoDesconto(), titulo.ValorDesconto().ToDouble(), titulo))));
   texto("txtNomeSacadoTopServicos", LinhaSacadoComDocumento(sacado));
   texto("txtEnderecoSacadoTopServicos", RuaSacado(sacado) + QStringLiteral("  CEP: ") + sacado.CEP() +
                                             QStringLiteral(", ") + sacado.Bairro() + QStringLiteral(", ") +

@@ -109,7 +109,10 @@ void AddMemo(const TReportElement& element, const QRectF& box, TClipper& clipper
   const double total = lineHeight * double(lines.size());
   const double boxHeight = element.Has(efGrows) ? qMax(box.height(), total) : box.height();
   const QRectF printed(box.left(), box.top(), box.width(), boxHeight);
-  const double top = element.Has(efVCentre) ? box.top() + (boxHeight - total) / 2 : box.top();
+  // A centred block taller than its box starts at the top, so that its
+  // first lines (a name, the start of an address) are the ones shown.
+  const double top =
+      element.Has(efVCentre) && total <= boxHeight ? box.top() + (boxHeight - total) / 2 : box.top();
   // A fixed box cuts between lines: a line that does not fit whole is left
   // out. Only a box lower than one line shows its first line, cut.
   const bool cut = element.Has(efFixedBox);

@@ -89,7 +89,8 @@ TEST(ElementLayout, MemoWrapsJustifiesAndIsCutAtItsBox) {
 }
 
 // Lines are drawn whole or not at all, also when a centred block is taller
-// than its box; a box lower than one line still shows its first line, cut.
+// than its box (it then starts at the top); a box lower than one line still
+// shows its first line, cut.
 TEST(ElementLayout, FixedMemoDrawsOnlyWholeLines) {
   struct Case {
     const char* name;
@@ -100,10 +101,10 @@ TEST(ElementLayout, FixedMemoDrawsOnlyWholeLines) {
   const Case cases[] = {
       {"room for two and a half lines", 2.5, 0, {"um", "dois"}},
       {"exactly three lines", 3, 0, {"um", "dois", "tres"}},
-      {"centred, room for three of five: the middle ones", 3, efVCentre, {"dois", "tres", "quatro"}},
-      // The block starts a line and a quarter above the box: "dois" would
-      // show its lower three quarters only.
-      {"centred, room for two and a half of five", 2.5, efVCentre, {"tres"}},
+      // A centred block taller than its box starts at its top: the first
+      // lines are kept.
+      {"centred, room for three of five", 3, efVCentre, {"um", "dois", "tres"}},
+      {"centred, room for two and a half of five", 2.5, efVCentre, {"um", "dois"}},
       {"lower than one line", 0.6, 0, {"um"}},
   };
   for (const Case& c : cases) {

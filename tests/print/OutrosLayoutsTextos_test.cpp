@@ -349,6 +349,26 @@ TEST_F(OutrosLayoutsTextos, TextosDeCadaLayout) {
         {"txtDataVencimentoTopServicos", ""},
         {"txtValorDocumentoTopServicos", ""},
         {"txtValorDocumentoServicos", ""}}},
+      // A rate shows as the amount it gives on the title, as its instruction
+      // line states it: 5 % of 150,00.
+      {"serviços: desconto em percentual até a data", lPrestaServicos,
+       [](TCobTitulo& t, TCobCedente&) {
+         t.SetTipoDesconto(tdPercentualAteDataInformada);
+         t.SetValorDesconto(Money::FromCentavos(500));
+         t.SetDataDesconto(EncodeDate(2024, 7, 10));
+       },
+       {{"txtDescontoTopServicos", Regional(750)},
+        {"txtInstrucoesServicos",
+         "Contribuição assistencial 1001\n"
+         "Conceder desconto de R$ 7,50 para pagamento até 10/07/2024\n"
+         "Cobrar juros de 1% ao mês de atraso para pagamento após o vencimento.\n"
+         "Cobrar multa de R$3,00 para pagamento após o vencimento."}}},
+      {"serviços: desconto em valor por dia de antecipação", lPrestaServicos,
+       [](TCobTitulo& t, TCobCedente&) {
+         t.SetTipoDesconto(tdValorAntecipacaoDiaCorrido);
+         t.SetValorDesconto(Money::FromCentavos(35));
+       },
+       {{"txtDescontoTopServicos", Regional(35)}}},
   };
   cob::FixedClock relogio(kHoje);
   for (const Caso& c : casos) {

@@ -1,0 +1,162 @@
+// Every layout printed for titles as the office issues them (long accented
+// names and addresses, discounts, interest, fine, protest, a guarantor,
+// PIX), read back as a payer and a cashier read them: no text over another,
+// the PIX copy-and-paste code whole, a growing address pushing what follows.
+#include "BoletoImpressoFixture.h"
+#include "boleto/base/Dates.h"
+#include "print/CobBoletoFCReportFr.h"
+#include "print/report/ElementLayout.h"
+#include "print/report/ReportFonts.h"
+
+#include <QFileInfo>
+#include <QFontMetricsF>
+
+namespace {
+
+using namespace boletoimpresso;
+using cob::EncodeDate;
+using cob::Money;
+using cob::report::TPagePrimitive;
+using cob::report::TReport;
+using cob::report::TReportPage;
+
+// With its complement, district and city the payer's address takes three
+// lines in the receipts of the standard page.
+const QString kEnderecoLongo =
+    QStringLiteral("Avenida Senador Salgado Filho, Conjunto Comercial Açoriano, Galeria Nossa Senhora da Conceição");
+
+class LayoutsLegiveis : public BoletoImpresso {
+ protected:
+  void SetUp() override {
+    BoletoImpresso::SetUp();
+    TCobCedente& c = *boleto.Cedente();
+    c.SetNome(QStringLiteral("Sindicato dos Trabalhadores nas Indústrias Metalúrgicas, Mecânicas e de Material "
+                             "Elétrico de São Leopoldo e Região"));
+    c.SetLogradouro(QStringLiteral("Rua Independência, Edifício Conceição"));
+    c.SetNumeroRes(QStringLiteral("1.580"));
+    c.SetComplemento(QStringLiteral("Conjunto 1203, Torre Sul"));
+    c.SetBairro(QStringLiteral("Centro Histórico"));
+    c.SetCidade(QStringLiteral("São Leopoldo"));
+    c.SetTelefone(QStringLiteral("(51) 3592-4455"));
+    boleto.SetImprimirMensagemPadrao(true);
+    boleto.Banco()->SetOrientacoesBanco({QStringLiteral("SAC Sicredi: 0800 724 7220"),
+                                         QStringLiteral("Ouvidoria: 0800 646 2519")});
+    boleto.ListadeBoletos()->Clear();
+    for (int i = 0; i < 3; ++i) Realista(*NovoTitulo(QString::number(2401 + i), QString::number(401 + i)), i);
+  }
+
+  // A title of the office: long names and address, several instructions,
+  // a guarantor on the second, parcels and detail lines.
+  void Realista(TCobTitulo& t, int i) {
+    TCobSacado& s = *t.Sacado();
+    s.SetPessoa(pJuridica);
+    s.SetCNPJCPF(QStringLiteral("11222333000181"));
+    s.SetNomeSacado(QStringLiteral("Companhia Brasileira de Distribuição e Logística Integrada do Extremo Sul "
+                                   "Ltda - Filial São José dos Pinhais"));
+    s.SetLogradouro(kEnderecoLongo);
+    s.SetNumero(QStringLiteral("1234"));
+    s.SetComplemento(QStringLiteral("Bloco B, Sala 1507 - Edifício São João Batista, Acesso pela Rua Ipê, ao lado da Praça"));
+    s.SetBairro(QStringLiteral("Jardim Botânico, Loteamento Parque das Araucárias"));
+    s.SetCidade(QStringLiteral("São José dos Pinhais"));
+    s.SetUF(QStringLiteral("PR"));
+    s.SetCEP(QStringLiteral("83005-000"));
+    t.setValorDocumento(Money::FromCentavos(1234567 + i));
+    t.SetTipoDesconto(i == 1 ? tdValorFixoAteDataInformada : tdPercentualAteDataInformada);
+    t.SetValorDesconto(Money::FromCentavos(i == 1 ? 2550 : 500));
+    t.SetDataDesconto(EncodeDate(2024, 7, 10));
+    t.SetDataProtesto(EncodeDate(2024, 7, 25));
+    t.SetDataLimitePagto(EncodeDate(2024, 8, 15));
+    t.SetTotalParcelas(12);
+    t.SetParcela(i + 1);
+    t.SetCompetencia(QStringLiteral("06/2024"));
+    t.Mensagem().append(QStringLiteral("Referente à contribuição confederativa da categoria, conforme "
+                                       "convenção coletiva de trabalho 2024/2025."));
+    t.Detalhamento() = QStringList{QStringLiteral("Contribuição assistencial       9.876,54"),
+                                   QStringLiteral("Contribuição confederativa      2.358,13")};
+    if (i == 1) {
+      TCobSacadoAvalista& a = *s.SacadoAvalista();
+      a.SetNomeAvalista(QStringLiteral("Federação dos Trabalhadores nas Indústrias do Estado do Paraná"));
+      a.SetPessoa(pJuridica);
+      a.SetCNPJCPF(QStringLiteral("11222333000181"));
+      a.SetLogradouro(QStringLiteral("Rua Marechal Deodoro da Fonseca"));
+      a.SetNumero(QStringLiteral("630"));
+      a.SetComplemento(QStringLiteral("Conjunto 2201"));
+      a.SetBairro(QStringLiteral("Centro"));
+      a.SetCidade(QStringLiteral("Curitiba"));
+      a.SetUF(QStringLiteral("PR"));
+      a.SetCEP(QStringLiteral("80020-320"));
+    }
+  }
+
+  TReport& Preparar(TCobBolLayOut layout) {
+    impressora.SetLayOut(layout);
+    form = std::make_unique<TCobBoletoFCReportFr>(&impressora);
+    TReport& r = form->Relatorio(layout);
+    EXPECT_TRUE(r.Prepare());
+    return r;
+  }
+
+  std::unique_ptr<TCobBoletoFCReportFr> form;
+};
+
+// Where a text puts ink on its page: across its line box, from the top of
+// its highest glyph (accents included) to the foot of its lowest descender,
+// cut by its clip. A turned text takes its whole box.
+QRectF Tinta(const TReportPage& pagina, const TPagePrimitive& item) {
+  QRectF tinta = item.box;
+  if (!(item.flags & cob::report::pfRotated)) {
+    const QRectF glifos = QFontMetricsF(item.font).tightBoundingRect(item.text);
+    const double base = item.box.top() + item.ascent;
+    tinta.setTop(base + glifos.top() / cob::report::kTextScale);
+    tinta.setBottom(base + glifos.bottom() / cob::report::kTextScale);
+  }
+  if (item.clip < 0) return tinta;
+  return tinta.intersected(pagina.clips[std::size_t(item.clip)]);
+}
+
+// The pairs of texts of the page whose ink overlaps by more than half a
+// pixel down and a pixel across.
+QStringList Sobrepostos(const TReportPage& pagina) {
+  std::vector<std::pair<QRectF, QString>> textos;
+  for (const TPagePrimitive& item : pagina.items) {
+    if (item.kind != cob::report::pkText || item.text.trimmed().isEmpty()) continue;
+    const QRectF r = Tinta(pagina, item);
+    if (r.width() > 0 && r.height() > 0) textos.push_back({r, item.text});
+  }
+  QStringList pares;
+  for (std::size_t i = 0; i < textos.size(); ++i)
+    for (std::size_t j = i + 1; j < textos.size(); ++j) {
+      const QRectF comum = textos[i].first.intersected(textos[j].first);
+      if (comum.width() > 1 && comum.height() > 0.5)
+        pares << QStringLiteral("\"%1\" sobre \"%2\" (%3 x %4 px em %5, %6)")
+                     .arg(textos[i].second.left(40), textos[j].second.left(40))
+                     .arg(comum.width(), 0, 'f', 1)
+                     .arg(comum.height(), 0, 'f', 1)
+                     .arg(comum.left(), 0, 'f', 1)
+                     .arg(comum.top(), 0, 'f', 1);
+    }
+  return pares;
+}
+
+TEST_F(LayoutsLegiveis, NenhumTextoSobreOutroEmNenhumLayout) {
+  const std::pair<TCobBolLayOut, const char*> layouts[] = {
+      {lPadrao, "lPadrao"},           {lCarne, "lCarne"},
+      {lFatura, "lFatura"},           {lPadraoEntrega, "lPadraoEntrega"},
+      {lReciboTopo, "lReciboTopo"},   {lPadraoEntrega2, "lPadraoEntrega2"},
+      {lFaturaDetal, "lFaturaDetal"}, {lTermica80mm, "lTermica80mm"},
+      {lPadraoPIX, "lPadraoPIX"},     {lPrestaServicos, "lPrestaServicos"},
+      {lCarneA5, "lCarneA5"},
+  };
+  static_assert(std::size(layouts) == kBolLayOutCount);
+  for (const auto& [layout, nome] : layouts) {
+    SCOPED_TRACE(nome);
+    const TReport& r = Preparar(layout);
+    ASSERT_GT(r.Pages().Count(), 0);
+    for (int p = 0; p < r.Pages().Count(); ++p) {
+      SCOPED_TRACE(testing::Message() << "página " << p + 1);
+      EXPECT_EQ(Sobrepostos(r.Pages().Page(p)), QStringList());
+    }
+  }
+}
+
+}  // namespace
