@@ -7,12 +7,11 @@
 #include "boleto/CobWebService.h"
 #include "print/CobBoletoFCReportFr.h"
 #include "print/layouts/LayoutBoleto.h"
+#include "print/layouts/OutrosLayouts.h"
 #include "print/layouts/TextosBoleto.h"
 #include "print/report/ReportFonts.h"
 
 #include <QFontMetricsF>
-#include <algorithm>
-#include <cmath>
 
 namespace cob::layouts {
 
@@ -25,27 +24,18 @@ namespace {
 // width, else at the size that fits, down to kMenorFonte; a code longer
 // still is cut into lines between characters (blanks kept) and the memo
 // grows, pushing the band's foot down.
-// Sizes at the design width of the box (the form may rescale it).
 constexpr double kLarguraCopiaECola = 762;
 constexpr double kFonteCopiaECola = 8;
 constexpr double kMenorFonte = 6;
 
 void CopiaECola(TReportElement& AMemo, const QString& AEmv) {
+  if (TextoQueCabe(AMemo, AEmv, kFonteCopiaECola, kMenorFonte, kLarguraCopiaECola)) return;
   const double largura = AMemo.Box().width();
-  const double escala = largura / kLarguraCopiaECola;
-  AMemo.SetFontHeight(kFonteCopiaECola * escala);
-  AMemo.SetText(AEmv);
-  const double medida = AMemo.TextWidth();
-  if (medida <= largura) return;
-  // Widths follow the size: a quarter pixel under the proportional size.
-  const double ajustada = std::floor(kFonteCopiaECola * escala * largura / medida * 4 - 1) / 4;
-  AMemo.SetFontHeight(std::max(kMenorFonte * escala, ajustada));
-  if (AMemo.TextWidth() <= largura) return;
   const QFontMetricsF metricas(AMemo.Font());
   QStringList linhas;
   QString linha;
   for (const QChar c : AEmv) {
-    if (!linha.isEmpty() && metricas.horizontalAdvance(linha + c) / kTextScale > largura) {
+    if (!linha.isEmpty() && !c.isLowSurrogate() && metricas.horizontalAdvance(linha + c) / kTextScale > largura) {
       linhas << linha;
       linha.clear();
     }

@@ -124,7 +124,8 @@ constexpr TElementRow kFicha[] = {
     {"txtNomeCedenteDet", ekLabel, {48, 73, 481, 13}, 11, kFixo},
     {"RLLabel232", ekLabel, {552, 76, 91, 10}, 8, 0, "Agência / Código Cedente"},
     {"txtCodigoCedenteDet", ekLabel, {552, 86, 192, 14}, 11, kDireita},
-    {"txtEndCedenteDet", ekLabel, {3, 87, 526, 14}, 11},
+    // Kept inside its cell: smaller type for a long address (see PreencherFicha).
+    {"txtEndCedenteDet", ekLabel, {3, 87, 526, 14}, 11, kFixo},
     {"RLLabel234", ekLabel, {4, 102, 68, 10}, 8, 0, "Data do Documento"},
     {"RLLabel236", ekLabel, {131, 102, 79, 10}, 8, 0, "Número do Documento"},
     {"RLLabel238", ekLabel, {256, 102, 47, 10}, 8, 0, "Espécie Doc."},
@@ -197,6 +198,11 @@ constexpr TElementRow kFicha[] = {
 
 // Interleaved 2 of 5: 1-pixel module, wide bars three modules, 1 mm quiet
 // zones; from print time on a fixed box 432 pixels wide.
+// The beneficiary's address in the slip: design width and type sizes.
+constexpr double kLarguraEndCedente = 526;
+constexpr double kFonteEndCedente = 11;
+constexpr double kMenorFonteEndCedente = 7;
+
 constexpr double kModulo = 1.0;
 constexpr double kRazao = 3.0;
 constexpr double kMargemMm = 1.0;
@@ -281,10 +287,11 @@ void PreencherFicha(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   texto("txtDataVencimentoDet", VencimentoOuVazio(titulo));
   texto("txtNomeCedenteDet", LinhaCedente(cedente));
   texto("txtCodigoCedenteDet", codigoCedente);
-  texto("txtEndCedenteDet", cedente.Logradouro() + QLatin1Char(' ') + cedente.NumeroRes() + QLatin1Char(' ') +
-                                cedente.Complemento() + QStringLiteral(" CEP: ") + cedente.CEP() +
-                                QStringLiteral(", ") + cedente.Bairro() + QStringLiteral(", ") + cedente.Cidade() +
-                                QLatin1Char(' ') + cedente.UF());
+  TextoQueCabe(b.Element(QStringLiteral("txtEndCedenteDet")),
+               cedente.Logradouro() + QLatin1Char(' ') + cedente.NumeroRes() + QLatin1Char(' ') +
+                   cedente.Complemento() + QStringLiteral(" CEP: ") + cedente.CEP() + QStringLiteral(", ") +
+                   cedente.Bairro() + QStringLiteral(", ") + cedente.Cidade() + QLatin1Char(' ') + cedente.UF(),
+               kFonteEndCedente, kMenorFonteEndCedente, kLarguraEndCedente);
   texto("txtDataDocumentoDet", Data(titulo.DataDocumento()));
   texto("txtNumeroDocumentoDet", titulo.NumeroDocumento());
   texto("txtEspecieDocDet", titulo.EspecieDoc());

@@ -103,7 +103,9 @@ constexpr TElementRow kTermica[] = {
     {"RLLabel325", ekLabel, {819, 248, 156, 10}, 8, kN, "Autent.Mecânica - Ficha de Compensação"},
     {"lTertxtOrientacoesBanco", ekMemo, {10, 254, 158, 22}, 7, kN | kFixo},
     {"RLLabel310", ekLabel, {10, 276, 73, 10}, 8, kN, "Recibo do Pagador"},
-    {"RLLabel318", ekLabel, {95, 276, 75, 10}, 8, kN, "Autenticar no Verso"},
+    // Ends short of the stub's dotted edge at 170 (its bold text is wider
+    // than the designed box).
+    {"RLLabel318", ekLabel, {88, 276, 78, 10}, 8, kN | efRight, "Autenticar no Verso"},
     {"RLDraw216", ekHLine, {174, 60, 798, 17}},
     {"RLDraw223", ekHLine, {10, 76, 158, 1}},
     {"RLDraw214", ekHLine, {10, 82, 962, 17}},

@@ -29,6 +29,15 @@ std::unique_ptr<report::TReport> CriarLayoutServicos(TCobBoletoFCReportFr& AForm
 // The six reports above, in that order.
 std::vector<std::unique_ptr<report::TReport>> CriarOutrosLayouts(TCobBoletoFCReportFr& AForm);
 
+// Writes AValor into a one-line element at its design font height AFonte or,
+// when the text is wider than the element's box, at the largest height down
+// to AMenor at which it fits (a quarter pixel under the proportional
+// height). Heights are at the design width ALarguraDesenho of the box, so a
+// rescaled form keeps its scale. True when the text fits; a fixed box cuts
+// what still does not.
+bool TextoQueCabe(report::TReportElement& AElemento, const QString& AValor, double AFonte, double AMenor,
+                  double ALarguraDesenho);
+
 // Layout flags that the element tables combine.
 inline constexpr unsigned kFixo = report::efFixedBox;
 inline constexpr unsigned kCentro = report::efCentre | report::efFixedBox;

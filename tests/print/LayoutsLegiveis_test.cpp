@@ -138,6 +138,24 @@ QStringList Sobrepostos(const TReportPage& pagina) {
   return pares;
 }
 
+// The texts of the page that run across a vertical rule (into the next cell).
+// A one-character mark drawn on its rule by design (the carnê's "x" between
+// quantity and value) is no text in the wrong cell.
+QStringList SobreFios(const TReportPage& pagina) {
+  QStringList textos;
+  for (const TPagePrimitive& fio : pagina.items) {
+    if (fio.kind != cob::report::pkVLine) continue;
+    const double x = fio.box.center().x();
+    for (const TPagePrimitive& item : pagina.items) {
+      if (item.kind != cob::report::pkText || item.text.trimmed().size() < 2) continue;
+      const QRectF r = Tinta(pagina, item);
+      if (r.left() < x - 1 && r.right() > x + 1 && r.top() < fio.box.bottom() - 1 && r.bottom() > fio.box.top() + 1)
+        textos << QStringLiteral("\"%1\" sobre o fio em %2").arg(item.text.left(50)).arg(x);
+    }
+  }
+  return textos;
+}
+
 TEST_F(LayoutsLegiveis, NenhumTextoSobreOutroEmNenhumLayout) {
   const std::pair<TCobBolLayOut, const char*> layouts[] = {
       {lPadrao, "lPadrao"},           {lCarne, "lCarne"},
@@ -155,7 +173,93 @@ TEST_F(LayoutsLegiveis, NenhumTextoSobreOutroEmNenhumLayout) {
     for (int p = 0; p < r.Pages().Count(); ++p) {
       SCOPED_TRACE(testing::Message() << "página " << p + 1);
       EXPECT_EQ(Sobrepostos(r.Pages().Page(p)), QStringList());
+      EXPECT_EQ(SobreFios(r.Pages().Page(p)), QStringList());
     }
+  }
+}
+
+// The copy-and-paste code of the PIX layout read back from the PDF: whole,
+// with its CRC, for payloads of every length the office meets; a code too
+// long for one line at the smallest type is cut between characters into
+// lines that, joined, give it back.
+TEST_F(LayoutsLegiveis, CodigoPixCopiaEColaInteiroNoPdf) {
+  impressora.SetLayOut(lPadraoPIX);
+  TListadeBoletos& lista = *boleto.ListadeBoletos();
+  // Longer addresses of the charge give longer payloads.
+  const int caminhos[] = {0, 20, 43};  // the longest URL a payload takes: 77 characters
+  for (int i = 0; i < lista.Count(); ++i) {
+    TCobTitulo* t = lista.Items(i);
+    t->QrCode()->PIXQRCodeDinamico(QStringLiteral("pix.example.com.br/qr/v2/cobv/") + QString(caminhos[i], QLatin1Char('a' + i)) +
+                                       t->NumeroDocumento(),
+                                   QStringLiteral("TX") + t->NumeroDocumento(), t);
+  }
+  ASSERT_GE(lista.Items(2)->QrCode()->emv().size(), 207) << lista.Items(2)->QrCode()->emv().toStdString();
+  const QString pdf = boleto.GerarPDF();
+  const QString texto = PdfTexto(pdf);
+  for (int i = 0; i < lista.Count(); ++i) {
+    const QString emv = lista.Items(i)->QrCode()->emv();
+    SCOPED_TRACE(emv.toStdString());
+    EXPECT_TRUE(texto.contains(emv));
+  }
+
+  QString longo = lista.Items(0)->QrCode()->emv();
+  longo.insert(longo.size() - 8, QString(150, QLatin1Char('7')));
+  lista.Items(0)->QrCode()->Setemv(longo);
+  const TReport& r = Preparar(lPadraoPIX);
+  const TReportPage& pagina = r.Pages().Page(0);
+  QString lido;
+  double fim = 0;
+  int linhas = 0;
+  for (const TPagePrimitive& item : pagina.items)
+    if (item.kind == cob::report::pkText && item.box.top() > 170 && item.box.top() < 200) {
+      lido += item.text;
+      fim = std::max(fim, item.box.right());
+      ++linhas;
+    }
+  EXPECT_EQ(linhas, 2);
+  EXPECT_EQ(lido, longo);
+  EXPECT_LE(fim, pagina.size.width());
+  EXPECT_EQ(Sobrepostos(pagina), QStringList());
+}
+
+// A payer's address of eight lines stays well inside the services
+// receipt, yet its growth pushes the receipt past the room the page has
+// left: the slip goes to the next page whole.
+TEST_F(LayoutsLegiveis, EnderecoDeOitoLinhasLevaAFichaDosServicosAdiante) {
+  TListadeBoletos& lista = *boleto.ListadeBoletos();
+  while (lista.Count() > 1) lista.Delete(lista.Count() - 1);
+  TCobTitulo& t = *lista.Items(0);
+  ASSERT_EQ(Preparar(lPrestaServicos).Pages().Count(), 1);
+  QString logradouro;
+  for (int i = 0; i < 5; ++i) logradouro += kEnderecoLongo + QStringLiteral(", ");
+  t.Sacado()->SetLogradouro(logradouro);
+  TReport& r = Preparar(lPrestaServicos);
+  const cob::report::TReportElement& memo = r.Element(QStringLiteral("txtEnderecoSacadoTopServicos"));
+  const double crescimento = cob::report::PrintedHeight(memo) - memo.Box().height();
+  ASSERT_GT(memo.Box().top() + cob::report::PrintedHeight(memo), 150);  // eight lines or so
+  ASSERT_LT(memo.Box().top() + cob::report::PrintedHeight(memo), 300);  // far from the band's foot at 703
+  EXPECT_NEAR(cob::report::PrintedHeight(r.Band(QStringLiteral("RLBandServicosTopo"))), 703 + crescimento, 0.001);
+  ASSERT_EQ(r.Pages().Count(), 2);
+  QStringList segunda;
+  for (const TPagePrimitive& item : r.Pages().Page(1).items) segunda << item.text;
+  EXPECT_TRUE(segunda.contains(QStringLiteral("Autenticação - Ficha de Compensação")));
+  for (int p = 0; p < 2; ++p) EXPECT_EQ(Sobrepostos(r.Pages().Page(p)), QStringList());
+}
+
+// Each title of a lot exported alone under a base name with points in its
+// stem gets its own file.
+TEST_F(LayoutsLegiveis, TresTitulosTresArquivosComPontosNoNome) {
+  impressora.SetNomeArquivo(Caminho(QStringLiteral("lote.2024.txt")));
+  QStringList escritos;
+  for (int i = 0; i < 3; ++i) escritos << QFileInfo(boleto.GerarPDF(i)).fileName();
+  EXPECT_EQ(escritos, QStringList({QStringLiteral("lote.2024_2401.pdf"), QStringLiteral("lote.2024_2402.pdf"),
+                                   QStringLiteral("lote.2024_2403.pdf")}));
+  QStringList pdfs = Arquivos(pasta.path()).filter(QStringLiteral(".pdf"));
+  EXPECT_EQ(pdfs, escritos);
+  for (const QString& nome : pdfs) {
+    SCOPED_TRACE(nome.toStdString());
+    EXPECT_EQ(PdfInfo(Caminho(nome), QStringLiteral("Pages")), QStringLiteral("1"));
+    EXPECT_TRUE(PdfTexto(Caminho(nome)).contains(nome.mid(10, 4)));  // its own document number
   }
 }
 
