@@ -246,6 +246,19 @@ TEST_F(LayoutsLegiveis, EnderecoDeOitoLinhasLevaAFichaDosServicosAdiante) {
   for (int p = 0; p < 2; ++p) EXPECT_EQ(Sobrepostos(r.Pages().Page(p)), QStringList());
 }
 
+// The thermal stub centres the beneficiary's name and address in a small
+// box; when they do not fit, the lines kept are the first ones, so the name
+// shows.
+TEST_F(LayoutsLegiveis, NomeDoBeneficiarioNoCanhotoDaTermica) {
+  TReport& r = Preparar(lTermica80mm);
+  const QRectF caixa = r.Element(QStringLiteral("lTerMemoCedente")).Box();
+  QStringList linhas;
+  for (const TPagePrimitive& item : r.Pages().Page(0).items)
+    if (item.kind == cob::report::pkText && caixa.contains(item.box.center())) linhas << item.text;
+  ASSERT_FALSE(linhas.isEmpty());
+  EXPECT_TRUE(linhas.first().startsWith(QStringLiteral("Sindicato dos Trabalhadores"))) << linhas.join(QLatin1Char('|')).toStdString();
+}
+
 // Each title of a lot exported alone under a base name with points in its
 // stem gets its own file.
 TEST_F(LayoutsLegiveis, TresTitulosTresArquivosComPontosNoNome) {

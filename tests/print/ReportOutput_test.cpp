@@ -318,15 +318,28 @@ TEST(ReportOutput, CancelOrFailureLeavesNoFile) {
   EXPECT_TRUE(Files(dir).isEmpty());
 }
 
-// Sends a key to the modal window once it is up.
-void PressLater(int key, Qt::KeyboardModifiers modifiers, int delayMs) {
-  QTimer::singleShot(delayMs, [key, modifiers] {
+// Sends the keys, in order, to the modal window once it is up and active
+// (a shortcut reaches only the active window, and a busy machine may take a
+// while to activate it); gives up waiting after about five seconds.
+struct TKey {
+  int key;
+  Qt::KeyboardModifiers modifiers;
+};
+void PressWhenActive(std::vector<TKey> keys, QString* caption, int triesLeft = 250) {
+  QTimer::singleShot(20, [keys, caption, triesLeft] {
     QWidget* modal = QApplication::activeModalWidget();
+    if ((!modal || !modal->isActiveWindow()) && triesLeft > 0) {
+      PressWhenActive(keys, caption, triesLeft - 1);
+      return;
+    }
     ASSERT_NE(modal, nullptr);
-    QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-    QApplication::sendEvent(modal, &press);
-    QApplication::sendEvent(modal, &release);
+    *caption = modal->windowTitle();
+    for (const TKey& k : keys) {
+      QKeyEvent press(QEvent::KeyPress, k.key, k.modifiers);
+      QKeyEvent release(QEvent::KeyRelease, k.key, k.modifiers);
+      QApplication::sendEvent(modal, &press);
+      QApplication::sendEvent(modal, &release);
+    }
   });
 }
 
@@ -337,11 +350,7 @@ TEST(ReportOutput, PreviewPrintsWithCtrlPAndClosesWithEsc) {
   auto report = SlipReport(5);
   report->PreviewCaption = QStringLiteral("Visualizar boleto");
   QString caption;
-  QTimer::singleShot(50, [&] {
-    if (QWidget* modal = QApplication::activeModalWidget()) caption = modal->windowTitle();
-  });
-  PressLater(Qt::Key_P, Qt::ControlModifier, 100);
-  PressLater(Qt::Key_Escape, Qt::NoModifier, 200);
+  PressWhenActive({{Qt::Key_P, Qt::ControlModifier}, {Qt::Key_Escape, Qt::NoModifier}}, &caption);
   report->PreviewModal();
   qunsetenv(kPrintToPdfVariable);
   EXPECT_EQ(caption, QStringLiteral("Visualizar boleto"));
