@@ -8,7 +8,9 @@
 // Pages: bands follow one another down the printable area; a band is never
 // split, and one that does not fit in what is left of the page starts a new
 // page. A band taller than the printable area prints alone on its page, cut
-// at the bottom margin.
+// at the bottom margin. A growing memo that prints taller than its box
+// stretches its band by the difference and moves the band's elements below
+// it down as much (see TGrowth in ElementLayout.h).
 //
 // A layout in short:
 //   constexpr TElementRow kRecibo[] = {

@@ -32,8 +32,8 @@ enum TElementFlag : unsigned {
   efRight = 1u << 1,     // text against the right edge
   efJustify = 1u << 2,   // memo lines spread to both edges (not the last of a paragraph)
   efVCentre = 1u << 3,   // text block in the vertical middle of the box
-  efFixedBox = 1u << 4,  // the element keeps its box: text is cut at its edges
-  efGrows = 1u << 5,     // a memo that grows with its text and stretches its band
+  efFixedBox = 1u << 4,  // the element keeps its box: text is cut at its edges (a memo between lines)
+  efGrows = 1u << 5,     // a memo that grows with its text: its band stretches and what lies below moves down
   efOneLine = 1u << 6,   // a memo that does not wrap
   efHidden = 1u << 7,    // starts invisible
   efBold = 1u << 8,
