@@ -52,7 +52,9 @@ QFont ReportFont(const QString& family, double heightPx, bool bold, bool symbols
 }
 
 QString CssFontFamilies(const QString& drawnFamily) {
-  const auto quoted = [](QString face) { return QLatin1Char('\'') + face.remove(QLatin1Char('\'')) + QLatin1Char('\''); };
+  const auto quoted = [](QString face) {
+    return QLatin1Char('\'') + face.remove(QLatin1Char('\'')) + QLatin1Char('\'');
+  };
   QString list = quoted(drawnFamily);
   for (const TFaceRow& row : kFaces) {
     if (drawnFamily.compare(QLatin1String(row.freeFace), Qt::CaseInsensitive) != 0) continue;

@@ -55,7 +55,8 @@ class LayoutsLegiveis : public BoletoImpresso {
                                    "Ltda - Filial São José dos Pinhais"));
     s.SetLogradouro(kEnderecoLongo);
     s.SetNumero(QStringLiteral("1234"));
-    s.SetComplemento(QStringLiteral("Bloco B, Sala 1507 - Edifício São João Batista, Acesso pela Rua Ipê, ao lado da Praça"));
+    s.SetComplemento(
+        QStringLiteral("Bloco B, Sala 1507 - Edifício São João Batista, Acesso pela Rua Ipê, ao lado da Praça"));
     s.SetBairro(QStringLiteral("Jardim Botânico, Loteamento Parque das Araucárias"));
     s.SetCidade(QStringLiteral("São José dos Pinhais"));
     s.SetUF(QStringLiteral("PR"));
@@ -189,9 +190,9 @@ TEST_F(LayoutsLegiveis, CodigoPixCopiaEColaInteiroNoPdf) {
   const int caminhos[] = {0, 20, 43};  // the longest URL a payload takes: 77 characters
   for (int i = 0; i < lista.Count(); ++i) {
     TCobTitulo* t = lista.Items(i);
-    t->QrCode()->PIXQRCodeDinamico(QStringLiteral("pix.example.com.br/qr/v2/cobv/") + QString(caminhos[i], QLatin1Char('a' + i)) +
-                                       t->NumeroDocumento(),
-                                   QStringLiteral("TX") + t->NumeroDocumento(), t);
+    const QString url = QStringLiteral("pix.example.com.br/qr/v2/cobv/") +
+                        QString(caminhos[i], QLatin1Char('a' + i)) + t->NumeroDocumento();
+    t->QrCode()->PIXQRCodeDinamico(url, QStringLiteral("TX") + t->NumeroDocumento(), t);
   }
   ASSERT_GE(lista.Items(2)->QrCode()->emv().size(), 207) << lista.Items(2)->QrCode()->emv().toStdString();
   const QString pdf = boleto.GerarPDF();
@@ -256,7 +257,8 @@ TEST_F(LayoutsLegiveis, NomeDoBeneficiarioNoCanhotoDaTermica) {
   for (const TPagePrimitive& item : r.Pages().Page(0).items)
     if (item.kind == cob::report::pkText && caixa.contains(item.box.center())) linhas << item.text;
   ASSERT_FALSE(linhas.isEmpty());
-  EXPECT_TRUE(linhas.first().startsWith(QStringLiteral("Sindicato dos Trabalhadores"))) << linhas.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(linhas.first().startsWith(QStringLiteral("Sindicato dos Trabalhadores")))
+      << linhas.join(QLatin1Char('|')).toStdString();
 }
 
 // Each title of a lot exported alone under a base name with points in its

@@ -43,7 +43,9 @@ QString FontCss(const QFont& font) {
 
 // Millimetres with two decimals, cut (not rounded) so that a page never
 // reaches past the sheet it is printed on.
-QString Mm(double px) { return QString::number(std::floor(PxToMm(px) * 100.0 + 1e-6) / 100.0, 'f', 2) + QStringLiteral("mm"); }
+QString Mm(double px) {
+  return QString::number(std::floor(PxToMm(px) * 100.0 + 1e-6) / 100.0, 'f', 2) + QStringLiteral("mm");
+}
 
 // The @page rule: the paper of the report's pages, without margins (the
 // layouts carry their own).
