@@ -1,0 +1,3 @@
+// A bank header that includes only the engine.
+#pragma once
+#include "boleto/CobBancoClass.h"
