@@ -1,3 +1,3 @@
-// A bank header that includes only the engine.
+// A bank header that includes only the engine, which it may.
 #pragma once
-#include "boleto/CobBancoClass.h"
+#include "boleto/base/Error.h"
