@@ -132,7 +132,7 @@ TEST(CobBanco, TheCreationTableGivesAKindTheRulesPutThere) {
     boleto.Banco()->SetTipoCobranca(cobBancoUY3);
     EXPECT_EQ(typeid(*boleto.Banco()->BancoClass()), typeid(TRegrasDeTeste));
     EXPECT_EQ(boleto.Banco()->BancoClass()->CobBanco(), boleto.Banco());
-    boleto.Banco()->SetTipoCobranca(cobBancoInter);  // a kind next to it keeps the base rules
+    boleto.Banco()->SetTipoCobranca(cobBancoInter);  // another kind keeps the base rules
     EXPECT_EQ(typeid(*boleto.Banco()->BancoClass()), typeid(TCobBancoClass));
   }
   boleto.Banco()->SetTipoCobranca(cobBancoUY3);  // taken out: the base rules again
