@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "banks/CobBancoSicredi.h"
 #include "boleto/CobBoleto.h"
 #include "boleto/CobErros.h"
 #include "boleto/base/Error.h"
@@ -10,24 +9,27 @@
 
 namespace {
 
-using TCriarBancoClass = std::unique_ptr<TCobBancoClass> (*)(TCobBanco*);
+// The creators of the bank kinds whose rules a library put here; empty
+// slots get the base rules. Constant-initialised, so it is there before
+// any library's registration runs.
+constinit std::array<TCriarBancoClass, kTipoCobrancaCount> gFabrica{};
 
-template <typename TRegras>
-std::unique_ptr<TCobBancoClass> Criar(TCobBanco* AOwner) {
-  return std::make_unique<TRegras>(AOwner);
+void ConferirTipo(TCobTipoCobranca ATipo) {
+  if (static_cast<int>(ATipo) >= kTipoCobrancaCount)
+    throw ECobException(CobErros::kTipoCobrancaInvalido + QString::number(static_cast<int>(ATipo)));
 }
-
-// The rules each bank kind gets. The kinds whose rules this system does not
-// carry get the base rules.
-constexpr std::array<TCriarBancoClass, kTipoCobrancaCount> MontarFabrica() {
-  std::array<TCriarBancoClass, kTipoCobrancaCount> fabrica{};
-  for (auto& criar : fabrica) criar = &Criar<TCobBancoClass>;
-  fabrica[cobSicred] = &Criar<TCobBancoSicredi>;
-  return fabrica;
-}
-constexpr auto kFabrica = MontarFabrica();
 
 }  // namespace
+
+void TCobBanco::RegistrarBancoClass(TCobTipoCobranca ATipo, TCriarBancoClass ACriar) {
+  ConferirTipo(ATipo);
+  gFabrica[ATipo] = ACriar;
+}
+
+TCriarBancoClass TCobBanco::CriadorBancoClass(TCobTipoCobranca ATipo) {
+  ConferirTipo(ATipo);
+  return gFabrica[ATipo];
+}
 
 TCobBanco::TCobBanco(TComponent* AOwner) : TComponent(AOwner) {
   fCobBoleto = dynamic_cast<TCobBoleto*>(AOwner);
@@ -39,11 +41,10 @@ TCobBanco::~TCobBanco() { fBancoClass.reset(); }
 
 void TCobBanco::SetTipoCobranca(TCobTipoCobranca AValue) {
   if (AValue == fTipoCobranca) return;
-  if (static_cast<int>(AValue) >= kTipoCobrancaCount)
-    throw ECobException(CobErros::kTipoCobrancaInvalido + QString::number(static_cast<int>(AValue)));
+  const TCriarBancoClass criar = CriadorBancoClass(AValue);
   // The new rules are created before the old ones go, so a failure leaves
   // the facade with the rules it had.
-  std::unique_ptr<TCobBancoClass> novas = kFabrica[AValue](this);
+  std::unique_ptr<TCobBancoClass> novas = criar ? criar(this) : std::make_unique<TCobBancoClass>(this);
   if (fLocalPagamento == fBancoClass->GetLocalPagamento()) fLocalPagamento.clear();
   fBancoClass = std::move(novas);
   fTipoCobranca = AValue;

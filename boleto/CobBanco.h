@@ -12,9 +12,23 @@
 #include "boleto/base/Component.h"
 
 class TCobBoleto;
+class TCobBanco;
+
+// Creates the rules of one bank kind for a facade, which owns them.
+using TCriarBancoClass = std::unique_ptr<TCobBancoClass> (*)(TCobBanco* AOwner);
 
 class TCobBanco : public TComponent {
  public:
+  // The creation table that every facade consults: the libraries of bank
+  // rules put their kinds into it while the program starts (the banks
+  // library carries the Sicredi rules and links itself in whole, so that
+  // every program that links it has them). A kind that no library put here
+  // gets the base rules. Raises kTipoCobrancaInvalido for a kind outside the
+  // enumeration; a later entry for a kind replaces the earlier one.
+  static void RegistrarBancoClass(TCobTipoCobranca ATipo, TCriarBancoClass ACriar);
+  // The creator put into the table for a kind; nullptr when none was.
+  static TCriarBancoClass CriadorBancoClass(TCobTipoCobranca ATipo);
+
   // Raises kAOwnerCobBoleto when AOwner is not a boleto component.
   explicit TCobBanco(TComponent* AOwner);
   ~TCobBanco() override;

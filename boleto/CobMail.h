@@ -3,7 +3,7 @@
 // It holds one message being built (recipients, copies, subject, bodies,
 // attachments) and hands it to a transport on Send. The transport is owned
 // by the component and is the only part that reaches the network; the
-// engine carries none (the SMTP transport lives in the desk program, tests
+// engine carries none (the SMTP transport is in mail/, tests
 // use a recording one).
 #include <QList>
 #include <QString>

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <typeinfo>
+
 #include "boleto/CobBoleto.h"
 #include "boleto/CobErros.h"
 #include "boleto/base/Error.h"
@@ -73,22 +76,6 @@ TEST(CobBanco, AKindOutOfRangeIsRefusedAndTheRulesStay) {
   EXPECT_EQ(boleto.Banco()->TipoCobranca(), cobNenhum);
 }
 
-TEST(CobBanco, PaymentPlaceFollowsTheBankUnlessSetByTheCaller) {
-  TCobBoleto lido;
-  lido.Banco()->LocalPagamento();  // only read: the default is cached
-  lido.Banco()->SetTipoCobranca(cobSicred);
-  EXPECT_EQ(lido.Banco()->LocalPagamento(), lido.Banco()->BancoClass()->GetLocalPagamento());
-  EXPECT_NE(lido.Banco()->LocalPagamento(), QString("Pagar preferencialmente nas agencias do Não definido"));
-
-  TCobBoleto proprio;
-  proprio.Banco()->SetLocalPagamento("Pagável em qualquer banco  \t");
-  proprio.Banco()->SetTipoCobranca(cobSicred);
-  EXPECT_EQ(proprio.Banco()->LocalPagamento(), "Pagável em qualquer banco");
-
-  proprio.Banco()->SetLocalPagamento("   ");  // blank: back to the bank's default
-  EXPECT_EQ(proprio.Banco()->LocalPagamento(), proprio.Banco()->BancoClass()->GetLocalPagamento());
-}
-
 TEST(CobBanco, ReadOnlyConstantsIgnoreWrites) {
   TCobBoleto boleto;
   TCobBanco* banco = boleto.Banco();
@@ -118,6 +105,58 @@ TEST(CobBanco, CipIsKeptAsGiven) {
   TCobBoleto boleto;
   boleto.Banco()->SetCIP("000");
   EXPECT_EQ(boleto.Banco()->CIP(), "000");
+}
+
+// Rules of a kind that no library carries, put into the creation table by
+// the test and taken out again however the test ends.
+class TRegrasDeTeste : public TCobBancoClass {
+ public:
+  using TCobBancoClass::TCobBancoClass;
+};
+
+struct TRegistroDeTeste {
+  explicit TRegistroDeTeste(TCobTipoCobranca ATipo) : tipo(ATipo) {
+    TCobBanco::RegistrarBancoClass(tipo, [](TCobBanco* AOwner) -> std::unique_ptr<TCobBancoClass> {
+      return std::make_unique<TRegrasDeTeste>(AOwner);
+    });
+  }
+  ~TRegistroDeTeste() { TCobBanco::RegistrarBancoClass(tipo, nullptr); }
+  TCobTipoCobranca tipo;
+};
+
+TEST(CobBanco, TheCreationTableGivesAKindTheRulesPutThere) {
+  ASSERT_EQ(TCobBanco::CriadorBancoClass(cobBancoUY3), nullptr);
+  TCobBoleto boleto;
+  {
+    TRegistroDeTeste registro(cobBancoUY3);
+    boleto.Banco()->SetTipoCobranca(cobBancoUY3);
+    EXPECT_EQ(typeid(*boleto.Banco()->BancoClass()), typeid(TRegrasDeTeste));
+    EXPECT_EQ(boleto.Banco()->BancoClass()->CobBanco(), boleto.Banco());
+    boleto.Banco()->SetTipoCobranca(cobBancoInter);  // another kind keeps the base rules
+    EXPECT_EQ(typeid(*boleto.Banco()->BancoClass()), typeid(TCobBancoClass));
+  }
+  boleto.Banco()->SetTipoCobranca(cobBancoUY3);  // taken out: the base rules again
+  EXPECT_EQ(typeid(*boleto.Banco()->BancoClass()), typeid(TCobBancoClass));
+  EXPECT_EQ(TCobBanco::CriadorBancoClass(cobBancoUY3), nullptr);
+
+  try {
+    TCobBanco::RegistrarBancoClass(static_cast<TCobTipoCobranca>(kTipoCobrancaCount), nullptr);
+    FAIL() << "a kind outside the enumeration went into the table";
+  } catch (const ECobException& e) {
+    EXPECT_EQ(e.Mensagem(), CobErros::kTipoCobrancaInvalido + "57");
+  }
+}
+
+// The engine's tests link no bank rules: the Sicredi kind is recorded, but
+// its rules are the base rules, which print no boleto (bank number 0).
+TEST(CobBanco, WithoutTheBankRulesLinkedSicrediGetsTheBaseRules) {
+  EXPECT_EQ(TCobBanco::CriadorBancoClass(cobSicred), nullptr);
+  TCobBoleto boleto;
+  boleto.Banco()->SetTipoCobranca(cobSicred);
+  EXPECT_EQ(boleto.Banco()->TipoCobranca(), cobSicred);
+  EXPECT_EQ(typeid(*boleto.Banco()->BancoClass()), typeid(TCobBancoClass));
+  EXPECT_EQ(boleto.Banco()->Numero(), 0);
+  EXPECT_EQ(boleto.Banco()->Nome(), QString("Não definido"));
 }
 
 }  // namespace

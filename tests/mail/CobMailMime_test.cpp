@@ -1,7 +1,7 @@
 // The Internet message built from a mail component's message: addresses,
 // header encoding, media types and the part layout. The decoding of a whole
 // message by an independent reader is in the SMTP round trip.
-#include "desk/CobMailMime.h"
+#include "mail/CobMailMime.h"
 
 #include <gtest/gtest.h>
 

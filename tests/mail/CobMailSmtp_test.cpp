@@ -2,7 +2,7 @@
 // which keeps every message it receives with Python's own reading of it:
 // a title's boleto, printed to PDF by the boleto printer, mailed through the
 // boleto component and read back byte for byte; login and refusals.
-#include "desk/CobMailSmtp.h"
+#include "mail/CobMailSmtp.h"
 
 #include <arpa/inet.h>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "desk/CobMailMime.h"
+#include "mail/CobMailMime.h"
 
 #include <QFile>
 #include <QFileInfo>

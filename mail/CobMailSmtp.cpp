@@ -1,4 +1,4 @@
-#include "desk/CobMailSmtp.h"
+#include "mail/CobMailSmtp.h"
 
 #include <curl/curl.h>
 
@@ -10,7 +10,7 @@
 
 #include "boleto/CobErros.h"
 #include "boleto/base/Error.h"
-#include "desk/CobMailMime.h"
+#include "mail/CobMailMime.h"
 
 namespace {
 
