@@ -186,8 +186,11 @@ QString TCobBancoSicredi::DefineDataDesconto(TCobTitulo* CobTitulo, const QStrin
 // CNAB 240 keeps the base digit; CNAB 400 writes A for an amount and B for a
 // percentage.
 QString TCobBancoSicredi::TipoDescontoToString(TCobTipoDesconto AValue) {
-  const QString base = TCobBancoClass::TipoDescontoToString(AValue);
-  if (CobBoleto()->LayoutRemessa() != c400) return base;
+  if (CobBoleto()->LayoutRemessa() != c400) return TCobBancoClass::TipoDescontoToString(AValue);
+  return LetraDesconto400(AValue);
+}
+
+QString TCobBancoSicredi::LetraDesconto400(TCobTipoDesconto AValue) {
   switch (AValue) {
     case tdPercentualAteDataInformada:
     case tdPercentualSobreValorNominalDiaCorrido:

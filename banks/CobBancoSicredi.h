@@ -66,23 +66,28 @@ class TCobBancoSicredi : public TCobBancoClass {
   // ("DMI" -> "A", "DR" -> "B", ...); "A" for any kind the bank does not
   // name. Compared exactly, case included.
   static QString EspecieDocRemessa400(const QString& AEspecieDoc);
+  // The discount letter of a CNAB 400 title record, whatever the
+  // component's layout: "B" for the percentage kinds, "A" for the others.
+  static QString LetraDesconto400(TCobTipoDesconto AValue);
 
   // CNAB 400 remittance (CobBancoSicredi400.cpp): each appends its records
   // to the list, numbered from the list's count.
   void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
   // The title record and, when their data is present, its message,
-  // informative, guarantor, second-discount and PIX records. The title keeps
-  // the one-letter EspecieDoc and a CodigoMora of "A" or "B" afterwards.
-  // Refuses a protest or negativation more than 99 days after the due date,
-  // before changing the title or the list.
+  // informative, guarantor, second-discount and PIX records. The title is
+  // not changed. Refuses a protest or negativation more than 99 days after
+  // the due date, and a protest 1 or 2 days after it (the bank's minimum is
+  // 3), before appending anything.
   void GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringList& aRemessa) override;
   void GerarRegistroTrailler400(QStringList& ARemessa) override;
 
   // CNAB 240 remittance (CobBancoSicredi240.cpp). The header and the
   // trailer return two lines joined by CR LF; the transaction returns the
   // title's segments P, Q, R and, when the beneficiary has a PIX key, Y.
-  // The transaction refuses a title that is not in the component's list and
-  // a protest or negativation more than 99 days after the due date.
+  // The transaction refuses a title that is not in the component's list, a
+  // protest or negativation more than 99 days after the due date and a
+  // protest 1 or 2 days after it (the bank's minimum is 3). Neither writer
+  // changes the title.
   QString GerarRegistroHeader240(int NumeroRemessa) override;
   QString GerarRegistroTransacao240(TCobTitulo* CobTitulo) override;
   QString GerarRegistroTrailler240(QStringList& ARemessa) override;

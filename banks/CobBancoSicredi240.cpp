@@ -8,7 +8,10 @@
 // there is a PIX key, whose text and transaction id must keep their case.
 // Segment k (P 1, Q 2, R 3, Y 4) of the title at index i of the list is
 // number i x segments per title + k of the batch. Every table ends at 240;
-// the static_asserts prove each table's shape where it is written.
+// the static_asserts prove each table's shape where it is written. A line
+// break inside a field becomes a blank, so that a record always stays one
+// line of the file. The writers change neither the titles nor the
+// beneficiary, and read no setting of the component's layout.
 #include "banks/CobBancoSicredi240.h"
 
 #include <algorithm>
@@ -20,6 +23,7 @@
 #include "boleto/CobErros.h"
 #include "boleto/CobTitulo.h"
 #include "boleto/CobWebService.h"
+#include "boleto/Juros.h"
 #include "boleto/Ocorrencias.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
@@ -126,13 +130,15 @@ constexpr TCampo<D> kSegmentoP[] = {
     {"Conta", 24, 35, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return OnlyNumber(d.Cedente->Conta()); }},
     {"ContaDigito", 36, 36, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.Cedente->ContaDigito(); }},
     {"Brancos3", 37, 37},
-    {"NossoNumero", 38, 57, TP::BrancosDireita, TT::Texto,
-     [](const D& d) -> TValorCampo { return PadRight(d.NossoNumero, 20, QLatin1Char('0')); }},
+    // Alphanumeric: the digits on the left, blanks after them (all blanks
+    // for a bank-issued title without a number), as the bank's return has it.
+    {"NossoNumero", 38, 57, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.NossoNumero; }},
     {"Carteira", 58, 58, TP::BrancosDireita, TT::Texto, nullptr, "1"},
     {"FormaCadastro", 59, 59, TP::BrancosDireita, TT::Texto, nullptr, "1"},
     {"TipoDocumento", 60, 60, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.TipoDocumento; }},
-    {"EmissaoDistribuicao", 61, 62, TP::BrancosDireita, TT::Texto,
-     [](const D& d) -> TValorCampo { return d.CodigoEmissao; }},
+    {"EmissaoBoleto", 61, 61, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoEmissao; }},
+    {"DistribuicaoBoleto", 62, 62, TP::BrancosDireita, TT::Texto,
+     [](const D& d) -> TValorCampo { return d.CodigoDistribuicao; }},
     {"NumeroDocumento", 63, 77, TP::BrancosDireita, TT::Texto,
      [](const D& d) -> TValorCampo { return d.Titulo->NumeroDocumento(); }},
     {"Vencimento", 78, 85, TP::ZerosEsquerda, TT::Data, [](const D& d) -> TValorCampo { return TData{d.Titulo->Vencimento()}; },
@@ -147,10 +153,8 @@ constexpr TCampo<D> kSegmentoP[] = {
     {"DataDocumento", 110, 117, TP::ZerosEsquerda, TT::Data,
      [](const D& d) -> TValorCampo { return TData{d.Titulo->DataDocumento()}; }, "", "ddmmyyyy"},
     {"CodigoMora", 118, 118, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoMora; }},
-    {"DataMora", 119, 126, TP::ZerosEsquerda, TT::Texto,
-     [](const D& d) -> TValorCampo { return DataOuZeros(d.Titulo->DataMoraJuros()); }},
-    {"ValorMora", 127, 141, TP::ZerosEsquerda, TT::Centavos,
-     [](const D& d) -> TValorCampo { return d.Titulo->ValorMoraJuros(); }},
+    {"DataMora", 119, 126, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return d.DataMora; }},
+    {"ValorMora", 127, 141, TP::ZerosEsquerda, TT::Centavos, [](const D& d) -> TValorCampo { return d.ValorMora; }},
     {"CodigoDesconto", 142, 142, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoDesconto; }},
     {"DataDesconto", 143, 150, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return d.DataDesconto; }},
     {"ValorDesconto", 151, 165, TP::ZerosEsquerda, TT::Centavos,
@@ -162,7 +166,7 @@ constexpr TCampo<D> kSegmentoP[] = {
     {"CodigoProtesto", 221, 221, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoProtesto; }},
     {"DiasProtesto", 222, 223, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return d.DiasProtesto; }},
     {"CodigoBaixa", 224, 224, TP::BrancosDireita, TT::Texto, nullptr, "1"},
-    {"DiasBaixa", 225, 227, TP::ZerosEsquerda, TT::Texto, nullptr, "000"},
+    {"DiasBaixa", 225, 227, TP::ZerosEsquerda, TT::Texto, nullptr, "060"},
     {"Moeda", 228, 229, TP::ZerosEsquerda, TT::Texto, nullptr, "09"},
     {"NumeroContrato", 230, 239, TP::ZerosEsquerda, TT::Texto, nullptr, "0000000000"},
     {"Brancos4", 240, 240},
@@ -195,9 +199,12 @@ constexpr TCampo<D> kSegmentoQ[] = {
     {"Cidade", 137, 151, TP::BrancosDireita, TT::Texto,
      [](const D& d) -> TValorCampo { return TiraAcentos(d.Titulo->Sacado()->Cidade()); }},
     {"UF", 152, 153, TP::BrancosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return d.Titulo->Sacado()->UF(); }},
+    // "0" without a guarantor (no CPF or CNPJ to announce).
     {"TipoAvalista", 154, 154, TP::BrancosDireita, TT::Texto,
      [](const D& d) -> TValorCampo {
-       const TCobPessoa p = d.Titulo->Sacado()->SacadoAvalista()->Pessoa();
+       const TCobSacadoAvalista* a = d.Titulo->Sacado()->SacadoAvalista();
+       if (OnlyNumber(a->CNPJCPF()).isEmpty()) return QStringLiteral("0");
+       const TCobPessoa p = a->Pessoa();
        return QString(p == pFisica ? u'1' : p == pJuridica ? u'2' : u'0');
      }},
     {"CNPJCPFAvalista", 155, 169, TP::ZerosEsquerda, TT::Texto,
@@ -244,7 +251,7 @@ constexpr TCampo<D> kSegmentoR[] = {
     {"OcorrenciaSacado", 200, 207, TP::ZerosEsquerda, TT::Texto, nullptr, "00000000"},
     {"BancoDebito", 208, 210, TP::ZerosEsquerda, TT::Texto, nullptr, "000"},
     {"AgenciaDebito", 211, 215, TP::ZerosEsquerda, TT::Texto, nullptr, "00000"},
-    {"DigitoAgenciaDebito", 216, 216, TP::ZerosEsquerda, TT::Texto, nullptr, "0"},
+    {"DigitoAgenciaDebito", 216, 216},
     {"ContaDebito", 217, 228, TP::ZerosEsquerda, TT::Texto, nullptr, "000000000000"},
     {"DigitosContaDebito", 229, 230},
     {"AvisoDebito", 231, 231, TP::ZerosEsquerda, TT::Texto, nullptr, "0"},
@@ -319,17 +326,21 @@ struct TCodigoEspecie {
   const char* Codigo;
 };
 
-// Document kinds, compared exactly; any other (the default "DM" too) is
-// "99".
+// Document kinds, compared exactly; any other is "99". Sicredi's table has
+// no DM: the default "DM" goes as a DMI ("03"), as the CNAB 400 sends it
+// ("A").
 constexpr TCodigoEspecie kEspecies[] = {
-    {"DMI", "03"}, {"DSI", "05"}, {"DR", "06"}, {"LC", "07"}, {"NP", "12"},
+    {"DM", "03"}, {"DMI", "03"}, {"DSI", "05"}, {"DR", "06"}, {"LC", "07"}, {"NP", "12"},
     {"NPR", "13"}, {"NS", "16"},  {"RC", "17"}, {"ND", "19"}, {"BP", "32"},
 };
 
-// Who issues and who distributes the boleto, indexed by TCobResponEmissao.
-// Slips the bank pre-issues reach the payer through the beneficiary: bank
-// issues (1), beneficiary distributes (2).
-constexpr const char* kEmissaoDistribuicao[] = {"22", "11", "41", "52", "12"};
+// Who issues (P 61) and who distributes (P 62) the boleto, each "1" for the
+// bank and "2" for the beneficiary, indexed by TCobResponEmissao: the
+// beneficiary issues and sends; the bank issues and sends; the bank
+// re-issues (it issues) and sends; the bank does not re-issue (the
+// beneficiary issued it) and the beneficiary sends; slips the bank
+// pre-issues reach the payer through the beneficiary.
+constexpr const char* kEmissaoDistribuicao[] = {"22", "11", "11", "22", "12"};
 static_assert(std::size(kEmissaoDistribuicao) == tbBancoPreEmite + 1);
 
 QString CodigoOcorrencia(TCobTipoOcorrencia ATipo) {
@@ -361,7 +372,9 @@ QString DiasInstrucao(const QString& AInstrucao, int ADias, const TCobTitulo* AT
 // Code and days of the protest field: "1" and the days to a protest date
 // after the due date; else "8" and the days to a negativation date at least
 // three days after it; else "3" and "00". Cancelling a negativation (75, 76)
-// turns the code into "9" and keeps the days.
+// turns the code into "9" and keeps the days. The bank protests no sooner
+// than 3 days after the due date: a protest 1 or 2 days after it is refused
+// rather than sent to be rejected.
 void DefinirProtesto(const TCobTitulo* ATitulo, const QString& AOcorrencia, QString& ACodigo, QString& ADias) {
   ACodigo = QStringLiteral("3");
   ADias = QStringLiteral("00");
@@ -369,13 +382,52 @@ void DefinirProtesto(const TCobTitulo* ATitulo, const QString& AOcorrencia, QStr
   const cob::TDateTime protesto = ATitulo->DataProtesto();
   const cob::TDateTime negativacao = ATitulo->DataNegativacao();
   if (protesto > 0 && protesto > vencimento) {
+    const int dias = cob::DaysBetween(vencimento, protesto);
+    if (dias == 1 || dias == 2)
+      throw ECobException(CobErros::kPrazoProtestoCurtoRemessa240.arg(dias).arg(ATitulo->NumeroDocumento()));
     ACodigo = QStringLiteral("1");
-    ADias = DiasInstrucao(QStringLiteral("protesto"), cob::DaysBetween(vencimento, protesto), ATitulo);
+    ADias = DiasInstrucao(QStringLiteral("protesto"), dias, ATitulo);
   } else if (negativacao > vencimento && cob::DaysBetween(vencimento, negativacao) >= 3) {
     ACodigo = QStringLiteral("8");
     ADias = DiasInstrucao(QStringLiteral("negativação"), cob::DaysBetween(vencimento, negativacao), ATitulo);
   }
   if (AOcorrencia == QLatin1String("75") || AOcorrencia == QLatin1String("76")) ACodigo = QStringLiteral("9");
+}
+
+// Interest (P 118-141) of the title's charge (cob::JurosDoTitulo), in
+// Sicredi's codes: "1" and the amount per day; "2" and a monthly rate; "3",
+// no date and zeros when nothing is charged. The layout has no daily rate:
+// one goes as the amount per day it gives on the title, the amount the
+// printed instruction shows.
+void DefinirJuros(const TCobTitulo* ATitulo, TDadosTitulo& ADados) {
+  const cob::TJuros juros = cob::JurosDoTitulo(*ATitulo);
+  if (juros.Tipo == cob::TTipoJuros::Isento || ATitulo->ValorMoraJuros() <= 0) {
+    ADados.CodigoMora = QStringLiteral("3");
+    ADados.DataMora = QStringLiteral("00000000");
+    ADados.ValorMora = 0.0;
+    return;
+  }
+  ADados.DataMora = cob::sicredi240::DataOuZeros(ATitulo->DataMoraJuros());
+  if (juros.Tipo == cob::TTipoJuros::TaxaMensal) {
+    ADados.CodigoMora = QStringLiteral("2");
+    ADados.ValorMora = juros.Taxa;
+  } else {
+    ADados.CodigoMora = QStringLiteral("1");
+    ADados.ValorMora = juros.ValorPorDia;
+  }
+}
+
+// A CR or LF inside a field would split the record in the file.
+QString SemQuebras(QString ALinha) {
+  for (QChar& c : ALinha) {
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) c = QLatin1Char(' ');
+  }
+  return ALinha;
+}
+
+template <class TContexto>
+QString Registro(std::span<const cob::cnab::TCampo<TContexto>> ACampos, const TContexto& ADados) {
+  return SemQuebras(cob::cnab::MontarRegistro(ACampos, ADados));
 }
 
 int IndiceNaLista(const TListadeBoletos* ALista, const TCobTitulo* ATitulo) {
@@ -403,8 +455,8 @@ QString TCobBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
   dados.NumeroRemessa = NumeroRemessa;
   dados.VersaoArquivo = fpLayoutVersaoArquivo;
   dados.VersaoLote = fpLayoutVersaoLote;
-  return cob::UpperCase(cob::cnab::MontarRegistro(cob::sicredi240::TabelaHeaderArquivo(), dados) + kFimDeLinha +
-                        cob::cnab::MontarRegistro(cob::sicredi240::TabelaHeaderLote(), dados));
+  return cob::UpperCase(Registro(cob::sicredi240::TabelaHeaderArquivo(), dados) + kFimDeLinha +
+                        Registro(cob::sicredi240::TabelaHeaderLote(), dados));
 }
 
 // Segments P, Q, R and, with a PIX key, Y, joined by CR LF. Leaves the
@@ -423,23 +475,26 @@ QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
   dados.CodigoOcorrencia = CodigoOcorrencia(CobTitulo->OcorrenciaOriginal()->Tipo());
   dados.NossoNumero = cob::OnlyNumber(MontarCampoNossoNumero(CobTitulo));
   dados.TipoDocumento = DefineTipoDocumento();
-  dados.CodigoEmissao = QString::fromLatin1(kEmissaoDistribuicao[cedente->ResponEmissao()]);
+  const QString emissao = QString::fromLatin1(kEmissaoDistribuicao[cedente->ResponEmissao()]);
+  dados.CodigoEmissao = emissao.left(1);
+  dados.CodigoDistribuicao = emissao.mid(1, 1);
   dados.EspecieDoc = CodigoEspecie(CobTitulo->EspecieDoc());
-  dados.CodigoMora = DefineCodigoMoraJuros(CobTitulo);
-  dados.CodigoDesconto = TipoDescontoToString(CobTitulo->TipoDesconto());
+  DefinirJuros(CobTitulo, dados);
+  // This layout's discount digits, whatever the component's layout.
+  dados.CodigoDesconto = TCobBancoClass::TipoDescontoToString(CobTitulo->TipoDesconto());
   dados.DataDesconto = DefineDataDesconto(CobTitulo, kFormatoData);
-  dados.CodigoDesconto2 = TipoDescontoToString(CobTitulo->TipoDesconto2());
-  dados.CodigoDesconto3 = TipoDescontoToString(CobTitulo->TipoDesconto3());
+  dados.CodigoDesconto2 = TCobBancoClass::TipoDescontoToString(CobTitulo->TipoDesconto2());
+  dados.CodigoDesconto3 = TCobBancoClass::TipoDescontoToString(CobTitulo->TipoDesconto3());
   DefinirProtesto(CobTitulo, dados.CodigoOcorrencia, dados.CodigoProtesto, dados.DiasProtesto);
 
-  const QString segmentos = cob::cnab::MontarRegistro(cob::sicredi240::TabelaSegmentoP(), dados) + kFimDeLinha +
-                            cob::cnab::MontarRegistro(cob::sicredi240::TabelaSegmentoQ(), dados) + kFimDeLinha +
-                            cob::cnab::MontarRegistro(cob::sicredi240::TabelaSegmentoR(), dados);
+  const QString segmentos = Registro(cob::sicredi240::TabelaSegmentoP(), dados) + kFimDeLinha +
+                            Registro(cob::sicredi240::TabelaSegmentoQ(), dados) + kFimDeLinha +
+                            Registro(cob::sicredi240::TabelaSegmentoR(), dados);
   if (chavePix.isEmpty()) return cob::UpperCase(segmentos);
 
   dados.ChavePix = chavePix;
-  dados.TxId = CobTitulo->QrCode()->txId();
-  return segmentos + kFimDeLinha + cob::cnab::MontarRegistro(cob::sicredi240::TabelaSegmentoY(), dados);
+  dados.TxId = CobTitulo->TxIdPix();
+  return segmentos + kFimDeLinha + Registro(cob::sicredi240::TabelaSegmentoY(), dados);
 }
 
 // The generic batch and file trailers over the batch's detail records:

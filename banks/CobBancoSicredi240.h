@@ -42,9 +42,12 @@ struct TDadosTitulo {
   QString CodigoOcorrencia;
   QString NossoNumero;         // digits of the printed field
   QString TipoDocumento;
-  QString CodigoEmissao;
+  QString CodigoEmissao;       // "1" the bank issues, "2" the beneficiary
+  QString CodigoDistribuicao;  // "1" the bank sends, "2" the beneficiary
   QString EspecieDoc;
-  QString CodigoMora;
+  QString CodigoMora;          // "1" amount per day, "2" monthly rate, "3" none
+  QString DataMora;            // ddmmyyyy or zeros
+  cnab::TValorCampo ValorMora = 0.0;  // amount per day, or monthly rate
   QString CodigoDesconto;
   QString DataDesconto;
   QString CodigoDesconto2;

@@ -5,13 +5,20 @@
 // discount) and "8" (PIX data); trailer "9". The title record has two forms,
 // by collection type: "A" (registered) and "C".
 //
-// Every line has 400 characters, upper-cased in the letters a to z only; its
-// sequence (395-400) is the list's count before it plus 1, the header's
-// always 000001. A line break inside a field becomes a blank, so that a
-// record always stays one line of the file. Nothing is validated: a missing
-// value gives blanks or zeros and a long one is cut to its field, except a
-// protest or negativation term beyond the two digits of its field, which is
-// refused.
+// Every line has 400 characters, upper-cased in the letters a to z only
+// (when the component strips accents, they go first, so that the whole line
+// is upper-case); the PIX transaction id keeps its case. A line's sequence
+// (395-400) is the list's count before it plus 1, the header's always
+// 000001. A line break inside a field becomes a blank, so that a record
+// always stays one line of the file. Nothing is validated: a missing value
+// gives blanks or zeros and a long one is cut to its field, except a
+// protest or negativation term beyond the two digits of its field and a
+// protest term under the bank's minimum of 3 days, which are refused.
+//
+// The writers read the titles and change none of them: the species letter,
+// the interest code and the discount letter are worked out for the record
+// alone, whatever the component's layout, so that writing the same titles
+// again, in this layout or the other, gives the same lines.
 #include "banks/CobBancoSicredi400.h"
 
 #include "banks/CobBancoSicredi.h"
@@ -20,6 +27,7 @@
 #include "boleto/CobErros.h"
 #include "boleto/CobTitulo.h"
 #include "boleto/CobWebService.h"
+#include "boleto/Juros.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
 
@@ -32,6 +40,7 @@ struct TDadosRemessa400 {
   int NumeroRemessa = 0;
   cob::TDateTime Hoje = 0;
   int Sequencia = 0;
+  bool RemoverAcentos = false;  // the component's RemoveAcentosArqRemessa
 
   // Title records, computed once per title.
   const TCobTitulo* Titulo = nullptr;
@@ -43,7 +52,9 @@ struct TDadosRemessa400 {
   QString TipoImpressao;
   QString Pix;  // "H" with a PIX key, else empty
   QString TipoDesconto;
-  QString CodigoMora;
+  QString CodigoMora;  // "A" an amount per day, "B" a percentage per day
+  // 161-173: the amount (in cents) or the percentage (× 100) per day.
+  cob::cnab::TValorCampo Juros = 0.0;
   QString CampoAlterado;
   QString PostarTitulo;
   QString Emissor;
@@ -59,7 +70,6 @@ struct TDadosRemessa400 {
   // of its first slot.
   QStringList Linhas;
   int PrimeiraLinha = 0;
-  QString TipoInformativo;
 
   QString Linha(int AIndice) const { return AIndice < Linhas.size() ? Linhas[AIndice] : QString(); }
   QString NumeroLinha(int AIndice) const { return cob::IntToStrZero(PrimeiraLinha + AIndice + 1, 2); }
@@ -113,6 +123,11 @@ TValorCampo Pix(const D& d) { return d.Pix; }
 TValorCampo TipoDesconto(const D& d) { return d.TipoDesconto; }
 TValorCampo CodigoMora(const D& d) { return d.CodigoMora; }
 TValorCampo NossoNumero(const D& d) { return d.NossoNumero; }
+// The title record's nosso número: nine digits, or blanks for a bank-issued
+// title without a number.
+TValorCampo NossoNumeroTitulo(const D& d) {
+  return d.NossoNumero.isEmpty() ? QString() : cob::PadLeft(d.NossoNumero, 9, QLatin1Char('0'));
+}
 TValorCampo PostarTitulo(const D& d) { return d.PostarTitulo; }
 TValorCampo Parcela(const D& d) { return d.Parcela; }
 TValorCampo TotalParcelas(const D& d) { return d.TotalParcelas; }
@@ -124,7 +139,7 @@ TValorCampo Vencimento(const D& d) { return TData{d.Titulo->Vencimento()}; }
 TValorCampo ValorDocumento(const D& d) { return d.Titulo->ValorDocumento(); }
 TValorCampo Especie(const D& d) { return d.Especie; }
 TValorCampo DataDocumento(const D& d) { return TData{d.Titulo->DataDocumento()}; }
-TValorCampo Juros(const D& d) { return d.Titulo->ValorMoraJuros(); }
+TValorCampo Juros(const D& d) { return d.Juros; }
 TValorCampo DataDesconto(const D& d) { return DataOuZeros(d.Titulo->DataDesconto()); }
 TValorCampo ValorDesconto(const D& d) { return d.Titulo->ValorDesconto(); }
 TValorCampo TipoSacado(const D& d) { return d.TipoSacado; }
@@ -146,7 +161,7 @@ constexpr C kTituloA[] = {
     {"TipoDesconto", 18, 18, kB, TT::Texto, TipoDesconto},
     {"TipoJuros", 19, 19, kB, TT::Texto, CodigoMora},
     {"Brancos3", 20, 47},
-    {"NossoNumero", 48, 56, kZ, TT::Texto, NossoNumero},
+    {"NossoNumero", 48, 56, kB, TT::Texto, NossoNumeroTitulo},
     {"Brancos4", 57, 62},
     {"DataInstrucao", 63, 70, kZ, TT::Data, [](const D& d) -> TValorCampo { return TData{d.Hoje}; }, "", "yyyymmdd"},
     {"CampoAlterado", 71, 71, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.CampoAlterado; }},
@@ -189,7 +204,7 @@ constexpr C kTituloA[] = {
     {"Brancos9", 326, 326},
     {"CEPSacado", 327, 334, kB, TT::Texto, CEPSacado},
     {"Zeros4", 335, 339, kZ, TT::Texto, nullptr, "00000"},
-    {"CNPJCPFAvalista", 340, 353, kB, TT::Texto, CNPJCPFAvalista},
+    {"CNPJCPFAvalista", 340, 353, kZ, TT::Texto, CNPJCPFAvalista},
     {"NomeAvalista", 354, 394, kB, TT::Texto,
      [](const D& d) -> TValorCampo { return cob::TiraAcentos(d.Sacado->Avalista()); }},
     {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
@@ -207,7 +222,7 @@ constexpr C kTituloC[] = {
     {"TipoDesconto", 18, 18, kB, TT::Texto, TipoDesconto},
     {"TipoJuros", 19, 19, kB, TT::Texto, CodigoMora},
     {"Brancos3", 20, 47},
-    {"NossoNumero", 48, 56, kZ, TT::Texto, NossoNumero},
+    {"NossoNumero", 48, 56, kB, TT::Texto, NossoNumeroTitulo},
     {"Brancos4", 57, 57},
     {"TipoBoleto", 58, 58, kB, TT::Texto, nullptr, "B"},
     {"Brancos5", 59, 71},
@@ -231,7 +246,7 @@ constexpr C kTituloC[] = {
     {"ValorMoraJuros", 161, 173, kZ, TT::Centavos, Juros},
     {"DataDesconto", 174, 179, kZ, TT::Texto, DataDesconto},
     {"ValorDesconto", 180, 192, kZ, TT::Centavos, ValorDesconto},
-    {"Brancos12", 193, 196},
+    {"InstrucaoNegativacao", 193, 196, kZ, TT::Texto, nullptr, "0000"},
     {"Zeros1", 197, 218, kZ},
     {"TipoSacado", 219, 219, kB, TT::Texto, TipoSacado},
     {"Brancos13", 220, 220},
@@ -267,16 +282,33 @@ constexpr C kMensagem[] = {
     {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
 };
 
-constexpr C kInformativo[] = {
+// The informative records of a registered title are told by its seu número
+// (8-17), those of a type "C" title by its nine-digit nosso número (8-16).
+// The title's collection type is in 19, in the second record too.
+constexpr C kInformativoA[] = {
     {"TipoRegistro", 1, 2, kB, TT::Texto, nullptr, "5E"},
     {"CodigoCedente", 3, 7, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoCedente; }},
-    {"Identificacao", 8, 17, kB, TT::Texto,
-     [](const D& d) -> TValorCampo {
-       if (d.TipoCobranca == QLatin1String("A")) return d.SeuNumero;
-       return cob::PadLeft(d.NossoNumero, 10, QLatin1Char('0'));
-     }},
+    {"SeuNumero", 8, 17, kB, TT::Texto, SeuNumero},
     {"Brancos1", 18, 18},
-    {"TipoCobranca", 19, 19, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.TipoInformativo; }},
+    {"TipoCobranca", 19, 19, kB, TT::Texto, TipoCobranca},
+    {"NumeroLinha1", 20, 21, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(0); }},
+    {"Informativo1", 22, 101, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(0); }},
+    {"NumeroLinha2", 102, 103, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(1); }},
+    {"Informativo2", 104, 183, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(1); }},
+    {"NumeroLinha3", 184, 185, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(2); }},
+    {"Informativo3", 186, 265, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(2); }},
+    {"NumeroLinha4", 266, 267, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(3); }},
+    {"Informativo4", 268, 347, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(3); }},
+    {"Brancos2", 348, 394},
+    {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
+};
+
+constexpr C kInformativoC[] = {
+    {"TipoRegistro", 1, 2, kB, TT::Texto, nullptr, "5E"},
+    {"CodigoCedente", 3, 7, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoCedente; }},
+    {"NossoNumero", 8, 16, kZ, TT::Texto, NossoNumero},
+    {"Brancos1", 17, 18},
+    {"TipoCobranca", 19, 19, kB, TT::Texto, TipoCobranca},
     {"NumeroLinha1", 20, 21, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(0); }},
     {"Informativo1", 22, 101, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(0); }},
     {"NumeroLinha2", 102, 103, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(1); }},
@@ -304,7 +336,8 @@ constexpr C kAvalista[] = {
      }},
     {"CidadeAvalista", 132, 151, kB, TT::Texto,
      [](const D& d) -> TValorCampo { return cob::TiraAcentos(d.Avalista->Cidade()); }},
-    {"CEPAvalista", 152, 159, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Avalista->CEP(); }},
+    {"CEPAvalista", 152, 159, kZ, TT::Texto,
+     [](const D& d) -> TValorCampo { return cob::OnlyNumber(d.Avalista->CEP()); }},
     {"UFAvalista", 160, 161, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Avalista->UF(); }},
     {"Brancos", 162, 394},
     {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
@@ -350,7 +383,8 @@ static_assert(cob::cnab::ChecarForma(kHeader, 400).Ok());
 static_assert(cob::cnab::ChecarForma(kTituloA, 400).Ok());
 static_assert(cob::cnab::ChecarForma(kTituloC, 400).Ok());
 static_assert(cob::cnab::ChecarForma(kMensagem, 400).Ok());
-static_assert(cob::cnab::ChecarForma(kInformativo, 400).Ok());
+static_assert(cob::cnab::ChecarForma(kInformativoA, 400).Ok());
+static_assert(cob::cnab::ChecarForma(kInformativoC, 400).Ok());
 static_assert(cob::cnab::ChecarForma(kAvalista, 400).Ok());
 static_assert(cob::cnab::ChecarForma(kDesconto2, 400).Ok());
 static_assert(cob::cnab::ChecarForma(kPix, 400).Ok());
@@ -358,15 +392,24 @@ static_assert(cob::cnab::ChecarForma(kTrailer, 400).Ok());
 
 const TRegistro400 kRegistros[] = {
     {"header", kHeader},         {"titulo A", kTituloA},   {"titulo C", kTituloC},
-    {"mensagem", kMensagem},     {"informativo", kInformativo}, {"avalista", kAvalista},
+    {"mensagem", kMensagem},     {"informativo A", kInformativoA}, {"informativo C", kInformativoC},
+    {"avalista", kAvalista},
     {"desconto 2", kDesconto2},  {"pix", kPix},            {"trailer", kTrailer},
 };
 
-// Builds the line, upper-cases it and appends it to the list, its sequence
-// being the list's count plus 1.
+// Builds the line, upper-cases it (its accents stripped first when the
+// component strips them, so that no lower-case letter is left behind) and
+// appends it to the list, its sequence being the list's count plus 1. A
+// field named "TxId" keeps its case: PIX transaction ids are case-sensitive.
 void Acrescentar(std::span<const C> ACampos, D& ADados, QStringList& ARemessa) {
   ADados.Sequencia = static_cast<int>(ARemessa.size()) + 1;
-  QString linha = cob::UpperCase(cob::cnab::MontarRegistro(ACampos, ADados));
+  QString montada = cob::cnab::MontarRegistro(ACampos, ADados);
+  if (ADados.RemoverAcentos) montada = cob::TiraAcentos(montada);
+  QString linha = cob::UpperCase(montada);
+  for (const C& campo : ACampos) {
+    if (std::string_view(campo.Nome) == "TxId")
+      linha.replace(campo.Inicio - 1, campo.Tamanho(), cob::cnab::Recortar(montada, campo));
+  }
   for (QChar& c : linha) {
     if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) c = QLatin1Char(' ');
   }
@@ -399,8 +442,11 @@ QString CodigoOcorrencia(TCobTipoOcorrencia ATipo) {
 
 // "06" and the days from the due date when the date falls at least three
 // days after it; "0000" otherwise. The field holds two digits: a longer term
-// is refused rather than cut to a shorter one.
-QString Instrucao(const TCobTitulo* ATitulo, cob::TDateTime AData, const char* AInstrucao) {
+// is refused rather than cut to a shorter one. The bank protests no sooner
+// than 3 days after the due date: with ARecusarCurto a term of 1 or 2 days
+// is refused rather than dropped (a protest the title asks for would
+// silently not happen).
+QString Instrucao(const TCobTitulo* ATitulo, cob::TDateTime AData, const char* AInstrucao, bool ARecusarCurto) {
   const cob::TDateTime vencimento = ATitulo->Vencimento();
   if (AData > 0 && AData > vencimento) {
     const int dias = cob::DaysBetween(vencimento, AData);
@@ -409,9 +455,30 @@ QString Instrucao(const TCobTitulo* ATitulo, cob::TDateTime AData, const char* A
                               .arg(dias)
                               .arg(ATitulo->NumeroDocumento()));
     }
+    if (ARecusarCurto && (dias == 1 || dias == 2))
+      throw ECobException(CobErros::kPrazoProtestoCurtoRemessa400.arg(dias).arg(ATitulo->NumeroDocumento()));
     if (dias >= 3) return QStringLiteral("06") + cob::IntToStrZero(dias, 2);
   }
   return QStringLiteral("0000");
+}
+
+// 019 and 161-173: an amount per day as "A" and that amount; a daily rate
+// as "B" and that rate; a monthly rate as "A" and the amount per day it
+// gives on the title's amount (the rate over 30 days, to the cent); no
+// interest as "A" and zeros. The printed instruction shows the same amount
+// (cob::JurosDoTitulo).
+void DefinirJuros(const TCobTitulo* ATitulo, QString& ACodigo, cob::cnab::TValorCampo& AValor) {
+  const cob::TJuros juros = cob::JurosDoTitulo(*ATitulo);
+  ACodigo = QStringLiteral("A");
+  switch (juros.Tipo) {
+    case cob::TTipoJuros::Isento: AValor = 0.0; break;
+    case cob::TTipoJuros::ValorPorDia:
+    case cob::TTipoJuros::TaxaMensal: AValor = juros.ValorPorDia; break;
+    case cob::TTipoJuros::TaxaDiaria:
+      ACodigo = QStringLiteral("B");
+      AValor = juros.Taxa;
+      break;
+  }
 }
 
 bool Preenchido(const QString& ATexto) { return !ATexto.trimmed().isEmpty(); }
@@ -444,6 +511,7 @@ void TCobBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, QStringList& AR
   dados.CNPJCPFCedente = cob::OnlyNumber(cedente->CNPJCPF());
   dados.NumeroRemessa = NumeroRemessa;
   dados.Hoje = cob::Now();
+  dados.RemoverAcentos = CobBoleto()->RemoveAcentosArqRemessa();
   sicredi::Acrescentar(sicredi::kHeader, dados, ARemessa);
 }
 
@@ -459,6 +527,7 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
   d.Avalista = sacado->SacadoAvalista();
   d.CodigoCedente = cedente->CodigoCedente();
   d.Hoje = cob::Now();
+  d.RemoverAcentos = CobBoleto()->RemoveAcentosArqRemessa();
 
   // Values of several records.
   d.NossoNumero = cob::OnlyNumber(MontarCampoNossoNumero(CobTitulo));
@@ -468,21 +537,19 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
     d.CampoAlterado = CompOcorrenciaOutrosDadosToCodigo(CobTitulo->OcorrenciaOriginal()->ComplementoOutrosDados());
   d.Emissor = cedente->ResponEmissao() == tbCliEmite && CobTitulo->CarteiraEnvio() == tceCedente ? QStringLiteral("B")
                                                                                                  : QStringLiteral("A");
-  // Refusals come before the title is changed or a line appended.
-  d.Protesto = sicredi::Instrucao(CobTitulo, CobTitulo->DataProtesto(), "protesto");
-  d.Negativacao = sicredi::Instrucao(CobTitulo, CobTitulo->DataNegativacao(), "negativação");
+  // Refusals come before a line is appended.
+  d.Protesto = sicredi::Instrucao(CobTitulo, CobTitulo->DataProtesto(), "protesto", true);
+  d.Negativacao = sicredi::Instrucao(CobTitulo, CobTitulo->DataNegativacao(), "negativação", false);
   d.TipoSacado = cob::OnlyNumber(sacado->CNPJCPF()).size() <= 11 ? QStringLiteral("1") : QStringLiteral("2");
 
-  // The title keeps its one-letter species and a CodigoMora of A or B.
-  CobTitulo->SetEspecieDoc(EspecieDocRemessa400(CobTitulo->EspecieDoc()));
-  d.Especie = CobTitulo->EspecieDoc();
+  // The bank's species letter, interest code and discount letter, for the
+  // record only: the title keeps its own values.
+  d.Especie = EspecieDocRemessa400(CobTitulo->EspecieDoc());
   const bool registrada = cob::StrToIntDef(cedente->Modalidade(), 1) == 1;
   d.TipoCobranca = registrada ? QStringLiteral("A") : QStringLiteral("C");
   d.Aceite = CobTitulo->Aceite() == atSim ? QStringLiteral("S") : QStringLiteral("N");
-  if (CobTitulo->CodigoMora() != QLatin1String("A") && CobTitulo->CodigoMora() != QLatin1String("B"))
-    CobTitulo->SetCodigoMora(QStringLiteral("A"));
-  d.CodigoMora = CobTitulo->CodigoMora().trimmed();
-  d.TipoDesconto = TipoDescontoToString(CobTitulo->TipoDesconto());
+  sicredi::DefinirJuros(CobTitulo, d.CodigoMora, d.Juros);
+  d.TipoDesconto = LetraDesconto400(CobTitulo->TipoDesconto());
 
   const bool carne = CobTitulo->TipoImpressao() == tipCarne;
   d.TipoImpressao = carne ? QStringLiteral("B") : QStringLiteral("A");
@@ -499,18 +566,19 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
     sicredi::Acrescentar(sicredi::kMensagem, d, aRemessa);
   }
 
+  // Both informative records carry the title's collection type.
+  const std::span<const sicredi::C> informativo =
+      registrada ? std::span<const sicredi::C>(sicredi::kInformativoA) : sicredi::kInformativoC;
   const QStringList& informativos = CobTitulo->Informativo();
   if (!informativos.isEmpty()) {
     d.Linhas = informativos.mid(0, 4);
     d.PrimeiraLinha = 0;
-    d.TipoInformativo = d.TipoCobranca;
-    sicredi::Acrescentar(sicredi::kInformativo, d, aRemessa);
+    sicredi::Acrescentar(informativo, d, aRemessa);
   }
   if (informativos.size() > 4) {
     d.Linhas = informativos.mid(4, 4);
     d.PrimeiraLinha = 4;
-    d.TipoInformativo = QStringLiteral("A");
-    sicredi::Acrescentar(sicredi::kInformativo, d, aRemessa);
+    sicredi::Acrescentar(informativo, d, aRemessa);
   }
 
   if (sicredi::AvalistaCompleto(d.Avalista)) sicredi::Acrescentar(sicredi::kAvalista, d, aRemessa);
@@ -519,7 +587,7 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
     sicredi::Acrescentar(sicredi::kDesconto2, d, aRemessa);
 
   if (!chavePix.isEmpty()) {
-    d.TxId = CobTitulo->QrCode()->txId();
+    d.TxId = CobTitulo->TxIdPix();
     sicredi::Acrescentar(sicredi::kPix, d, aRemessa);
   }
 }
@@ -527,5 +595,6 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
 void TCobBancoSicredi::GerarRegistroTrailler400(QStringList& ARemessa) {
   TDadosRemessa400 dados;
   dados.CodigoCedente = Cedente()->CodigoCedente();
+  dados.RemoverAcentos = CobBoleto()->RemoveAcentosArqRemessa();
   sicredi::Acrescentar(sicredi::kTrailer, dados, ARemessa);
 }

@@ -17,8 +17,9 @@ struct TRegistro400 {
 };
 
 // Every record kind: "header", "titulo A", "titulo C" (the title record of
-// each collection type), "mensagem", "informativo", "avalista",
-// "desconto 2", "pix", "trailer".
+// each collection type), "mensagem", "informativo A", "informativo C" (the
+// informative records of each collection type), "avalista", "desconto 2",
+// "pix", "trailer".
 std::span<const TRegistro400> Registros400();
 
 // The table of the record named ANome; an empty span for an unknown name.

@@ -166,6 +166,9 @@ namespace CobErros {
 // %1: "protesto" or "negativação", %2: the days, %3: the document number.
 inline const QString kPrazoInstrucaoRemessa240 =
     QStringLiteral("Prazo de %1 de %2 dias não cabe na remessa CNAB 240 (máximo 99 dias). Documento: \"%3\"");
+// %1: the days (1 or 2), %2: the document number.
+inline const QString kPrazoProtestoCurtoRemessa240 = QStringLiteral(
+    "Prazo de protesto de %1 dias não é aceito pelo banco na remessa CNAB 240 (mínimo 3 dias). Documento: \"%2\"");
 // %1: the document number.
 inline const QString kTituloForaDaLista =
     QStringLiteral("O título não pertence à lista de boletos do componente. Documento: \"%1\"");
@@ -184,6 +187,9 @@ namespace CobErros {
 // %1: "protesto" or "negativação", %2: the days, %3: the document number.
 inline const QString kPrazoInstrucaoRemessa400 =
     QStringLiteral("Prazo de %1 de %2 dias não cabe na remessa CNAB 400 (máximo 99 dias). Documento: \"%3\"");
+// %1: the days (1 or 2), %2: the document number.
+inline const QString kPrazoProtestoCurtoRemessa400 = QStringLiteral(
+    "Prazo de protesto de %1 dias não é aceito pelo banco na remessa CNAB 400 (mínimo 3 dias). Documento: \"%2\"");
 }  // namespace CobErros
 
 // INI boleto file

@@ -200,11 +200,16 @@ void TCobTitulo::SetCodigoGeracao(const QString& AValue) {
 TCobBoletoPIXQRCode* TCobTitulo::GetQrCode() {
   if (fQrCode->emv().isEmpty()) {
     const TCobRetornoTituloWS& retorno = fRetornoWeb->DadosRet().TituloRet();
-    fQrCode->Setemv(retorno.EMV());
-    fQrCode->Seturl(retorno.URL());
-    fQrCode->SettxId(retorno.TxId());
+    if (!retorno.EMV().isEmpty()) fQrCode->Setemv(retorno.EMV());
+    if (!retorno.URL().isEmpty()) fQrCode->Seturl(retorno.URL());
+    if (!retorno.TxId().isEmpty()) fQrCode->SettxId(retorno.TxId());
   }
   return fQrCode.get();
+}
+
+QString TCobTitulo::TxIdPix() const {
+  const QString& web = fRetornoWeb->DadosRet().TituloRet().TxId();
+  return fQrCode->emv().isEmpty() && !web.isEmpty() ? web : fQrCode->txId();
 }
 
 void TCobTitulo::SetQrCode(TCobBoletoPIXQRCode* AValue) {

@@ -248,10 +248,15 @@ class TCobTitulo {
   COB_PROPRIEDADE(cob::Money, PercentualMinPagamento)
   COB_PROPRIEDADE(cob::Money, PercentualMaxPagamento)
   TCobListadeNFes* ListaDadosNFe() const { return fListaDadosNFe.get(); }
-  // The title's PIX data; when its payload is empty, the web return's
-  // payload, URL and transaction id are copied in first.
+  // The title's PIX data; when its payload is empty, whatever the web
+  // return holds of payload, URL and transaction id is copied in first (an
+  // empty text of the web return leaves the title's own: a transaction id
+  // set on a title without a payload stays).
   TCobBoletoPIXQRCode* QrCode() { return GetQrCode(); }
   TCobBoletoPIXQRCode* GetQrCode();
+  // The transaction id that GetQrCode gives, read without copying anything
+  // into the title (the remittance writers change no title).
+  QString TxIdPix() const;
   // Takes AValue as the title's PIX record, freeing the one it replaces.
   void SetQrCode(TCobBoletoPIXQRCode* AValue);
   TCobBoletoRetornoWS* RetornoWeb() const { return fRetornoWeb.get(); }

@@ -2,6 +2,7 @@
 
 #include "boleto/CobBoleto.h"
 #include "boleto/CobTitulo.h"
+#include "boleto/Juros.h"
 #include "boleto/base/BrFormat.h"
 #include "boleto/base/Money.h"
 
@@ -76,12 +77,26 @@ QString GerarMensagemPadraoDesconto(TCobBoleto& ABoleto, TCobTipoDesconto ATipo,
   return QString();
 }
 
+// The charge as the remittance files send it (JurosDoTitulo): an amount per
+// day as that amount, to the cent the files carry; a rate as the rate and,
+// in brackets, the amount a day of delay costs on this title (the amount a
+// CNAB 400 file sends for a monthly rate, and a CNAB 240 file for a daily
+// one). A title without interest has no line.
 QString GerarMensagemPadraoJuros(const TCobTitulo& Titulo) {
-  const TCobCodigoJuros codigo = Titulo.CodigoMoraJuros();
-  const bool percentual = codigo == cjTaxaMensal || codigo == cjValorMensal ||
-                          Titulo.CodigoMora() == QLatin1String("2") || Titulo.CodigoMora() == QLatin1String("B");
-  const QString taxa = percentual ? FloatToStr(Titulo.ValorMoraJuros()) + QStringLiteral("% ao mês")
-                                  : FormatFloat(kMascaraReaisPorDia, Titulo.ValorMoraJuros());
+  const TJuros juros = JurosDoTitulo(Titulo);
+  const QString porDia = FormatCurr(kMascaraReaisPorDia, juros.ValorPorDia);
+  QString taxa;
+  switch (juros.Tipo) {
+    case TTipoJuros::Isento: return QString();
+    case TTipoJuros::ValorPorDia: taxa = porDia; break;
+    case TTipoJuros::TaxaDiaria:
+      taxa = FloatToStr(juros.Taxa) + QStringLiteral("% (") + FormatCurr(kMascaraReais, juros.ValorPorDia) +
+             QStringLiteral(") por dia");
+      break;
+    case TTipoJuros::TaxaMensal:
+      taxa = FloatToStr(juros.Taxa) + QStringLiteral("% ao mês (") + porDia + QLatin1Char(')');
+      break;
+  }
   QString quando;
   if (Titulo.DataMoraJuros() == Titulo.Vencimento() && Titulo.DataMoraJuros() != 0)
     quando = kAposVencimento;
@@ -126,7 +141,8 @@ void AdicionarMensagensPadroes(TCobBoleto& ABoleto, const TCobTitulo& Titulo, QS
   for (const auto& d : descontos)
     if (!d.valor.IsZero())
       AStringList.append(GerarMensagemPadraoDesconto(ABoleto, d.tipo, d.valor.ToDouble(), Titulo, d.data));
-  if (Titulo.ValorMoraJuros() != 0) AStringList.append(GerarMensagemPadraoJuros(Titulo));
+  if (Titulo.ValorMoraJuros() != 0 && JurosDoTitulo(Titulo).Tipo != TTipoJuros::Isento)
+    AStringList.append(GerarMensagemPadraoJuros(Titulo));
   if (Titulo.PercentualMulta() != 0) AStringList.append(GerarMensagemPadraoMulta(Titulo));
   if (Titulo.DataLimitePagto() != 0) AStringList.append(GerarMensagemPadraoDataLimitePagamento(Titulo));
 }

@@ -137,9 +137,7 @@ TEST_F(Sicredi240, RemessaSemChavePixEmMaiusculas) {
 TEST_F(Sicredi240, RemessaComChavePixGuardaMaiusculasEMinusculas) {
   DoisTitulos();
   Cedente().PIX()->SetChave(QStringLiteral("chave.Pix@Exemplo.com"));
-  TCobBoletoPIXQRCode* qr = titulo->QrCode();
-  qr->Setemv(QStringLiteral("00020101021226"));  // a title's PIX data is kept only with its payload
-  qr->SettxId(QStringLiteral("TxId0001aBc"));
+  titulo->QrCode()->SettxId(QStringLiteral("TxId0001aBc"));  // no payload yet: the transaction id goes all the same
   CompararComGolden(Remessa(12), QStringLiteral("remessa/sicredi_240_pix.rem"), {kP, kQ, kR, kY, kP, kQ, kR, kY});
   EXPECT_EQ(Regras().QtdRegsCobranca(), 4);
 }
@@ -206,7 +204,7 @@ TEST_F(Sicredi240, ProtestoENegativacao) {
   };
   const Caso casos[] = {
       {"sem instrucao", -1, -1, toRemessaRegistrar, "300"},
-      {"protesto um dia depois", 1, -1, toRemessaRegistrar, "101"},
+      {"protesto tres dias depois, o minimo do banco", 3, -1, toRemessaRegistrar, "103"},
       {"protesto 99 dias depois", 99, -1, toRemessaRegistrar, "199"},
       {"protesto vence antes da negativacao", 10, 20, toRemessaRegistrar, "110"},
       {"protesto no vencimento e negativacao 3 dias depois", 0, 3, toRemessaRegistrar, "803"},
@@ -243,7 +241,7 @@ TEST_F(Sicredi240, EspecieDoDocumento) {
   };
   const Caso casos[] = {
       {"DMI", "03"}, {"DSI", "05"}, {"DR", "06"}, {"LC", "07"}, {"NP", "12"}, {"NPR", "13"}, {"NS", "16"},
-      {"RC", "17"},  {"ND", "19"},  {"BP", "32"}, {"DM", "99"}, {"np", "99"}, {"", "99"},
+      {"RC", "17"},  {"ND", "19"},  {"BP", "32"}, {"DM", "03"}, {"dm", "99"}, {"np", "99"}, {"", "99"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.especie);
@@ -265,10 +263,11 @@ TEST_F(Sicredi240, CodigosDoCedenteDoSacadoEDoAvalista) {
   const Caso casos[] = {
       {"cliente emite, pessoas fisicas", tbCliEmite, pFisica, "22", "1", "1", "1"},
       {"banco emite, pessoas juridicas", tbBancoEmite, pJuridica, "11", "2", "2", "2"},
-      {"banco reemite, outras", tbBancoReemite, pOutras, "41", "9", "9", "0"},
-      {"banco nao reemite, nenhuma", tbBancoNaoReemite, pNenhum, "52", "9", "9", "0"},
+      {"banco reemite, outras", tbBancoReemite, pOutras, "11", "9", "9", "0"},
+      {"banco nao reemite, nenhuma", tbBancoNaoReemite, pNenhum, "22", "9", "9", "0"},
       {"banco pre-emite, cliente distribui", tbBancoPreEmite, pFisica, "12", "1", "1", "1"},
   };
+  titulo->Sacado()->SacadoAvalista()->SetCNPJCPF(QStringLiteral("12345678909"));
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     Cedente().SetResponEmissao(c.emissao);
@@ -337,6 +336,79 @@ TEST_F(Sicredi240, TrailerSemTitulos) {
   ASSERT_EQ(trailers.size(), 2);
   EXPECT_EQ(Recortar(trailers[0], 18, 23), QStringLiteral("000002"));
   EXPECT_EQ(Recortar(trailers[1], 24, 29), QStringLiteral("000004"));
+}
+
+TEST_F(Sicredi240, ProtestoEmUmOuDoisDiasERecusado) {
+  for (int dias : {1, 2}) {
+    SCOPED_TRACE(dias);
+    titulo->SetDataProtesto(titulo->Vencimento() + dias);
+    EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }),
+              QStringLiteral("Prazo de protesto de %1 dias não é aceito pelo banco na remessa CNAB 240 (mínimo 3 "
+                             "dias). Documento: \"1001\"")
+                  .arg(dias));
+  }
+}
+
+// Q 154: "0" without a guarantor, whatever kind of person the empty
+// guarantor is; the kind of a guarantor with a number.
+TEST_F(Sicredi240, TipoDoAvalistaSoComAvalista) {
+  TCobSacadoAvalista* a = titulo->Sacado()->SacadoAvalista();
+  for (TCobPessoa p : {pFisica, pJuridica}) {
+    a->SetPessoa(p);
+    a->SetCNPJCPF(QString());
+    EXPECT_EQ(Recortar(Segmento(1), 154, 169), QStringLiteral("0") + QString(15, u'0'));
+  }
+  a->SetCNPJCPF(QStringLiteral("11.444.777/0001-61"));
+  EXPECT_EQ(Recortar(Segmento(1), 154, 169), QStringLiteral("2011444777000161"));
+}
+
+// P 38-57: the nosso número's digits left-aligned, blank-filled; blanks
+// for a bank-issued title without a number.
+TEST_F(Sicredi240, NossoNumeroAlfanumerico) {
+  EXPECT_EQ(Recortar(Segmento(0), 38, 57), QStringLiteral("242000127           "));
+  Cedente().SetResponEmissao(tbBancoEmite);
+  titulo->SetNossoNumero(QString());
+  EXPECT_EQ(Recortar(Segmento(0), 38, 57), QString(20, u' '));
+  EXPECT_EQ(Recortar(Segmento(0), 61, 62), QStringLiteral("11"));
+}
+
+// P 225-227 and R 216.
+TEST_F(Sicredi240, PrazoDeBaixaEDigitoDaAgenciaDeDebito) {
+  EXPECT_EQ(Recortar(Segmento(0), 224, 227), QStringLiteral("1060"));
+  EXPECT_EQ(Recortar(Segmento(2), 211, 217), QStringLiteral("00000 0"));
+}
+
+// A line break inside a text field is written as a blank: every record
+// stays one 240-character line.
+TEST_F(Sicredi240, QuebraDeLinhaNumCampoViraBranco) {
+  Cedente().SetNome(QStringLiteral("Sindicato\r\nde Exemplo"));
+  titulo->SetNumeroDocumento(QStringLiteral("10\n01"));
+  titulo->Sacado()->SetNomeSacado(QStringLiteral("Maria\nda Silva"));
+  titulo->Sacado()->SetLogradouro(QStringLiteral("Rua\r\nUm"));
+  titulo->Sacado()->SacadoAvalista()->SetNomeAvalista(QStringLiteral("Ana\rFiadora"));
+  for (bool pix : {false, true}) {
+    SCOPED_TRACE(pix);
+    Cedente().PIX()->SetChave(pix ? QStringLiteral("chave") : QString());
+    const QStringList cabecalhos = Linhas(Regras().GerarRegistroHeader240(1));
+    ASSERT_EQ(cabecalhos.size(), 2);
+    EXPECT_EQ(Recortar(cabecalhos[0], 73, 93), QStringLiteral("SINDICATO  DE EXEMPLO"));
+    EXPECT_EQ(Recortar(cabecalhos[1], 74, 94), QStringLiteral("SINDICATO  DE EXEMPLO"));
+    const QStringList segmentos = Linhas(Regras().GerarRegistroTransacao240(titulo));
+    ASSERT_EQ(segmentos.size(), pix ? 4 : 3);
+    for (const QString& s : segmentos) EXPECT_EQ(s.size(), 240);
+    EXPECT_EQ(Recortar(segmentos[0], 63, 67).toUpper(), QStringLiteral("10 01"));
+    EXPECT_EQ(Recortar(segmentos[1], 34, 47).toUpper(), QStringLiteral("MARIA DA SILVA"));
+    EXPECT_EQ(Recortar(segmentos[1], 74, 84).toUpper(), QStringLiteral("RUA  UM, 50"));
+    EXPECT_EQ(Recortar(segmentos[1], 170, 180).toUpper(), QStringLiteral("ANA FIADORA"));
+  }
+}
+
+// A transaction id set on a title without a PIX payload goes in segment Y.
+TEST_F(Sicredi240, TxIdSemPayloadEEscrito) {
+  Cedente().PIX()->SetChave(QStringLiteral("chave"));
+  titulo->QrCode()->SettxId(QStringLiteral("SoOTxId"));
+  EXPECT_EQ(Recortar(Segmento(3), 159, 193), QStringLiteral("SoOTxId").leftJustified(35));
+  EXPECT_EQ(titulo->QrCode()->txId(), QStringLiteral("SoOTxId"));
 }
 
 }  // namespace

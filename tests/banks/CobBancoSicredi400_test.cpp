@@ -20,7 +20,8 @@ class Sicredi400 : public Sicredi {
     if (tipo == u'0') return sicredi::Registro400("header");
     if (tipo == u'1') return sicredi::Registro400(ALinha.mid(1, 1) == QLatin1String("C") ? "titulo C" : "titulo A");
     if (tipo == u'2') return sicredi::Registro400("mensagem");
-    if (tipo == u'5') return sicredi::Registro400("informativo");
+    if (tipo == u'5')
+      return sicredi::Registro400(ALinha.mid(18, 1) == QLatin1String("C") ? "informativo C" : "informativo A");
     if (tipo == u'6') return sicredi::Registro400("avalista");
     if (tipo == u'7') return sicredi::Registro400("desconto 2");
     if (tipo == u'8') return sicredi::Registro400("pix");
@@ -134,10 +135,10 @@ TEST_F(Sicredi400, RemessaCompletaDeTitulosRegistrados) {
 
   CompararComArquivo(Remessa(37), "remessa/sicredi_400.rem");
 
-  // The titles keep the bank's species letter and interest code.
-  EXPECT_EQ(titulo->EspecieDoc(), QStringLiteral("A"));
-  EXPECT_EQ(titulo->CodigoMora(), QStringLiteral("A"));
-  EXPECT_EQ(carne->EspecieDoc(), QStringLiteral("C"));
+  // The titles keep their own species and interest code.
+  EXPECT_EQ(titulo->EspecieDoc(), QStringLiteral("DM"));
+  EXPECT_EQ(titulo->CodigoMora(), QString());
+  EXPECT_EQ(carne->EspecieDoc(), QStringLiteral("NP"));
   EXPECT_EQ(carne->CodigoMora(), QStringLiteral("B"));
 }
 
@@ -196,7 +197,7 @@ TEST_F(Sicredi400, PrazosDeProtestoENegativacao) {
   };
   const Caso casos[] = {
       {"sem datas", 0, 0, "0000", "0000"},
-      {"dois dias não bastam", 2, 2, "0000", "0000"},
+      {"negativação de dois dias não basta", 0, 2, "0000", "0000"},
       {"três dias", 3, 4, "0603", "0604"},
       {"o máximo do campo", 99, 99, "0699", "0699"},
   };
@@ -235,7 +236,8 @@ TEST_F(Sicredi400, PrazoAcimaDe99DiasERecusado) {
   }
 }
 
-TEST_F(Sicredi400, EspecieEJurosDoTituloSaoTrocadosPelosDoBanco) {
+// The record carries the bank's letters; the title keeps its own values.
+TEST_F(Sicredi400, EspecieEJurosDoBancoSemTrocarOTitulo) {
   struct Caso {
     const char* especie;
     const char* mora;
@@ -253,8 +255,8 @@ TEST_F(Sicredi400, EspecieEJurosDoTituloSaoTrocadosPelosDoBanco) {
     const QString registro = RegistroDoTitulo();
     EXPECT_EQ(Recortar(registro, 149, 149), QString::fromLatin1(c.letraEspecie));
     EXPECT_EQ(Recortar(registro, 19, 19), QString::fromLatin1(c.letraMora));
-    EXPECT_EQ(titulo->EspecieDoc(), QString::fromLatin1(c.letraEspecie));
-    EXPECT_EQ(titulo->CodigoMora(), QString::fromLatin1(c.letraMora));
+    EXPECT_EQ(titulo->EspecieDoc(), QString::fromLatin1(c.especie));
+    EXPECT_EQ(titulo->CodigoMora(), QString::fromLatin1(c.mora));
   }
 }
 
@@ -348,6 +350,129 @@ TEST_F(Sicredi400, ValoresLongosSaoCortados) {
   EXPECT_EQ(Recortar(registro, 235, 274), QString(40, u'X'));
   EXPECT_EQ(Recortar(registro, 75, 78), QStringLiteral("1207"));
   EXPECT_EQ(Recortar(registro, 395, 400), QStringLiteral("000002"));
+}
+
+// The bank protests no sooner than 3 days after the due date: 1 or 2 days
+// are refused, as a term over 99 days is, before anything is appended.
+TEST_F(Sicredi400, ProtestoEmUmOuDoisDiasERecusado) {
+  for (int dias : {1, 2}) {
+    SCOPED_TRACE(dias);
+    titulo->SetDataProtesto(titulo->Vencimento() + dias);
+    QStringList remessa{QStringLiteral("header")};
+    EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }),
+              QStringLiteral("Prazo de protesto de %1 dias não é aceito pelo banco na remessa CNAB 400 (mínimo 3 "
+                             "dias). Documento: \"1001\"")
+                  .arg(dias));
+    EXPECT_EQ(remessa, QStringList{QStringLiteral("header")});
+  }
+  // On the due date there is no protest to refuse.
+  titulo->SetDataProtesto(titulo->Vencimento());
+  EXPECT_EQ(Recortar(RegistroDoTitulo(), 157, 160), QStringLiteral("0000"));
+}
+
+// 340-353: the guarantor's CPF or CNPJ right-aligned and zero-filled, as in
+// records 6 and 7; zeros without a guarantor.
+TEST_F(Sicredi400, DocumentoDoAvalistaNoRegistroDoTitulo) {
+  struct Caso {
+    const char* documento;
+    const char* campo;
+  };
+  const Caso casos[] = {
+      {"", "00000000000000"},
+      {"123.456.789-09", "00012345678909"},
+      {"11.444.777/0001-61", "11444777000161"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.documento);
+    titulo->Sacado()->SacadoAvalista()->SetCNPJCPF(QString::fromLatin1(c.documento));
+    EXPECT_EQ(Recortar(RegistroDoTitulo(), 340, 353), QString::fromLatin1(c.campo));
+  }
+}
+
+// Record 6, 152-159: the guarantor's CEP as its eight digits.
+TEST_F(Sicredi400, CepDoAvalistaComOitoDigitos) {
+  TCobSacadoAvalista* a = titulo->Sacado()->SacadoAvalista();
+  a->SetNomeAvalista(QStringLiteral("Avalista"));
+  a->SetCNPJCPF(QStringLiteral("12345678909"));
+  a->SetLogradouro(QStringLiteral("Rua"));
+  a->SetUF(QStringLiteral("RS"));
+  a->SetCidade(QStringLiteral("Passo Fundo"));
+  a->SetCEP(QStringLiteral("99010-001"));
+  QStringList remessa;
+  Regras().GerarRegistroTransacao400(titulo, remessa);
+  ASSERT_EQ(remessa.size(), 2);
+  EXPECT_EQ(Recortar(remessa[1], 152, 161), QStringLiteral("99010001RS"));
+}
+
+// A bank-issued title without a number leaves 048-056 blank.
+TEST_F(Sicredi400, TituloDoBancoSemNossoNumero) {
+  Cedente().SetResponEmissao(tbBancoEmite);
+  titulo->SetNossoNumero(QString());
+  const QString registro = RegistroDoTitulo();
+  EXPECT_EQ(Recortar(registro, 48, 56), QString(9, u' '));
+  EXPECT_EQ(registro.size(), 400);
+}
+
+// Type "C": 193-196 zeros; the informative records hold the nine-digit
+// nosso número in 008-016 and the title's collection type in 019, the
+// second one too.
+TEST_F(Sicredi400, TituloSemRegistroNosInformativos) {
+  Cedente().SetModalidade(QStringLiteral("3"));
+  titulo->SetNossoNumero(QStringLiteral("77"));
+  for (int i = 1; i <= 5; ++i) titulo->Informativo() << QStringLiteral("Linha %1").arg(i);
+  QStringList remessa;
+  Regras().GerarRegistroTransacao400(titulo, remessa);
+  ASSERT_EQ(remessa.size(), 3);
+  EXPECT_EQ(Recortar(remessa[0], 193, 196), QStringLiteral("0000"));
+  for (int i : {1, 2}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(Recortar(remessa[i], 1, 21), QStringLiteral("5E12345242000771  C0") + QString::number(i == 1 ? 1 : 5));
+  }
+}
+
+// With accents stripped the records are upper-case throughout; the PIX
+// transaction id keeps its case. Without stripping, the accented letters of
+// the messages stay as they are.
+TEST_F(Sicredi400, SemAcentosTudoEmMaiusculasMenosOTxId) {
+  Cedente().PIX()->SetChave(QStringLiteral("chave@exemplo.com"));
+  titulo->Mensagem() << QStringLiteral("Não receber após o vencimento");
+  titulo->Sacado()->SetNomeSacado(QStringLiteral("Conceição Ávila"));
+  titulo->QrCode()->SettxId(QStringLiteral("TxId0001aBc"));
+  for (bool semAcentos : {true, false}) {
+    SCOPED_TRACE(semAcentos);
+    boleto.SetRemoveAcentosArqRemessa(semAcentos);
+    QStringList remessa;
+    Regras().GerarRegistroTransacao400(titulo, remessa);
+    ASSERT_EQ(remessa.size(), 3);
+    EXPECT_EQ(Recortar(remessa[0], 235, 249), QStringLiteral("CONCEICAO AVILA"));  // names lose them anyway
+    EXPECT_EQ(Recortar(remessa[1], 22, 50), semAcentos ? QStringLiteral("NAO RECEBER APOS O VENCIMENTO")
+                                                       : QStringLiteral("NãO RECEBER APóS O VENCIMENTO"));
+    EXPECT_EQ(Recortar(remessa[2], 41, 75), QStringLiteral("TxId0001aBc").rightJustified(35));
+  }
+}
+
+// A transaction id set on a title without a PIX payload is written, and the
+// title keeps it.
+TEST_F(Sicredi400, TxIdSemPayloadEEscrito) {
+  Cedente().PIX()->SetChave(QStringLiteral("chave"));
+  titulo->QrCode()->SettxId(QStringLiteral("SoOTxId"));
+  QStringList remessa;
+  Regras().GerarRegistroTransacao400(titulo, remessa);
+  ASSERT_EQ(remessa.size(), 2);
+  EXPECT_EQ(Recortar(remessa[1], 69, 75), QStringLiteral("SoOTxId"));
+  EXPECT_EQ(titulo->QrCode()->txId(), QStringLiteral("SoOTxId"));
+}
+
+// A DR title written twice gives the same record ("B"), and stays a DR.
+TEST_F(Sicredi400, DuasVezesOMesmoRegistro) {
+  titulo->SetEspecieDoc(QStringLiteral("DR"));
+  titulo->SetCodigoMoraJuros(cjTaxaMensal);
+  titulo->SetValorMoraJuros(2.0);
+  const QString primeiro = RegistroDoTitulo();
+  EXPECT_EQ(RegistroDoTitulo(), primeiro);
+  EXPECT_EQ(Recortar(primeiro, 149, 149), QStringLiteral("B"));
+  EXPECT_EQ(titulo->EspecieDoc(), QStringLiteral("DR"));
+  EXPECT_EQ(titulo->CodigoMora(), QString());
 }
 
 }  // namespace

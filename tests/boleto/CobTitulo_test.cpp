@@ -404,6 +404,23 @@ TEST_F(TituloRegrasBase, QrCodeFallsBackToTheWebReturn) {
   EXPECT_TRUE(titulo->QrCode()->emv().isEmpty());
 }
 
+// Without a payload of its own a title takes what the web return holds, but
+// an empty text of the web return leaves the title's own: a transaction id
+// set before the payload is known stays. TxIdPix reads what QrCode gives.
+TEST_F(TituloRegrasBase, QrCodeKeepsATxIdSetWithoutPayload) {
+  titulo->QrCode()->SettxId(QStringLiteral("SoOTxId"));
+  titulo->QrCode()->Seturl(QStringLiteral("pix.exemplo/proprio"));
+  EXPECT_EQ(titulo->TxIdPix(), "SoOTxId");
+  EXPECT_EQ(titulo->QrCode()->txId(), "SoOTxId");
+  EXPECT_EQ(titulo->QrCode()->url(), "pix.exemplo/proprio");
+
+  TCobRetornoTituloWS& web = titulo->RetornoWeb()->DadosRet().TituloRet();
+  web.SetTxId(QStringLiteral("TXWEB"));
+  EXPECT_EQ(titulo->TxIdPix(), "TXWEB");
+  EXPECT_EQ(titulo->QrCode()->txId(), "TXWEB");
+  EXPECT_EQ(titulo->QrCode()->url(), "pix.exemplo/proprio");
+}
+
 TEST_F(TituloRegrasBase, DynamicPixUsesTheBeneficiaryAndRefusesMissingUrlOrTxid) {
   TCobCedente* cedente = boleto.Cedente();
   cedente->SetNome(QStringLiteral("Sindicato"));

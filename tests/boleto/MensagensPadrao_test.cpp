@@ -88,7 +88,7 @@ TEST_F(MensagensPadrao, LinhasPorValorDoTitulo) {
          t.SetValorMoraJuros(2);
          t.SetDataMoraJuros(kVencimento);
        },
-       {"Cobrar juros de 2% ao mês de atraso para pagamento após o vencimento."}},
+       {"Cobrar juros de 2% ao mês (R$ 0,10 por dia) de atraso para pagamento após o vencimento."}},
       {"juros por dia sem data terminam em 'pagamento .'", [](TCobTitulo& t) { t.SetValorMoraJuros(1.5); },
        {"Cobrar juros de R$ 1,50 por dia de atraso para pagamento ."}},
       {"juros antes do vencimento: a partir da data; multa na mesma data: após o vencimento",
@@ -150,7 +150,7 @@ TEST_F(MensagensPadrao, TodasAsNoveNaOrdemDepoisDasLinhasDoTitulo) {
                         "Conceder desconto de R$ 1,00 para pagamento até 10/07/2024",
                         "Conceder desconto de R$ 15,00 para pagamento até 12/07/2024",
                         "Conceder desconto de R$ 1,50 por dia de antecipaçao corrido.",
-                        "Cobrar juros de 1,5% ao mês de atraso para pagamento após o vencimento.",
+                        "Cobrar juros de 1,5% ao mês (R$ 0,08 por dia) de atraso para pagamento após o vencimento.",
                         "Cobrar multa de R$3,00 para pagamento após o vencimento.",
                         "Não Receber após 30 dias",
                     }));
@@ -193,6 +193,10 @@ TEST_F(MensagensPadrao, DescontoPorTipo) {
   }
 }
 
+// The wording names the charge the remittance files send (boleto/Juros.h):
+// an amount per day to the cent the files carry; a rate with the amount a
+// day of delay costs on this title's 150.00. The base rules accept the
+// codes "1" and "2" only; the Sicredi codes are in the bank's tests.
 TEST_F(MensagensPadrao, JurosPorCodigo) {
   struct Caso {
     TCobCodigoJuros codigo;
@@ -202,16 +206,19 @@ TEST_F(MensagensPadrao, JurosPorCodigo) {
   };
   const Caso casos[] = {
       {cjValorDia, "", 1.5, "R$ 1,50 por dia"},
-      {cjTaxaMensal, "", 2, "2% ao mês"},
-      {cjIsento, "", 0.333, "R$ 0,33 por dia"},
-      {cjValorMensal, "", 1.25, "1,25% ao mês"},
-      {cjTaxaDiaria, "", 1234.5, "R$ 1.234,50 por dia"},  // daily rate takes the money wording
-      {cjValorDia, "2", 3, "3% ao mês"},                   // the bank's code "2" chooses the percent
-      {cjValorDia, "1", 3, "R$ 3,00 por dia"},
+      {cjValorDia, "", 0.125, "R$ 0,12 por dia"},  // the files' cent, halves to even
+      {cjTaxaMensal, "", 2, "2% ao mês (R$ 0,10 por dia)"},
+      {cjIsento, "", 0.333, "R$ 0,33 por dia"},  // no code: an amount per day, as the files send it
+      {cjValorMensal, "", 1.25, "1,25% ao mês (R$ 0,06 por dia)"},  // 0.0625 a day
+      {cjTaxaDiaria, "", 0.5, "0,5% (R$ 0,75) por dia"},
+      {cjValorDia, "2", 3, "3% ao mês (R$ 0,15 por dia)"},  // the bank's code "2" is a monthly rate
+      {cjTaxaMensal, "1", 3, "R$ 3,00 por dia"},           // "1" an amount per day
   };
-  titulo->SetDataMoraJuros(kVencimento);
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.taxa);
+    boleto.ListadeBoletos()->Clear();
+    titulo = teste::NovoTitulo(boleto);
+    titulo->SetDataMoraJuros(kVencimento);
     titulo->SetCodigoMoraJuros(c.codigo);
     if (*c.codigoMora) titulo->SetCodigoMora(QString::fromUtf8(c.codigoMora));
     titulo->SetValorMoraJuros(c.valor);

@@ -79,7 +79,7 @@ TEST_F(Formulario, TextosDoReciboRepetidosNaFicha) {
         {"txtEndSacadorAval2", ""},
         {"txtInstrucoes2",
          "Contribuição assistencial 1001\n"
-         "Cobrar juros de 1% ao mês de atraso para pagamento após o vencimento.\n"
+         "Cobrar juros de 1% ao mês (R$ 0,05 por dia) de atraso para pagamento após o vencimento.\n"
          "Cobrar multa de R$3,00 para pagamento após o vencimento."},
         {"txtQuantidade2", ""},
         {"txtCIP1", ""}}},

@@ -60,7 +60,7 @@ TEST_F(BoletoImpresso, PdfDeDoisTitulosLidoPorFerramentasIndependentes) {
   }
   for (const char* esperado : {"748-X", "Recibo do Pagador", "Autenticação Mecânica - Ficha de Compensação",
                                "Cobrar multa de R$3,00 para pagamento após o vencimento.",
-                               "Cobrar juros de 1% ao mês de atraso para pagamento após o vencimento.",
+                               "Cobrar juros de 1% ao mês (R$ 0,05 por dia) de atraso para pagamento após o vencimento.",
                                "Maria da Silva", "123.456.789-09", "15/07/2024", "150,00"}) {
     SCOPED_TRACE(esperado);
     EXPECT_TRUE(texto.contains(QString::fromUtf8(esperado)));

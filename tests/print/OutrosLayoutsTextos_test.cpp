@@ -26,7 +26,7 @@ const QString kLinhaCedente = QStringLiteral("Sindicato dos Trabalhadores de Exe
 const QString kCedenteEmLinha = QStringLiteral("Rua das Flores 100  Centro Porto Alegre RS 90010-000");
 const QString kInstrucoes = QStringLiteral(
     "Contribuição assistencial 1001\n"
-    "Cobrar juros de 1% ao mês de atraso para pagamento após o vencimento.\n"
+    "Cobrar juros de 1% ao mês (R$ 0,05 por dia) de atraso para pagamento após o vencimento.\n"
     "Cobrar multa de R$3,00 para pagamento após o vencimento.");
 
 QString Regional(std::int64_t centavos) {
