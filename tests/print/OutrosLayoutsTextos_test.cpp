@@ -361,7 +361,7 @@ TEST_F(OutrosLayoutsTextos, TextosDeCadaLayout) {
         {"txtInstrucoesServicos",
          "Contribuição assistencial 1001\n"
          "Conceder desconto de R$ 7,50 para pagamento até 10/07/2024\n"
-         "Cobrar juros de 1% ao mês de atraso para pagamento após o vencimento.\n"
+         "Cobrar juros de 1% ao mês (R$ 0,05 por dia) de atraso para pagamento após o vencimento.\n"
          "Cobrar multa de R$3,00 para pagamento após o vencimento."}}},
       {"serviços: desconto em valor por dia de antecipação", lPrestaServicos,
        [](TCobTitulo& t, TCobCedente&) {
