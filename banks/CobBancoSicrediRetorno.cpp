@@ -73,6 +73,7 @@ constexpr TCampoLeitura Emv{"Emv", 135, 390};
 
 namespace header240 {
 constexpr TCampoLeitura Banco{"Banco", 1, 3};
+constexpr TCampoLeitura TipoInscricao{"TipoInscricao", 18, 18};
 constexpr TCampoLeitura CNPJ{"CNPJ", 19, 32};
 constexpr TCampoLeitura CPF{"CPF", 22, 32};
 constexpr TCampoLeitura CodigoCedente{"CodigoCedente", 33, 37};
@@ -154,6 +155,15 @@ QString EspecieDaLetra(const QString& ALetra) {
 
 bool Branco(const QString& ATexto) { return ATexto.trimmed().isEmpty(); }
 
+// The file's beneficiary code against the beneficiary's, as numbers: "623"
+// and "00623" are the same code. A code that is not a number matches none.
+bool MesmoCodigo(const QString& ACodigoArquivo, const QString& ACodigoCedente) {
+  std::int64_t doArquivo = 0;
+  std::int64_t doCedente = 0;
+  return cob::TryStrToInt64(ACodigoArquivo, doArquivo) &&
+         cob::TryStrToInt64(cob::OnlyNumber(ACodigoCedente), doCedente) && doArquivo == doCedente;
+}
+
 // Sets the rules' maximum nosso-número length for the titles of a file and
 // puts the previous one back when the read ends, however it ends.
 class TTamanhoNossoNumeroRetorno {
@@ -183,7 +193,8 @@ void AdicionarMotivo(TCobBancoSicredi& ARegras, TCobTitulo* ATitulo, const QStri
 
 // CNAB 400. The header gives the beneficiary code and CNPJ (a CPF stands in
 // its last eleven positions), the file date and number. Without
-// LeCedenteRetorno the code must be the beneficiary's (compared as text),
+// LeCedenteRetorno the code must be the beneficiary's (compared as a number:
+// the remittance writes it zero-filled),
 // and the name, agency and account that the header does not carry stay as
 // they are; with it they are cleared, since the file describes another
 // beneficiary.
@@ -200,7 +211,7 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
   boleto->SetDataArquivo(DataAAAAMMDD(Recortar(cabecalho, header400::DataArquivo)));
 
   const bool outroCedente = boleto->LeCedenteRetorno();
-  if (!outroCedente && codigo != cob::OnlyNumber(cedente->CodigoCedente()))
+  if (!outroCedente && !MesmoCodigo(codigo, cedente->CodigoCedente()))
     throw ECobException(CobErros::kAgenciaContaArquivoInvalido);
 
   cedente->SetTipoInscricao(pJuridica);
@@ -282,10 +293,11 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
   }
 }
 
-// CNAB 240. The header gives the beneficiary (a CNPJ, or a CPF when the
-// beneficiary is a person), which must match the component's agency and
-// code unless LeCedenteRetorno is set; the beneficiary then takes the
-// header's data. Its kind of person is the one the number was read as.
+// CNAB 240. The header gives the beneficiary (its kind at position 18: "1"
+// a person, whose CPF stands at 22-32, "2" a company, whose CNPJ stands at
+// 19-32; any other kind leaves the beneficiary's own), which must match the
+// component's agency and code unless LeCedenteRetorno is set; the
+// beneficiary then takes the header's data, its kind included.
 void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
   TCobBoleto* boleto = CobBoleto();
   TCobCedente* cedente = Cedente();
@@ -296,8 +308,11 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
                         cob::UpperCase(fpNome));
 
   const QString nome = Recortar(cabecalho, header240::Nome).trimmed();
-  const QString cnpjCpf =
-      Recortar(cabecalho, cedente->TipoInscricao() == pJuridica ? header240::CNPJ : header240::CPF).trimmed();
+  const QString tipoInscricao = Recortar(cabecalho, header240::TipoInscricao);
+  const TCobPessoa pessoa = tipoInscricao == QLatin1String("1")   ? pFisica
+                            : tipoInscricao == QLatin1String("2") ? pJuridica
+                                                                  : cedente->TipoInscricao();
+  const QString cnpjCpf = Recortar(cabecalho, pessoa == pJuridica ? header240::CNPJ : header240::CPF).trimmed();
   const QString codigo = Recortar(cabecalho, header240::CodigoCedente).trimmed();
   const QString agencia = Recortar(cabecalho, header240::Agencia).trimmed();
   boleto->SetNumeroArquivo(LerInteiro(Recortar(cabecalho, header240::NumeroArquivo)));
@@ -311,6 +326,7 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
   ValidarDadosRetorno(agencia, codigo, QString(), true);
 
   cedente->SetNome(nome);
+  cedente->SetTipoInscricao(pessoa);
   if (!cnpjCpf.startsWith(QLatin1String("0000000000"))) cedente->SetCNPJCPF(cnpjCpf);
   cedente->SetCodigoCedente(codigo);
   cedente->SetAgencia(agencia);
