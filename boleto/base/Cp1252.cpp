@@ -42,11 +42,10 @@ QByteArray ToCp1252(const QString& text) {
   return out;
 }
 
-QString FromCp1252(const QByteArray& bytes) {
+QString FromCp1252(QByteArrayView bytes) {
   QString out(bytes.size(), Qt::Uninitialized);
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    out[i] = QChar(CodePoint(static_cast<unsigned char>(bytes[i])));
-  }
+  QChar* d = out.data();
+  for (qsizetype i = 0; i < bytes.size(); ++i) d[i] = QChar(CodePoint(static_cast<unsigned char>(bytes[i])));
   return out;
 }
 
