@@ -134,20 +134,24 @@ const QString kProtestoDesprezado = QStringLiteral("D - Desprezado");
 // cannot be read.
 class TRegistro {
  public:
-  TRegistro(const QString& ALinha, int ANumero) : fLinha(ALinha), fNumero(ANumero) {}
+  // AAnoAtual widens two-digit years (0: the clock's).
+  TRegistro(const QString& ALinha, int ANumero, int AAnoAtual = 0)
+      : fLinha(ALinha), fNumero(ANumero), fAnoAtual(AAnoAtual) {}
   const QString& Linha() const { return fLinha; }
+  // The field as a text to keep, or seen in the line for a value read.
   QString Texto(const TCampoLeitura& ACampo) const { return Recortar(fLinha, ACampo); }
+  QStringView Vista(const TCampoLeitura& ACampo) const { return cob::cnab::Trecho(fLinha, ACampo); }
   cob::Money Valor(const TCampoLeitura& ACampo) const {
-    return cob::cnab::LerValor(Texto(ACampo), Origem(ACampo.Nome));
+    return cob::cnab::LerValor(Vista(ACampo), Origem(ACampo.Nome));
   }
   double ValorDouble(const TCampoLeitura& ACampo) const {
-    return cob::cnab::LerValorDouble(Texto(ACampo), Origem(ACampo.Nome));
+    return cob::cnab::LerValorDouble(Vista(ACampo), Origem(ACampo.Nome));
   }
   // 0 for a field of zeros or blanks.
   cob::TDateTime Data(const TCampoLeitura& ACampo, TFormatoData AFormato) const {
-    return cob::cnab::LerData(Texto(ACampo), AFormato, Origem(ACampo.Nome));
+    return cob::cnab::LerData(Vista(ACampo), AFormato, Origem(ACampo.Nome), fAnoAtual);
   }
-  QString NossoNumero(const QString& ATexto) const {
+  QString NossoNumero(QStringView ATexto) const {
     return cob::cnab::LerNossoNumero(ATexto, Origem("NossoNumero"));
   }
 
@@ -155,10 +159,11 @@ class TRegistro {
   TOrigem Origem(const char* ACampo) const { return TOrigem{fNumero, ACampo}; }
   const QString& fLinha;
   int fNumero;
+  int fAnoAtual;
 };
 
 // The document kind of a CNAB 400 letter; empty when the letter names none.
-QString EspecieDaLetra(const QString& ALetra) {
+QString EspecieDaLetra(QStringView ALetra) {
   struct TEspecie {
     const char* Letra;
     const char* Especie;
@@ -172,7 +177,7 @@ QString EspecieDaLetra(const QString& ALetra) {
   return {};
 }
 
-bool Branco(const QString& ATexto) { return ATexto.trimmed().isEmpty(); }
+bool Branco(QStringView ATexto) { return ATexto.trimmed().isEmpty(); }
 
 // The file's beneficiary code against the beneficiary's, as numbers: "623"
 // and "00623" are the same code. A code that is not a number matches none.
@@ -254,6 +259,7 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
   boleto->ListadeBoletos()->Clear();
   const TTamanhoNossoNumeroRetorno tamanho(fpAOwner);
   TCobTitulo* atual = nullptr;
+  const int anoAtual = cob::YearOf(cob::Now());
   for (int i = 1; i < ARetorno.size() - 1; ++i) {
     const QString& linha = ARetorno.at(i);
     if (linha.startsWith(u'8')) {
@@ -265,22 +271,22 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
     }
     if (!linha.startsWith(u'1')) continue;
 
-    const TRegistro r(linha, i + 1);
+    const TRegistro r(linha, i + 1, anoAtual);
     TCobTitulo* t = boleto->CriarTituloNaLista();
     atual = t;
-    const QString carteira = r.Texto(titulo400::Carteira);
-    t->SetCarteira(carteira);
+    const QStringView carteira = r.Vista(titulo400::Carteira);
+    t->SetCarteira(carteira.toString());
     int motivos = 1;
     if (carteira == QLatin1String("1") || carteira == QLatin1String("A")) {
       t->SetNossoNumero(r.NossoNumero(DefineNossoNumeroRetorno(linha)));
       t->SetVencimento(r.Data(titulo400::Vencimento, TFormatoData::DDMMAA));
-      const QString especie = EspecieDaLetra(r.Texto(titulo400::EspecieDoc).trimmed());
+      const QString especie = EspecieDaLetra(r.Vista(titulo400::EspecieDoc).trimmed());
       if (!especie.isEmpty()) t->SetEspecieDoc(especie);
       t->SetValorDespesaCobranca(r.Valor(titulo400::ValorDespesaCobranca));
       t->SetValorOutrasDespesas(r.Valor(titulo400::ValorOutrasDespesas));
       motivos = 5;
     } else {
-      t->SetNossoNumero(r.NossoNumero(r.Texto(titulo400::NossoNumero)));
+      t->SetNossoNumero(r.NossoNumero(r.Vista(titulo400::NossoNumero)));
     }
 
     const QString seuNumero = r.Texto(titulo400::SeuNumero);
@@ -295,7 +301,7 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
     const cob::TDateTime credito = r.Data(titulo400::DataCredito, TFormatoData::AAAAMMDD);
     if (credito != 0) t->SetDataCredito(credito);
 
-    const int ocorrencia = LerInteiro(Recortar(linha, titulo400::CodigoOcorrencia));
+    const int ocorrencia = LerInteiro(r.Vista(titulo400::CodigoOcorrencia));
     t->OcorrenciaOriginal()->SetTipo(CodOcorrenciaToTipo(ocorrencia));
     t->SetDataOcorrencia(r.Data(titulo400::DataOcorrencia, TFormatoData::DDMMAA));
 
@@ -308,8 +314,8 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
     }
     for (int k = 0; k < motivos; ++k) {
       const int inicio = titulo400::kInicioMotivos + 2 * k;
-      const QString motivo = Recortar(linha, inicio, inicio + 1);
-      if (k == 0 || (motivo != QLatin1String("00") && !Branco(motivo))) AdicionarMotivo(*this, t, motivo);
+      const QStringView motivo = cob::cnab::Trecho(linha, inicio, inicio + 1);
+      if (k == 0 || (motivo != u"00" && !Branco(motivo))) AdicionarMotivo(*this, t, motivo.toString());
     }
   }
 }
@@ -341,7 +347,7 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
   boleto->SetDataArquivo(TRegistro(cabecalho, 1).Data(header240::DataArquivo, TFormatoData::DDMMAAAA));
   {
     const TRegistro lote(ARetorno.at(1), 2);
-    const QString dia = lote.Texto(header240::DataCreditoLanc).left(2);
+    const QStringView dia = lote.Vista(header240::DataCreditoLanc).left(2);
     if (dia != QLatin1String("00") && !Branco(dia))
       boleto->SetDataCreditoLanc(lote.Data(header240::DataCreditoLanc, TFormatoData::DDMMAAAA));
   }
@@ -362,11 +368,11 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
   const int ultima = static_cast<int>(ARetorno.size()) - 1;  // the trailer
   for (int i = 1; i < ultima; ++i) {
     const QString& linha = ARetorno.at(i);
-    if (Recortar(linha, segmentoT::Segmento) != QLatin1String("T")) continue;
+    if (cob::cnab::Trecho(linha, segmentoT::Segmento) != u"T") continue;
     // The trailer is never a segment U.
     if (i + 1 >= ultima) throw ECobException(CobErros::kSegmentoUAusente + QString::number(i + 1));
     const QString& u = ARetorno.at(i + 1);
-    const QString y = i + 2 < ultima && Recortar(ARetorno.at(i + 2), segmentoT::Segmento) == QLatin1String("Y")
+    const QString y = i + 2 < ultima && cob::cnab::Trecho(ARetorno.at(i + 2), segmentoT::Segmento) == u"Y"
                           ? ARetorno.at(i + 2)
                           : QString();
 
@@ -374,11 +380,11 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
     const TRegistro ru(u, i + 2);
     TCobTitulo* t = boleto->CriarTituloNaLista();
     TCobSacado* sacado = t->Sacado();
-    const QString tipoSacado = r.Texto(segmentoT::TipoSacado);
-    if (tipoSacado == QLatin1String("1")) {
+    const QStringView tipoSacado = r.Vista(segmentoT::TipoSacado);
+    if (tipoSacado == u"1") {
       sacado->SetPessoa(pFisica);
       sacado->SetCNPJCPF(r.Texto(segmentoT::CPFSacado));
-    } else if (tipoSacado == QLatin1String("2")) {
+    } else if (tipoSacado == u"2") {
       sacado->SetPessoa(pJuridica);
       sacado->SetCNPJCPF(r.Texto(segmentoT::CNPJSacado));
     } else {
@@ -389,7 +395,7 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
     t->SetNumeroDocumento(r.Texto(segmentoT::NumeroDocumento).trimmed());
     t->SetSeuNumero(r.Texto(segmentoT::SeuNumero).trimmed());
     t->SetCarteira(r.Texto(segmentoT::Carteira));
-    const QString nossoNumero = r.Texto(segmentoT::NossoNumero);
+    const QStringView nossoNumero = r.Vista(segmentoT::NossoNumero);
     t->SetNossoNumero(r.NossoNumero(boleto->LerNossoNumeroCompleto() ? nossoNumero : nossoNumero.left(8)));
     t->SetVencimento(r.Data(segmentoT::Vencimento, TFormatoData::DDMMAAAA));
     t->setValorDocumento(r.Valor(segmentoT::ValorDocumento));
@@ -404,18 +410,18 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
     t->SetValorOutrasDespesas(ru.Valor(segmentoU::ValorOutrasDespesas));
     t->SetValorOutrosCreditos(ru.Valor(segmentoU::ValorOutrosCreditos));
     t->SetDataOcorrencia(ru.Data(segmentoU::DataOcorrencia, TFormatoData::DDMMAAAA));
-    t->SetDataCredito(Branco(ru.Texto(segmentoU::DataCredito).left(2))
+    t->SetDataCredito(Branco(ru.Vista(segmentoU::DataCredito).left(2))
                           ? t->DataOcorrencia()
                           : ru.Data(segmentoU::DataCredito, TFormatoData::DDMMAAAA));
 
-    t->OcorrenciaOriginal()->SetTipo(CodOcorrenciaToTipo(LerInteiro(Recortar(linha, segmentoT::CodigoOcorrencia))));
+    t->OcorrenciaOriginal()->SetTipo(CodOcorrenciaToTipo(LerInteiro(r.Vista(segmentoT::CodigoOcorrencia))));
     const QString url = Recortar(y, segmentoY::Url).trimmed();
     if (!url.isEmpty()) t->QrCode()->PIXQRCodeDinamico(url, Recortar(y, segmentoY::TxId).trimmed(), t);
 
     for (int k = 0; k < 5; ++k) {
       const int inicio = segmentoT::kInicioMotivos + 2 * k;
-      const QString motivo = Recortar(linha, inicio, inicio + 1);
-      if (!Branco(motivo)) AdicionarMotivo(*this, t, motivo);
+      const QStringView motivo = cob::cnab::Trecho(linha, inicio, inicio + 1);
+      if (!Branco(motivo)) AdicionarMotivo(*this, t, motivo.toString());
     }
   }
 }

@@ -11,6 +11,7 @@
 // lines (and an end-of-file mark, Ctrl-Z) after the last record are not
 // records. The bytes are let go before the reader runs.
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <array>
 
@@ -154,13 +155,20 @@ void TCobBoleto::LerRetorno(QIODevice* AStream) {
 
   QString caminho;
   QByteArray bytes;
+  QFile arquivo;
+  const uchar* mapa = nullptr;
   if (AStream) {
     bytes = LerBytesDoStream(AStream);
   } else {
     if (fNomeArqRetorno.isEmpty()) throw ECobException(CobErros::kNomeArqRetornoNaoInformado);
     caminho = EhArquivo(fNomeArqRetorno) ? fNomeArqRetorno : CaminhoNaPasta(fDirArqRetorno, fNomeArqRetorno);
     if (!EhArquivo(caminho)) throw ECobException(CobErros::kArquivoNaoEncontrado + kCRLF + caminho);
-    bytes = cob::LoadBytesFromFile(caminho);
+    // A file is mapped and cut where it lies; read into memory only when
+    // the system cannot map it.
+    arquivo.setFileName(caminho);
+    if (arquivo.open(QIODevice::ReadOnly) && arquivo.size() > 0) mapa = arquivo.map(0, arquivo.size());
+    bytes = mapa ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapa), arquivo.size())
+                 : cob::LoadBytesFromFile(caminho);
   }
 
   const auto checarPrimeira = [&](const QString& primeira) {
@@ -190,6 +198,8 @@ void TCobBoleto::LerRetorno(QIODevice* AStream) {
     return fLayoutRemessa;
   };
   QStringList linhas = LinhasDoRetorno(std::move(bytes), caminho, checarPrimeira);
+  if (mapa) arquivo.unmap(const_cast<uchar*>(mapa));
+  arquivo.close();
 
   if (fLayoutRemessa == c240)
     fBanco->LerRetorno240(linhas);

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cstring>
 
 #include "boleto/CobErros.h"
 #include "boleto/base/Cp1252.h"
@@ -18,7 +19,7 @@ QString Quoted(const QString& text) { return QLatin1Char('"') + text + QLatin1Ch
 template <class TChars>
 qsizetype LineEnd(const TChars& AChars, qsizetype APos) {
   const qsizetype size = AChars.size();
-  while (APos < size && AChars[APos] != '\r' && AChars[APos] != '\n') ++APos;
+  while (APos < size && AChars[APos] != u'\r' && AChars[APos] != u'\n') ++APos;
   return APos;
 }
 
@@ -26,7 +27,7 @@ qsizetype LineEnd(const TChars& AChars, qsizetype APos) {
 template <class TChars>
 qsizetype AfterLineEnd(const TChars& AChars, qsizetype AEnd) {
   if (AEnd >= AChars.size()) return AEnd;
-  if (AChars[AEnd] == '\r' && AEnd + 1 < AChars.size() && AChars[AEnd + 1] == '\n') return AEnd + 2;
+  if (AChars[AEnd] == u'\r' && AEnd + 1 < AChars.size() && AChars[AEnd + 1] == u'\n') return AEnd + 2;
   return AEnd + 1;
 }
 
@@ -49,7 +50,16 @@ bool LineReader::Next(QString& line) {
     return true;
   }
   if (fPos >= fBytes.size()) return false;
-  const qsizetype end = LineEnd(fBytes, fPos);
+  // The next LF with the library's quick byte search, kept until passed (a
+  // file of CR alone is not searched to its end for every line); then a CR
+  // before it.
+  const char* bytes = fBytes.constData();
+  if (fNextLf < fPos) {
+    const void* lf = std::memchr(bytes + fPos, '\n', static_cast<std::size_t>(fBytes.size() - fPos));
+    fNextLf = lf ? static_cast<const char*>(lf) - bytes : fBytes.size();
+  }
+  const void* cr = std::memchr(bytes + fPos, '\r', static_cast<std::size_t>(fNextLf - fPos));
+  const qsizetype end = cr ? static_cast<const char*>(cr) - bytes : fNextLf;
   line = FromCp1252(QByteArrayView(fBytes).sliced(fPos, end - fPos));
   fPos = AfterLineEnd(fBytes, end);
   return true;

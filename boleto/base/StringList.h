@@ -25,6 +25,7 @@ class LineReader {
   QString fText;  // the whole text, for a file with a byte-order mark
   bool fDecoded = false;
   qsizetype fPos = 0;
+  qsizetype fNextLf = -1;  // the first LF at or after fPos once searched
 };
 
 QStringList LinesFromBytes(const QByteArray& bytes);

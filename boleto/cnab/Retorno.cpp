@@ -1,5 +1,7 @@
 #include "boleto/cnab/Retorno.h"
 
+#include <algorithm>
+
 #include "boleto/CobErros.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
@@ -11,8 +13,7 @@ namespace {
 bool Digito(QChar c) { return c >= u'0' && c <= u'9'; }
 
 // The text without the blanks around it.
-QStringView SemBrancos(const QString& ATexto) {
-  QStringView v(ATexto);
+QStringView SemBrancos(QStringView v) {
   while (!v.isEmpty() && v.front() == u' ') v = v.sliced(1);
   while (!v.isEmpty() && v.back() == u' ') v.chop(1);
   return v;
@@ -31,13 +32,13 @@ int Numero(QStringView ADigitos) {
   return n;
 }
 
-[[noreturn]] void Recusar(const QString& AMensagem, TOrigem AOrigem, const QString& ATexto) {
-  throw ECobException(AMensagem.arg(AOrigem.Linha).arg(QString::fromLatin1(AOrigem.Campo), ATexto));
+[[noreturn]] void Recusar(const QString& AMensagem, TOrigem AOrigem, QStringView ATexto) {
+  throw ECobException(AMensagem.arg(AOrigem.Linha).arg(QString::fromLatin1(AOrigem.Campo), ATexto.toString()));
 }
 
 // Cents of an amount field; raises when it holds anything but digits (and
 // blanks around them).
-std::int64_t Centavos(const QString& ATexto, TOrigem AOrigem) {
+std::int64_t Centavos(QStringView ATexto, TOrigem AOrigem) {
   const QStringView digitos = SemBrancos(ATexto);
   // 18 digits always fit in 64 bits; no amount field is that wide.
   if (!SoDigitos(digitos) || digitos.size() > 18) Recusar(CobErros::kValorRetornoInvalido, AOrigem, ATexto);
@@ -52,6 +53,11 @@ const QString& LinhaDoRetorno(const QStringList& ARetorno, int AIndice) {
   if (AIndice < 0 || AIndice >= ARetorno.size())
     throw ECobException(CobErros::kIndiceListaForaDosLimites + QString::number(AIndice));
   return ARetorno.at(AIndice);
+}
+
+QStringView Trecho(const QString& ALinha, int AInicio, int AFim) {
+  if (AInicio < 1 || AFim < AInicio || AInicio > ALinha.size()) return {};
+  return QStringView(ALinha).sliced(AInicio - 1, std::min<qsizetype>(AFim - AInicio + 1, ALinha.size() - AInicio + 1));
 }
 
 int LarguraDoLayout(TCobLayoutRemessa ALayout) { return ALayout == c240 ? 240 : 400; }
@@ -72,31 +78,38 @@ void ChecarArquivoRetorno(const QStringList& ARetorno, TCobLayoutRemessa ALayout
 
 int LerInteiro(const QString& ATexto, int ADefault) { return StrToIntDef(ATexto, ADefault); }
 
-Money LerValor(const QString& ATexto, TOrigem AOrigem) {
+int LerInteiro(QStringView ATexto, int ADefault) {
+  // Up to nine digits read here; anything else as StrToIntDef reads it.
+  if (!ATexto.isEmpty() && ATexto.size() <= 9 && SoDigitos(ATexto)) return Numero(ATexto);
+  return StrToIntDef(ATexto.toString(), ADefault);
+}
+
+Money LerValor(QStringView ATexto, TOrigem AOrigem) {
   return Money::FromCentavos(Centavos(ATexto, AOrigem));
 }
 
-double LerValorDouble(const QString& ATexto, TOrigem AOrigem) {
+double LerValorDouble(QStringView ATexto, TOrigem AOrigem) {
   return static_cast<double>(Centavos(ATexto, AOrigem)) / 100;
 }
 
-bool DataVazia(const QString& ACampo) {
+bool DataVazia(QStringView ACampo) {
   for (QChar c : ACampo) {
     if (c != u'0' && c != u' ') return false;
   }
   return true;
 }
 
-TDateTime LerData(const QString& ACampo, TFormatoData AFormato, TOrigem AOrigem) {
+TDateTime LerData(QStringView ACampo, TFormatoData AFormato, TOrigem AOrigem, int AAnoAtual) {
   if (DataVazia(ACampo)) return 0;
   const int tamanho = AFormato == TFormatoData::DDMMAA ? 6 : 8;
-  const QStringView v(ACampo);
+  const QStringView v = ACampo;
   if (v.size() != tamanho || !SoDigitos(v)) Recusar(CobErros::kDataRetornoInvalida, AOrigem, ACampo);
   TDateTime data = 0;
   bool ok;
   if (AFormato == TFormatoData::DDMMAA) {
     // Two-digit years are widened the way a typed date's are.
-    ok = TryStrToDate(ACampo.mid(0, 2) + u'/' + ACampo.mid(2, 2) + u'/' + ACampo.mid(4, 2), data);
+    const int ano = WidenTwoDigitYear(Numero(v.sliced(4, 2)), AAnoAtual ? AAnoAtual : YearOf(Now()));
+    ok = TryEncodeDate(ano, Numero(v.sliced(2, 2)), Numero(v.sliced(0, 2)), data);
   } else if (AFormato == TFormatoData::AAAAMMDD) {
     ok = TryEncodeDate(Numero(v.sliced(0, 4)), Numero(v.sliced(4, 2)), Numero(v.sliced(6, 2)), data);
   } else {
@@ -106,7 +119,7 @@ TDateTime LerData(const QString& ACampo, TFormatoData AFormato, TOrigem AOrigem)
   return data;
 }
 
-QString LerNossoNumero(const QString& ATexto, TOrigem AOrigem) {
+QString LerNossoNumero(QStringView ATexto, TOrigem AOrigem) {
   const QStringView digitos = SemBrancos(ATexto);
   if (!SoDigitos(digitos)) Recusar(CobErros::kNossoNumeroRetornoInvalido, AOrigem, ATexto);
   return digitos.toString();

@@ -11,15 +11,25 @@
 #include <QString>
 #include <QStringList>
 
+#include <QStringView>
+
 #include "boleto/CobTipos.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Money.h"
+#include "boleto/cnab/Campo.h"
 
 namespace cob::cnab {
 
 // The line at AIndice (from 0); raises the list's index error,
 // kIndiceListaForaDosLimites with the index, when the file has no such line.
 const QString& LinhaDoRetorno(const QStringList& ARetorno, int AIndice);
+
+// Characters AInicio to AFim (from 1) of a line, as Recortar cuts them, but
+// seen where they lie instead of copied: for values read and not kept.
+QStringView Trecho(const QString& ALinha, int AInicio, int AFim);
+inline QStringView Trecho(const QString& ALinha, const TCampoLeitura& ACampo) {
+  return Trecho(ALinha, ACampo.Inicio, ACampo.Fim);
+}
 
 // The record width of a layout: 240 or 400.
 int LarguraDoLayout(TCobLayoutRemessa ALayout);
@@ -36,6 +46,8 @@ void ChecarArquivoRetorno(const QStringList& ARetorno, TCobLayoutRemessa ALayout
 // The text as a 32-bit integer (blanks around allowed), ADefault when it is
 // not one.
 int LerInteiro(const QString& ATexto, int ADefault = 0);
+// The same for a field seen in its line.
+int LerInteiro(QStringView ATexto, int ADefault = 0);
 
 // Where a value was read: the line's number in the file (from 1) and the
 // field's name, for the message of a refusal.
@@ -48,9 +60,9 @@ struct TOrigem {
 // allowed and a field of blanks reading as zero. "0000000012345" gives
 // 123.45. Anything else (a sign, a point, a letter) raises
 // kValorRetornoInvalido naming the line and the field.
-Money LerValor(const QString& ATexto, TOrigem AOrigem);
+Money LerValor(QStringView ATexto, TOrigem AOrigem);
 // The same as a double (interest amounts).
-double LerValorDouble(const QString& ATexto, TOrigem AOrigem);
+double LerValorDouble(QStringView ATexto, TOrigem AOrigem);
 
 // How the digits of a date field stand.
 enum class TFormatoData : std::uint8_t {
@@ -60,16 +72,17 @@ enum class TFormatoData : std::uint8_t {
 };
 
 // True when the field is made only of zeros and blanks (no date).
-bool DataVazia(const QString& ACampo);
+bool DataVazia(QStringView ACampo);
 
 // A date field: 0 when it is made only of zeros and blanks (no date); the
 // date when its digits make one; otherwise raises kDataRetornoInvalida
-// naming the line and the field.
-TDateTime LerData(const QString& ACampo, TFormatoData AFormato, TOrigem AOrigem);
+// naming the line and the field. AAnoAtual is the current year that widens
+// a two-digit year (0: the clock's; a reader asks the clock once per file).
+TDateTime LerData(QStringView ACampo, TFormatoData AFormato, TOrigem AOrigem, int AAnoAtual = 0);
 
 // A nosso número field: its text without the blanks around it, which must be
 // decimal digits (or nothing); otherwise raises kNossoNumeroRetornoInvalido
 // naming the line and the field.
-QString LerNossoNumero(const QString& ATexto, TOrigem AOrigem);
+QString LerNossoNumero(QStringView ATexto, TOrigem AOrigem);
 
 }  // namespace cob::cnab

@@ -69,7 +69,7 @@ constexpr TCampoLeitura DataCredito{"DataCredito", 146, 153};
 // A ddmmyyyy field as a date: 0 for blanks, and a field that is no date
 // refuses the file.
 cob::TDateTime Data(const QString& ALinha, int ANumero, const TCampoLeitura& ACampo) {
-  return cob::cnab::LerData(Recortar(ALinha, ACampo), TFormatoData::DDMMAAAA, TOrigem{ANumero, ACampo.Nome});
+  return cob::cnab::LerData(cob::cnab::Trecho(ALinha, ACampo), TFormatoData::DDMMAAAA, TOrigem{ANumero, ACampo.Nome});
 }
 
 // A date field of zeros names no date and leaves the title's own.
@@ -78,7 +78,7 @@ bool SoZeros(const QString& ACampo) {
 }
 
 cob::Money Valor(const QString& ALinha, int ANumero, const TCampoLeitura& ACampo) {
-  return LerValor(Recortar(ALinha, ACampo), TOrigem{ANumero, ACampo.Nome});
+  return LerValor(cob::cnab::Trecho(ALinha, ACampo), TOrigem{ANumero, ACampo.Nome});
 }
 
 // Digits 1 to 5 of position 58 name the kind of collection; 0 and the
@@ -153,7 +153,7 @@ void TCobBancoClass::LerRetorno240(QStringList& ARetorno) {
       t->SetValorIOF(Valor(linha, numero, segmentoU::ValorIOF));
       t->SetValorAbatimento(Valor(linha, numero, segmentoU::ValorAbatimento));
       t->SetValorDesconto(Valor(linha, numero, segmentoU::ValorDesconto));
-      t->SetValorMoraJuros(LerValorDouble(Recortar(linha, segmentoU::ValorMoraJuros),
+      t->SetValorMoraJuros(LerValorDouble(cob::cnab::Trecho(linha, segmentoU::ValorMoraJuros),
                                           TOrigem{numero, segmentoU::ValorMoraJuros.Nome}));
       t->SetValorOutrosCreditos(Valor(linha, numero, segmentoU::ValorOutrosCreditos));
       t->SetValorOutrasDespesas(Valor(linha, numero, segmentoU::ValorOutrasDespesas));

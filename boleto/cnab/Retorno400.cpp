@@ -86,13 +86,14 @@ constexpr int kOcorrenciasComPrimeiroMotivo[] = {2, 6, 9, 10, 12, 13, 14, 15, 17
 // A ddmmyy field of a line as a date; AAtual when the field is zeros or
 // blanks. A field that is no date refuses the file.
 cob::TDateTime DataSeInformada(const QString& ALinha, int ANumero, const TCampoLeitura& ACampo,
-                               cob::TDateTime AAtual) {
-  const cob::TDateTime data = LerData(Recortar(ALinha, ACampo), TFormatoData::DDMMAA, TOrigem{ANumero, ACampo.Nome});
+                               cob::TDateTime AAtual, int AAnoAtual) {
+  const cob::TDateTime data =
+      LerData(cob::cnab::Trecho(ALinha, ACampo), TFormatoData::DDMMAA, TOrigem{ANumero, ACampo.Nome}, AAnoAtual);
   return data == 0 ? AAtual : data;
 }
 
 cob::Money Valor(const QString& ALinha, int ANumero, const TCampoLeitura& ACampo) {
-  return LerValor(Recortar(ALinha, ACampo), TOrigem{ANumero, ACampo.Nome});
+  return LerValor(cob::cnab::Trecho(ALinha, ACampo), TOrigem{ANumero, ACampo.Nome});
 }
 
 // A two-character field, "00" when blank.
@@ -131,8 +132,10 @@ void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
 
   // The file's own data is kept even when a check below refuses the file.
   boleto->SetNumeroArquivo(LerInteiro(Recortar(cabecalho, header::NumeroArquivo)));
-  boleto->SetDataArquivo(DataSeInformada(cabecalho, 1, header::DataArquivo, boleto->DataArquivo()));
-  boleto->SetDataCreditoLanc(DataSeInformada(cabecalho, 1, header::DataCredito, boleto->DataCreditoLanc()));
+  const int anoAtual = cob::YearOf(cob::Now());
+  boleto->SetDataArquivo(DataSeInformada(cabecalho, 1, header::DataArquivo, boleto->DataArquivo(), anoAtual));
+  boleto->SetDataCreditoLanc(
+      DataSeInformada(cabecalho, 1, header::DataCredito, boleto->DataCreditoLanc(), anoAtual));
 
   const bool pessoaFisica = LerInteiro(Recortar(primeiroDetalhe, cedente::TipoInscricao)) == 11;
   const QString cnpjCpf = Recortar(primeiroDetalhe, pessoaFisica ? cedente::CPF : cedente::CNPJ);
@@ -199,15 +202,15 @@ void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
       }
     }
 
-    t->SetDataOcorrencia(DataSeInformada(linha, numero, titulo::DataOcorrencia, t->DataOcorrencia()));
-    const cob::TDateTime vencimento = DataSeInformada(linha, numero, titulo::Vencimento, 0);
+    t->SetDataOcorrencia(DataSeInformada(linha, numero, titulo::DataOcorrencia, t->DataOcorrencia(), anoAtual));
+    const cob::TDateTime vencimento = DataSeInformada(linha, numero, titulo::Vencimento, 0, anoAtual);
     if (vencimento != 0) t->SetVencimento(vencimento);
     t->setValorDocumento(Valor(linha, numero, titulo::ValorDocumento));
     t->SetValorIOF(Valor(linha, numero, titulo::ValorIOF));
     t->SetValorAbatimento(Valor(linha, numero, titulo::ValorAbatimento));
     t->SetValorDesconto(Valor(linha, numero, titulo::ValorDesconto));
     t->SetValorMoraJuros(
-        LerValorDouble(Recortar(linha, titulo::ValorMoraJuros), TOrigem{numero, titulo::ValorMoraJuros.Nome}));
+        LerValorDouble(cob::cnab::Trecho(linha, titulo::ValorMoraJuros), TOrigem{numero, titulo::ValorMoraJuros.Nome}));
     t->SetValorOutrosCreditos(Valor(linha, numero, titulo::ValorOutrosCreditos));
     t->SetValorRecebido(Valor(linha, numero, titulo::ValorRecebido));
     t->SetValorPago(t->ValorRecebido());
@@ -219,7 +222,7 @@ void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
     t->Liquidacao()->SetBanco(LerInteiro(Recortar(linha, titulo::BancoCobrador), -1));
     t->Liquidacao()->SetAgencia(Recortar(linha, titulo::AgenciaCobradora));
     t->Liquidacao()->SetOrigem(QString());
-    t->SetDataCredito(DataSeInformada(linha, numero, titulo::DataCredito, t->DataCredito()));
+    t->SetDataCredito(DataSeInformada(linha, numero, titulo::DataCredito, t->DataCredito(), anoAtual));
   }
 }
 
