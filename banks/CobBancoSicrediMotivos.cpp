@@ -69,7 +69,9 @@ TSufixoMotivo SufixoSemTabela(TCobLayoutRemessa ALayout) {
   return ALayout == c240 ? TSufixoMotivo::OutrosMotivos240 : TSufixoMotivo::MotivosNaoIdentificados;
 }
 
-QString DescricaoMotivo(TCobLayoutRemessa ALayout, TCobTipoOcorrencia ATipo, const QString& ACodigo) {
+namespace {
+
+QString Procurar(TCobLayoutRemessa ALayout, TCobTipoOcorrencia ATipo, const QString& ACodigo) {
   const TTabelaMotivos* tabela = TabelaDoTipo(ALayout == c240 ? TabelasMotivos240() : TabelasMotivos400(), ATipo);
   if (!tabela) return Sobra(ACodigo, SufixoSemTabela(ALayout));
 
@@ -82,6 +84,25 @@ QString DescricaoMotivo(TCobLayoutRemessa ALayout, TCobTipoOcorrencia ATipo, con
   if (!descricao) descricao = ProcurarNumero(tabela->MaisNumeros, numero);
   if (descricao) return Texto(descricao);
   return Sobra(ACodigo, tabela->Sufixo);
+}
+
+}  // namespace
+
+QString DescricaoMotivo(TCobLayoutRemessa ALayout, TCobTipoOcorrencia ATipo, const QString& ACodigo) {
+  // The answer before, kept per thread: a return file gives the same motive
+  // under the same occurrence title after title.
+  struct TUltima {
+    TCobLayoutRemessa layout = c400;
+    TCobTipoOcorrencia tipo = toTipoOcorrenciaNenhum;
+    QString codigo;
+    QString descricao;
+    bool valida = false;
+  };
+  thread_local TUltima ultima;
+  if (ultima.valida && ultima.layout == ALayout && ultima.tipo == ATipo && ultima.codigo == ACodigo)
+    return ultima.descricao;
+  ultima = {ALayout, ATipo, ACodigo, Procurar(ALayout, ATipo, ACodigo), true};
+  return ultima.descricao;
 }
 
 }  // namespace sicredi

@@ -36,14 +36,19 @@ int Numero(QStringView ADigitos) {
   throw ECobException(AMensagem.arg(AOrigem.Linha).arg(QString::fromLatin1(AOrigem.Campo), ATexto.toString()));
 }
 
-// Cents of an amount field; raises when it holds anything but digits (and
-// blanks around them).
+// Cents of an amount field: digits, blanks before them read as zeros, a
+// field of blanks as zero. Anything else raises, blanks after the digits
+// too (read as zeros they would multiply the amount).
 std::int64_t Centavos(QStringView ATexto, TOrigem AOrigem) {
-  const QStringView digitos = SemBrancos(ATexto);
-  // 18 digits always fit in 64 bits; no amount field is that wide.
-  if (!SoDigitos(digitos) || digitos.size() > 18) Recusar(CobErros::kValorRetornoInvalido, AOrigem, ATexto);
+  const char16_t* c = ATexto.utf16();
+  const qsizetype n = ATexto.size();
+  qsizetype i = 0;
+  while (i < n && c[i] == u' ') ++i;
   std::int64_t centavos = 0;
-  for (QChar c : digitos) centavos = centavos * 10 + (c.unicode() - u'0');
+  int digitos = 0;
+  for (; i < n && c[i] >= u'0' && c[i] <= u'9'; ++i, ++digitos) centavos = centavos * 10 + (c[i] - u'0');
+  // 18 digits always fit in 64 bits; no amount field is that wide.
+  if (i != n || digitos > 18) Recusar(CobErros::kValorRetornoInvalido, AOrigem, ATexto);
   return centavos;
 }
 

@@ -56,10 +56,10 @@ struct TOrigem {
   const char* Campo;
 };
 
-// An amount written in cents: decimal digits only, blanks around them
-// allowed and a field of blanks reading as zero. "0000000012345" gives
-// 123.45. Anything else (a sign, a point, a letter) raises
-// kValorRetornoInvalido naming the line and the field.
+// An amount written in cents: decimal digits only, blanks before them and a
+// field of blanks reading as zeros. "0000000012345" and "        12345"
+// give 123.45. Anything else (a sign, a point, a letter, blanks after the
+// digits) raises kValorRetornoInvalido naming the line and the field.
 Money LerValor(QStringView ATexto, TOrigem AOrigem);
 // The same as a double (interest amounts).
 double LerValorDouble(QStringView ATexto, TOrigem AOrigem);

@@ -23,6 +23,11 @@ TEST_F(BaseReturn, MalformedFilesAreRefusedNamingLineAndField) {
   const Caso casos[] = {
       {"400 amount with a point", c400, 1, 153, "0000000150.00",
        Campo(CobErros::kValorRetornoInvalido, 2, "ValorDocumento", "0000000150.00")},
+      {"400 amount with a blank among the digits", c400, 1, 241, "00000001 5000",
+       Campo(CobErros::kValorRetornoInvalido, 2, "ValorDesconto", "00000001 5000")},
+      // Read as zeros, blanks after the digits would make R$ 123.450,00.
+      {"400 amount with blanks after the digits", c400, 1, 241, "     12345   ",
+       Campo(CobErros::kValorRetornoInvalido, 2, "ValorDesconto", "     12345   ")},
       {"400 amount in hexadecimal", c400, 3, 254, "$0000000000FF",
        Campo(CobErros::kValorRetornoInvalido, 4, "ValorRecebido", "$0000000000FF")},
       {"400 due date 31/02", c400, 1, 147, "310224", Campo(CobErros::kDataRetornoInvalida, 2, "Vencimento", "310224")},
@@ -50,6 +55,18 @@ TEST_F(BaseReturn, MalformedFilesAreRefusedNamingLineAndField) {
     else
       EXPECT_EQ(Mensagem([&] { Regras().LerRetorno240(arquivo); }), c.mensagem);
   }
+}
+
+// Blanks before the digits of an amount, or in place of them all, read as
+// zeros.
+TEST_F(BaseReturn, BlanksBeforeAnAmountReadAsZeros) {
+  UsarRegrasDeLeitura();
+  QStringList arquivo = Arquivo("retorno/base_400.ret");
+  Trocar(arquivo, 1, 241, "        12345");  // ValorDesconto
+  Trocar(arquivo, 1, 254, "             ");  // ValorRecebido
+  Regras().LerRetorno400(arquivo);
+  EXPECT_EQ(boleto.ListadeBoletos()->Items(0)->ValorDesconto(), cob::Money::FromCentavos(12345));
+  EXPECT_EQ(boleto.ListadeBoletos()->Items(0)->ValorRecebido(), cob::Money());
 }
 
 // A file cut short has no trailer: the last title is not lost in silence.
