@@ -2,10 +2,11 @@
 //
 // File: a file header (line 1), batch and detail lines, and the file
 // trailer (the last line, never read as data); every record 240 characters
-// wide (the file is refused otherwise, before anything is read). Detail lines have "3" at position 8 and their
-// segment letter at 14: a "T" segment starts a new title; any other segment
-// (the "U" of a regular file) completes the most recent title and is
-// ignored while there is none. Batch headers and trailers are skipped.
+// wide (the file is refused otherwise, before anything is read). Detail
+// lines have "3" at position 8 and their segment letter at 14: a "T"
+// segment starts a new title; any other segment (the "U" of a regular file)
+// completes the most recent title and is ignored while there is none. Batch
+// headers and trailers are skipped.
 #include "boleto/CobBanco.h"
 #include "boleto/CobBancoClass.h"
 #include "boleto/CobBoleto.h"
@@ -22,11 +23,11 @@ namespace {
 
 using cob::cnab::LerInteiro;
 using cob::cnab::LerValor;
-using cob::cnab::TFormatoData;
-using cob::cnab::TOrigem;
 using cob::cnab::LerValorDouble;
 using cob::cnab::Recortar;
 using cob::cnab::TCampoLeitura;
+using cob::cnab::TFormatoData;
+using cob::cnab::TOrigem;
 
 namespace header {
 constexpr TCampoLeitura Banco{"Banco", 1, 3};
@@ -143,7 +144,8 @@ void TCobBancoClass::LerRetorno240(QStringList& ARetorno) {
       const int inicioCarteira = DefinePosicaoCarteiraRetorno();
       t->SetCarteira(Recortar(linha, inicioCarteira, inicioCarteira + fpTamanhoCarteira - 1));
       LerCaracTitulo(Recortar(linha, segmentoT::CaracTitulo), t);
-      if (!SoZeros(Recortar(linha, segmentoT::Vencimento))) t->SetVencimento(Data(linha, numero, segmentoT::Vencimento));
+      if (!SoZeros(Recortar(linha, segmentoT::Vencimento)))
+        t->SetVencimento(Data(linha, numero, segmentoT::Vencimento));
       t->setValorDocumento(Valor(linha, numero, segmentoT::ValorDocumento));
       t->SetNossoNumero(cob::cnab::LerNossoNumero(DefineNossoNumeroRetorno(linha), TOrigem{numero, "NossoNumero"}));
       t->SetValorDespesaCobranca(Valor(linha, numero, segmentoT::ValorDespesaCobranca));
@@ -164,7 +166,8 @@ void TCobBancoClass::LerRetorno240(QStringList& ARetorno) {
         t->SetDataOcorrencia(cob::cnab::LerData(QString(ocorrencia).remove(u'/'), TFormatoData::DDMMAAAA,
                                                 TOrigem{numero, "DataOcorrencia"}));
       }
-      if (!SoZeros(Recortar(linha, segmentoU::DataCredito))) t->SetDataCredito(Data(linha, numero, segmentoU::DataCredito));
+      if (!SoZeros(Recortar(linha, segmentoU::DataCredito)))
+        t->SetDataCredito(Data(linha, numero, segmentoU::DataCredito));
       DefineCanalLiquidacaoRetorno240(linha, t);
     }
   }

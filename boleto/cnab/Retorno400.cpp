@@ -2,11 +2,11 @@
 //
 // File: a header (line 1), detail lines, and the trailer (the last line,
 // never read as data); every record 400 characters wide (the file is
-// refused otherwise, before anything is read). The second line also gives the beneficiary's inscription,
-// agency and account. Detail lines beginning with "1" are titles, each
-// becoming a new title of the component; lines beginning with "4" go to the
-// LerRetorno400Transacao4 hook with the title before them; other lines are
-// skipped.
+// refused otherwise, before anything is read). The second line also gives
+// the beneficiary's inscription, agency and account. Detail lines beginning
+// with "1" are titles, each becoming a new title of the component; lines
+// beginning with "4" go to the LerRetorno400Transacao4 hook with the title
+// before them; other lines are skipped.
 #include <algorithm>
 #include <iterator>
 
@@ -26,12 +26,12 @@ namespace {
 
 using cob::cnab::LerData;
 using cob::cnab::LerInteiro;
-using cob::cnab::TFormatoData;
-using cob::cnab::TOrigem;
 using cob::cnab::LerValor;
 using cob::cnab::LerValorDouble;
 using cob::cnab::Recortar;
 using cob::cnab::TCampoLeitura;
+using cob::cnab::TFormatoData;
+using cob::cnab::TOrigem;
 
 namespace header {
 constexpr TCampoLeitura CodigoCedente{"CodigoCedente", 27, 46};

@@ -35,7 +35,8 @@ void* Somar(void* ABloco) {
 }
 
 void Tirar(void* ABloco) {
-  if (ABloco && gContando.load(std::memory_order_relaxed)) gEmUso.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(ABloco)), std::memory_order_relaxed);
+  if (ABloco && gContando.load(std::memory_order_relaxed))
+    gEmUso.fetch_sub(static_cast<std::int64_t>(malloc_usable_size(ABloco)), std::memory_order_relaxed);
 }
 
 }  // namespace

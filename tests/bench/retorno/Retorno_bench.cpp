@@ -33,7 +33,9 @@ QString Trocar(QString ALinha, int APosicao, const QString& ATexto) {
 
 // The nosso número of title i (from 0): year 24, byte 2, a sequence, and a
 // digit that the reader keeps as it is.
-QString NossoNumero(int i) { return QStringLiteral("242") + cob::IntToStrZero(i % 100000, 5) + QString::number(i % 10); }
+QString NossoNumero(int i) {
+  return QStringLiteral("242") + cob::IntToStrZero(i % 100000, 5) + QString::number(i % 10);
+}
 
 // Writes the file of ATitulos titles in a layout and gives its size.
 qint64 GerarArquivo(const QString& ACaminho, TCobLayoutRemessa ALayout, int ATitulos) {
