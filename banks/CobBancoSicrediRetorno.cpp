@@ -261,6 +261,7 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
   TCobTitulo* atual = nullptr;
   const int anoAtual = cob::YearOf(cob::Now());
   for (int i = 1; i < ARetorno.size() - 1; ++i) {
+    cob::cnab::SoltarLinhasLidas(ARetorno, i);
     const QString& linha = ARetorno.at(i);
     if (linha.startsWith(u'8')) {
       if (!atual) throw ECobException(CobErros::kRegistroPixSemTitulo + QString::number(i + 1));
@@ -367,6 +368,7 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
   const TTamanhoNossoNumeroRetorno tamanho(fpAOwner);
   const int ultima = static_cast<int>(ARetorno.size()) - 1;  // the trailer
   for (int i = 1; i < ultima; ++i) {
+    cob::cnab::SoltarLinhasLidas(ARetorno, i);
     const QString& linha = ARetorno.at(i);
     if (cob::cnab::Trecho(linha, segmentoT::Segmento) != u"T") continue;
     // The trailer is never a segment U.

@@ -31,6 +31,16 @@ inline QStringView Trecho(const QString& ALinha, const TCampoLeitura& ACampo) {
   return Trecho(ALinha, ACampo.Inicio, ACampo.Fim);
 }
 
+// A reader lets go of the text of a line it is done with, so that a file's
+// text never sits beside all of the titles made from it: the line before
+// ALinhaAtual (from 0), unless it is one of the first two, which the reader
+// reads first. The list keeps its size; its lines are emptied. A list
+// shared with a copy is left as it is: its lines would not be freed, and
+// writing to it would move the lines the reader holds.
+inline void SoltarLinhasLidas(QStringList& ARetorno, int ALinhaAtual) {
+  if (ALinhaAtual > 2 && ARetorno.isDetached()) ARetorno[ALinhaAtual - 1] = QString();
+}
+
 // The record width of a layout: 240 or 400.
 int LarguraDoLayout(TCobLayoutRemessa ALayout);
 

@@ -131,6 +131,7 @@ void TCobBancoClass::LerRetorno240(QStringList& ARetorno) {
   boleto->ListadeBoletos()->Clear();
   TCobTitulo* t = nullptr;
   for (int i = 1; i < ARetorno.size() - 1; ++i) {
+    cob::cnab::SoltarLinhasLidas(ARetorno, i);
     const QString& linha = ARetorno.at(i);
     const int numero = i + 1;
     if (Recortar(linha, detalhe::TipoRegistro) != QLatin1String("3")) continue;

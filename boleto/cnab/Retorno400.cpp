@@ -162,6 +162,7 @@ void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
   boleto->ListadeBoletos()->Clear();
   TCobTitulo* atual = nullptr;
   for (int i = 1; i < ARetorno.size() - 1; ++i) {
+    cob::cnab::SoltarLinhasLidas(ARetorno, i);
     const QString& linha = ARetorno.at(i);
     const int numero = i + 1;
     if (linha.startsWith(u'4')) {

@@ -82,3 +82,30 @@ TEST_F(BaseReturn, FilesWithoutTheirTrailerAreRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+// A reader lets go of each line once read, so that a file's text never sits
+// beside all of its titles: a list of its own is emptied but for the first
+// two lines and the last two; a list shared with a copy is left whole.
+TEST_F(BaseReturn, ReadersLetGoOfTheLinesTheyRead) {
+  UsarRegrasDeLeitura();
+  QStringList proprio = Arquivo("retorno/base_400.ret");
+  const QStringList original = proprio;
+  proprio.detach();
+  Regras().LerRetorno400(proprio);
+  ASSERT_EQ(proprio.size(), original.size());
+  for (int i = 0; i < proprio.size(); ++i) {
+    SCOPED_TRACE(i);
+    const bool mantida = i < 2 || i >= proprio.size() - 2;
+    EXPECT_EQ(proprio[i], mantida ? original[i] : QString());
+  }
+  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 4);
+
+  QStringList compartilhado = original;
+  Regras().LerRetorno400(compartilhado);
+  EXPECT_EQ(compartilhado, original);
+  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 4);
+}
+
+}  // namespace
