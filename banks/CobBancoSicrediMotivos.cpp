@@ -2,6 +2,8 @@
 // of the steps is in CobBancoSicrediMotivos.h).
 #include "banks/CobBancoSicrediMotivos.h"
 
+#include <QHash>
+
 #include "banks/CobBancoSicredi.h"
 #include "boleto/CobBoleto.h"
 #include "boleto/base/Text.h"
@@ -35,6 +37,25 @@ const TTabelaMotivos* TabelaDoTipo(std::span<const TTabelaMotivos> ATabelas, TCo
   return nullptr;
 }
 
+// The descriptions as texts, each made once: a return file gives the same
+// few motives over and over. Built on first use and never changed, so every
+// thread may read it.
+QString Texto(const char* ADescricao) {
+  static const QHash<const char*, QString> textos = [] {
+    QHash<const char*, QString> h;
+    for (const auto tabelas : {TabelasMotivos240(), TabelasMotivos400()}) {
+      for (const TTabelaMotivos& tabela : tabelas) {
+        for (const TMotivoChave& c : tabela.Chaves) h.insert(c.Descricao, QString::fromUtf8(c.Descricao));
+        for (const auto linhas : {tabela.Numeros, tabela.MaisNumeros})
+          for (const TMotivoNumero& n : linhas) h.insert(n.Descricao, QString::fromUtf8(n.Descricao));
+      }
+    }
+    return h;
+  }();
+  const auto it = textos.constFind(ADescricao);
+  return it != textos.cend() ? *it : QString::fromUtf8(ADescricao);
+}
+
 const char* ProcurarNumero(std::span<const TMotivoNumero> ALinhas, int ACodigo) {
   for (const TMotivoNumero& linha : ALinhas) {
     if (linha.Codigo == ACodigo) return linha.Descricao;
@@ -48,19 +69,40 @@ TSufixoMotivo SufixoSemTabela(TCobLayoutRemessa ALayout) {
   return ALayout == c240 ? TSufixoMotivo::OutrosMotivos240 : TSufixoMotivo::MotivosNaoIdentificados;
 }
 
-QString DescricaoMotivo(TCobLayoutRemessa ALayout, TCobTipoOcorrencia ATipo, const QString& ACodigo) {
+namespace {
+
+QString Procurar(TCobLayoutRemessa ALayout, TCobTipoOcorrencia ATipo, const QString& ACodigo) {
   const TTabelaMotivos* tabela = TabelaDoTipo(ALayout == c240 ? TabelasMotivos240() : TabelasMotivos400(), ATipo);
   if (!tabela) return Sobra(ACodigo, SufixoSemTabela(ALayout));
 
   for (const TMotivoChave& chave : tabela->Chaves) {
-    if (ACodigo == QLatin1String(chave.Chave)) return QString::fromUtf8(chave.Descricao);
+    if (ACodigo == QLatin1String(chave.Chave)) return Texto(chave.Descricao);
   }
   const int numero = cob::StrToIntDef(ACodigo, tabela->PadraoInteiro);
   if (tabela->NaoInteiroSemTexto && numero == tabela->PadraoInteiro) return {};
   const char* descricao = ProcurarNumero(tabela->Numeros, numero);
   if (!descricao) descricao = ProcurarNumero(tabela->MaisNumeros, numero);
-  if (descricao) return QString::fromUtf8(descricao);
+  if (descricao) return Texto(descricao);
   return Sobra(ACodigo, tabela->Sufixo);
+}
+
+}  // namespace
+
+QString DescricaoMotivo(TCobLayoutRemessa ALayout, TCobTipoOcorrencia ATipo, const QString& ACodigo) {
+  // The answer before, kept per thread: a return file gives the same motive
+  // under the same occurrence title after title.
+  struct TUltima {
+    TCobLayoutRemessa layout = c400;
+    TCobTipoOcorrencia tipo = toTipoOcorrenciaNenhum;
+    QString codigo;
+    QString descricao;
+    bool valida = false;
+  };
+  thread_local TUltima ultima;
+  if (ultima.valida && ultima.layout == ALayout && ultima.tipo == ATipo && ultima.codigo == ACodigo)
+    return ultima.descricao;
+  ultima = {ALayout, ATipo, ACodigo, Procurar(ALayout, ATipo, ACodigo), true};
+  return ultima.descricao;
 }
 
 }  // namespace sicredi

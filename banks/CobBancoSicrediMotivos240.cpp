@@ -1,8 +1,13 @@
-// Sicredi's motive codes of CNAB 240 return lines. Three tables: refusals
+// Sicredi's motive codes of CNAB 240 return lines. Four tables: refusals
 // and confirmations of entries, instructions and changes (numbered rows from
 // 01 to 99 and alphanumeric keys; a code that is neither a key nor an
-// integer has no text); settlements and write-offs; fees. Every other kind
-// gives the code with " - Outros motivos". Texts read "code - text".
+// integer has no text); settlements and write-offs; fees; write-offs of a
+// negativation. Every other kind gives the code with " - Outros motivos".
+// Texts read "code - text".
+//
+// Each table serves the kinds the layout's occurrence codes give (code 09 is
+// "baixado via arquivo", 27 the confirmation of a change of other data), and
+// the general kinds a caller may name as well.
 #include "banks/CobBancoSicrediMotivos.h"
 
 namespace sicredi {
@@ -11,7 +16,7 @@ namespace {
 
 constexpr TCobTipoOcorrencia kTiposRegistro[] = {
     toRetornoAlteracaoDadosRejeitados, toRetornoInstrucaoRejeitada, toRetornoRegistroConfirmado,
-    toRetornoRegistroRecusado};
+    toRetornoRegistroRecusado, toRetornoAlteracaoUsoCedente};
 
 constexpr TMotivoNumero kNumerosRegistro[] = {
     {1, "01 - Código do banco inválido"},
@@ -115,7 +120,7 @@ constexpr TMotivoChave kChavesRegistro[] = {
 };
 
 constexpr TCobTipoOcorrencia kTiposLiquidacao[] = {toRetornoLiquidado, toRetornoLiquidadoAposBaixaOuNaoRegistro};
-constexpr TCobTipoOcorrencia kTiposBaixa[] = {toRetornoBaixado};
+constexpr TCobTipoOcorrencia kTiposBaixa[] = {toRetornoBaixado, toRetornoBaixadoViaArquivo};
 
 constexpr TMotivoNumero kNumerosLiquidacao[] = {
     {1, "01 - Por saldo"},
@@ -168,6 +173,16 @@ constexpr TMotivoChave kChavesTarifas[] = {
     {"S5", "S5 - Tarifa de Exclusão Negativação"},
 };
 
+constexpr TCobTipoOcorrencia kTiposExclusaoNegativacao[] = {toRetornoExcusaoNegativacaoOutrosMotivos};
+
+constexpr TMotivoChave kChavesExclusaoNegativacao[] = {
+    {"N1", "N1 - Decurso de Prazo"},
+    {"N2", "N2 - Determinação Judicial"},
+    {"N3", "N3 - Solicitação de Empresa Conveniada"},
+    {"N4", "N4 - Devolução de Comunicado pelos Correios"},
+    {"N5", "N5 - Diversos"},
+};
+
 using S = TSufixoMotivo;
 
 constexpr TTabelaMotivos kTabelas240[] = {
@@ -175,6 +190,8 @@ constexpr TTabelaMotivos kTabelas240[] = {
     {"240 liquidação", kTiposLiquidacao, {}, kNumerosLiquidacao, {}, 0, false, S::OutrosMotivos240},
     {"240 baixa", kTiposBaixa, {}, kNumerosLiquidacao, kNumerosBaixa, 0, false, S::OutrosMotivos240},
     {"240 tarifas", kTiposTarifas, kChavesTarifas, kNumerosTarifas, {}, -1, false, S::OutrosMotivos240},
+    {"240 exclusão de negativação", kTiposExclusaoNegativacao, kChavesExclusaoNegativacao, {}, {}, -1, false,
+     S::OutrosMotivos240},
 };
 
 }  // namespace

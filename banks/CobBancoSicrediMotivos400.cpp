@@ -4,6 +4,11 @@
 // " - Outros Motivos"; a kind without a table, " - Motivos não
 // identificados". Texts read "code-text". A text that several tables give is
 // one constant, so it reads the same in each.
+//
+// Each table serves the kinds the layout's occurrence codes give (12, 13 and
+// 14 are the confirmations of the abatement and due-date instructions, 29
+// the payer's refusal, 35 the payer's acceptance), and the general kinds a
+// caller may name as well.
 #include "banks/CobBancoSicrediMotivos.h"
 
 namespace sicredi {
@@ -208,6 +213,7 @@ constexpr TMotivoNumero kLiquidadoAposBaixa[] = {{0, "00-Ocorrência aceita, liq
 constexpr TMotivoNumero kLiquidadoEmCartorio[] = {{0, "00-Ocorrência aceita, liquidação em cartório"}};
 
 constexpr TMotivoChave kOcorrenciasDoSacado[] = {{"M2", "M2-Não reconhecimento da dívida pelo sacado"}};
+constexpr TMotivoChave kAceiteSacado[] = {{"M1", "M1-Reconhecimento da dívida pelo sacado"}};
 constexpr TMotivoChave kProtestar[] = {{"A", "A-Aceito"}, {"D", "D-Desprezado"}};
 constexpr TMotivoNumero kSustarProtesto[] = {{0, "00-Ocorrência aceita, sustação de protesto"}};
 constexpr TMotivoNumero kRegistroConfirmado[] = {{0, "00-Ocorrência aceita, entrada confirmada"}};
@@ -311,8 +317,10 @@ constexpr TMotivoChave kInformacional[] = {{"N4", kN4}, {"N5", kN5}};
 constexpr TMotivoChave kIntencaoPagamento[] = {{"H5", kH5Via}};
 
 // The kinds of each table, one array each.
-constexpr TCobTipoOcorrencia kTAbatimentoCancelado[] = {toRetornoAbatimentoCancelado};
-constexpr TCobTipoOcorrencia kTAbatimentoConcedido[] = {toRetornoAbatimentoConcedido};
+constexpr TCobTipoOcorrencia kTAbatimentoCancelado[] = {toRetornoAbatimentoCancelado,
+                                                        toRetornoRecebimentoInstrucaoCancelarAbatimento};
+constexpr TCobTipoOcorrencia kTAbatimentoConcedido[] = {toRetornoAbatimentoConcedido,
+                                                        toRetornoRecebimentoInstrucaoConcederAbatimento};
 constexpr TCobTipoOcorrencia kTNovaEntrada[] = {toRetornoAlteracaoDadosNovaEntrada};
 constexpr TCobTipoOcorrencia kTAlteracaoRejeitada[] = {toRetornoAlteracaoDadosRejeitados};
 constexpr TCobTipoOcorrencia kTBaixadoInstAgencia[] = {toRetornoBaixadoInstAgencia};
@@ -325,12 +333,14 @@ constexpr TCobTipoOcorrencia kTInstrucaoRejeitada[] = {toRetornoInstrucaoRejeita
 constexpr TCobTipoOcorrencia kTLiquidado[] = {toRetornoLiquidado};
 constexpr TCobTipoOcorrencia kTLiquidadoAposBaixa[] = {toRetornoLiquidadoAposBaixaOuNaoRegistro};
 constexpr TCobTipoOcorrencia kTLiquidadoEmCartorio[] = {toRetornoLiquidadoEmCartorio};
-constexpr TCobTipoOcorrencia kTOcorrenciasDoSacado[] = {toRetornoOcorrenciasDoSacado};
+constexpr TCobTipoOcorrencia kTOcorrenciasDoSacado[] = {toRetornoOcorrenciasDoSacado, toRetornoRejeicaoSacado};
+constexpr TCobTipoOcorrencia kTAceiteSacado[] = {toRetornoAceiteSacado};
 constexpr TCobTipoOcorrencia kTProtestar[] = {toRetornoRecebimentoInstrucaoProtestar};
 constexpr TCobTipoOcorrencia kTSustarProtesto[] = {toRetornoRecebimentoInstrucaoSustarProtesto};
 constexpr TCobTipoOcorrencia kTRegistroConfirmado[] = {toRetornoRegistroConfirmado};
 constexpr TCobTipoOcorrencia kTRegistroRecusado[] = {toRetornoRegistroRecusado};
-constexpr TCobTipoOcorrencia kTVencimentoAlterado[] = {toRetornoVencimentoAlterado};
+constexpr TCobTipoOcorrencia kTVencimentoAlterado[] = {toRetornoVencimentoAlterado,
+                                                       toRetornoRecebimentoInstrucaoAlterarVencimento};
 constexpr TCobTipoOcorrencia kTNegativacaoRejeitada[] = {toRetornoEntradaNegativacaoRejeitada,
                                                          toRetornoExclusaoNegativacaoRejeitada};
 constexpr TCobTipoOcorrencia kTExclusaoNegativacao[] = {toRetornoExcusaoNegativacaoOutrosMotivos};
@@ -359,6 +369,7 @@ constexpr TTabelaMotivos kTabelas400[] = {
      kOutros},
     {"400 liquidado em cartório", kTLiquidadoEmCartorio, {}, kLiquidadoEmCartorio, {}, -1, false, kOutros},
     {"400 ocorrências do sacado", kTOcorrenciasDoSacado, kOcorrenciasDoSacado, {}, {}, -1, false, kOutros},
+    {"400 aceite do sacado", kTAceiteSacado, kAceiteSacado, {}, {}, -1, false, kOutros},
     {"400 protestar", kTProtestar, kProtestar, {}, {}, -1, false, kOutros},
     {"400 sustar protesto", kTSustarProtesto, {}, kSustarProtesto, {}, -1, false, kOutros},
     {"400 registro confirmado", kTRegistroConfirmado, {}, kRegistroConfirmado, {}, -1, false, kOutros},

@@ -2,7 +2,10 @@
 // bank and beneficiary, takes the beneficiary's data from the header, empties
 // the component's title list and creates one title per title record, in file
 // order. The first line (header) and the last (trailer) are never read as
-// title data.
+// title data. A file whose records are not all of the layout's width, or
+// whose last line is no trailer, is refused before anything is read; an
+// amount, date or nosso número that is present but cannot be read refuses
+// it naming the line and the field.
 //
 // CNAB 400: records "1" are titles; a record "8" carries the PIX data of the
 // title before it; other records are skipped.
@@ -29,10 +32,10 @@
 namespace {
 
 using cob::cnab::LerInteiro;
-using cob::cnab::LerValor;
-using cob::cnab::LerValorDouble;
 using cob::cnab::Recortar;
 using cob::cnab::TCampoLeitura;
+using cob::cnab::TFormatoData;
+using cob::cnab::TOrigem;
 
 constexpr int kTamanhoNossoNumeroRetorno = 9;
 
@@ -73,6 +76,7 @@ constexpr TCampoLeitura Emv{"Emv", 135, 390};
 
 namespace header240 {
 constexpr TCampoLeitura Banco{"Banco", 1, 3};
+constexpr TCampoLeitura TipoInscricao{"TipoInscricao", 18, 18};
 constexpr TCampoLeitura CNPJ{"CNPJ", 19, 32};
 constexpr TCampoLeitura CPF{"CPF", 22, 32};
 constexpr TCampoLeitura CodigoCedente{"CodigoCedente", 33, 37};
@@ -125,20 +129,41 @@ constexpr TCampoLeitura TxId{"TxId", 159, 193};
 const QString kProtestoAceito = QStringLiteral("A - Aceito");
 const QString kProtestoDesprezado = QStringLiteral("D - Desprezado");
 
-// Dates of return files: ddmmyy, ddmmyyyy or yyyymmdd; 0 when the text is
-// not a date.
-cob::TDateTime DataDDMMAA(const QString& ACampo) {
-  return cob::cnab::LerData(ACampo.mid(0, 2), ACampo.mid(2, 2), ACampo.mid(4, 2));
-}
-cob::TDateTime DataDDMMAAAA(const QString& ACampo) {
-  return cob::cnab::LerData(ACampo.mid(0, 2), ACampo.mid(2, 2), ACampo.mid(4, 4));
-}
-cob::TDateTime DataAAAAMMDD(const QString& ACampo) {
-  return cob::cnab::LerData(ACampo.mid(6, 2), ACampo.mid(4, 2), ACampo.mid(0, 4));
-}
+// A line of the file with its number (from 1), whose amounts, dates and
+// nosso número refuse the file, naming the line and the field, when they
+// cannot be read.
+class TRegistro {
+ public:
+  // AAnoAtual widens two-digit years (0: the clock's).
+  TRegistro(const QString& ALinha, int ANumero, int AAnoAtual = 0)
+      : fLinha(ALinha), fNumero(ANumero), fAnoAtual(AAnoAtual) {}
+  const QString& Linha() const { return fLinha; }
+  // The field as a text to keep, or seen in the line for a value read.
+  QString Texto(const TCampoLeitura& ACampo) const { return Recortar(fLinha, ACampo); }
+  QStringView Vista(const TCampoLeitura& ACampo) const { return cob::cnab::Trecho(fLinha, ACampo); }
+  cob::Money Valor(const TCampoLeitura& ACampo) const {
+    return cob::cnab::LerValor(Vista(ACampo), Origem(ACampo.Nome));
+  }
+  double ValorDouble(const TCampoLeitura& ACampo) const {
+    return cob::cnab::LerValorDouble(Vista(ACampo), Origem(ACampo.Nome));
+  }
+  // 0 for a field of zeros or blanks.
+  cob::TDateTime Data(const TCampoLeitura& ACampo, TFormatoData AFormato) const {
+    return cob::cnab::LerData(Vista(ACampo), AFormato, Origem(ACampo.Nome), fAnoAtual);
+  }
+  QString NossoNumero(QStringView ATexto) const {
+    return cob::cnab::LerNossoNumero(ATexto, Origem("NossoNumero"));
+  }
+
+ private:
+  TOrigem Origem(const char* ACampo) const { return TOrigem{fNumero, ACampo}; }
+  const QString& fLinha;
+  int fNumero;
+  int fAnoAtual;
+};
 
 // The document kind of a CNAB 400 letter; empty when the letter names none.
-QString EspecieDaLetra(const QString& ALetra) {
+QString EspecieDaLetra(QStringView ALetra) {
   struct TEspecie {
     const char* Letra;
     const char* Especie;
@@ -152,7 +177,16 @@ QString EspecieDaLetra(const QString& ALetra) {
   return {};
 }
 
-bool Branco(const QString& ATexto) { return ATexto.trimmed().isEmpty(); }
+bool Branco(QStringView ATexto) { return ATexto.trimmed().isEmpty(); }
+
+// The file's beneficiary code against the beneficiary's, as numbers: "623"
+// and "00623" are the same code. A code that is not a number matches none.
+bool MesmoCodigo(const QString& ACodigoArquivo, const QString& ACodigoCedente) {
+  std::int64_t doArquivo = 0;
+  std::int64_t doCedente = 0;
+  return cob::TryStrToInt64(ACodigoArquivo, doArquivo) &&
+         cob::TryStrToInt64(cob::OnlyNumber(ACodigoCedente), doCedente) && doArquivo == doCedente;
+}
 
 // Sets the rules' maximum nosso-número length for the titles of a file and
 // puts the previous one back when the read ends, however it ends.
@@ -183,7 +217,8 @@ void AdicionarMotivo(TCobBancoSicredi& ARegras, TCobTitulo* ATitulo, const QStri
 
 // CNAB 400. The header gives the beneficiary code and CNPJ (a CPF stands in
 // its last eleven positions), the file date and number. Without
-// LeCedenteRetorno the code must be the beneficiary's (compared as text),
+// LeCedenteRetorno the code must be the beneficiary's (compared as a number:
+// the remittance writes it zero-filled),
 // and the name, agency and account that the header does not carry stay as
 // they are; with it they are cleared, since the file describes another
 // beneficiary.
@@ -191,16 +226,17 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
   TCobBoleto* boleto = CobBoleto();
   TCobCedente* cedente = Cedente();
   const QString& cabecalho = cob::cnab::LinhaDoRetorno(ARetorno, 0);
+  cob::cnab::ChecarArquivoRetorno(ARetorno, c400);
 
   ChecarBancoRetorno(Recortar(cabecalho, header400::Banco));
 
   QString cnpjCpf = Recortar(cabecalho, header400::CNPJ).trimmed();
   const QString codigo = Recortar(cabecalho, header400::CodigoCedente).trimmed();
   boleto->SetNumeroArquivo(LerInteiro(Recortar(cabecalho, header400::NumeroArquivo)));
-  boleto->SetDataArquivo(DataAAAAMMDD(Recortar(cabecalho, header400::DataArquivo)));
+  boleto->SetDataArquivo(TRegistro(cabecalho, 1).Data(header400::DataArquivo, TFormatoData::AAAAMMDD));
 
   const bool outroCedente = boleto->LeCedenteRetorno();
-  if (!outroCedente && codigo != cob::OnlyNumber(cedente->CodigoCedente()))
+  if (!outroCedente && !MesmoCodigo(codigo, cedente->CodigoCedente()))
     throw ECobException(CobErros::kAgenciaContaArquivoInvalido);
 
   cedente->SetTipoInscricao(pJuridica);
@@ -223,7 +259,9 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
   boleto->ListadeBoletos()->Clear();
   const TTamanhoNossoNumeroRetorno tamanho(fpAOwner);
   TCobTitulo* atual = nullptr;
+  const int anoAtual = cob::YearOf(cob::Now());
   for (int i = 1; i < ARetorno.size() - 1; ++i) {
+    cob::cnab::SoltarLinhasLidas(ARetorno, i);
     const QString& linha = ARetorno.at(i);
     if (linha.startsWith(u'8')) {
       if (!atual) throw ECobException(CobErros::kRegistroPixSemTitulo + QString::number(i + 1));
@@ -234,38 +272,39 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
     }
     if (!linha.startsWith(u'1')) continue;
 
+    const TRegistro r(linha, i + 1, anoAtual);
     TCobTitulo* t = boleto->CriarTituloNaLista();
     atual = t;
-    const QString carteira = Recortar(linha, titulo400::Carteira);
-    t->SetCarteira(carteira);
+    const QStringView carteira = r.Vista(titulo400::Carteira);
+    t->SetCarteira(carteira.toString());
     int motivos = 1;
     if (carteira == QLatin1String("1") || carteira == QLatin1String("A")) {
-      t->SetNossoNumero(DefineNossoNumeroRetorno(linha));
-      t->SetVencimento(DataDDMMAA(Recortar(linha, titulo400::Vencimento)));
-      const QString especie = EspecieDaLetra(Recortar(linha, titulo400::EspecieDoc).trimmed());
+      t->SetNossoNumero(r.NossoNumero(DefineNossoNumeroRetorno(linha)));
+      t->SetVencimento(r.Data(titulo400::Vencimento, TFormatoData::DDMMAA));
+      const QString especie = EspecieDaLetra(r.Vista(titulo400::EspecieDoc).trimmed());
       if (!especie.isEmpty()) t->SetEspecieDoc(especie);
-      t->SetValorDespesaCobranca(LerValor(Recortar(linha, titulo400::ValorDespesaCobranca)));
-      t->SetValorOutrasDespesas(LerValor(Recortar(linha, titulo400::ValorOutrasDespesas)));
+      t->SetValorDespesaCobranca(r.Valor(titulo400::ValorDespesaCobranca));
+      t->SetValorOutrasDespesas(r.Valor(titulo400::ValorOutrasDespesas));
       motivos = 5;
     } else {
-      t->SetNossoNumero(Recortar(linha, titulo400::NossoNumero));
+      t->SetNossoNumero(r.NossoNumero(r.Vista(titulo400::NossoNumero)));
     }
 
-    const QString seuNumero = Recortar(linha, titulo400::SeuNumero);
+    const QString seuNumero = r.Texto(titulo400::SeuNumero);
     t->SetSeuNumero(seuNumero);
     t->SetNumeroDocumento(seuNumero);
-    t->setValorDocumento(LerValor(Recortar(linha, titulo400::ValorDocumento)));
-    t->SetValorAbatimento(LerValor(Recortar(linha, titulo400::ValorAbatimento)));
-    t->SetValorDesconto(LerValor(Recortar(linha, titulo400::ValorDesconto)));
-    t->SetValorRecebido(LerValor(Recortar(linha, titulo400::ValorRecebido)));
-    t->SetValorMoraJuros(LerValorDouble(Recortar(linha, titulo400::ValorMoraJuros)));
-    t->SetValorOutrosCreditos(LerValor(Recortar(linha, titulo400::ValorOutrosCreditos)));
-    const QString credito = Recortar(linha, titulo400::DataCredito);
-    if (LerInteiro(credito) != 0) t->SetDataCredito(DataAAAAMMDD(credito));
+    t->setValorDocumento(r.Valor(titulo400::ValorDocumento));
+    t->SetValorAbatimento(r.Valor(titulo400::ValorAbatimento));
+    t->SetValorDesconto(r.Valor(titulo400::ValorDesconto));
+    t->SetValorRecebido(r.Valor(titulo400::ValorRecebido));
+    t->SetValorMoraJuros(r.ValorDouble(titulo400::ValorMoraJuros));
+    t->SetValorOutrosCreditos(r.Valor(titulo400::ValorOutrosCreditos));
+    const cob::TDateTime credito = r.Data(titulo400::DataCredito, TFormatoData::AAAAMMDD);
+    if (credito != 0) t->SetDataCredito(credito);
 
-    const int ocorrencia = LerInteiro(Recortar(linha, titulo400::CodigoOcorrencia));
+    const int ocorrencia = LerInteiro(r.Vista(titulo400::CodigoOcorrencia));
     t->OcorrenciaOriginal()->SetTipo(CodOcorrenciaToTipo(ocorrencia));
-    t->SetDataOcorrencia(DataDDMMAA(Recortar(linha, titulo400::DataOcorrencia)));
+    t->SetDataOcorrencia(r.Data(titulo400::DataOcorrencia, TFormatoData::DDMMAA));
 
     if (ocorrencia == 19) {
       const QString resposta = Recortar(linha, titulo400::RespostaProtesto);
@@ -276,41 +315,48 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
     }
     for (int k = 0; k < motivos; ++k) {
       const int inicio = titulo400::kInicioMotivos + 2 * k;
-      const QString motivo = Recortar(linha, inicio, inicio + 1);
-      if (k == 0 || (motivo != QLatin1String("00") && !Branco(motivo))) AdicionarMotivo(*this, t, motivo);
+      const QStringView motivo = cob::cnab::Trecho(linha, inicio, inicio + 1);
+      if (k == 0 || (motivo != u"00" && !Branco(motivo))) AdicionarMotivo(*this, t, motivo.toString());
     }
   }
 }
 
-// CNAB 240. The header gives the beneficiary (a CNPJ, or a CPF when the
-// beneficiary is a person), which must match the component's agency and
-// code unless LeCedenteRetorno is set; the beneficiary then takes the
-// header's data. Its kind of person is the one the number was read as.
+// CNAB 240. The header gives the beneficiary (its kind at position 18: "1"
+// a person, whose CPF stands at 22-32, "2" a company, whose CNPJ stands at
+// 19-32; any other kind leaves the beneficiary's own), which must match the
+// component's agency and code unless LeCedenteRetorno is set; the
+// beneficiary then takes the header's data, its kind included.
 void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
   TCobBoleto* boleto = CobBoleto();
   TCobCedente* cedente = Cedente();
   const QString& cabecalho = cob::cnab::LinhaDoRetorno(ARetorno, 0);
+  cob::cnab::ChecarArquivoRetorno(ARetorno, c240);
 
   if (LerInteiro(Recortar(cabecalho, header240::Banco), -1) != fpNumero)
     throw ECobException(u'"' + boleto->NomeArqRetorno() + u'"' + CobErros::kNaoEArquivoRetornoDoA +
                         cob::UpperCase(fpNome));
 
   const QString nome = Recortar(cabecalho, header240::Nome).trimmed();
-  const QString cnpjCpf =
-      Recortar(cabecalho, cedente->TipoInscricao() == pJuridica ? header240::CNPJ : header240::CPF).trimmed();
+  const QString tipoInscricao = Recortar(cabecalho, header240::TipoInscricao);
+  const TCobPessoa pessoa = tipoInscricao == QLatin1String("1")   ? pFisica
+                            : tipoInscricao == QLatin1String("2") ? pJuridica
+                                                                  : cedente->TipoInscricao();
+  const QString cnpjCpf = Recortar(cabecalho, pessoa == pJuridica ? header240::CNPJ : header240::CPF).trimmed();
   const QString codigo = Recortar(cabecalho, header240::CodigoCedente).trimmed();
   const QString agencia = Recortar(cabecalho, header240::Agencia).trimmed();
   boleto->SetNumeroArquivo(LerInteiro(Recortar(cabecalho, header240::NumeroArquivo)));
-  boleto->SetDataArquivo(DataDDMMAAAA(Recortar(cabecalho, header240::DataArquivo)));
-  if (ARetorno.size() > 1) {
-    const QString credito = Recortar(ARetorno.at(1), header240::DataCreditoLanc);
-    const QString dia = credito.left(2);
-    if (dia != QLatin1String("00") && !Branco(dia)) boleto->SetDataCreditoLanc(DataDDMMAAAA(credito));
+  boleto->SetDataArquivo(TRegistro(cabecalho, 1).Data(header240::DataArquivo, TFormatoData::DDMMAAAA));
+  {
+    const TRegistro lote(ARetorno.at(1), 2);
+    const QStringView dia = lote.Vista(header240::DataCreditoLanc).left(2);
+    if (dia != QLatin1String("00") && !Branco(dia))
+      boleto->SetDataCreditoLanc(lote.Data(header240::DataCreditoLanc, TFormatoData::DDMMAAAA));
   }
 
   ValidarDadosRetorno(agencia, codigo, QString(), true);
 
   cedente->SetNome(nome);
+  cedente->SetTipoInscricao(pessoa);
   if (!cnpjCpf.startsWith(QLatin1String("0000000000"))) cedente->SetCNPJCPF(cnpjCpf);
   cedente->SetCodigoCedente(codigo);
   cedente->SetAgencia(agencia);
@@ -322,58 +368,62 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
   const TTamanhoNossoNumeroRetorno tamanho(fpAOwner);
   const int ultima = static_cast<int>(ARetorno.size()) - 1;  // the trailer
   for (int i = 1; i < ultima; ++i) {
+    cob::cnab::SoltarLinhasLidas(ARetorno, i);
     const QString& linha = ARetorno.at(i);
-    if (Recortar(linha, segmentoT::Segmento) != QLatin1String("T")) continue;
+    if (cob::cnab::Trecho(linha, segmentoT::Segmento) != u"T") continue;
     // The trailer is never a segment U.
     if (i + 1 >= ultima) throw ECobException(CobErros::kSegmentoUAusente + QString::number(i + 1));
     const QString& u = ARetorno.at(i + 1);
-    const QString y = i + 2 < ultima && Recortar(ARetorno.at(i + 2), segmentoT::Segmento) == QLatin1String("Y")
+    const QString y = i + 2 < ultima && cob::cnab::Trecho(ARetorno.at(i + 2), segmentoT::Segmento) == u"Y"
                           ? ARetorno.at(i + 2)
                           : QString();
 
+    const TRegistro r(linha, i + 1);
+    const TRegistro ru(u, i + 2);
     TCobTitulo* t = boleto->CriarTituloNaLista();
     TCobSacado* sacado = t->Sacado();
-    const QString tipoSacado = Recortar(linha, segmentoT::TipoSacado);
-    if (tipoSacado == QLatin1String("1")) {
+    const QStringView tipoSacado = r.Vista(segmentoT::TipoSacado);
+    if (tipoSacado == u"1") {
       sacado->SetPessoa(pFisica);
-      sacado->SetCNPJCPF(Recortar(linha, segmentoT::CPFSacado));
-    } else if (tipoSacado == QLatin1String("2")) {
+      sacado->SetCNPJCPF(r.Texto(segmentoT::CPFSacado));
+    } else if (tipoSacado == u"2") {
       sacado->SetPessoa(pJuridica);
-      sacado->SetCNPJCPF(Recortar(linha, segmentoT::CNPJSacado));
+      sacado->SetCNPJCPF(r.Texto(segmentoT::CNPJSacado));
     } else {
       sacado->SetPessoa(pOutras);
-      sacado->SetCNPJCPF(Recortar(linha, segmentoT::InscricaoSacado));
+      sacado->SetCNPJCPF(r.Texto(segmentoT::InscricaoSacado));
     }
-    sacado->SetNomeSacado(Recortar(linha, segmentoT::NomeSacado).trimmed());
-    t->SetNumeroDocumento(Recortar(linha, segmentoT::NumeroDocumento).trimmed());
-    t->SetSeuNumero(Recortar(linha, segmentoT::SeuNumero).trimmed());
-    t->SetCarteira(Recortar(linha, segmentoT::Carteira));
-    const QString nossoNumero = Recortar(linha, segmentoT::NossoNumero);
-    t->SetNossoNumero((boleto->LerNossoNumeroCompleto() ? nossoNumero : nossoNumero.left(8)).trimmed());
-    t->SetVencimento(DataDDMMAAAA(Recortar(linha, segmentoT::Vencimento)));
-    t->setValorDocumento(LerValor(Recortar(linha, segmentoT::ValorDocumento)));
-    t->SetValorDespesaCobranca(LerValor(Recortar(linha, segmentoT::ValorDespesaCobranca)));
+    sacado->SetNomeSacado(r.Texto(segmentoT::NomeSacado).trimmed());
+    t->SetNumeroDocumento(r.Texto(segmentoT::NumeroDocumento).trimmed());
+    t->SetSeuNumero(r.Texto(segmentoT::SeuNumero).trimmed());
+    t->SetCarteira(r.Texto(segmentoT::Carteira));
+    const QStringView nossoNumero = r.Vista(segmentoT::NossoNumero);
+    t->SetNossoNumero(r.NossoNumero(boleto->LerNossoNumeroCompleto() ? nossoNumero : nossoNumero.left(8)));
+    t->SetVencimento(r.Data(segmentoT::Vencimento, TFormatoData::DDMMAAAA));
+    t->setValorDocumento(r.Valor(segmentoT::ValorDocumento));
+    t->SetValorDespesaCobranca(r.Valor(segmentoT::ValorDespesaCobranca));
 
-    t->SetValorMoraJuros(LerValorDouble(Recortar(u, segmentoU::ValorMoraJuros)));
-    t->SetValorDesconto(LerValor(Recortar(u, segmentoU::ValorDesconto)));
-    t->SetValorAbatimento(LerValor(Recortar(u, segmentoU::ValorAbatimento)));
-    t->SetValorIOF(LerValor(Recortar(u, segmentoU::ValorIOF)));
-    t->SetValorPago(LerValor(Recortar(u, segmentoU::ValorPago)));
-    t->SetValorRecebido(LerValor(Recortar(u, segmentoU::ValorRecebido)));
-    t->SetValorOutrasDespesas(LerValor(Recortar(u, segmentoU::ValorOutrasDespesas)));
-    t->SetValorOutrosCreditos(LerValor(Recortar(u, segmentoU::ValorOutrosCreditos)));
-    t->SetDataOcorrencia(DataDDMMAAAA(Recortar(u, segmentoU::DataOcorrencia)));
-    const QString credito = Recortar(u, segmentoU::DataCredito);
-    t->SetDataCredito(Branco(credito.left(2)) ? t->DataOcorrencia() : DataDDMMAAAA(credito));
+    t->SetValorMoraJuros(ru.ValorDouble(segmentoU::ValorMoraJuros));
+    t->SetValorDesconto(ru.Valor(segmentoU::ValorDesconto));
+    t->SetValorAbatimento(ru.Valor(segmentoU::ValorAbatimento));
+    t->SetValorIOF(ru.Valor(segmentoU::ValorIOF));
+    t->SetValorPago(ru.Valor(segmentoU::ValorPago));
+    t->SetValorRecebido(ru.Valor(segmentoU::ValorRecebido));
+    t->SetValorOutrasDespesas(ru.Valor(segmentoU::ValorOutrasDespesas));
+    t->SetValorOutrosCreditos(ru.Valor(segmentoU::ValorOutrosCreditos));
+    t->SetDataOcorrencia(ru.Data(segmentoU::DataOcorrencia, TFormatoData::DDMMAAAA));
+    t->SetDataCredito(Branco(ru.Vista(segmentoU::DataCredito).left(2))
+                          ? t->DataOcorrencia()
+                          : ru.Data(segmentoU::DataCredito, TFormatoData::DDMMAAAA));
 
-    t->OcorrenciaOriginal()->SetTipo(CodOcorrenciaToTipo(LerInteiro(Recortar(linha, segmentoT::CodigoOcorrencia))));
+    t->OcorrenciaOriginal()->SetTipo(CodOcorrenciaToTipo(LerInteiro(r.Vista(segmentoT::CodigoOcorrencia))));
     const QString url = Recortar(y, segmentoY::Url).trimmed();
     if (!url.isEmpty()) t->QrCode()->PIXQRCodeDinamico(url, Recortar(y, segmentoY::TxId).trimmed(), t);
 
     for (int k = 0; k < 5; ++k) {
       const int inicio = segmentoT::kInicioMotivos + 2 * k;
-      const QString motivo = Recortar(linha, inicio, inicio + 1);
-      if (!Branco(motivo)) AdicionarMotivo(*this, t, motivo);
+      const QStringView motivo = cob::cnab::Trecho(linha, inicio, inicio + 1);
+      if (!Branco(motivo)) AdicionarMotivo(*this, t, motivo.toString());
     }
   }
 }

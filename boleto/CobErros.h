@@ -85,6 +85,21 @@ inline const QString kCNPJCPFRetornoDivergente =
 // %1: agency, %2: account of the file.
 inline const QString kAgenciaContaRetornoDivergente =
     QStringLiteral("Agencia: %1 \\ Conta: %2 do arquivo não correspondem aos dados do Cedente!");
+// A return file that is refused whole. %1: the line's number (from 1),
+// %2: its width, %3: the layout's width.
+inline const QString kRegistroRetornoLargura =
+    QStringLiteral("Arquivo de retorno, linha %1: o registro tem %2 caracteres, mas o layout pede %3");
+// %1: the number of the last line.
+inline const QString kRetornoSemTrailer = QStringLiteral(
+    "Arquivo de retorno sem o registro final (trailer): a linha %1, a última, não é um trailer; o arquivo "
+    "pode estar incompleto");
+// %1: the line's number (from 1), %2: the field, %3: its text.
+inline const QString kValorRetornoInvalido =
+    QStringLiteral("Arquivo de retorno, linha %1, campo %2: \"%3\" não é um valor (só dígitos)");
+inline const QString kDataRetornoInvalida =
+    QStringLiteral("Arquivo de retorno, linha %1, campo %2: \"%3\" não é uma data");
+inline const QString kNossoNumeroRetornoInvalido =
+    QStringLiteral("Arquivo de retorno, linha %1, campo %2: \"%3\" não é um nosso número (só dígitos)");
 // The folder follows in double quotes.
 inline const QString kSemNomeLivreRemessa =
     QStringLiteral("Os 99 nomes de arquivo de remessa do dia já existem na pasta: ");

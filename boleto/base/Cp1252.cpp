@@ -42,10 +42,16 @@ QByteArray ToCp1252(const QString& text) {
   return out;
 }
 
-QString FromCp1252(const QByteArray& bytes) {
-  QString out(bytes.size(), Qt::Uninitialized);
-  for (qsizetype i = 0; i < bytes.size(); ++i) {
-    out[i] = QChar(CodePoint(static_cast<unsigned char>(bytes[i])));
+QString FromCp1252(QByteArrayView bytes) {
+  // Windows-1252 is Latin-1 but for the bytes 0x80..0x9F: Qt's quick
+  // Latin-1 decoding first, then those few bytes put right.
+  QString out = QString::fromLatin1(bytes);
+  const auto* b = reinterpret_cast<const unsigned char*>(bytes.data());
+  unsigned char todos = 0;
+  for (qsizetype i = 0; i < bytes.size(); ++i) todos |= b[i];
+  if (todos & 0x80) {
+    QChar* d = out.data();
+    for (qsizetype i = 0; i < bytes.size(); ++i) d[i] = QChar(CodePoint(static_cast<unsigned char>(bytes[i])));
   }
   return out;
 }

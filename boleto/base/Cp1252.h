@@ -4,6 +4,7 @@
 // 0x8D, 0x8F, 0x90, 0x9D) decode to the control characters of the same
 // value, so every byte round-trips.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace cob {
@@ -11,7 +12,7 @@ namespace cob {
 // One byte per character; a character the code page cannot hold becomes
 // '?' (one per code point, so a surrogate pair gives one '?').
 QByteArray ToCp1252(const QString& text);
-QString FromCp1252(const QByteArray& bytes);
+QString FromCp1252(QByteArrayView bytes);
 
 // Text from file bytes: a UTF-8 BOM (EF BB BF) or a UTF-16 LE (FF FE) or BE
 // (FE FF) BOM selects that encoding and is dropped; without one the bytes

@@ -136,6 +136,14 @@ QString FormatDateTime(const QString& pattern, TDateTime value) {
 
 QString DateToStr(TDateTime value) { return FormatDateTime(QStringLiteral("dd/mm/yyyy"), value); }
 
+int WidenTwoDigitYear(int twoDigits, int currentYear) {
+  // Into the hundred years that start 50 years before the current one.
+  const int pivot = currentYear - 50;
+  int year = twoDigits + pivot / 100 * 100;
+  if (year < pivot) year += 100;
+  return year;
+}
+
 bool TryStrToDate(const QString& text, TDateTime& out) {
   const QStringList parts = text.trimmed().split(u'/');
   if (parts.size() != 3) return false;
@@ -151,10 +159,7 @@ bool TryStrToDate(const QString& text, TDateTime& out) {
   }
   int year = numbers[2];
   if (parts[2].size() == 2) {
-    // Into the hundred years that start 50 years before the current one.
-    const int pivot = YearOf(Now()) - 50;
-    year += pivot / 100 * 100;
-    if (year < pivot) year += 100;
+    year = WidenTwoDigitYear(year, YearOf(Now()));
   } else if (parts[2].size() != 4) {
     return false;
   }

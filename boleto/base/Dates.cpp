@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <mutex>
 
 #include "boleto/CobErros.h"
@@ -79,7 +80,20 @@ TDateTime Combine(qint64 day, qint64 msec) {
   return day < 0 ? static_cast<double>(day) - time : static_cast<double>(day) + time;
 }
 
-TDateTime SystemNow() { return FromQDateTime(QDateTime::currentDateTime()); }
+// The local time from the C library: localtime_r reads the time zone once
+// per process, where QDateTime::currentDateTime() reads it again on every
+// call (a file lookup each time, which counts when every title of a large
+// return file asks for its processing date).
+TDateTime SystemNow() {
+  timespec agora{};
+  clock_gettime(CLOCK_REALTIME, &agora);
+  tm local{};
+  if (!localtime_r(&agora.tv_sec, &local)) return FromQDateTime(QDateTime::currentDateTime());
+  TDateTime data = 0;
+  if (!TryEncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, data)) return 0;
+  const qint64 segundos = (local.tm_hour * 60 + local.tm_min) * 60 + std::min(local.tm_sec, 59);
+  return Combine(static_cast<qint64>(data), segundos * 1000 + agora.tv_nsec / 1000000);
+}
 
 std::mutex gClockMutex;
 std::function<TDateTime()> gClock;

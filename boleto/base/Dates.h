@@ -75,6 +75,8 @@ QString DateToStr(TDateTime value);
 // digits or of two (widened into the hundred years that start 50 years
 // before the current year), blanks around dropped, nothing else accepted.
 bool TryStrToDate(const QString& text, TDateTime& out);
+// A two-digit year widened that way, against the year given as current.
+int WidenTwoDigitYear(int twoDigits, int currentYear);
 TDateTime StrToDateDef(const QString& text, TDateTime def);
 // Raises ECobException naming the text.
 TDateTime StrToDate(const QString& text);

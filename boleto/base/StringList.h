@@ -9,10 +9,30 @@
 
 namespace cob {
 
+// The lines of a text file's bytes, cut one at a time at CR LF, CR or LF
+// and decoded as they are cut, so the file is never held whole as text a
+// second time. A byte-order mark selects UTF-8 or UTF-16 (that text is
+// decoded once, then cut); without one each line is decoded from
+// Windows-1252 on its own.
+class LineReader {
+ public:
+  explicit LineReader(QByteArray bytes);
+  // The next line, without its line end; false when none is left.
+  bool Next(QString& line);
+
+ private:
+  QByteArray fBytes;
+  QString fText;  // the whole text, for a file with a byte-order mark
+  bool fDecoded = false;
+  qsizetype fPos = 0;
+  qsizetype fNextLf = -1;  // the first LF at or after fPos once searched
+};
+
 QStringList LinesFromBytes(const QByteArray& bytes);
 QByteArray LinesToBytes(const QStringList& lines);
 
 // Raises ECobException naming the file when it cannot be read.
+QByteArray LoadBytesFromFile(const QString& fileName);
 QStringList LoadLinesFromFile(const QString& fileName);
 // Writes through a temporary file and replaces AFileName only when all was
 // written, so a failed save leaves an existing file as it was. Raises

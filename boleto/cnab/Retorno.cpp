@@ -1,7 +1,6 @@
 #include "boleto/cnab/Retorno.h"
 
-#include <cmath>
-#include <limits>
+#include <algorithm>
 
 #include "boleto/CobErros.h"
 #include "boleto/base/Error.h"
@@ -9,41 +8,126 @@
 
 namespace cob::cnab {
 
+namespace {
+
+bool Digito(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// The text without the blanks around it.
+QStringView SemBrancos(QStringView v) {
+  while (!v.isEmpty() && v.front() == u' ') v = v.sliced(1);
+  while (!v.isEmpty() && v.back() == u' ') v.chop(1);
+  return v;
+}
+
+bool SoDigitos(QStringView ATexto) {
+  for (QChar c : ATexto) {
+    if (!Digito(c)) return false;
+  }
+  return true;
+}
+
+int Numero(QStringView ADigitos) {
+  int n = 0;
+  for (QChar c : ADigitos) n = n * 10 + (c.unicode() - u'0');
+  return n;
+}
+
+[[noreturn]] void Recusar(const QString& AMensagem, TOrigem AOrigem, QStringView ATexto) {
+  throw ECobException(AMensagem.arg(AOrigem.Linha).arg(QString::fromLatin1(AOrigem.Campo), ATexto.toString()));
+}
+
+// Cents of an amount field: digits, blanks before them read as zeros, a
+// field of blanks as zero. Anything else raises, blanks after the digits
+// too (read as zeros they would multiply the amount).
+std::int64_t Centavos(QStringView ATexto, TOrigem AOrigem) {
+  const char16_t* c = ATexto.utf16();
+  const qsizetype n = ATexto.size();
+  qsizetype i = 0;
+  while (i < n && c[i] == u' ') ++i;
+  std::int64_t centavos = 0;
+  int digitos = 0;
+  for (; i < n && c[i] >= u'0' && c[i] <= u'9'; ++i, ++digitos) centavos = centavos * 10 + (c[i] - u'0');
+  // 18 digits always fit in 64 bits; no amount field is that wide.
+  if (i != n || digitos > 18) Recusar(CobErros::kValorRetornoInvalido, AOrigem, ATexto);
+  return centavos;
+}
+
+}  // namespace
+
 const QString& LinhaDoRetorno(const QStringList& ARetorno, int AIndice) {
   if (AIndice < 0 || AIndice >= ARetorno.size())
     throw ECobException(CobErros::kIndiceListaForaDosLimites + QString::number(AIndice));
   return ARetorno.at(AIndice);
 }
 
+QStringView Trecho(const QString& ALinha, int AInicio, int AFim) {
+  if (AInicio < 1 || AFim < AInicio || AInicio > ALinha.size()) return {};
+  return QStringView(ALinha).sliced(AInicio - 1, std::min<qsizetype>(AFim - AInicio + 1, ALinha.size() - AInicio + 1));
+}
+
+int LarguraDoLayout(TCobLayoutRemessa ALayout) { return ALayout == c240 ? 240 : 400; }
+
+void ChecarLarguraRegistro(const QString& ALinha, int ANumero, TCobLayoutRemessa ALayout) {
+  const int largura = LarguraDoLayout(ALayout);
+  if (ALinha.size() != largura)
+    throw ECobException(CobErros::kRegistroRetornoLargura.arg(ANumero).arg(ALinha.size()).arg(largura));
+}
+
+void ChecarArquivoRetorno(const QStringList& ARetorno, TCobLayoutRemessa ALayout) {
+  for (qsizetype i = 0; i < ARetorno.size(); ++i)
+    ChecarLarguraRegistro(ARetorno.at(i), static_cast<int>(i + 1), ALayout);
+  const int posicaoTipo = ALayout == c240 ? 8 : 1;
+  if (ARetorno.size() < 2 || ARetorno.last().at(posicaoTipo - 1) != u'9')
+    throw ECobException(CobErros::kRetornoSemTrailer.arg(ARetorno.size()));
+}
+
 int LerInteiro(const QString& ATexto, int ADefault) { return StrToIntDef(ATexto, ADefault); }
 
-Money LerValor(const QString& ATexto) {
-  std::int64_t centavos = 0;
-  if (TryStrToInt64(ATexto, centavos)) {
-    // A field holds at most 15 digits; anything that would not fit as money
-    // is no amount.
-    constexpr std::int64_t kMaximo = std::numeric_limits<std::int64_t>::max() / 100;
-    return centavos > kMaximo || centavos < -kMaximo ? Money() : Money::FromCentavos(centavos);
+int LerInteiro(QStringView ATexto, int ADefault) {
+  // Up to nine digits read here; anything else as StrToIntDef reads it.
+  if (!ATexto.isEmpty() && ATexto.size() <= 9 && SoDigitos(ATexto)) return Numero(ATexto);
+  return StrToIntDef(ATexto.toString(), ADefault);
+}
+
+Money LerValor(QStringView ATexto, TOrigem AOrigem) {
+  return Money::FromCentavos(Centavos(ATexto, AOrigem));
+}
+
+double LerValorDouble(QStringView ATexto, TOrigem AOrigem) {
+  return static_cast<double>(Centavos(ATexto, AOrigem)) / 100;
+}
+
+bool DataVazia(QStringView ACampo) {
+  for (QChar c : ACampo) {
+    if (c != u'0' && c != u' ') return false;
   }
-  Money valor;
-  if (!Money::TryParse(ATexto, valor)) return Money();
-  // Divided by 100, to four decimals, halves to the even neighbour.
-  const std::int64_t v = valor.TenThousandths();
-  std::int64_t q = v / 100;
-  const std::int64_t resto = v % 100 < 0 ? -(v % 100) : v % 100;
-  if (resto > 50 || (resto == 50 && q % 2 != 0)) q += v < 0 ? -1 : 1;
-  return Money::FromTenThousandths(q);
+  return true;
 }
 
-double LerValorDouble(const QString& ATexto) {
-  bool ok = false;
-  const double valor = ATexto.trimmed().toDouble(&ok);
-  if (!ok || !std::isfinite(valor)) return 0;
-  return valor / 100;
+TDateTime LerData(QStringView ACampo, TFormatoData AFormato, TOrigem AOrigem, int AAnoAtual) {
+  if (DataVazia(ACampo)) return 0;
+  const int tamanho = AFormato == TFormatoData::DDMMAA ? 6 : 8;
+  const QStringView v = ACampo;
+  if (v.size() != tamanho || !SoDigitos(v)) Recusar(CobErros::kDataRetornoInvalida, AOrigem, ACampo);
+  TDateTime data = 0;
+  bool ok;
+  if (AFormato == TFormatoData::DDMMAA) {
+    // Two-digit years are widened the way a typed date's are.
+    const int ano = WidenTwoDigitYear(Numero(v.sliced(4, 2)), AAnoAtual ? AAnoAtual : YearOf(Now()));
+    ok = TryEncodeDate(ano, Numero(v.sliced(2, 2)), Numero(v.sliced(0, 2)), data);
+  } else if (AFormato == TFormatoData::AAAAMMDD) {
+    ok = TryEncodeDate(Numero(v.sliced(0, 4)), Numero(v.sliced(4, 2)), Numero(v.sliced(6, 2)), data);
+  } else {
+    ok = TryEncodeDate(Numero(v.sliced(4, 4)), Numero(v.sliced(2, 2)), Numero(v.sliced(0, 2)), data);
+  }
+  if (!ok) Recusar(CobErros::kDataRetornoInvalida, AOrigem, ACampo);
+  return data;
 }
 
-TDateTime LerData(const QString& ADia, const QString& AMes, const QString& AAno) {
-  return StrToDateDef(ADia + u'/' + AMes + u'/' + AAno, 0);
+QString LerNossoNumero(QStringView ATexto, TOrigem AOrigem) {
+  const QStringView digitos = SemBrancos(ATexto);
+  if (!SoDigitos(digitos)) Recusar(CobErros::kNossoNumeroRetornoInvalido, AOrigem, ATexto);
+  return digitos.toString();
 }
 
 }  // namespace cob::cnab

@@ -1,10 +1,12 @@
 // The generic CNAB 240 return reader of the base rules.
 //
-// File: a file header (line 1), batch and detail lines, and a last line
-// that is never read as data. Detail lines have "3" at position 8 and their
-// segment letter at 14: a "T" segment starts a new title; any other segment
-// (the "U" of a regular file) completes the most recent title and is
-// ignored while there is none. Batch headers and trailers are skipped.
+// File: a file header (line 1), batch and detail lines, and the file
+// trailer (the last line, never read as data); every record 240 characters
+// wide (the file is refused otherwise, before anything is read). Detail
+// lines have "3" at position 8 and their segment letter at 14: a "T"
+// segment starts a new title; any other segment (the "U" of a regular file)
+// completes the most recent title and is ignored while there is none. Batch
+// headers and trailers are skipped.
 #include "boleto/CobBanco.h"
 #include "boleto/CobBancoClass.h"
 #include "boleto/CobBoleto.h"
@@ -24,6 +26,8 @@ using cob::cnab::LerValor;
 using cob::cnab::LerValorDouble;
 using cob::cnab::Recortar;
 using cob::cnab::TCampoLeitura;
+using cob::cnab::TFormatoData;
+using cob::cnab::TOrigem;
 
 namespace header {
 constexpr TCampoLeitura Banco{"Banco", 1, 3};
@@ -63,14 +67,20 @@ constexpr TCampoLeitura ValorOutrosCreditos{"ValorOutrosCreditos", 123, 137};
 constexpr TCampoLeitura DataCredito{"DataCredito", 146, 153};
 }  // namespace segmentoU
 
-const QString kDataVazia = QStringLiteral("00/00/0000");
-
-// A ddmmyyyy field as the text dd/mm/yyyy.
-QString TextoData(const QString& ACampo) {
-  return ACampo.mid(0, 2) + u'/' + ACampo.mid(2, 2) + u'/' + ACampo.mid(4, 4);
+// A ddmmyyyy field as a date: 0 for blanks, and a field that is no date
+// refuses the file.
+cob::TDateTime Data(const QString& ALinha, int ANumero, const TCampoLeitura& ACampo) {
+  return cob::cnab::LerData(cob::cnab::Trecho(ALinha, ACampo), TFormatoData::DDMMAAAA, TOrigem{ANumero, ACampo.Nome});
 }
 
-cob::TDateTime DataDoTexto(const QString& ATexto) { return cob::StrToDateDef(ATexto, 0); }
+// A date field of zeros names no date and leaves the title's own.
+bool SoZeros(const QString& ACampo) {
+  return !ACampo.isEmpty() && ACampo.count(u'0') == ACampo.size();
+}
+
+cob::Money Valor(const QString& ALinha, int ANumero, const TCampoLeitura& ACampo) {
+  return LerValor(cob::cnab::Trecho(ALinha, ACampo), TOrigem{ANumero, ACampo.Nome});
+}
 
 // Digits 1 to 5 of position 58 name the kind of collection; 0 and the
 // digits above 5 leave the title's own. A character that is not a digit
@@ -87,10 +97,11 @@ void TCobBancoClass::LerRetorno240(QStringList& ARetorno) {
   TCobBoleto* boleto = CobBoleto();
   TCobCedente* cedente = Cedente();
   const QString& cabecalho = cob::cnab::LinhaDoRetorno(ARetorno, 0);
+  cob::cnab::ChecarArquivoRetorno(ARetorno, c240);
 
   ChecarBancoRetorno(Recortar(cabecalho, header::Banco));
 
-  boleto->SetDataArquivo(DataDoTexto(TextoData(Recortar(cabecalho, header::DataArquivo))));
+  boleto->SetDataArquivo(Data(cabecalho, 1, header::DataArquivo));
   boleto->SetNumeroArquivo(LerInteiro(Recortar(cabecalho, header::NumeroArquivo)));
 
   const QString nome = Recortar(cabecalho, header::NomeCedente).trimmed();
@@ -120,7 +131,9 @@ void TCobBancoClass::LerRetorno240(QStringList& ARetorno) {
   boleto->ListadeBoletos()->Clear();
   TCobTitulo* t = nullptr;
   for (int i = 1; i < ARetorno.size() - 1; ++i) {
+    cob::cnab::SoltarLinhasLidas(ARetorno, i);
     const QString& linha = ARetorno.at(i);
+    const int numero = i + 1;
     if (Recortar(linha, detalhe::TipoRegistro) != QLatin1String("3")) continue;
     const bool segmentoTitulo = Recortar(linha, detalhe::Segmento) == QLatin1String("T");
     if (segmentoTitulo) t = boleto->CriarTituloNaLista();
@@ -132,25 +145,30 @@ void TCobBancoClass::LerRetorno240(QStringList& ARetorno) {
       const int inicioCarteira = DefinePosicaoCarteiraRetorno();
       t->SetCarteira(Recortar(linha, inicioCarteira, inicioCarteira + fpTamanhoCarteira - 1));
       LerCaracTitulo(Recortar(linha, segmentoT::CaracTitulo), t);
-      const QString vencimento = TextoData(Recortar(linha, segmentoT::Vencimento));
-      if (vencimento != kDataVazia) t->SetVencimento(DataDoTexto(vencimento));
-      t->setValorDocumento(LerValor(Recortar(linha, segmentoT::ValorDocumento)));
-      t->SetNossoNumero(DefineNossoNumeroRetorno(linha));
-      t->SetValorDespesaCobranca(LerValor(Recortar(linha, segmentoT::ValorDespesaCobranca)));
+      if (!SoZeros(Recortar(linha, segmentoT::Vencimento)))
+        t->SetVencimento(Data(linha, numero, segmentoT::Vencimento));
+      t->setValorDocumento(Valor(linha, numero, segmentoT::ValorDocumento));
+      t->SetNossoNumero(cob::cnab::LerNossoNumero(DefineNossoNumeroRetorno(linha), TOrigem{numero, "NossoNumero"}));
+      t->SetValorDespesaCobranca(Valor(linha, numero, segmentoT::ValorDespesaCobranca));
       t->OcorrenciaOriginal()->SetTipo(CodOcorrenciaToTipo(LerInteiro(Recortar(linha, segmentoT::CodigoOcorrencia))));
       DefineRejeicaoComplementoRetorno(linha, t);
     } else {
-      t->SetValorIOF(LerValor(Recortar(linha, segmentoU::ValorIOF)));
-      t->SetValorAbatimento(LerValor(Recortar(linha, segmentoU::ValorAbatimento)));
-      t->SetValorDesconto(LerValor(Recortar(linha, segmentoU::ValorDesconto)));
-      t->SetValorMoraJuros(LerValorDouble(Recortar(linha, segmentoU::ValorMoraJuros)));
-      t->SetValorOutrosCreditos(LerValor(Recortar(linha, segmentoU::ValorOutrosCreditos)));
-      t->SetValorOutrasDespesas(LerValor(Recortar(linha, segmentoU::ValorOutrasDespesas)));
-      t->SetValorRecebido(LerValor(Recortar(linha, segmentoU::ValorRecebido)));
+      t->SetValorIOF(Valor(linha, numero, segmentoU::ValorIOF));
+      t->SetValorAbatimento(Valor(linha, numero, segmentoU::ValorAbatimento));
+      t->SetValorDesconto(Valor(linha, numero, segmentoU::ValorDesconto));
+      t->SetValorMoraJuros(LerValorDouble(cob::cnab::Trecho(linha, segmentoU::ValorMoraJuros),
+                                          TOrigem{numero, segmentoU::ValorMoraJuros.Nome}));
+      t->SetValorOutrosCreditos(Valor(linha, numero, segmentoU::ValorOutrosCreditos));
+      t->SetValorOutrasDespesas(Valor(linha, numero, segmentoU::ValorOutrasDespesas));
+      t->SetValorRecebido(Valor(linha, numero, segmentoU::ValorRecebido));
+      // The rules give the occurrence date as dd/mm/yyyy.
       const QString ocorrencia = DefineDataOcorrencia(linha);
-      if (ocorrencia != kDataVazia) t->SetDataOcorrencia(DataDoTexto(ocorrencia));
-      const QString credito = TextoData(Recortar(linha, segmentoU::DataCredito));
-      if (credito != kDataVazia) t->SetDataCredito(DataDoTexto(credito));
+      if (ocorrencia != QLatin1String("00/00/0000")) {
+        t->SetDataOcorrencia(cob::cnab::LerData(QString(ocorrencia).remove(u'/'), TFormatoData::DDMMAAAA,
+                                                TOrigem{numero, "DataOcorrencia"}));
+      }
+      if (!SoZeros(Recortar(linha, segmentoU::DataCredito)))
+        t->SetDataCredito(Data(linha, numero, segmentoU::DataCredito));
       DefineCanalLiquidacaoRetorno240(linha, t);
     }
   }

@@ -1,11 +1,12 @@
 // The generic CNAB 400 return reader of the base rules.
 //
-// File: a header (line 1), detail lines, and a last line that is never read
-// as data. The second line also gives the beneficiary's inscription,
-// agency and account. Detail lines beginning with "1" are titles, each
-// becoming a new title of the component; lines beginning with "4" go to the
-// LerRetorno400Transacao4 hook with the title before them; other lines are
-// skipped.
+// File: a header (line 1), detail lines, and the trailer (the last line,
+// never read as data); every record 400 characters wide (the file is
+// refused otherwise, before anything is read). The second line also gives
+// the beneficiary's inscription, agency and account. Detail lines beginning
+// with "1" are titles, each becoming a new title of the component; lines
+// beginning with "4" go to the LerRetorno400Transacao4 hook with the title
+// before them; other lines are skipped.
 #include <algorithm>
 #include <iterator>
 
@@ -29,6 +30,8 @@ using cob::cnab::LerValor;
 using cob::cnab::LerValorDouble;
 using cob::cnab::Recortar;
 using cob::cnab::TCampoLeitura;
+using cob::cnab::TFormatoData;
+using cob::cnab::TOrigem;
 
 namespace header {
 constexpr TCampoLeitura CodigoCedente{"CodigoCedente", 27, 46};
@@ -80,11 +83,17 @@ const QString kSemMotivo = QStringLiteral("Sem Motivo");
 // Occurrence codes whose first motive is kept even when it is zero.
 constexpr int kOcorrenciasComPrimeiroMotivo[] = {2, 6, 9, 10, 12, 13, 14, 15, 17};
 
-// A ddmmyy field as a date, when its six characters read as a number above
-// 0; otherwise AAtual.
-cob::TDateTime DataSeInformada(const QString& ACampo, cob::TDateTime AAtual) {
-  if (LerInteiro(ACampo) <= 0) return AAtual;
-  return LerData(ACampo.mid(0, 2), ACampo.mid(2, 2), ACampo.mid(4, 2));
+// A ddmmyy field of a line as a date; AAtual when the field is zeros or
+// blanks. A field that is no date refuses the file.
+cob::TDateTime DataSeInformada(const QString& ALinha, int ANumero, const TCampoLeitura& ACampo,
+                               cob::TDateTime AAtual, int AAnoAtual) {
+  const cob::TDateTime data =
+      LerData(cob::cnab::Trecho(ALinha, ACampo), TFormatoData::DDMMAA, TOrigem{ANumero, ACampo.Nome}, AAnoAtual);
+  return data == 0 ? AAtual : data;
+}
+
+cob::Money Valor(const QString& ALinha, int ANumero, const TCampoLeitura& ACampo) {
+  return LerValor(cob::cnab::Trecho(ALinha, ACampo), TOrigem{ANumero, ACampo.Nome});
 }
 
 // A two-character field, "00" when blank.
@@ -105,6 +114,7 @@ void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
   TCobBoleto* boleto = CobBoleto();
   TCobCedente* cedente = Cedente();
   const QString& cabecalho = cob::cnab::LinhaDoRetorno(ARetorno, 0);
+  cob::cnab::ChecarArquivoRetorno(ARetorno, c400);
 
   ChecarBancoRetorno(Recortar(cabecalho, header::Banco));
 
@@ -122,8 +132,10 @@ void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
 
   // The file's own data is kept even when a check below refuses the file.
   boleto->SetNumeroArquivo(LerInteiro(Recortar(cabecalho, header::NumeroArquivo)));
-  boleto->SetDataArquivo(DataSeInformada(Recortar(cabecalho, header::DataArquivo), boleto->DataArquivo()));
-  boleto->SetDataCreditoLanc(DataSeInformada(Recortar(cabecalho, header::DataCredito), boleto->DataCreditoLanc()));
+  const int anoAtual = cob::YearOf(cob::Now());
+  boleto->SetDataArquivo(DataSeInformada(cabecalho, 1, header::DataArquivo, boleto->DataArquivo(), anoAtual));
+  boleto->SetDataCreditoLanc(
+      DataSeInformada(cabecalho, 1, header::DataCredito, boleto->DataCreditoLanc(), anoAtual));
 
   const bool pessoaFisica = LerInteiro(Recortar(primeiroDetalhe, cedente::TipoInscricao)) == 11;
   const QString cnpjCpf = Recortar(primeiroDetalhe, pessoaFisica ? cedente::CPF : cedente::CNPJ);
@@ -150,7 +162,9 @@ void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
   boleto->ListadeBoletos()->Clear();
   TCobTitulo* atual = nullptr;
   for (int i = 1; i < ARetorno.size() - 1; ++i) {
+    cob::cnab::SoltarLinhasLidas(ARetorno, i);
     const QString& linha = ARetorno.at(i);
+    const int numero = i + 1;
     if (linha.startsWith(u'4')) {
       LerRetorno400Transacao4(atual, linha);
       continue;
@@ -189,26 +203,27 @@ void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
       }
     }
 
-    t->SetDataOcorrencia(DataSeInformada(Recortar(linha, titulo::DataOcorrencia), t->DataOcorrencia()));
-    const QString vencimento = Recortar(linha, titulo::Vencimento);
-    if (LerInteiro(vencimento) > 0) t->SetVencimento(DataSeInformada(vencimento, 0));
-    t->setValorDocumento(LerValor(Recortar(linha, titulo::ValorDocumento)));
-    t->SetValorIOF(LerValor(Recortar(linha, titulo::ValorIOF)));
-    t->SetValorAbatimento(LerValor(Recortar(linha, titulo::ValorAbatimento)));
-    t->SetValorDesconto(LerValor(Recortar(linha, titulo::ValorDesconto)));
-    t->SetValorMoraJuros(LerValorDouble(Recortar(linha, titulo::ValorMoraJuros)));
-    t->SetValorOutrosCreditos(LerValor(Recortar(linha, titulo::ValorOutrosCreditos)));
-    t->SetValorRecebido(LerValor(Recortar(linha, titulo::ValorRecebido)));
+    t->SetDataOcorrencia(DataSeInformada(linha, numero, titulo::DataOcorrencia, t->DataOcorrencia(), anoAtual));
+    const cob::TDateTime vencimento = DataSeInformada(linha, numero, titulo::Vencimento, 0, anoAtual);
+    if (vencimento != 0) t->SetVencimento(vencimento);
+    t->setValorDocumento(Valor(linha, numero, titulo::ValorDocumento));
+    t->SetValorIOF(Valor(linha, numero, titulo::ValorIOF));
+    t->SetValorAbatimento(Valor(linha, numero, titulo::ValorAbatimento));
+    t->SetValorDesconto(Valor(linha, numero, titulo::ValorDesconto));
+    t->SetValorMoraJuros(
+        LerValorDouble(cob::cnab::Trecho(linha, titulo::ValorMoraJuros), TOrigem{numero, titulo::ValorMoraJuros.Nome}));
+    t->SetValorOutrosCreditos(Valor(linha, numero, titulo::ValorOutrosCreditos));
+    t->SetValorRecebido(Valor(linha, numero, titulo::ValorRecebido));
     t->SetValorPago(t->ValorRecebido());
-    t->SetNossoNumero(DefineNossoNumeroRetorno(linha));
+    t->SetNossoNumero(cob::cnab::LerNossoNumero(DefineNossoNumeroRetorno(linha), TOrigem{numero, "NossoNumero"}));
     const int inicioCarteira = DefinePosicaoCarteiraRetorno();
     t->SetCarteira(Recortar(linha, inicioCarteira, inicioCarteira + titulo::kTamanhoCarteira - 1));
-    t->SetValorDespesaCobranca(LerValor(Recortar(linha, titulo::ValorDespesaCobranca)));
-    t->SetValorOutrasDespesas(LerValor(Recortar(linha, titulo::ValorOutrasDespesas)));
+    t->SetValorDespesaCobranca(Valor(linha, numero, titulo::ValorDespesaCobranca));
+    t->SetValorOutrasDespesas(Valor(linha, numero, titulo::ValorOutrasDespesas));
     t->Liquidacao()->SetBanco(LerInteiro(Recortar(linha, titulo::BancoCobrador), -1));
     t->Liquidacao()->SetAgencia(Recortar(linha, titulo::AgenciaCobradora));
     t->Liquidacao()->SetOrigem(QString());
-    t->SetDataCredito(DataSeInformada(Recortar(linha, titulo::DataCredito), t->DataCredito()));
+    t->SetDataCredito(DataSeInformada(linha, numero, titulo::DataCredito, t->DataCredito(), anoAtual));
   }
 }
 

@@ -104,6 +104,27 @@ TEST(SicrediMotivos, AsTabelasGrandesTemAsLinhasDoBanco) {
   }
 }
 
+// Every table serves a kind that the layout's occurrence codes give, so a
+// return line can reach it.
+TEST_F(Sicredi, CadaTabelaServeUmTipoQueOsCodigosDoLayoutDao) {
+  struct Layout {
+    TCobLayoutRemessa layout;
+    std::span<const TTabelaMotivos> tabelas;
+  };
+  const Layout layouts[] = {{c240, sicredi::TabelasMotivos240()}, {c400, sicredi::TabelasMotivos400()}};
+  for (const Layout& l : layouts) {
+    boleto.SetLayoutRemessa(l.layout);
+    QSet<TCobTipoOcorrencia> lidos;
+    for (int codigo = 0; codigo <= 99; ++codigo) lidos.insert(Regras().CodOcorrenciaToTipo(codigo));
+    for (const TTabelaMotivos& tabela : l.tabelas) {
+      SCOPED_TRACE(tabela.Nome);
+      bool alcancada = false;
+      for (TCobTipoOcorrencia tipo : tabela.Tipos) alcancada = alcancada || lidos.contains(tipo);
+      EXPECT_TRUE(alcancada);
+    }
+  }
+}
+
 struct CasoMotivo {
   TCobLayoutRemessa layout;
   TCobTipoOcorrencia tipo;

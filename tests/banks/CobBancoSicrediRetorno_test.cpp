@@ -186,6 +186,23 @@ TEST_F(SicrediRetorno, Cnab400CpfOuCnpjDoHeader) {
   }
 }
 
+// The header's code is compared as a number, as the remittance writes it
+// zero-filled: "623" is "00623".
+TEST_F(SicrediRetorno, Cnab400CodigoDoCedenteComparadoComoNumero) {
+  struct Caso {
+    const char* doCedente;
+    const char* doArquivo;  // positions 27-31
+  };
+  const Caso casos[] = {{"623", "00623"}, {"00623", "623  "}, {"12.345", "12345"}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.doCedente) + " / " + c.doArquivo);
+    Cedente().SetCodigoCedente(QString::fromLatin1(c.doCedente));
+    const QStringList linhas = Arquivo("retorno/sicredi_400.ret");
+    Ler400({Trocar(linhas[0], 27, c.doArquivo), linhas.last()});
+    EXPECT_EQ(Cedente().CodigoCedente(), QString::fromLatin1(c.doArquivo).trimmed());
+  }
+}
+
 TEST_F(SicrediRetorno, Cnab400DeOutroCedenteComLeCedenteRetorno) {
   boleto.SetLeCedenteRetorno(true);
   QStringList linhas = Arquivo("retorno/sicredi_400.ret");
@@ -213,7 +230,9 @@ TEST_F(SicrediRetorno, Cnab400Recusas) {
   const std::vector<Caso> casos = {
       {"outro banco", {Trocar(arquivo[0], 77, "341"), arquivo.last()}, "12345",
        QStringLiteral("retorno.retnão é um arquivo de retorno do Sicredi")},
-      {"codigo do cedente comparado como texto", {Trocar(arquivo[0], 27, "00123"), arquivo.last()}, "123",
+      {"outro codigo", {Trocar(arquivo[0], 27, "12346"), arquivo.last()}, "12345",
+       CobErros::kAgenciaContaArquivoInvalido},
+      {"codigo que nao e numero", {Trocar(arquivo[0], 27, "1234A"), arquivo.last()}, "1234",
        CobErros::kAgenciaContaArquivoInvalido},
       {"pix antes de qualquer titulo", {arquivo[0], arquivo[2], arquivo.last()}, "12345",
        CobErros::kRegistroPixSemTitulo + QStringLiteral("2")},
@@ -225,6 +244,46 @@ TEST_F(SicrediRetorno, Cnab400Recusas) {
     Cedente().SetCodigoCedente(QString::fromLatin1(c.codigoCedente));
     EXPECT_EQ(Recusa([&] { Ler400(c.linhas); }), c.mensagem);
     EXPECT_EQ(Banco().TamanhoMaximoNossoNum(), 5);
+  }
+}
+
+// The motives the bank lists with an occurrence get their texts, in both
+// layouts (the first title of each file, its occurrence and motives
+// rewritten).
+TEST_F(SicrediRetorno, MotivosListadosPeloBancoTemSeusTextos) {
+  struct Caso {
+    TCobLayoutRemessa layout;
+    const char* ocorrencia;
+    const char* motivos;  // the five slots, ten characters
+    QStringList codigos;
+    QStringList descricoes;
+  };
+  const Caso casos[] = {
+      {c400, "12", "00        ", Lista({"00"}), Lista({"00-Ocorrência aceita, abatimento concedido"})},
+      {c400, "13", "00        ", Lista({"00"}), Lista({"00-Ocorrência aceita, abatimento cancelado"})},
+      {c400, "14", "00        ", Lista({"00"}), Lista({"00-Ocorrência aceita, vencimento alterado"})},
+      {c400, "29", "M2        ", Lista({"M2"}), Lista({"M2-Não reconhecimento da dívida pelo sacado"})},
+      {c400, "35", "M1        ", Lista({"M1"}), Lista({"M1-Reconhecimento da dívida pelo sacado"})},
+      {c240, "09", "0910111213", Lista({"09", "10", "11", "12", "13"}),
+       Lista({"09 - Comandada banco", "10 - Comandada cliente arquivo", "11 - Comandada cliente on-line",
+              "12 - Decurso prazo - cliente", "13 - Decurso prazo - banco"})},
+      {c240, "09", "1415      ", Lista({"14", "15"}), Lista({"14 - Protestado", "15 - Título excluído"})},
+      {c240, "27", "01        ", Lista({"01"}), Lista({"01 - Código do banco inválido"})},
+      {c240, "84", "N1        ", Lista({"N1"}), Lista({"N1 - Decurso de Prazo"})},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.layout == c240 ? "240 " : "400 ") + c.ocorrencia + " " + c.motivos);
+    if (c.layout == c400) {
+      QStringList linhas = Arquivo("retorno/sicredi_400.ret");
+      linhas[1] = Trocar(Trocar(linhas[1], 109, c.ocorrencia), 319, c.motivos);
+      Ler400(linhas);
+    } else {
+      QStringList linhas = Arquivo("retorno/sicredi_240.ret");
+      linhas[2] = Trocar(Trocar(linhas[2], 16, c.ocorrencia), 214, c.motivos);
+      Ler240(linhas);
+    }
+    EXPECT_EQ(Titulo(0)->MotivoRejeicaoComando(), c.codigos);
+    EXPECT_EQ(Titulo(0)->DescricaoMotivoRejeicaoComando(), c.descricoes);
   }
 }
 
@@ -310,6 +369,35 @@ TEST_F(SicrediRetorno, Cnab240CedentePessoaFisicaLeDuasVezes) {
     Ler240(linhas);
     EXPECT_EQ(Cedente().CNPJCPF(), QStringLiteral("123.456.789-09"));
     EXPECT_EQ(Cedente().TipoInscricao(), pFisica);
+  }
+}
+
+// The beneficiary's kind is the file's (position 18), whatever the
+// beneficiary was before the read: a CPF at 22-32, a CNPJ at 19-32.
+TEST_F(SicrediRetorno, Cnab240TipoDoCedenteVemDoArquivo) {
+  struct Caso {
+    const char* nome;
+    TCobPessoa antes;
+    const char* campo;  // positions 18-32
+    const char* cnpjCpf;
+    TCobPessoa depois;
+  };
+  const Caso casos[] = {
+      {"cpf num cedente empresa", pJuridica, "100012345678909", "123.456.789-09", pFisica},
+      {"cnpj num cedente pessoa", pFisica, "211222333000181", "11.222.333/0001-81", pJuridica},
+      {"cnpj num cedente empresa", pJuridica, "211222333000181", "11.222.333/0001-81", pJuridica},
+      // No kind in the file: the beneficiary's own decides, as before.
+      {"sem tipo, cedente empresa", pJuridica, "011222333000181", "11.222.333/0001-81", pJuridica},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Cedente().SetTipoInscricao(c.antes);
+    Cedente().SetCNPJCPF(c.antes == pFisica ? QStringLiteral("987.654.321-00") : QStringLiteral("11.444.777/0001-61"));
+    QStringList linhas = Arquivo("retorno/sicredi_240.ret");
+    linhas[0] = Trocar(linhas[0], 18, c.campo);
+    Ler240(linhas);
+    EXPECT_EQ(Cedente().CNPJCPF().toStdString(), c.cnpjCpf);
+    EXPECT_EQ(Cedente().TipoInscricao(), c.depois);
   }
 }
 

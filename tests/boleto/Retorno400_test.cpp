@@ -87,7 +87,7 @@ TEST_F(BaseReturn, Cnab400NeverReadsTheLastLineAndKeepsAnUnsetFileDate) {
   QStringList arquivo = Arquivo(kArquivo);
   Trocar(arquivo, 0, 95, "000000");
   Trocar(arquivo, 0, 380, "      ");
-  arquivo = QStringList{arquivo[0], arquivo[1], arquivo[1]};  // a title line last
+  arquivo = QStringList{arquivo[0], arquivo[1], arquivo.last()};
   Regras().LerRetorno400(arquivo);
   EXPECT_EQ(boleto.ListadeBoletos()->Count(), 1);
   EXPECT_EQ(boleto.DataArquivo(), EncodeDate(2000, 1, 1));
@@ -129,9 +129,10 @@ TEST_F(BaseReturn, Cnab400FileDataIsKeptWhenACheckRefuses) {
   EXPECT_EQ(boleto.DataArquivo(), EncodeDate(2024, 7, 5));
 }
 
-TEST_F(BaseReturn, Cnab400OfOneLineIsRefusedByIndex) {
+// A header alone is a file cut short: it has no trailer.
+TEST_F(BaseReturn, Cnab400OfOneLineIsRefusedForItsMissingTrailer) {
   QStringList arquivo = Arquivo(kArquivo).mid(0, 1);
-  EXPECT_EQ(Mensagem([&] { Regras().LerRetorno400(arquivo); }), CobErros::kIndiceListaForaDosLimites + u'1');
+  EXPECT_EQ(Mensagem([&] { Regras().LerRetorno400(arquivo); }), CobErros::kRetornoSemTrailer.arg(1));
   QStringList vazio;
   EXPECT_EQ(Mensagem([&] { Regras().LerRetorno400(vazio); }), CobErros::kIndiceListaForaDosLimites + u'0');
 }

@@ -243,8 +243,9 @@ TEST(Dates, ClockCanBeFixedForTests) {
     }
     EXPECT_EQ(cob::Now(), fixed + 1);  // the outer clock is back
   }
+  // The system clock gives local time, as Qt does, to the second.
   const TDateTime system = cob::FromQDateTime(QDateTime::currentDateTime());
-  EXPECT_LT(std::fabs(cob::Now() - system), 1.0 / 24);
+  EXPECT_LT(std::fabs(cob::Now() - system), 2.0 / 86400);
 }
 
 TEST(Dates, ConvertsWithQtTypes) {

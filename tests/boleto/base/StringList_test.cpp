@@ -22,6 +22,12 @@ TEST(StringList, LoadsAnyTerminatorAndByteOrderMark) {
   struct Case { const char* probe; QByteArray bytes; QStringList lines; };
   const Case cases[] = {
       {"CR LF, CR, LF", QByteArray("a\r\nb\rc\nd"), {"a", "b", "c", "d"}},
+      // Lines cut one by one: an LF far ahead does not hide the CRs before it.
+      {"CR alone, then LF", QByteArray("a\rb\rc\nd"), {"a", "b", "c", "d"}},
+      {"empty lines between ends", QByteArray("a\n\r\nb\r\r\nc\r\n"), {"a", "", "b", "", "c"}},
+      {"CR at the very end", QByteArray("a\r"), {"a"}},
+      {"Windows-1252 signs of 0x80-0x9F", QByteArray("\x80 \x9F\r\n\x99"),
+       {QString::fromUtf8("€ Ÿ"), QString::fromUtf8("™")}},
       {"Windows-1252", QByteArray("S\xE3o\r\n"), {QString::fromUtf8("São")}},
       {"UTF-8 BOM", QByteArray("\xEF\xBB\xBFS\xC3\xA3o\n"), {QString::fromUtf8("São")}},
       {"UTF-16 LE BOM", QByteArray("\xFF\xFE" "a\0\r\0\n\0b\0", 10), {"a", "b"}},

@@ -96,9 +96,13 @@ TEST_F(ReturnFront, LayoutByTheLengthOfTheFirstLine) {
     const char* leitor;  // empty: none ran
   };
   const Caso casos[] = {
-      // Only the first line is measured: the others are the reader's.
-      {"240", {Linha240(), QStringLiteral("curta")}, kNada, c400, c240, "240"},
-      {"400", {Linha400(), Linha240()}, kNada, c240, c400, "400"},
+      {"240", {Linha240(), Linha240()}, kNada, c400, c240, "240"},
+      {"400", {Linha400(), Linha400()}, kNada, c240, c400, "400"},
+      // The first line tells the layout; every other must have its width.
+      {"240 com linha curta", {Linha240(), QStringLiteral("curta")}, CobErros::kRegistroRetornoLargura.arg(2).arg(5).arg(240),
+       c400, c240, ""},
+      {"400 com linha de 240", {Linha400(), Linha400(), Linha240()},
+       CobErros::kRegistroRetornoLargura.arg(3).arg(240).arg(400), c240, c400, ""},
       {"240 de remessa", {Linha240("000", "1")}, kCRLF + CobErros::kNaoERetornoCNAB240, c400, c400, ""},
       {"400 de remessa", {LinhaCom(400, {{1, "01REMESSA"}, {77, "000"}})}, kCRLF + CobErros::kNaoERetornoCNAB400,
        c240, c240, ""},
@@ -248,7 +252,7 @@ TEST_F(ReturnFront, StreamIsReadFromItsStart) {
 TEST_F(ReturnFront, TextIsDecodedByItsMarkAndSplitAtEveryLineEnd) {
   // 400 characters whatever the bytes take.
   const QString linha = LinhaCom(400, {{1, "02RETORNO"}, {47, "ASSOCIAÇÃO DOS PROFISSIONAIS €"}, {77, "000"}});
-  const QString segunda = QStringLiteral("1 título");
+  const QString segunda = LinhaCom(400, {{1, "1 título"}});
   const QString texto = linha + QStringLiteral("\r") + segunda + QStringLiteral("\n") + segunda + kCRLF;
   QStringEncoder utf16(QStringEncoder::Utf16LE);
   struct Caso {
