@@ -5,6 +5,13 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 #include "boleto/base/Error.h"
 #include "desk/AtualizacaoErros.h"
@@ -33,6 +40,17 @@ std::optional<qint64> TamanhoSize(const QString& aTexto) {
 
 }  // namespace cob
 
+// What the request's thread and the caller's share: the request's end, and
+// a byte count waiting to be reported by the caller (the request waits for
+// it, so the caller sees every step) with the caller's answer.
+struct TSinalFtp {
+  std::mutex Trava;
+  std::condition_variable Mudou;
+  bool Fim = false;
+  qint64 Pendente = -1;
+  bool Cancelar = false;
+};
+
 namespace {
 
 QString Variavel(const char* aNome, const QString& aPadrao) {
@@ -46,14 +64,14 @@ struct TListagem {
   bool Excedeu = false;
 };
 
-// What one download writes and reports, handed to the libcurl callbacks.
+// What one download writes and reports, handed to the libcurl callbacks on
+// the request's thread.
 struct TDownload {
   QFile* Arquivo = nullptr;
-  const TFtpProgresso* Progresso = nullptr;
+  TSinalFtp* Sinal = nullptr;
   qint64 Recebidos = 0;
   qint64 Informados = -1;
   bool FalhaGravacao = false;
-  bool Cancelado = false;
 };
 
 // The final reply lines to MDTM and SIZE, paired with the commands as
@@ -87,16 +105,20 @@ size_t GravaArquivo(char* aDados, size_t aTam, size_t aQtd, void* aContexto) {
   return aTam * aQtd;
 }
 
+// Hands a new byte count to the caller's thread and waits for its answer;
+// libcurl also calls while idle, and then only the answer is read.
 int ReportaProgresso(void* aContexto, curl_off_t, curl_off_t aRecebidos, curl_off_t, curl_off_t) {
   auto* d = static_cast<TDownload*>(aContexto);
+  TSinalFtp& s = *d->Sinal;
+  std::unique_lock trava(s.Trava);
   const qint64 agora = static_cast<qint64>(aRecebidos);
-  if (agora == d->Informados) return 0;  // libcurl also calls while idle
-  d->Informados = agora;
-  if (*d->Progresso && !(*d->Progresso)(agora)) {
-    d->Cancelado = true;
-    return 1;
+  if (agora != d->Informados) {
+    d->Informados = agora;
+    s.Pendente = agora;
+    s.Mudou.notify_all();
+    s.Mudou.wait(trava, [&] { return s.Pendente < 0; });
   }
-  return 0;
+  return s.Cancelar ? 1 : 0;
 }
 
 int GuardaResposta(CURL*, curl_infotype aTipo, char* aDados, size_t aTam, void* aContexto) {
@@ -130,7 +152,8 @@ TConfigFtp ConfigFtpDoAmbiente() {
 }
 
 // The multi handle keeps the connection between requests of one check; the
-// easy handle is reset for each request.
+// easy handle is reset for each request. Only the request's thread uses
+// them while a request runs.
 struct TFtpCurl::TEstado {
   CURLM* Multi = nullptr;
   CURL* Curl = nullptr;
@@ -144,16 +167,25 @@ TFtpCurl::TFtpCurl(TConfigFtp aConfig, TFtpEspera aEspera, TLimitesFtp aLimites)
       fLimites(aLimites),
       fEstado(std::make_unique<TEstado>()) {}
 
-TFtpCurl::~TFtpCurl() { Desconecta(); }
+namespace {
 
+void Fecha(CURLM* aMulti, CURL* aCurl) {
+  if (aCurl) curl_easy_cleanup(aCurl);
+  if (aMulti) curl_multi_cleanup(aMulti);  // sends QUIT on a live connection
+}
+
+}  // namespace
+
+TFtpCurl::~TFtpCurl() { Fecha(fEstado->Multi, fEstado->Curl); }
+
+// The QUIT of a live connection is awaited like any reply.
 void TFtpCurl::Desconecta() {
-  if (fEstado->Curl) {
-    curl_easy_cleanup(fEstado->Curl);
-    fEstado->Curl = nullptr;
-  }
-  if (fEstado->Multi) {
-    curl_multi_cleanup(fEstado->Multi);  // sends QUIT on a live connection
-    fEstado->Multi = nullptr;
+  CURLM* multi = std::exchange(fEstado->Multi, nullptr);
+  CURL* c = std::exchange(fEstado->Curl, nullptr);
+  if (!multi && !c) return;
+  try {
+    Espera([&] { Fecha(multi, c); }, nullptr);
+  } catch (const std::exception&) {
   }
 }
 
@@ -163,14 +195,17 @@ void TFtpCurl::Desconecta() {
 }
 
 // A time-out gets a Portuguese cause: a transfer that had started and then
-// stopped bringing bytes, or a server that did not answer at all.
+// stopped bringing bytes before its end, or a server that did not answer (at
+// all, or after the last byte).
 [[noreturn]] void TFtpCurl::FalhaCurl(int aCodigo) const {
   const auto codigo = static_cast<CURLcode>(aCodigo);
   if (codigo == CURLE_OPERATION_TIMEDOUT) {
-    curl_off_t inicio = 0;
+    curl_off_t inicio = 0, recebidos = 0, tamanho = -1;
     curl_easy_getinfo(fEstado->Curl, CURLINFO_STARTTRANSFER_TIME_T, &inicio);
-    Falha(inicio > 0 ? AtualizacaoErros::kFtpTransferenciaParada.arg(fLimites.Parado)
-                     : AtualizacaoErros::kFtpSemResposta);
+    curl_easy_getinfo(fEstado->Curl, CURLINFO_SIZE_DOWNLOAD_T, &recebidos);
+    curl_easy_getinfo(fEstado->Curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &tamanho);
+    const bool parou = inicio > 0 && recebidos != tamanho;
+    Falha(parou ? AtualizacaoErros::kFtpTransferenciaParada.arg(fLimites.Parado) : AtualizacaoErros::kFtpSemResposta);
   }
   Falha(QString::fromUtf8(fEstado->Erro[0] ? fEstado->Erro : curl_easy_strerror(codigo)));
 }
@@ -191,9 +226,9 @@ QString TFtpCurl::Url(const QString& aPasta, const QString& aNome) const {
   return url;
 }
 
-// The shared handle, reset to the common options; the multi handle keeps a
-// live connection, so one check uses one control connection. Whatever a
-// request does not take is discarded, never written to standard output.
+// The shared handle, reset to the common options; the reset keeps a live
+// connection, so one check uses one control connection. Whatever a request
+// does not take is discarded, never written to standard output.
 void* TFtpCurl::Handle() {
   TEstado& e = *fEstado;
   if (!e.Multi) {
@@ -225,30 +260,84 @@ void* TFtpCurl::Handle() {
   return e.Curl;
 }
 
-int TFtpCurl::Executa() {
-  CURLM* multi = fEstado->Multi;
-  CURL* c = fEstado->Curl;
-  if (curl_multi_add_handle(multi, c) != CURLM_OK) Falha(QStringLiteral("libcurl não iniciou a transferência"));
-  CURLcode resultado = CURLE_OK;
-  for (bool fim = false; !fim;) {
-    int ativos = 0;
-    const CURLMcode m = curl_multi_perform(multi, &ativos);
-    if (m != CURLM_OK) {
-      curl_multi_remove_handle(multi, c);
-      Falha(QString::fromUtf8(curl_multi_strerror(m)));
-    }
-    int restantes = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &restantes)) {
-      if (msg->msg == CURLMSG_DONE && msg->easy_handle == c) {
-        resultado = msg->data.result;
-        fim = true;
+void TFtpCurl::Espera(const std::function<void()>& aPasso, const TFtpProgresso* aProgresso, TSinalFtp* aSinal) {
+  TSinalFtp proprio;
+  TSinalFtp& s = aSinal ? *aSinal : proprio;
+  std::thread pedido([&] {
+    aPasso();
+    const std::lock_guard trava(s.Trava);
+    s.Fim = true;
+    s.Mudou.notify_all();
+  });
+  std::exception_ptr erro;
+  try {
+    using Relogio = std::chrono::steady_clock;
+    const auto intervalo = std::chrono::milliseconds(kIntervaloEsperaMs);
+    auto ultimaEspera = Relogio::now();
+    std::unique_lock trava(s.Trava);
+    while (!s.Fim) {
+      s.Mudou.wait_for(trava, intervalo, [&] { return s.Fim || s.Pendente >= 0; });
+      if (s.Pendente >= 0) {
+        const qint64 n = s.Pendente;
+        trava.unlock();
+        const bool segue = !aProgresso || !*aProgresso || (*aProgresso)(n);
+        trava.lock();
+        s.Cancelar = s.Cancelar || !segue;
+        s.Pendente = -1;
+        s.Mudou.notify_all();
+      }
+      if (fEspera && !s.Fim && Relogio::now() - ultimaEspera >= intervalo) {
+        trava.unlock();
+        fEspera();
+        trava.lock();
+        ultimaEspera = Relogio::now();
       }
     }
-    if (fim) break;
-    if (fEspera) fEspera();
-    curl_multi_poll(multi, nullptr, 0, kIntervaloEsperaMs, nullptr);
+  } catch (...) {
+    // The request is told to stop and is waited for before the failure goes on.
+    erro = std::current_exception();
+    const std::lock_guard trava(s.Trava);
+    s.Cancelar = true;
+    s.Pendente = -1;
+    s.Mudou.notify_all();
   }
-  curl_multi_remove_handle(multi, c);
+  pedido.join();
+  if (erro) std::rethrow_exception(erro);
+}
+
+// The request's own loop polls its sockets at most kIntervaloEsperaMs at a
+// time, so no wait inside libcurl stretches past the events it waits for.
+int TFtpCurl::Executa(const TFtpProgresso* aProgresso, TSinalFtp* aSinal) {
+  CURLM* multi = fEstado->Multi;
+  CURL* c = fEstado->Curl;
+  CURLcode resultado = CURLE_OK;
+  if (curl_multi_add_handle(multi, c) != CURLM_OK) Falha(QStringLiteral("libcurl não iniciou a transferência"));
+  struct TRetira {
+    CURLM* Multi;
+    CURL* Curl;
+    ~TRetira() { curl_multi_remove_handle(Multi, Curl); }
+  } retira{multi, c};
+  Espera(
+      [&] {
+        for (;;) {
+          int ativos = 0;
+          const CURLMcode m = curl_multi_perform(multi, &ativos);
+          if (m != CURLM_OK) {
+            resultado = CURLE_FAILED_INIT;
+            std::snprintf(fEstado->Erro, CURL_ERROR_SIZE, "%s", curl_multi_strerror(m));
+            return;
+          }
+          int restantes = 0;
+          while (CURLMsg* msg = curl_multi_info_read(multi, &restantes)) {
+            if (msg->msg == CURLMSG_DONE && msg->easy_handle == c) {
+              resultado = msg->data.result;
+              return;
+            }
+          }
+          curl_multi_poll(multi, nullptr, 0, kIntervaloEsperaMs, nullptr);
+        }
+      },
+      aProgresso, aSinal);
   return resultado;
 }
 
@@ -306,20 +395,21 @@ qint64 TFtpCurl::Baixa(const QString& aPasta, const QString& aNome, const QStrin
     throw ECobException(AtualizacaoErros::kGravarArquivo + aDestino + QStringLiteral(" (") +
                         arquivo.errorString() + QLatin1Char(')'));
   CURL* c = static_cast<CURL*>(Handle());
+  TSinalFtp sinal;
   TDownload d;
   d.Arquivo = &arquivo;
-  d.Progresso = &aProgresso;
+  d.Sinal = &sinal;
   curl_easy_setopt(c, CURLOPT_URL, url.constData());
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, GravaArquivo);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &d);
   curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, ReportaProgresso);
   curl_easy_setopt(c, CURLOPT_XFERINFODATA, &d);
-  const int r = Executa();
+  const int r = Executa(&aProgresso, &sinal);
   bool fechou = arquivo.flush();
   arquivo.close();
   fechou = fechou && arquivo.error() == QFileDevice::NoError;
-  if (d.Cancelado) throw ECobException(AtualizacaoErros::kFtpDownloadInterrompido + aNome);
+  if (sinal.Cancelar) throw ECobException(AtualizacaoErros::kFtpDownloadInterrompido + aNome);
   if (d.FalhaGravacao || !fechou)
     throw ECobException(AtualizacaoErros::kGravarArquivo + aDestino + QStringLiteral(" (") +
                         arquivo.errorString() + QLatin1Char(')'));

@@ -61,22 +61,27 @@ struct TLimitesFtp {
   // Seconds allowed to open the control connection and read the greeting.
   long Conexao = 15;
   // A reply awaited, or a transfer that brings no new byte, for this many
-  // seconds is abandoned.
+  // seconds is abandoned (libcurl averages a transfer's speed over a few
+  // seconds, so a stall is seen up to five seconds later).
   long Parado = 60;
   // Bytes of a folder listing; a longer one is refused.
   qint64 Listagem = 1024 * 1024;
 };
+
+// What a request's thread shares with the caller's (in Ftp.cpp).
+struct TSinalFtp;
 
 // Called while a request waits on the server, at least every
 // TFtpCurl::kIntervaloEsperaMs; the desk runs its pending window messages.
 using TFtpEspera = std::function<void()>;
 
 // libcurl: passive mode with the data connection to the control host, IPv4,
-// binary, no proxy, the bounds above. Each request runs on libcurl's multi
-// interface in the calling thread: the client waits on its sockets for at
-// most kIntervaloEsperaMs at a time and calls aEspera in between, so the
-// caller's window never waits for the server longer than that. Nothing is
-// written to standard output. The MDTM and SIZE replies are read as the
+// binary, no proxy, the bounds above. Each request (and the QUIT of
+// Desconecta) runs on a thread of its own while the calling thread waits
+// for it, calling aEspera at least every kIntervaloEsperaMs and the
+// download's progress for each new byte count; so the caller's window never
+// waits for the server longer than that, wherever libcurl blocks. Nothing
+// is written to standard output. The MDTM and SIZE replies are read as the
 // server sent them and refused, naming the reply, when they are not a valid
 // moment or a number.
 class TFtpCurl : public IFtp {
@@ -102,9 +107,14 @@ class TFtpCurl : public IFtp {
   std::unique_ptr<TEstado> fEstado;
 
   void* Handle();  // the CURL easy handle (CURL is void)
-  // Runs the request set up on the handle to its end, calling fEspera
-  // while it waits; gives libcurl's result.
-  int Executa();
+  // Runs aPasso on a thread of its own and waits for its end, calling
+  // fEspera at least every kIntervaloEsperaMs and aProgresso (may be null)
+  // with each byte count the step hands over through aSinal; a false answer
+  // is handed back as a cancellation.
+  void Espera(const std::function<void()>& aPasso, const TFtpProgresso* aProgresso, TSinalFtp* aSinal = nullptr);
+  // Runs the request set up on the handle to its end; gives libcurl's
+  // result.
+  int Executa(const TFtpProgresso* aProgresso = nullptr, TSinalFtp* aSinal = nullptr);
   QString Url(const QString& aPasta, const QString& aNome) const;
   [[noreturn]] void Falha(const QString& aCausa) const;
   [[noreturn]] void FalhaCurl(int aCodigo) const;

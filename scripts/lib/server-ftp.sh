@@ -6,7 +6,9 @@
 #   <file>.mdtm, <file>.size   the text of the 213 reply to MDTM or SIZE;
 #   <file>.ritmo               the download is sent at this many bytes/s;
 #   <file>.parar-em            the download sends this many bytes, then
-#                              nothing more, with the connection left open.
+#                              nothing more, with the connection left open;
+#   <file>.sem-226             the download is sent whole, but its end is
+#                              never confirmed on the control connection.
 # A second user, with the same password and home, gets a name listing
 # that never ends.
 # Usage: server-ftp.sh <rundir>. Prints only `export` lines; writes
@@ -72,12 +74,17 @@ class DataChannel(ThrottledDTPHandler):
         self.sent += sent
         return sent
 
+    def close(self):
+        if getattr(self.cmd_channel, "mute_end", False):
+            self._resp = None
+        super().close()
+
 
 class Handler(FTPHandler):
     dtp_handler = DataChannel
 
     def pre_process_command(self, line, cmd, arg):
-        self.pace, self.stop_at = 0, None
+        self.pace, self.stop_at, self.mute_end = 0, None, False
         super().pre_process_command(line, cmd, arg)
 
     def ftp_MDTM(self, path):
@@ -97,6 +104,7 @@ class Handler(FTPHandler):
         self.pace = int(beside(file, ".ritmo") or 0)
         stop = beside(file, ".parar-em")
         self.stop_at = None if stop is None else int(stop)
+        self.mute_end = beside(file, ".sem-226") is not None
         return super().ftp_RETR(file)
 
     def ftp_NLST(self, path):

@@ -285,13 +285,17 @@ TEST_F(FtpTest, WritesNothingToStandardOutput) {
   EXPECT_EQ(saida, QByteArray());
 }
 
-// While the client waits on a server that says nothing, or on a download
-// that stopped sending, it keeps calling its wait hook, here the event
-// loop, and gives up after its bound with a Portuguese cause.
+// While the client waits on a server that says nothing, on a download that
+// stopped sending, or on the reply that confirms a complete download (which
+// libcurl awaits without returning), it keeps calling its wait hook, here
+// the event loop, and gives up after its bound with a Portuguese cause.
 TEST_F(FtpTest, KeepsTheEventLoopTurningWhileTheServerIsSilentOrStalls) {
   const QString nome = teste::NomeUnico(QStringLiteral("parado")) + QStringLiteral(".zip");
   Publica(nome, teste::BytesAleatorios(1024 * 1024), QDateTime::currentDateTimeUtc());
   Publica(nome + QStringLiteral(".parar-em"), "65536", QDateTime::currentDateTimeUtc());
+  const QString semFim = teste::NomeUnico(QStringLiteral("sem-226")) + QStringLiteral(".zip");
+  Publica(semFim, teste::BytesAleatorios(100000), QDateTime::currentDateTimeUtc());
+  Publica(semFim + QStringLiteral(".sem-226"), "", QDateTime::currentDateTimeUtc());
   teste::TServidorMudo mudo;
   const QString destino = local.filePath(QStringLiteral("parado.zip"));
   struct Caso {
@@ -304,6 +308,9 @@ TEST_F(FtpTest, KeepsTheEventLoopTurningWhileTheServerIsSilentOrStalls) {
       {"a server that never greets", true, [&](IFtp& f) { f.Lista(kPasta); }, AtualizacaoErros::kFtpSemResposta},
       {"a download that stops after 64 KiB", false, [&](IFtp& f) { f.Baixa(kPasta, nome, destino, {}); },
        AtualizacaoErros::kFtpTransferenciaParada.arg(2)},
+      {"a download whose end is never confirmed", false,
+       [&](IFtp& f) { f.Baixa(kPasta, semFim, local.filePath(QStringLiteral("sem-226.zip")), {}); },
+       AtualizacaoErros::kFtpSemResposta},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
