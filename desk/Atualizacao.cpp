@@ -90,10 +90,17 @@ class TMudanca {
     if (aLugarVazio) fPassos.push_back({aDestino, {}, false});
   }
   // Undoes every move, the last first; gives the texts of the steps that
-  // failed (empty when the folder is as it was).
+  // failed (empty when the folder is as it was). A kept file whose way back
+  // failed still holds its place, so nothing is moved back over it (the old
+  // program stays as the backup rather than be replaced by an older one).
   QStringList Desfaz() {
     QStringList falhas;
+    QStringList ocupados;
     for (auto passo = fPassos.rbegin(); passo != fPassos.rend(); ++passo) {
+      if (ocupados.contains(passo->Destino)) {
+        falhas << AtualizacaoErros::kNaoRestaurado.arg(passo->Destino, passo->Guardado);
+        continue;
+      }
       try {
         if (passo->Pasta)
           fArquivos.RemovePasta(passo->Destino);
@@ -103,6 +110,7 @@ class TMudanca {
           fArquivos.Remove(passo->Destino);
       } catch (const std::exception& e) {
         falhas << Texto(e);
+        if (!passo->Guardado.isEmpty()) ocupados << passo->Guardado;
       }
     }
     fPassos.clear();
@@ -256,9 +264,10 @@ TResultadoAtualizacao TAtualizacao::Executa() {
   } catch (const std::exception& e) {
     return desfaz(AtualizacaoErros::kDescompactacao + QLatin1Char('\n') + Texto(e));
   }
-  // A leftover backup is dropped; if that fails the move below reports it.
-  if (arquivos.Existe(backup)) SemFalha([&] { arquivos.Remove(backup); });
+  // A backup left by an earlier update waits with the replaced files, to
+  // come back if this install is undone.
   try {
+    if (arquivos.Existe(backup)) mudanca.Guarda(backup, QDir(preparo).filePath(QStringLiteral("backup-anterior")));
     mudanca.Guarda(fPrograma, backup);
   } catch (const std::exception&) {
     return desfaz(AtualizacaoErros::kRenomearAplicativo);

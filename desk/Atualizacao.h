@@ -7,11 +7,11 @@
 // it there: the program is in it, no entry would land on the backup, the
 // downloaded archive or the staging folder, and no entry clashes with what
 // the program's folder holds (a file where a folder is, or the reverse).
-// Only then does it move the files in: each file it replaces is kept in the
-// staging folder, the old program is moved aside (its extension replaced by
-// ".BAK", in the working directory) and the new one, stamped with the
-// archive's time, takes its place. It starts the new program and asks the
-// application to end.
+// Only then does it move the files in: each file it replaces, and a backup
+// left by an earlier update, is kept in the staging folder, the old program
+// is moved aside (its extension replaced by ".BAK", in the working
+// directory) and the new one, stamped with the archive's time, takes its
+// place. It starts the new program and asks the application to end.
 //
 // Until the new program has started nothing is lost: a failure while moving
 // the files in, or a new program that cannot be started, puts back every

@@ -306,11 +306,12 @@ TEST_F(AtualizacaoTest, FailuresLeaveTheFolderAsItWas) {
 }
 
 // A program folder with files the archive replaces, a file and a folder it
-// adds, and files it leaves alone.
+// adds, and files it leaves alone; a backup left by an earlier update.
 class AtualizacaoSobreArquivosTest : public AtualizacaoTest {
  protected:
   void SetUp() override {
     AtualizacaoTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(teste::Grava(backup, "backup de antes"));
     for (const char* n : {"leia.txt", "dados/tabela.txt", "dados/sub/fica.txt", "config.ini"})
       ASSERT_NO_FATAL_FAILURE(teste::Grava(pastas.Programa + QLatin1Char('/') + QString::fromUtf8(n),
                                            QByteArray("velho ") + n));
@@ -358,12 +359,15 @@ TEST_F(AtualizacaoSobreArquivosTest, ARefusedMoveAtAnyStepPutsEveryFileBack) {
     teste::DefineData(ensaio.ArquivoPrograma, kPrograma);
     for (const char* n : {"leia.txt", "dados/tabela.txt", "dados/sub/fica.txt", "config.ini"})
       ASSERT_NO_FATAL_FAILURE(teste::Grava(ensaio.Programa + QLatin1Char('/') + QString::fromUtf8(n), "x"));
+    ASSERT_NO_FATAL_FAILURE(teste::Grava(ensaio.Trabalho + QStringLiteral("/prog.BAK"), "x"));
     teste::TTelaGravada t;
     TAtualizacao a{TServicosAtualizacao{ftp, zip, arquivos, processos, t}, ensaio.ArquivoPrograma, ensaio.Trabalho};
     ASSERT_EQ(a.VerificaAtualizacao(), R::raAtualizado) << t.Erros.join('\n').toStdString();
   }
   const int total = movimentos;
-  ASSERT_GE(total, 7);  // 3 new files, 2 kept and replaced, the program aside and in
+  // 2 new files, 2 replaced (kept, then moved in), the earlier backup kept,
+  // the program aside and in.
+  ASSERT_EQ(total, 9);
   processos.Iniciados.clear();
 
   for (recusado = 1; recusado <= total; ++recusado) {
@@ -405,28 +409,33 @@ TEST_F(AtualizacaoSobreArquivosTest, ANewProgramThatWillNotStartIsTakenOutAgain)
 }
 
 // When even the way back fails, the dialog says what is where: the old
-// program stays as the backup and a replaced file waits in the staging
-// folder, both named.
+// program stays as the backup (the earlier backup is not moved back over
+// it) and a replaced file waits in the staging folder, all named.
 TEST_F(AtualizacaoSobreArquivosTest, SaysWhatIsWhereWhenThePutBackFailsToo) {
   processos.Recusa = true;
-  arquivos.Recusa = [&](const QString& op, const QString& de, const QString&) {
-    return op == QLatin1String("Renomeia") &&
-           (de == backup || de.endsWith(QLatin1String("/guardados/leia.txt")));
+  arquivos.Recusa = [&](const QString& op, const QString& de, const QString& para) {
+    return op == QLatin1String("Renomeia") && ((de == backup && para == pastas.ArquivoPrograma) ||
+                                               de.endsWith(QLatin1String("/guardados/leia.txt")));
   };
   EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raFalha);
   ASSERT_EQ(tela.Erros.size(), 1);
   const QStringList linhas = tela.Erros[0].split('\n');
-  ASSERT_EQ(linhas.size(), 4) << tela.Erros[0].toStdString();
+  ASSERT_EQ(linhas.size(), 5) << tela.Erros[0].toStdString();
   EXPECT_TRUE(linhas[0].startsWith(AtualizacaoErros::kIniciarNovaVersao));
   const QStringList preparos =
       QDir(pastas.Programa).entryList({QStringLiteral(".prog.novo-*")}, QDir::Dirs | QDir::Hidden);
   ASSERT_EQ(preparos.size(), 1);
   const QString preparo = pastas.Programa + QLatin1Char('/') + preparos[0];
   EXPECT_EQ(linhas[1], AtualizacaoErros::kRestauracaoIncompleta.arg(preparo));
-  EXPECT_TRUE(linhas[2].contains(backup)) << linhas[2].toStdString();  // the last move is undone first
-  EXPECT_TRUE(linhas[3].contains(preparo + "/guardados/leia.txt")) << linhas[3].toStdString();
+  // The last move is undone first.
+  EXPECT_TRUE(linhas[2].contains(backup)) << linhas[2].toStdString();
+  EXPECT_EQ(linhas[3], AtualizacaoErros::kNaoRestaurado.arg(backup, preparo + "/backup-anterior"));
+  EXPECT_TRUE(linhas[4].contains(preparo + "/guardados/leia.txt")) << linhas[4].toStdString();
   EXPECT_EQ(teste::Le(backup), teste::Programa(QStringLiteral("v1")));
+  EXPECT_EQ(teste::Le(preparo + "/backup-anterior"), QByteArray("backup de antes"));
   EXPECT_EQ(teste::Le(preparo + "/guardados/leia.txt"), QByteArray("velho leia.txt"));
+  EXPECT_EQ(teste::Le(pastas.Programa + "/config.ini"), QByteArray("velho config.ini"));
+  EXPECT_EQ(teste::Le(pastas.Programa + "/dados/tabela.txt"), QByteArray("velho dados/tabela.txt"));
   EXPECT_FALSE(QFile::exists(arquivoLocal));
 }
 
