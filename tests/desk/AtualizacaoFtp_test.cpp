@@ -175,10 +175,12 @@ TEST_F(AtualizacaoFtpTest, FailuresLeaveTheFolderByteForByte) {
   const QString vizinho = pastas.Vizinha + QStringLiteral("/dados.txt");
   const QString descompactacao = AtualizacaoErros::kDescompactacao + QLatin1Char('\n');
   const QString servidorFtp = AtualizacaoErros::kServidorFtp.section(QStringLiteral("%1"), 0, 0) + "127.0.0.1:";
-  // Files the archives replace, and an old backup beside the program.
+  // Files the archives replace, and backups left by an earlier update in
+  // both working folders.
   for (const char* n : {"leia.txt", "dados/tabela.bin", "dados/sub/fica.txt"})
     ASSERT_NO_FATAL_FAILURE(teste::Grava(pastas.Programa + QLatin1Char('/') + QString::fromUtf8(n), QByteArray("velho ") + n));
   ASSERT_NO_FATAL_FAILURE(teste::Grava(pastas.Programa + QLatin1Char('/') + nome + ".BAK", "backup de antes"));
+  ASSERT_NO_FATAL_FAILURE(teste::Grava(pastas.Trabalho + QLatin1Char('/') + nome + ".BAK", "backup de antes"));
   const auto comLeia = [&](const QByteArray& aPrograma) {
     QList<teste::TEntradaZip> e = Novo(teste::BytesAleatorios(300000));
     e[0].Dados = aPrograma;
