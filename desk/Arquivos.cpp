@@ -33,6 +33,8 @@ bool TArquivosLocais::Existe(const QString& aCaminho) {
   return info.exists() || info.isSymLink();
 }
 
+bool TArquivosLocais::EhPasta(const QString& aCaminho) { return QFileInfo(aCaminho).isDir(); }
+
 void TArquivosLocais::Remove(const QString& aArquivo) {
   QFile arquivo(aArquivo);
   if (!arquivo.remove())

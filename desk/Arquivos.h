@@ -18,6 +18,8 @@ class IArquivos {
  public:
   virtual ~IArquivos() = default;
   virtual bool Existe(const QString& aCaminho) = 0;
+  // True for a folder, or a link to one.
+  virtual bool EhPasta(const QString& aCaminho) = 0;
   virtual void Remove(const QString& aArquivo) = 0;
   // Moves a file or folder; a file already at aPara is replaced in one step.
   virtual void Renomeia(const QString& aDe, const QString& aPara) = 0;
@@ -38,6 +40,7 @@ class IArquivos {
 class TArquivosLocais : public IArquivos {
  public:
   bool Existe(const QString& aCaminho) override;
+  bool EhPasta(const QString& aCaminho) override;
   void Remove(const QString& aArquivo) override;
   void Renomeia(const QString& aDe, const QString& aPara) override;
   QDateTime DataModificacao(const QString& aArquivo) override;

@@ -1,18 +1,25 @@
 #pragma once
 // The desk program's self-update. On each activation of the main window the
-// program compares its own file with the archive of the same name plus
-// ".zip" in the server's update folder; when the archive is newer, to the
-// minute, it moves itself aside (name plus ".BAK", in the working
-// directory), downloads the archive into the working directory, unpacks and
-// checks it in a staging folder beside the program, moves the new files
-// into place (the program file last, stamped with the archive's time),
-// starts the new program and asks the application to end.
+// program compares its own file with the archive named after it (its
+// extension replaced by ".zip") in the server's update folder; when the
+// archive is newer, to the minute, it downloads the archive into the working
+// directory, unpacks it into a staging folder beside the program and checks
+// it there: the program is in it, no entry would land on the backup, the
+// downloaded archive or the staging folder, and no entry clashes with what
+// the program's folder holds (a file where a folder is, or the reverse).
+// Only then does it move the files in: each file it replaces, and a backup
+// left by an earlier update, is kept in the staging folder, the old program
+// is moved aside (its extension replaced by ".BAK", in the working
+// directory) and the new one, stamped with the archive's time, takes its
+// place. It starts the new program and asks the application to end.
 //
-// Every failure from the download on puts the old program file back, so the
-// folder always holds a program that runs. The check never runs twice at
-// once, and after a failure it pauses, so that the activation caused by its
-// own error dialog does not repeat it. It raises nothing: failures are shown
-// through ITela.
+// Until the new program has started nothing is lost: a failure while moving
+// the files in, or a new program that cannot be started, puts back every
+// file already replaced, the old program included, before the failure is
+// shown; a desk killed before the moves leaves the program's folder as it
+// was. The check never runs twice at once, and after a failure it pauses,
+// so that the activation caused by its own error dialog does not repeat it.
+// It raises nothing: failures are shown through ITela.
 //
 // TAtualizacao holds only references to its services; TAtualizador (in
 // AtualizacaoQt.h) owns the real ones.
@@ -68,6 +75,9 @@ namespace cob {
 // The first name of aLista equal to aNome when both are upper-cased, in
 // aEncontrado as the list spells it.
 bool FindHostFileInfo(const QStringList& aLista, const QString& aNome, QString& aEncontrado);
+// aNome with its extension (from its last dot, unless that dot starts the
+// name) replaced by aExtensao; a name without one gets aExtensao added.
+QString TrocaExtensao(const QString& aNome, const QString& aExtensao);
 // "yyyy/MM/dd hh:mm" in local time: the form in which the program's and the
 // archive's times are compared.
 QString TextoMinuto(const QDateTime& aData);
@@ -77,6 +87,8 @@ class TAtualizacao {
  public:
   static inline const QString kPastaAtualizacoes = QStringLiteral("/public_html/atualizacoes");
   static constexpr qint64 kPausaAposFalhaMs = 10 * 60 * 1000;
+  // An archive the server says is larger is not downloaded.
+  static constexpr qint64 kTamanhoMaximoArquivo = 512LL * 1024 * 1024;
 
   // aPrograma: the running program file. aPastaTrabalho: where the backup
   // and the archive go; the process's current folder when empty.
@@ -103,7 +115,7 @@ class TAtualizacao {
   QString PastaTrabalho() const;
   TResultadoAtualizacao Falha(const QString& aMensagem);
   TResultadoAtualizacao Executa();
-  void Instala(const QString& aRemoto, const TFtpArquivo& aEntrada, const QString& aBackup);
+  QList<TItemPasta> Prepara(const TFtpArquivo& aEntrada, const QString& aPreparo);
   void Desconecta();
   bool IdFTP1Work(qint64 aBytes);
 };

@@ -12,7 +12,15 @@ inline const QString kRenomearAplicativo =
                    "O Sistema não possui permissão na pasta!");
 inline const QString kDescompactacao = QStringLiteral("Erro na descompactação !");
 inline const QString kIniciarNovaVersao =
-    QStringLiteral("A nova versão foi instalada, mas não foi possível iniciá-la: ");
+    QStringLiteral("Não foi possível iniciar a nova versão; a versão anterior foi mantida: ");
+// Added on a line of its own when putting the folder back failed too; the
+// failed steps follow, one a line.
+inline const QString kRestauracaoIncompleta =
+    QStringLiteral("A versão anterior não pôde ser restaurada por inteiro; os arquivos substituídos estão em %1:");
+inline const QString kNaoRestaurado =
+    QStringLiteral("%1 não foi restaurado, para não sobrescrever a versão anterior; está em %2");
+inline const QString kArquivoGrandeDemais =
+    QStringLiteral("O arquivo de atualização %1 tem %2 bytes, mais que o limite de %3 bytes");
 
 // FTP client
 inline const QString kServidorFtp = QStringLiteral("Falha no servidor de atualização %1: %2");
@@ -22,6 +30,13 @@ inline const QString kFtpSemTamanho = QStringLiteral("O servidor de atualizaçã
 inline const QString kFtpDownloadIncompleto =
     QStringLiteral("Download incompleto de %1: %2 de %3 bytes recebidos");
 inline const QString kFtpDownloadInterrompido = QStringLiteral("Download interrompido: ");
+inline const QString kFtpListagemGrande =
+    QStringLiteral("A listagem da pasta %1 passa do limite de %2 bytes");
+inline const QString kFtpDataInvalida = QStringLiteral("Data inválida na resposta ao MDTM de %1: \"%2\"");
+inline const QString kFtpTamanhoInvalido = QStringLiteral("Tamanho inválido na resposta ao SIZE de %1: \"%2\"");
+inline const QString kFtpSemResposta = QStringLiteral("O servidor não respondeu a tempo");
+inline const QString kFtpTransferenciaParada =
+    QStringLiteral("A transferência parou: nenhum byte recebido em %1 s");
 inline const QString kGravarArquivo = QStringLiteral("Não foi possível gravar o arquivo: ");
 
 // ZIP reader
@@ -32,7 +47,13 @@ inline const QString kZipMetodo = QStringLiteral("Entrada compactada com método
 inline const QString kZipCriptografado = QStringLiteral("Entrada criptografada no arquivo compactado: ");
 inline const QString kZipLer = QStringLiteral("Erro ao ler a entrada %1 do arquivo compactado: %2");
 inline const QString kZipTamanho = QStringLiteral("Tamanho errado da entrada descompactada: ");
+inline const QString kZipGrandeDemais =
+    QStringLiteral("Arquivo compactado recusado: %1 passa de %2 bytes descompactado");
 inline const QString kZipSemPrograma = QStringLiteral("O arquivo compactado não contém o aplicativo: ");
+inline const QString kZipDestinoReservado = QStringLiteral(
+    "Entrada recusada no arquivo compactado (sobrescreveria o backup, o arquivo baixado ou a pasta de preparo): ");
+inline const QString kZipConflito = QStringLiteral(
+    "Entrada recusada no arquivo compactado (arquivo no lugar de uma pasta, ou pasta no lugar de um arquivo): ");
 
 // Local files
 inline const QString kArquivoRemover = QStringLiteral("Não foi possível excluir: ");

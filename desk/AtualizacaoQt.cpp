@@ -38,8 +38,10 @@ void TTelaQt::Progresso(qint64 aPosicao) {
     fBarra->setValue(static_cast<int>(std::clamp<qint64>(aPosicao / fEscala, 0, fBarra->maximum())));
     fBarra->repaint();
   }
-  QCoreApplication::processEvents();
+  ProcessaMensagens();
 }
+
+void TTelaQt::ProcessaMensagens() { QCoreApplication::processEvents(); }
 
 void TTelaQt::OcultaProgresso() {
   if (fBarra) fBarra->hide();
@@ -52,7 +54,7 @@ void TTelaQt::Encerra() {
 }
 
 TAtualizador::TAtualizador(QWidget* aJanela, QProgressBar* aBarra, QString aPrograma,
-                           TConfigFtp aConfig)
-    : fFtp(std::move(aConfig)),
+                           TConfigFtp aConfig, TLimitesFtp aLimites)
+    : fFtp(std::move(aConfig), [this] { fTela.ProcessaMensagens(); }, aLimites),
       fTela(aJanela, aBarra),
       fAtualizacao(TServicosAtualizacao{fFtp, fZip, fArquivos, fProcessos, fTela}, std::move(aPrograma)) {}

@@ -23,6 +23,9 @@ class TProcessosQt : public IProcessos {
 class TTelaQt : public ITela {
  public:
   TTelaQt(QWidget* aJanela, QProgressBar* aBarra);
+  // Runs the pending window messages: the FTP client calls it while it
+  // waits on the server, so the window repaints and its timers run.
+  void ProcessaMensagens();
   void MostraErro(const QString& aMensagem) override;
   void MostraProgresso(qint64 aMaximo) override;
   void Progresso(qint64 aPosicao) override;
@@ -37,10 +40,11 @@ class TTelaQt : public ITela {
 
 class TAtualizador {
  public:
-  // aPrograma: the running program file; aConfig: the update account.
+  // aPrograma: the running program file; aConfig: the update account. The
+  // FTP client runs the window's messages while it waits on the server.
   TAtualizador(QWidget* aJanela, QProgressBar* aBarra,
                QString aPrograma = QCoreApplication::applicationFilePath(),
-               TConfigFtp aConfig = ConfigFtpDoAmbiente());
+               TConfigFtp aConfig = ConfigFtpDoAmbiente(), TLimitesFtp aLimites = {});
   TAtualizador(const TAtualizador&) = delete;
   TAtualizador& operator=(const TAtualizador&) = delete;
 

@@ -3,10 +3,53 @@
 #include <curl/curl.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QUrl>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 #include "boleto/base/Error.h"
 #include "desk/AtualizacaoErros.h"
+
+namespace cob {
+
+std::optional<QDateTime> MomentoMdtm(const QString& aTexto) {
+  static const QRegularExpression kForma(
+      QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})(\\d{2})(\\d{2})(\\d{2})(?:\\.(\\d{1,9}))?$"));
+  const QRegularExpressionMatch m = kForma.match(aTexto);
+  if (!m.hasMatch()) return std::nullopt;
+  auto n = [&](int i) { return m.captured(i).toInt(); };
+  const QDate dia(n(1), n(2), n(3));
+  // QTime takes no 24:00 and no leap second, so 20240231 or 25:00 is refused
+  // rather than moved to the next day.
+  if (!dia.isValid() || !QTime::isValid(n(4), n(5), n(6))) return std::nullopt;
+  const int ms = m.captured(7).isEmpty() ? 0 : m.captured(7).left(3).leftJustified(3, QLatin1Char('0')).toInt();
+  return QDateTime(dia, QTime(n(4), n(5), n(6), ms), QTimeZone::utc());
+}
+
+std::optional<qint64> TamanhoSize(const QString& aTexto) {
+  static const QRegularExpression kDigitos(QStringLiteral("^\\d{1,18}$"));
+  if (!kDigitos.match(aTexto).hasMatch()) return std::nullopt;
+  return aTexto.toLongLong();
+}
+
+}  // namespace cob
+
+// What the request's thread and the caller's share: the request's end, and
+// a byte count waiting to be reported by the caller (the request waits for
+// it, so the caller sees every step) with the caller's answer.
+struct TSinalFtp {
+  std::mutex Trava;
+  std::condition_variable Mudou;
+  bool Fim = false;
+  qint64 Pendente = -1;
+  bool Cancelar = false;
+};
 
 namespace {
 
@@ -14,18 +57,40 @@ QString Variavel(const char* aNome, const QString& aPadrao) {
   return qEnvironmentVariableIsSet(aNome) ? qEnvironmentVariable(aNome) : aPadrao;
 }
 
-// What one download writes and reports, handed to the libcurl callbacks.
+// A listing, kept up to its bound.
+struct TListagem {
+  QByteArray Texto;
+  qint64 Limite = 0;
+  bool Excedeu = false;
+};
+
+// What one download writes and reports, handed to the libcurl callbacks on
+// the request's thread.
 struct TDownload {
   QFile* Arquivo = nullptr;
-  const TFtpProgresso* Progresso = nullptr;
+  TSinalFtp* Sinal = nullptr;
   qint64 Recebidos = 0;
   qint64 Informados = -1;
   bool FalhaGravacao = false;
-  bool Cancelado = false;
 };
 
-size_t AcumulaTexto(char* aDados, size_t aTam, size_t aQtd, void* aDestino) {
-  static_cast<QByteArray*>(aDestino)->append(aDados, static_cast<qsizetype>(aTam * aQtd));
+// The final reply lines to MDTM and SIZE, paired with the commands as
+// libcurl traces them.
+struct TRespostas {
+  QByteArray Comando;
+  QByteArray Mdtm, Size;
+};
+
+size_t Descarta(char*, size_t aTam, size_t aQtd, void*) { return aTam * aQtd; }
+
+size_t AcumulaListagem(char* aDados, size_t aTam, size_t aQtd, void* aDestino) {
+  auto* l = static_cast<TListagem*>(aDestino);
+  const qsizetype n = static_cast<qsizetype>(aTam * aQtd);
+  if (l->Texto.size() + n > l->Limite) {
+    l->Excedeu = true;
+    return 0;  // libcurl ends the transfer with a write error
+  }
+  l->Texto.append(aDados, n);
   return aTam * aQtd;
 }
 
@@ -34,22 +99,47 @@ size_t GravaArquivo(char* aDados, size_t aTam, size_t aQtd, void* aContexto) {
   const qint64 n = static_cast<qint64>(aTam * aQtd);
   if (d->Arquivo->write(aDados, n) != n) {
     d->FalhaGravacao = true;
-    return 0;  // libcurl ends the transfer with a write error
+    return 0;
   }
   d->Recebidos += n;
   return aTam * aQtd;
 }
 
+// Hands a new byte count to the caller's thread and waits for its answer;
+// libcurl also calls while idle, and then only the answer is read.
 int ReportaProgresso(void* aContexto, curl_off_t, curl_off_t aRecebidos, curl_off_t, curl_off_t) {
   auto* d = static_cast<TDownload*>(aContexto);
+  TSinalFtp& s = *d->Sinal;
+  std::unique_lock trava(s.Trava);
   const qint64 agora = static_cast<qint64>(aRecebidos);
-  if (agora == d->Informados) return 0;  // libcurl also calls while idle
-  d->Informados = agora;
-  if (*d->Progresso && !(*d->Progresso)(agora)) {
-    d->Cancelado = true;
-    return 1;
+  if (agora != d->Informados) {
+    d->Informados = agora;
+    s.Pendente = agora;
+    s.Mudou.notify_all();
+    s.Mudou.wait(trava, [&] { return s.Pendente < 0; });
+  }
+  return s.Cancelar ? 1 : 0;
+}
+
+int GuardaResposta(CURL*, curl_infotype aTipo, char* aDados, size_t aTam, void* aContexto) {
+  auto* r = static_cast<TRespostas*>(aContexto);
+  const QByteArray linha = QByteArray(aDados, static_cast<qsizetype>(aTam)).trimmed();
+  if (aTipo == CURLINFO_HEADER_OUT) {
+    r->Comando = linha.left(linha.indexOf(' ')).toUpper();
+  } else if (aTipo == CURLINFO_HEADER_IN && linha.size() >= 3 && (linha.size() == 3 || linha.at(3) == ' ')) {
+    // A reply's last line: its code, then a space or nothing ("213-" opens
+    // a reply of several lines).
+    if (r->Comando == "MDTM") r->Mdtm = linha;
+    if (r->Comando == "SIZE") r->Size = linha;
+    r->Comando.clear();
   }
   return 0;
+}
+
+// The text after "213 " of a positive reply; nothing for another reply.
+std::optional<QString> Texto213(const QByteArray& aResposta) {
+  if (!aResposta.startsWith("213")) return std::nullopt;
+  return QString::fromUtf8(aResposta.mid(3)).trimmed();
 }
 
 }  // namespace
@@ -61,27 +151,63 @@ TConfigFtp ConfigFtpDoAmbiente() {
                     Variavel("QUELVARO_FTP_PASSWORD", QStringLiteral(QUELVARO_DEFAULT_FTP_PASSWORD))};
 }
 
+// The multi handle keeps the connection between requests of one check; the
+// easy handle is reset for each request. Only the request's thread uses
+// them while a request runs.
 struct TFtpCurl::TEstado {
+  CURLM* Multi = nullptr;
   CURL* Curl = nullptr;
   char Erro[CURL_ERROR_SIZE] = {};
-  QByteArray Usuario, Senha, UrlAtual;
+  QByteArray Usuario, Senha;
 };
 
-TFtpCurl::TFtpCurl(TConfigFtp aConfig)
-    : fConfig(std::move(aConfig)), fEstado(std::make_unique<TEstado>()) {}
+TFtpCurl::TFtpCurl(TConfigFtp aConfig, TFtpEspera aEspera, TLimitesFtp aLimites)
+    : fConfig(std::move(aConfig)),
+      fEspera(std::move(aEspera)),
+      fLimites(aLimites),
+      fEstado(std::make_unique<TEstado>()) {}
 
-TFtpCurl::~TFtpCurl() { Desconecta(); }
+namespace {
 
+void Fecha(CURLM* aMulti, CURL* aCurl) {
+  if (aCurl) curl_easy_cleanup(aCurl);
+  if (aMulti) curl_multi_cleanup(aMulti);  // sends QUIT on a live connection
+}
+
+}  // namespace
+
+TFtpCurl::~TFtpCurl() { Fecha(fEstado->Multi, fEstado->Curl); }
+
+// The QUIT of a live connection is awaited like any reply.
 void TFtpCurl::Desconecta() {
-  if (fEstado->Curl) {
-    curl_easy_cleanup(fEstado->Curl);  // sends QUIT on a live connection
-    fEstado->Curl = nullptr;
+  CURLM* multi = std::exchange(fEstado->Multi, nullptr);
+  CURL* c = std::exchange(fEstado->Curl, nullptr);
+  if (!multi && !c) return;
+  try {
+    Espera([&] { Fecha(multi, c); }, nullptr);
+  } catch (const std::exception&) {
   }
 }
 
 [[noreturn]] void TFtpCurl::Falha(const QString& aCausa) const {
   throw ECobException(
       AtualizacaoErros::kServidorFtp.arg(fConfig.Host + QLatin1Char(':') + fConfig.Porta, aCausa));
+}
+
+// A time-out gets a Portuguese cause: a transfer that had started and then
+// stopped bringing bytes before its end, or a server that did not answer (at
+// all, or after the last byte).
+[[noreturn]] void TFtpCurl::FalhaCurl(int aCodigo) const {
+  const auto codigo = static_cast<CURLcode>(aCodigo);
+  if (codigo == CURLE_OPERATION_TIMEDOUT) {
+    curl_off_t inicio = 0, recebidos = 0, tamanho = -1;
+    curl_easy_getinfo(fEstado->Curl, CURLINFO_STARTTRANSFER_TIME_T, &inicio);
+    curl_easy_getinfo(fEstado->Curl, CURLINFO_SIZE_DOWNLOAD_T, &recebidos);
+    curl_easy_getinfo(fEstado->Curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &tamanho);
+    const bool parou = inicio > 0 && recebidos != tamanho;
+    Falha(parou ? AtualizacaoErros::kFtpTransferenciaParada.arg(fLimites.Parado) : AtualizacaoErros::kFtpSemResposta);
+  }
+  Falha(QString::fromUtf8(fEstado->Erro[0] ? fEstado->Erro : curl_easy_strerror(codigo)));
 }
 
 QString TFtpCurl::Url(const QString& aPasta, const QString& aNome) const {
@@ -101,9 +227,14 @@ QString TFtpCurl::Url(const QString& aPasta, const QString& aNome) const {
 }
 
 // The shared handle, reset to the common options; the reset keeps a live
-// connection, so one check uses one control connection.
+// connection, so one check uses one control connection. Whatever a request
+// does not take is discarded, never written to standard output.
 void* TFtpCurl::Handle() {
   TEstado& e = *fEstado;
+  if (!e.Multi) {
+    e.Multi = curl_multi_init();
+    if (!e.Multi) Falha(QStringLiteral("libcurl não inicializou"));
+  }
   if (!e.Curl) {
     e.Curl = curl_easy_init();
     if (!e.Curl) Falha(QStringLiteral("libcurl não inicializou"));
@@ -120,34 +251,113 @@ void* TFtpCurl::Handle() {
   curl_easy_setopt(e.Curl, CURLOPT_IPRESOLVE, CURL_IPRESOLVE_V4);
   curl_easy_setopt(e.Curl, CURLOPT_FTP_SKIP_PASV_IP, 1L);
   curl_easy_setopt(e.Curl, CURLOPT_FTP_FILEMETHOD, CURLFTPMETHOD_MULTICWD);
-  curl_easy_setopt(e.Curl, CURLOPT_CONNECTTIMEOUT, kTempoConexao);
-  curl_easy_setopt(e.Curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, kTempoParado);
+  curl_easy_setopt(e.Curl, CURLOPT_CONNECTTIMEOUT, fLimites.Conexao);
+  curl_easy_setopt(e.Curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, fLimites.Parado);
   curl_easy_setopt(e.Curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  curl_easy_setopt(e.Curl, CURLOPT_LOW_SPEED_TIME, kTempoParado);
+  curl_easy_setopt(e.Curl, CURLOPT_LOW_SPEED_TIME, fLimites.Parado);
   curl_easy_setopt(e.Curl, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(e.Curl, CURLOPT_WRITEFUNCTION, Descarta);
   return e.Curl;
 }
 
-namespace {
-
-QString CausaCurl(CURLcode aCodigo, const char* aErro) {
-  return QString::fromUtf8(aErro[0] ? aErro : curl_easy_strerror(aCodigo));
+void TFtpCurl::Espera(const std::function<void()>& aPasso, const TFtpProgresso* aProgresso, TSinalFtp* aSinal) {
+  TSinalFtp proprio;
+  TSinalFtp& s = aSinal ? *aSinal : proprio;
+  std::thread pedido([&] {
+    aPasso();
+    const std::lock_guard trava(s.Trava);
+    s.Fim = true;
+    s.Mudou.notify_all();
+  });
+  std::exception_ptr erro;
+  try {
+    using Relogio = std::chrono::steady_clock;
+    const auto intervalo = std::chrono::milliseconds(kIntervaloEsperaMs);
+    auto ultimaEspera = Relogio::now();
+    std::unique_lock trava(s.Trava);
+    while (!s.Fim) {
+      s.Mudou.wait_for(trava, intervalo, [&] { return s.Fim || s.Pendente >= 0; });
+      if (s.Pendente >= 0) {
+        const qint64 n = s.Pendente;
+        trava.unlock();
+        const bool segue = !aProgresso || !*aProgresso || (*aProgresso)(n);
+        trava.lock();
+        s.Cancelar = s.Cancelar || !segue;
+        s.Pendente = -1;
+        s.Mudou.notify_all();
+      }
+      if (fEspera && !s.Fim && Relogio::now() - ultimaEspera >= intervalo) {
+        trava.unlock();
+        fEspera();
+        trava.lock();
+        ultimaEspera = Relogio::now();
+      }
+    }
+  } catch (...) {
+    // The request is told to stop and is waited for before the failure goes on.
+    erro = std::current_exception();
+    const std::lock_guard trava(s.Trava);
+    s.Cancelar = true;
+    s.Pendente = -1;
+    s.Mudou.notify_all();
+  }
+  pedido.join();
+  if (erro) std::rethrow_exception(erro);
 }
 
-}  // namespace
+// The request's own loop polls its sockets at most kIntervaloEsperaMs at a
+// time, so no wait inside libcurl stretches past the events it waits for.
+int TFtpCurl::Executa(const TFtpProgresso* aProgresso, TSinalFtp* aSinal) {
+  CURLM* multi = fEstado->Multi;
+  CURL* c = fEstado->Curl;
+  CURLcode resultado = CURLE_OK;
+  if (curl_multi_add_handle(multi, c) != CURLM_OK) Falha(QStringLiteral("libcurl não iniciou a transferência"));
+  struct TRetira {
+    CURLM* Multi;
+    CURL* Curl;
+    ~TRetira() { curl_multi_remove_handle(Multi, Curl); }
+  } retira{multi, c};
+  Espera(
+      [&] {
+        for (;;) {
+          int ativos = 0;
+          const CURLMcode m = curl_multi_perform(multi, &ativos);
+          if (m != CURLM_OK) {
+            resultado = CURLE_FAILED_INIT;
+            std::snprintf(fEstado->Erro, CURL_ERROR_SIZE, "%s", curl_multi_strerror(m));
+            return;
+          }
+          int restantes = 0;
+          while (CURLMsg* msg = curl_multi_info_read(multi, &restantes)) {
+            if (msg->msg == CURLMSG_DONE && msg->easy_handle == c) {
+              resultado = msg->data.result;
+              return;
+            }
+          }
+          curl_multi_poll(multi, nullptr, 0, kIntervaloEsperaMs, nullptr);
+        }
+      },
+      aProgresso, aSinal);
+  return resultado;
+}
 
 QStringList TFtpCurl::Lista(const QString& aPasta) {
   const QByteArray url = Url(aPasta, {}).toUtf8();
   CURL* c = static_cast<CURL*>(Handle());
-  QByteArray texto;
+  TListagem listagem;
+  listagem.Limite = fLimites.Listagem;
   curl_easy_setopt(c, CURLOPT_URL, url.constData());
   curl_easy_setopt(c, CURLOPT_DIRLISTONLY, 1L);
-  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, AcumulaTexto);
-  curl_easy_setopt(c, CURLOPT_WRITEDATA, &texto);
-  const CURLcode r = curl_easy_perform(c);
-  if (r != CURLE_OK) Falha(CausaCurl(r, fEstado->Erro));
+  curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, AcumulaListagem);
+  curl_easy_setopt(c, CURLOPT_WRITEDATA, &listagem);
+  const int r = Executa();
+  if (listagem.Excedeu) {
+    Desconecta();  // the server may still be sending
+    Falha(AtualizacaoErros::kFtpListagemGrande.arg(aPasta).arg(fLimites.Listagem));
+  }
+  if (r != CURLE_OK) FalhaCurl(r);
   QStringList nomes;
-  for (const QByteArray& linha : texto.split('\n')) {
+  for (const QByteArray& linha : listagem.Texto.split('\n')) {
     const QString nome = QString::fromUtf8(linha).remove(QLatin1Char('\r'));
     if (!nome.isEmpty()) nomes << nome;
   }
@@ -157,18 +367,24 @@ QStringList TFtpCurl::Lista(const QString& aPasta) {
 TFtpArquivo TFtpCurl::Detalhes(const QString& aPasta, const QString& aNome) {
   const QByteArray url = Url(aPasta, aNome).toUtf8();
   CURL* c = static_cast<CURL*>(Handle());
+  TRespostas respostas;
   curl_easy_setopt(c, CURLOPT_URL, url.constData());
   curl_easy_setopt(c, CURLOPT_NOBODY, 1L);  // MDTM and SIZE, no transfer
   curl_easy_setopt(c, CURLOPT_FILETIME, 1L);
-  const CURLcode r = curl_easy_perform(c);
-  if (r != CURLE_OK) Falha(CausaCurl(r, fEstado->Erro));
-  curl_off_t quando = -1, tamanho = -1;
-  curl_easy_getinfo(c, CURLINFO_FILETIME_T, &quando);
-  curl_easy_getinfo(c, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &tamanho);
-  if (quando < 0) Falha(AtualizacaoErros::kFtpSemData + aNome);
-  if (tamanho < 0) Falha(AtualizacaoErros::kFtpSemTamanho + aNome);
-  return TFtpArquivo{aNome, QDateTime::fromSecsSinceEpoch(quando, QTimeZone::utc()),
-                     static_cast<qint64>(tamanho)};
+  curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, GuardaResposta);
+  curl_easy_setopt(c, CURLOPT_DEBUGDATA, &respostas);
+  curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);  // traces go to GuardaResposta only
+  const int r = Executa();
+  if (r != CURLE_OK) FalhaCurl(r);
+  const std::optional<QString> mdtm = Texto213(respostas.Mdtm);
+  const std::optional<QString> size = Texto213(respostas.Size);
+  if (!mdtm) Falha(AtualizacaoErros::kFtpSemData + aNome);
+  if (!size) Falha(AtualizacaoErros::kFtpSemTamanho + aNome);
+  const std::optional<QDateTime> quando = cob::MomentoMdtm(*mdtm);
+  if (!quando) Falha(AtualizacaoErros::kFtpDataInvalida.arg(aNome, QString::fromUtf8(respostas.Mdtm)));
+  const std::optional<qint64> tamanho = cob::TamanhoSize(*size);
+  if (!tamanho) Falha(AtualizacaoErros::kFtpTamanhoInvalido.arg(aNome, QString::fromUtf8(respostas.Size)));
+  return TFtpArquivo{aNome, *quando, *tamanho};
 }
 
 qint64 TFtpCurl::Baixa(const QString& aPasta, const QString& aNome, const QString& aDestino,
@@ -179,24 +395,25 @@ qint64 TFtpCurl::Baixa(const QString& aPasta, const QString& aNome, const QStrin
     throw ECobException(AtualizacaoErros::kGravarArquivo + aDestino + QStringLiteral(" (") +
                         arquivo.errorString() + QLatin1Char(')'));
   CURL* c = static_cast<CURL*>(Handle());
+  TSinalFtp sinal;
   TDownload d;
   d.Arquivo = &arquivo;
-  d.Progresso = &aProgresso;
+  d.Sinal = &sinal;
   curl_easy_setopt(c, CURLOPT_URL, url.constData());
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, GravaArquivo);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &d);
   curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
   curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, ReportaProgresso);
   curl_easy_setopt(c, CURLOPT_XFERINFODATA, &d);
-  const CURLcode r = curl_easy_perform(c);
+  const int r = Executa(&aProgresso, &sinal);
   bool fechou = arquivo.flush();
   arquivo.close();
   fechou = fechou && arquivo.error() == QFileDevice::NoError;
-  if (d.Cancelado) throw ECobException(AtualizacaoErros::kFtpDownloadInterrompido + aNome);
+  if (sinal.Cancelar) throw ECobException(AtualizacaoErros::kFtpDownloadInterrompido + aNome);
   if (d.FalhaGravacao || !fechou)
     throw ECobException(AtualizacaoErros::kGravarArquivo + aDestino + QStringLiteral(" (") +
                         arquivo.errorString() + QLatin1Char(')'));
-  if (r != CURLE_OK) Falha(CausaCurl(r, fEstado->Erro));
+  if (r != CURLE_OK) FalhaCurl(r);
   if (aProgresso && d.Informados != d.Recebidos) aProgresso(d.Recebidos);
   return d.Recebidos;
 }

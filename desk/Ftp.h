@@ -10,6 +10,7 @@
 #include <QTimeZone>
 #include <functional>
 #include <memory>
+#include <optional>
 
 // Account of the update server. The port is text so that a bad installation
 // setting is reported, naming it, when the server is first used.
@@ -40,9 +41,11 @@ using TFtpProgresso = std::function<bool(qint64 aBytes)>;
 class IFtp {
  public:
   virtual ~IFtp() = default;
-  // Names in an absolute server folder (e.g. "/public_html/atualizacoes").
+  // Names in an absolute server folder (e.g. "/public_html/atualizacoes");
+  // raises when the listing passes its bound.
   virtual QStringList Lista(const QString& aPasta) = 0;
-  // Time and size of one file; raises when the server gives neither.
+  // Time and size of one file; raises when the server gives either not at
+  // all or not in its form.
   virtual TFtpArquivo Detalhes(const QString& aPasta, const QString& aNome) = 0;
   // Binary download into aDestino, replacing it; gives the count of bytes
   // received. Raises when the transfer fails, is cancelled or the file cannot
@@ -53,11 +56,37 @@ class IFtp {
   virtual void Desconecta() = 0;
 };
 
+// Bounds of one client's requests.
+struct TLimitesFtp {
+  // Seconds allowed to open the control connection and read the greeting.
+  long Conexao = 15;
+  // A reply awaited, or a transfer that brings no new byte, for this many
+  // seconds is abandoned (libcurl averages a transfer's speed over a few
+  // seconds, so a stall is seen up to five seconds later).
+  long Parado = 60;
+  // Bytes of a folder listing; a longer one is refused.
+  qint64 Listagem = 1024 * 1024;
+};
+
+// What a request's thread shares with the caller's (in Ftp.cpp).
+struct TSinalFtp;
+
+// Called while a request waits on the server, at least every
+// TFtpCurl::kIntervaloEsperaMs; the desk runs its pending window messages.
+using TFtpEspera = std::function<void()>;
+
 // libcurl: passive mode with the data connection to the control host, IPv4,
-// binary, no proxy, a bounded connect time and a stall limit.
+// binary, no proxy, the bounds above. Each request (and the QUIT of
+// Desconecta) runs on a thread of its own while the calling thread waits
+// for it, calling aEspera at least every kIntervaloEsperaMs and the
+// download's progress for each new byte count; so the caller's window never
+// waits for the server longer than that, wherever libcurl blocks. Nothing
+// is written to standard output. The MDTM and SIZE replies are read as the
+// server sent them and refused, naming the reply, when they are not a valid
+// moment or a number.
 class TFtpCurl : public IFtp {
  public:
-  explicit TFtpCurl(TConfigFtp aConfig);
+  explicit TFtpCurl(TConfigFtp aConfig, TFtpEspera aEspera = {}, TLimitesFtp aLimites = {});
   ~TFtpCurl() override;
   TFtpCurl(const TFtpCurl&) = delete;
   TFtpCurl& operator=(const TFtpCurl&) = delete;
@@ -68,17 +97,35 @@ class TFtpCurl : public IFtp {
                const TFtpProgresso& aProgresso) override;
   void Desconecta() override;
 
-  // Seconds allowed to open the control connection.
-  static constexpr long kTempoConexao = 15;
-  // A transfer slower than 1 byte/s for this many seconds is abandoned.
-  static constexpr long kTempoParado = 60;
+  static constexpr int kIntervaloEsperaMs = 50;
 
  private:
   struct TEstado;
   TConfigFtp fConfig;
+  TFtpEspera fEspera;
+  TLimitesFtp fLimites;
   std::unique_ptr<TEstado> fEstado;
 
   void* Handle();  // the CURL easy handle (CURL is void)
+  // Runs aPasso on a thread of its own and waits for its end, calling
+  // fEspera at least every kIntervaloEsperaMs and aProgresso (may be null)
+  // with each byte count the step hands over through aSinal; a false answer
+  // is handed back as a cancellation.
+  void Espera(const std::function<void()>& aPasso, const TFtpProgresso* aProgresso, TSinalFtp* aSinal = nullptr);
+  // Runs the request set up on the handle to its end; gives libcurl's
+  // result.
+  int Executa(const TFtpProgresso* aProgresso = nullptr, TSinalFtp* aSinal = nullptr);
   QString Url(const QString& aPasta, const QString& aNome) const;
   [[noreturn]] void Falha(const QString& aCausa) const;
+  [[noreturn]] void FalhaCurl(int aCodigo) const;
 };
+
+namespace cob {
+// The moment of an MDTM reply's text, "YYYYMMDDhhmmss" with an optional
+// fraction of a second (UTC); nothing when the text is not that or not a
+// valid moment ("20240231120000").
+std::optional<QDateTime> MomentoMdtm(const QString& aTexto);
+// The byte count of a SIZE reply's text: decimal digits only, fitting 63
+// bits; nothing otherwise.
+std::optional<qint64> TamanhoSize(const QString& aTexto);
+}  // namespace cob

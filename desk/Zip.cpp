@@ -60,10 +60,11 @@ QString TextoErroZip(int aCodigo) {
 }
 
 // Reads and checks the whole directory before anything is written.
-std::vector<TEntrada> Entradas(zip_t* aZip) {
+std::vector<TEntrada> Entradas(zip_t* aZip, const QString& aArquivo, qint64 aLimite) {
   std::vector<TEntrada> entradas;
-  const zip_int64_t total = zip_get_num_entries(aZip, 0);
-  for (zip_int64_t i = 0; i < total; ++i) {
+  zip_uint64_t total = 0;
+  const zip_int64_t quantas = zip_get_num_entries(aZip, 0);
+  for (zip_int64_t i = 0; i < quantas; ++i) {
     const auto indice = static_cast<zip_uint64_t>(i);
     zip_stat_t st;
     zip_stat_init(&st);
@@ -84,12 +85,17 @@ std::vector<TEntrada> Entradas(zip_t* aZip) {
         sistema == ZIP_OPSYS_UNIX) {
       const zip_uint32_t modo = atributos >> 16;
       if ((modo & kTipoArquivo) == kTipoLink) throw ECobException(AtualizacaoErros::kZipLink + e.Nome);
-      if (modo & 0777) e.Modo = static_cast<int>(modo & 0777);
+      if (modo & 0777) e.Modo = static_cast<int>(modo & 0755);
     }
     if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
       throw ECobException(AtualizacaoErros::kZipCriptografado + e.Nome);
     if (!e.Pasta && st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE)
       throw ECobException(AtualizacaoErros::kZipMetodo + e.Nome);
+    if (!e.Pasta) {
+      total += e.Tamanho;
+      if (e.Tamanho > static_cast<zip_uint64_t>(aLimite) || total > static_cast<zip_uint64_t>(aLimite))
+        throw ECobException(AtualizacaoErros::kZipGrandeDemais.arg(aArquivo).arg(aLimite));
+    }
     entradas.push_back(e);
   }
   return entradas;
@@ -127,11 +133,15 @@ void ExtraiArquivo(zip_t* aZip, const TEntrada& aEntrada, const QString& aDestin
       throw ECobException(kZipLer.arg(aEntrada.Nome, causa));
     }
     if (n == 0) break;
+    lidos += static_cast<zip_uint64_t>(n);
+    if (lidos > aEntrada.Tamanho) {  // more than it declared: stop before it fills the disk
+      zip_fclose(arquivo);
+      throw ECobException(AtualizacaoErros::kZipTamanho + aEntrada.Nome);
+    }
     if (saida.write(buffer, n) != n) {
       zip_fclose(arquivo);
       throw ECobException(AtualizacaoErros::kGravarArquivo + aDestino);
     }
-    lidos += static_cast<zip_uint64_t>(n);
   }
   const int fechamento = zip_fclose(arquivo);
   if (fechamento != 0) throw ECobException(kZipLer.arg(aEntrada.Nome, TextoErroZip(fechamento)));
@@ -147,7 +157,7 @@ void TZipLibzip::Extrai(const QString& aArquivo, const QString& aPasta) {
   int codigo = 0;
   TZipPtr zip(zip_open(QFile::encodeName(aArquivo).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo));
   if (!zip) throw ECobException(AtualizacaoErros::kZipAbrir.arg(aArquivo, TextoErroZip(codigo)));
-  const std::vector<TEntrada> entradas = Entradas(zip.get());
+  const std::vector<TEntrada> entradas = Entradas(zip.get(), aArquivo, fLimite);
   const QDir pasta(aPasta);
   for (const TEntrada& e : entradas) {
     if (e.Caminho.isEmpty()) continue;  // "./" and the like: the folder itself

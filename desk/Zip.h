@@ -2,6 +2,7 @@
 // The archive side of the self-update: unpacking a ZIP file into a folder,
 // behind a narrow interface, and its libzip implementation.
 #include <QString>
+#include <QtGlobal>
 #include <optional>
 
 class IZip {
@@ -9,7 +10,8 @@ class IZip {
   virtual ~IZip() = default;
   // Unpacks every entry of aArquivo under aPasta (which exists). Raises
   // ECobException naming the archive or the entry when the archive cannot be
-  // read, an entry fails its CRC or size, or a file cannot be written.
+  // read or is refused, an entry fails its CRC or size, or a file cannot be
+  // written.
   virtual void Extrai(const QString& aArquivo, const QString& aPasta) = 0;
 };
 
@@ -17,11 +19,21 @@ class IZip {
 // Before anything is written every entry is checked, and the whole archive
 // is refused when one entry has an absolute name (leading "/" or "\", or a
 // drive letter), a ".." segment, a symbolic-link attribute, encryption or
-// another compression method. Files made on Unix keep their permission bits
-// (without set-id bits); others get the process's default.
+// another compression method, or when the sizes the entries declare add up
+// to more than the bound given at construction. No entry is unpacked past
+// its declared size, so the bound holds for an archive that lies about its
+// sizes too. Files made on Unix keep their permission bits, without the
+// set-id bits and the group and world write bits; others get the process's
+// default.
 class TZipLibzip : public IZip {
  public:
+  static constexpr qint64 kLimitePadrao = 512LL * 1024 * 1024;
+
+  explicit TZipLibzip(qint64 aLimite = kLimitePadrao) : fLimite(aLimite) {}
   void Extrai(const QString& aArquivo, const QString& aPasta) override;
+
+ private:
+  qint64 fLimite;
 };
 
 namespace cob {

@@ -76,6 +76,19 @@ TEST_F(ArquivosTest, ListsFoldersBeforeTheirContentsWithoutFollowingLinks) {
   EXPECT_EQ(vistos, (QStringList{".oculto", "a-b", "b/", "b/c.txt", "link"}));
 }
 
+// What the install checks before it moves a file or makes a folder: a link
+// to a folder is a folder, a link to a file is not.
+TEST_F(ArquivosTest, TellsFoldersFromFiles) {
+  teste::Grava(Caminho("p/a.txt"), "a");
+  ASSERT_TRUE(QFile::link(Caminho("p"), Caminho("link-pasta")));
+  ASSERT_TRUE(QFile::link(Caminho("p/a.txt"), Caminho("link-arquivo")));
+  EXPECT_TRUE(arquivos.EhPasta(Caminho("p")));
+  EXPECT_TRUE(arquivos.EhPasta(Caminho("link-pasta")));
+  EXPECT_FALSE(arquivos.EhPasta(Caminho("p/a.txt")));
+  EXPECT_FALSE(arquivos.EhPasta(Caminho("link-arquivo")));
+  EXPECT_FALSE(arquivos.EhPasta(Caminho("falta")));
+}
+
 TEST_F(ArquivosTest, MakesFreshStagingFoldersAndRemovesThemWhole) {
   const QString a = arquivos.CriaPastaTemporaria(raiz.path(), QStringLiteral(".prog.novo-"));
   const QString b = arquivos.CriaPastaTemporaria(raiz.path(), QStringLiteral(".prog.novo-"));

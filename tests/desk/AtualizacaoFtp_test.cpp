@@ -3,8 +3,12 @@
 // its own folders and its own program name, so its archive is its own.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QMessageBox>
+#include <QProcess>
 #include <QThread>
+#include <QTimer>
 
 #include "AtualizacaoTeste.h"
 #include "desk/AtualizacaoErros.h"
@@ -164,17 +168,36 @@ TEST_F(AtualizacaoFtpTest, ReplacesItselfAndStartsTheNewProgram) {
 }
 
 // After every failure the program file is the old one and runs, and the
-// test folder is exactly as it was.
-TEST_F(AtualizacaoFtpTest, FailuresLeaveTheOldProgramAndNoTrace) {
+// test folder is byte for byte as it was: no backup, no archive, no staging
+// folder, every replaced file back with its time and permissions.
+TEST_F(AtualizacaoFtpTest, FailuresLeaveTheFolderByteForByte) {
   const QString arquivo = nome + QStringLiteral(".zip");
   const QString vizinho = pastas.Vizinha + QStringLiteral("/dados.txt");
+  const QString descompactacao = AtualizacaoErros::kDescompactacao + QLatin1Char('\n');
+  const QString servidorFtp = AtualizacaoErros::kServidorFtp.section(QStringLiteral("%1"), 0, 0) + "127.0.0.1:";
+  // Files the archives replace, and backups left by an earlier update in
+  // both working folders.
+  for (const char* n : {"leia.txt", "dados/tabela.bin", "dados/sub/fica.txt"})
+    ASSERT_NO_FATAL_FAILURE(teste::Grava(pastas.Programa + QLatin1Char('/') + QString::fromUtf8(n), QByteArray("velho ") + n));
+  ASSERT_NO_FATAL_FAILURE(teste::Grava(pastas.Programa + QLatin1Char('/') + nome + ".BAK", "backup de antes"));
+  ASSERT_NO_FATAL_FAILURE(teste::Grava(pastas.Trabalho + QLatin1Char('/') + nome + ".BAK", "backup de antes"));
+  const auto comLeia = [&](const QByteArray& aPrograma) {
+    QList<teste::TEntradaZip> e = Novo(teste::BytesAleatorios(300000));
+    e[0].Dados = aPrograma;
+    e << teste::TEntradaZip{QStringLiteral("leia.txt"), "novo leia"}
+      << teste::TEntradaZip{QStringLiteral("extras/a.txt"), "a"};
+    return e;
+  };
+  int movimentos = 0;
   struct Caso {
     const char* rotulo;
     std::function<void()> publica;
-    bool servidorFora = false;
+    QString mensagem;  // the start of the dialog's text
+    std::function<void(TConfigFtp&)> config = {};
     qint64 cortaEm = -1;
-    bool recusaRenomear = false;
-    QString mensagem = AtualizacaoErros::kDescompactacao;  // or the start of it
+    std::function<bool(const QString& aOperacao, const QString& aDe, const QString& aPara)> recusa = {};
+    bool pastaDoPrograma = false;  // the working folder is the program's, as when the desk runs from it
+    bool processosReais = false;
   };
   const Caso casos[] = {
       {"corrupt archive",
@@ -182,50 +205,180 @@ TEST_F(AtualizacaoFtpTest, FailuresLeaveTheOldProgramAndNoTrace) {
          Publica(arquivo, 120, {{nome, teste::BytesAleatorios(20000), false}});
          teste::CorrompePrimeiraEntrada(servidor.Arquivo(arquivo));
          teste::DefineData(servidor.Arquivo(arquivo), kPrograma.addSecs(120));
-       }},
+       },
+       descompactacao + AtualizacaoErros::kZipLer.section(QStringLiteral("%1"), 0, 0) + nome},
       {"entries climbing out and absolute",
+       [&] { Publica(arquivo, 120, {{nome, "v2"}, {"../../vizinha/dados.txt", "sobrescrito"}, {vizinho, "sobrescrito"}}); },
+       descompactacao + AtualizacaoErros::kZipNomeInseguro + "../../vizinha/dados.txt"},
+      {"an entry on the backup, the working folder being the program's",
+       [&] { Publica(arquivo, 120, {{nome, "v2"}, {nome + ".BAK", "texto"}, {"leia.txt/", {}}}); },
+       descompactacao + AtualizacaoErros::kZipDestinoReservado + nome + ".BAK", {}, -1, {}, true},
+      {"an entry on the downloaded archive",
+       [&] { Publica(arquivo, 120, {{nome, "v2"}, {arquivo, "texto"}}); },
+       descompactacao + AtualizacaoErros::kZipDestinoReservado + arquivo, {}, -1, {}, true},
+      {"1 GiB of zeros in about 1 MB",
        [&] {
-         Publica(arquivo, 120,
-                 {{nome, "v2"}, {"../../vizinha/dados.txt", "sobrescrito"}, {vizinho, "sobrescrito"}});
-       }},
-      {"absolute entry only", [&] { Publica(arquivo, 120, {{nome, "v2"}, {vizinho, "sobrescrito"}}); }},
-      {"server down", [&] { Publica(arquivo, 120, Novo()); }, true, -1, false,
-       AtualizacaoErros::kServidorFtp.section(QStringLiteral("%1"), 0, 0) + QStringLiteral("127.0.0.1:")},
+         publicados << arquivo;
+         teste::Grava(servidor.Arquivo(arquivo),
+                      teste::ZipCru({teste::EntradaGuardada(nome.toUtf8(), teste::Programa(QStringLiteral("v2"))),
+                                     teste::EntradaDeZeros("dados/zeros.bin", 1024)}));
+         teste::DefineData(servidor.Arquivo(arquivo), kPrograma.addSecs(120));
+       },
+       descompactacao + AtualizacaoErros::kZipGrandeDemais.arg(pastas.Trabalho + "/" + arquivo).arg(TZipLibzip::kLimitePadrao)},
+      {"a listing that never ends", [&] { Publica(arquivo, 120, Novo()); },
+       servidorFtp + servidor.Config.Porta + ": " +
+           AtualizacaoErros::kFtpListagemGrande.arg(TAtualizacao::kPastaAtualizacoes).arg(TLimitesFtp().Listagem),
+       [&](TConfigFtp& c) { c.Usuario = servidor.UsuarioSemFim; }},
+      {"server down", [&] { Publica(arquivo, 120, Novo()); }, servidorFtp,
+       [](TConfigFtp& c) { c.Porta = QString::number(teste::PortaFechada()); }},
       {"download cut in the middle",
-       [&] { Publica(arquivo, 120, Novo(teste::BytesAleatorios(4 * 1024 * 1024))); }, false, 1024 * 1024},
-      {"rename refused", [&] { Publica(arquivo, 120, Novo()); }, false, -1, true,
-       AtualizacaoErros::kRenomearAplicativo},
+       [&] { Publica(arquivo, 120, Novo(teste::BytesAleatorios(4 * 1024 * 1024))); },
+       descompactacao + AtualizacaoErros::kFtpDownloadInterrompido + arquivo, {}, 1024 * 1024},
+      {"program cannot be moved aside, after the other files moved",
+       [&] { Publica(arquivo, 120, comLeia(teste::Programa(QStringLiteral("v2")))); },
+       AtualizacaoErros::kRenomearAplicativo, {}, -1,
+       [&](const QString& op, const QString& de, const QString&) {
+         return op == QLatin1String("Renomeia") && de == pastas.ArquivoPrograma;
+       }},
+      {"the third move refused",
+       [&] { Publica(arquivo, 120, comLeia(teste::Programa(QStringLiteral("v2")))); },
+       descompactacao + "Renomeia recusado: ", {}, -1,
+       [&](const QString& op, const QString&, const QString&) {
+         return op == QLatin1String("Renomeia") && ++movimentos == 3;
+       }},
+      {"a new program that cannot start",
+       [&] { Publica(arquivo, 120, comLeia("#!/nao/existe/interpretador\n")); },
+       AtualizacaoErros::kIniciarNovaVersao + AtualizacaoErros::kProcessoIniciar + pastas.ArquivoPrograma, {}, -1, {},
+       false, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
     QFile::remove(servidor.Arquivo(arquivo));
     ASSERT_NO_FATAL_FAILURE(c.publica());
+    movimentos = 0;
     const auto antes = teste::Retrato(pastas.Raiz.path());
 
     TConfigFtp config = servidor.Config;
-    if (c.servidorFora) config.Porta = QString::number(teste::PortaFechada());
+    if (c.config) c.config(config);
     TFtpCurl real(config);
     TFtpCortado ftp(real, c.cortaEm >= 0 ? c.cortaEm : std::numeric_limits<qint64>::max());
     TZipLibzip zip;
     teste::TArquivosComFalha arquivos;
-    if (c.recusaRenomear)
-      arquivos.Recusa = [&](const QString& op, const QString& de, const QString&) {
-        return op == QLatin1String("Renomeia") && de == pastas.ArquivoPrograma;
-      };
-    teste::TProcessosGravados processos;
+    arquivos.Recusa = c.recusa;
+    teste::TProcessosGravados gravados;
+    TProcessosQt reais;
+    IProcessos& processos = c.processosReais ? static_cast<IProcessos&>(reais) : gravados;
     teste::TTelaGravada tela;
     TAtualizacao a{TServicosAtualizacao{ftp, zip, arquivos, processos, tela}, pastas.ArquivoPrograma,
-                   pastas.Trabalho};
+                   c.pastaDoPrograma ? pastas.Programa : pastas.Trabalho};
 
     EXPECT_EQ(a.VerificaAtualizacao(), R::raFalha);
     EXPECT_EQ(tela.Erros.size(), 1);
     EXPECT_TRUE(tela.Erros.value(0).startsWith(c.mensagem)) << tela.Erros.join('\n').toStdString();
-    EXPECT_TRUE(processos.Iniciados.isEmpty());
+    EXPECT_TRUE(gravados.Iniciados.isEmpty());
     EXPECT_EQ(tela.Encerramentos, 0);
     EXPECT_EQ(Executa(), QStringLiteral("v1"));
     EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
-    EXPECT_EQ(teste::Le(vizinho), QByteArray("intocado"));
   }
+}
+
+// The desk is killed (SIGKILL) while a slow download runs: the program's
+// folder is untouched and the old program runs. The next check, with the
+// partial archive still in the working folder, completes the update.
+TEST_F(AtualizacaoFtpTest, ADeskKilledDuringTheDownloadLeavesTheOldProgram) {
+  const QString arquivo = nome + QStringLiteral(".zip");
+  const QByteArray tabela = teste::BytesAleatorios(3 * 1024 * 1024);
+  ASSERT_NO_FATAL_FAILURE(Publica(arquivo, 120, Novo(tabela)));
+  publicados << arquivo + QStringLiteral(".ritmo");
+  teste::Grava(servidor.Arquivo(arquivo + QStringLiteral(".ritmo")), "200000");  // bytes a second: about 15 s
+  const qint64 tamanho = QFileInfo(servidor.Arquivo(arquivo)).size();
+  const auto antes = teste::Retrato(pastas.Programa);
+
+  QProcess desk;
+  desk.setWorkingDirectory(pastas.Trabalho);
+  desk.start(QStringLiteral(QUELVARO_UPDATE_CHECK), {pastas.ArquivoPrograma});
+  ASSERT_TRUE(desk.waitForStarted()) << desk.errorString().toStdString();
+  const QString parcial = pastas.Trabalho + QLatin1Char('/') + arquivo;
+  QElapsedTimer relogio;
+  relogio.start();
+  while (QFileInfo(parcial).size() < 256 * 1024 && desk.state() == QProcess::Running && relogio.elapsed() < 60000)
+    QThread::msleep(20);
+  const qint64 recebidos = QFileInfo(parcial).size();
+  desk.kill();
+  desk.waitForFinished();
+  ASSERT_GE(recebidos, 256 * 1024) << desk.readAllStandardError().toStdString();
+  EXPECT_LT(recebidos, tamanho);  // killed half-way
+  EXPECT_EQ(desk.exitStatus(), QProcess::CrashExit);
+
+  EXPECT_EQ(teste::Retrato(pastas.Programa), antes);
+  EXPECT_EQ(Executa(), QStringLiteral("v1"));
+
+  QFile::remove(servidor.Arquivo(arquivo + QStringLiteral(".ritmo")));
+  TFtpCurl ftp(servidor.Config);
+  TZipLibzip zip;
+  TArquivosLocais arquivos;
+  teste::TProcessosGravados processos;
+  teste::TTelaGravada tela;
+  TAtualizacao a{TServicosAtualizacao{ftp, zip, arquivos, processos, tela}, pastas.ArquivoPrograma, pastas.Trabalho};
+  EXPECT_EQ(a.VerificaAtualizacao(), R::raAtualizado) << tela.Erros.join('\n').toStdString();
+  EXPECT_EQ(Executa(), QStringLiteral("v2"));
+  EXPECT_EQ(teste::Le(pastas.Programa + QStringLiteral("/dados/tabela.bin")), tabela);
+}
+
+// A window that counts its paintings.
+struct TJanelaContada : QWidget {
+  int Pinturas = 0;
+  void paintEvent(QPaintEvent*) override { ++Pinturas; }
+};
+
+// The desk's wired updater, its download stalled after 64 KiB: the window
+// asks for a repaint every 20 ms and gets it while the client waits, until
+// the stall is reported.
+TEST_F(AtualizacaoFtpTest, TheWindowRepaintsWhileADownloadStalls) {
+  const QString arquivo = nome + QStringLiteral(".zip");
+  ASSERT_NO_FATAL_FAILURE(Publica(arquivo, 120, Novo(teste::BytesAleatorios(1024 * 1024))));
+  publicados << arquivo + QStringLiteral(".parar-em");
+  teste::Grava(servidor.Arquivo(arquivo + QStringLiteral(".parar-em")), "65536");
+  const auto antes = teste::Retrato(pastas.Raiz.path());
+  const QString pastaAntes = QDir::currentPath();
+  QDir::setCurrent(pastas.Trabalho);  // the wired updater works in the current folder
+
+  TJanelaContada janela;
+  auto* barra = new QProgressBar(&janela);
+  barra->hide();
+  janela.resize(300, 100);
+  janela.show();
+  QTimer redesenha;
+  QObject::connect(&redesenha, &QTimer::timeout, [&] { janela.update(); });
+  redesenha.start(20);
+  // The error box is modal: its text is taken and it is closed.
+  QStringList dialogos;
+  int pinturasAteODialogo = -1;
+  QTimer fechaDialogos;
+  QObject::connect(&fechaDialogos, &QTimer::timeout, [&] {
+    if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      if (pinturasAteODialogo < 0) pinturasAteODialogo = janela.Pinturas;
+      dialogos << caixa->text();
+      caixa->done(0);
+    }
+  });
+  fechaDialogos.start(50);
+  QCoreApplication::processEvents();
+  const int pinturasAntes = janela.Pinturas;
+
+  TAtualizador atualizador(&janela, barra, pastas.ArquivoPrograma, servidor.Config, TLimitesFtp{15, 2});
+  const R r = atualizador.VerificaAtualizacao();
+  QDir::setCurrent(pastaAntes);
+
+  EXPECT_EQ(r, R::raFalha);
+  EXPECT_EQ(dialogos, QStringList{AtualizacaoErros::kDescompactacao + QLatin1Char('\n') +
+                                  AtualizacaoErros::kServidorFtp.arg(servidor.Config.Host + ':' + servidor.Config.Porta,
+                                                                     AtualizacaoErros::kFtpTransferenciaParada.arg(2))});
+  // Some 100 a second here while the client waits; a loaded machine still makes 10.
+  EXPECT_GE(pinturasAteODialogo - pinturasAntes, 10);
+  EXPECT_FALSE(barra->isVisible());
+  EXPECT_EQ(Executa(), QStringLiteral("v1"));
+  EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
+#include <zlib.h>
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -20,6 +21,9 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <cstdio>
 #include <functional>
 #include <list>
 
@@ -89,6 +93,82 @@ inline void CorrompePrimeiraEntrada(const QString& aCaminho) {
   bytes[inicio + tamanho / 2] = static_cast<char>(bytes[inicio + tamanho / 2] ^ 0x5A);
   f.seek(0);
   f.write(bytes);
+}
+
+// An entry of a ZIP file written byte by byte, for what libzip would not
+// write: a declared size that lies, or data deflated elsewhere.
+struct TEntradaCrua {
+  QByteArray Nome;
+  QByteArray Dados;  // as stored: raw deflate data when Comprimida
+  bool Comprimida = false;
+  quint32 Crc = 0;
+  quint32 Tamanho = 0;  // declared size once unpacked
+  int ModoUnix = 0100644;
+};
+
+inline QByteArray ZipCru(const QList<TEntradaCrua>& aEntradas) {
+  auto u16 = [](QByteArray& b, quint32 v) { b.append(char(v & 0xFF)).append(char(v >> 8 & 0xFF)); };
+  auto u32 = [&](QByteArray& b, quint32 v) { u16(b, v & 0xFFFF), u16(b, v >> 16); };
+  QByteArray zip, central;
+  for (const TEntradaCrua& e : aEntradas) {
+    const auto deslocamento = static_cast<quint32>(zip.size());
+    auto comum = [&](QByteArray& b) {
+      u16(b, 20);                    // version needed
+      u16(b, 0);                     // flags
+      u16(b, e.Comprimida ? 8 : 0);  // method
+      u16(b, 0), u16(b, 0x21);       // 1980-01-01 00:00
+      u32(b, e.Crc), u32(b, static_cast<quint32>(e.Dados.size())), u32(b, e.Tamanho);
+      u16(b, static_cast<quint32>(e.Nome.size())), u16(b, 0);
+    };
+    u32(zip, 0x04034b50);
+    comum(zip);
+    zip.append(e.Nome).append(e.Dados);
+    u32(central, 0x02014b50);
+    u16(central, 3 << 8 | 20);  // made on Unix
+    comum(central);
+    u16(central, 0), u16(central, 0), u16(central, 0);  // comment, disk, internal attributes
+    u32(central, static_cast<quint32>(e.ModoUnix) << 16);
+    u32(central, deslocamento);
+    central.append(e.Nome);
+  }
+  const auto inicioCentral = static_cast<quint32>(zip.size());
+  zip.append(central);
+  u32(zip, 0x06054b50);
+  u16(zip, 0), u16(zip, 0);
+  u16(zip, static_cast<quint32>(aEntradas.size())), u16(zip, static_cast<quint32>(aEntradas.size()));
+  u32(zip, static_cast<quint32>(central.size())), u32(zip, inicioCentral);
+  u16(zip, 0);
+  return zip;
+}
+
+// A stored entry with its true size and CRC.
+inline TEntradaCrua EntradaGuardada(const QByteArray& aNome, const QByteArray& aDados, int aModoUnix = 0100644) {
+  const auto crc = crc32(0, reinterpret_cast<const Bytef*>(aDados.constData()), static_cast<uInt>(aDados.size()));
+  return TEntradaCrua{aNome, aDados, false, static_cast<quint32>(crc), static_cast<quint32>(aDados.size()), aModoUnix};
+}
+
+// An entry that unpacks to aMegas MiB of zeros from about a thousandth of
+// that: one deflated MiB of zeros, flushed to a byte boundary, repeated
+// (every copy only refers back to zeros), then an empty final block.
+inline TEntradaCrua EntradaDeZeros(const QByteArray& aNome, quint32 aMegas) {
+  const QByteArray mega(1024 * 1024, '\0');
+  z_stream z{};
+  deflateInit2(&z, 9, Z_DEFLATED, -15, 9, Z_DEFAULT_STRATEGY);
+  QByteArray bloco(64 * 1024, Qt::Uninitialized);
+  z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(mega.constData()));
+  z.avail_in = static_cast<uInt>(mega.size());
+  z.next_out = reinterpret_cast<Bytef*>(bloco.data());
+  z.avail_out = static_cast<uInt>(bloco.size());
+  deflate(&z, Z_SYNC_FLUSH);
+  bloco.resize(bloco.size() - z.avail_out);
+  deflateEnd(&z);
+  TEntradaCrua e{aNome, bloco.repeated(aMegas) + QByteArray("\x03\x00", 2), true};
+  uLong crc = crc32(0, nullptr, 0);
+  for (quint32 i = 0; i < aMegas; ++i)
+    crc = crc32(crc, reinterpret_cast<const Bytef*>(mega.constData()), static_cast<uInt>(mega.size()));
+  e.Crc = static_cast<quint32>(crc);
+  e.Tamanho = aMegas * 1024 * 1024;
+  return e;
 }
 
 inline QByteArray BytesAleatorios(qsizetype aTamanho) {
@@ -184,6 +264,7 @@ inline QString NomeUnico(const QString& aPrefixo) {
 struct TServidorTeste {
   TConfigFtp Config;
   QString Raiz;  // the account's home on disk
+  QString UsuarioSemFim;  // same password and home; its name listings never end
 
   // The update folder on disk.
   QString Atualizacoes() const { return Raiz + QStringLiteral("/public_html/atualizacoes"); }
@@ -195,7 +276,7 @@ struct TServidorTeste {
 inline QString ServidorDoAmbiente(TServidorTeste& aServidor) {
   QStringList faltam;
   for (const char* v : {"QUELVARO_FTP_HOST", "QUELVARO_FTP_PORT", "QUELVARO_FTP_USER",
-                        "QUELVARO_FTP_PASSWORD", "QUELVARO_TEST_FTP_ROOT"})
+                        "QUELVARO_FTP_PASSWORD", "QUELVARO_TEST_FTP_ROOT", "QUELVARO_TEST_FTP_ENDLESS_USER"})
     if (qEnvironmentVariableIsEmpty(v)) faltam << QString::fromLatin1(v);
   if (!faltam.isEmpty())
     return QStringLiteral("missing %1: run the tests through scripts/test, or start "
@@ -206,6 +287,7 @@ inline QString ServidorDoAmbiente(TServidorTeste& aServidor) {
                                 qEnvironmentVariable("QUELVARO_FTP_USER"),
                                 qEnvironmentVariable("QUELVARO_FTP_PASSWORD")};
   aServidor.Raiz = qEnvironmentVariable("QUELVARO_TEST_FTP_ROOT");
+  aServidor.UsuarioSemFim = qEnvironmentVariable("QUELVARO_TEST_FTP_ENDLESS_USER");
   if (!QDir(aServidor.Atualizacoes()).exists())
     return QStringLiteral("no update folder at ") + aServidor.Atualizacoes();
   return {};
@@ -223,6 +305,55 @@ inline int PortaFechada() {
   close(s);
   return ntohs(a.sin_port);
 }
+
+// A loopback socket that takes connections and never says a word (the
+// system completes them; nobody accepts them). Closed on destruction.
+struct TServidorMudo {
+  int Socket = socket(AF_INET, SOCK_STREAM, 0);
+  int Porta = 0;
+  TServidorMudo() {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t n = sizeof a;
+    bind(Socket, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    listen(Socket, 16);
+    getsockname(Socket, reinterpret_cast<sockaddr*>(&a), &n);
+    Porta = ntohs(a.sin_port);
+  }
+  ~TServidorMudo() { close(Socket); }
+  TServidorMudo(const TServidorMudo&) = delete;
+  TServidorMudo& operator=(const TServidorMudo&) = delete;
+};
+
+// What a step writes to the process's standard output (descriptor 1).
+inline QByteArray SaidaPadrao(const std::function<void()>& aPasso) {
+  std::fflush(stdout);
+  QTemporaryFile arquivo;
+  if (!arquivo.open()) return "(sem arquivo temporário)";
+  const int copia = dup(1);
+  dup2(arquivo.handle(), 1);
+  try {
+    aPasso();
+  } catch (...) {
+  }
+  std::fflush(stdout);
+  dup2(copia, 1);
+  close(copia);
+  arquivo.seek(0);
+  return arquivo.readAll();
+}
+
+// Counts the turns of the event loop while it lives: a timer every 20 ms
+// that only counts, so it ticks only when someone runs the loop.
+struct TContaVoltas {
+  int Voltas = 0;
+  QTimer Relogio;
+  TContaVoltas() {
+    QObject::connect(&Relogio, &QTimer::timeout, [this] { ++Voltas; });
+    Relogio.start(20);
+  }
+};
 
 // ---- stand-ins -------------------------------------------------------------
 

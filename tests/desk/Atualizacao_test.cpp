@@ -22,6 +22,8 @@ struct TFtpFalso : IFtp {
   QString Queda;       // every request raises this text
   qint64 CortaEm = -1;  // the download raises after this many bytes
   qint64 Falta = 0;     // the download ends this many bytes short, silently
+  qint64 Sobra = 0;     // the download sends this many bytes more than SIZE said
+  qint64 Tamanho = -1;  // the size SIZE gives; -1: the file's
   int Listagens = 0, Desconexoes = 0;
   QStringList PastasListadas, Baixados;
 
@@ -39,11 +41,11 @@ struct TFtpFalso : IFtp {
   }
   TFtpArquivo Detalhes(const QString& aPasta, const QString& aNome) override {
     const TArquivo& a = Procura(aPasta, aNome);
-    return TFtpArquivo{aNome, a.Data, a.Dados.size()};
+    return TFtpArquivo{aNome, a.Data, Tamanho >= 0 ? Tamanho : a.Dados.size()};
   }
   qint64 Baixa(const QString& aPasta, const QString& aNome, const QString& aDestino,
                const TFtpProgresso& aProgresso) override {
-    const QByteArray dados = Procura(aPasta, aNome).Dados;
+    const QByteArray dados = Procura(aPasta, aNome).Dados + QByteArray(Sobra, 'x');
     Baixados << aNome;
     QFile f(aDestino);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw ECobException(aDestino);
@@ -211,55 +213,69 @@ TEST_F(AtualizacaoTest, InstallsANewerArchiveAndStartsTheNewProgram) {
   }
 }
 
-// Every failure shows one dialog and leaves the old program in its place,
-// runnable; most leave no trace at all.
-TEST_F(AtualizacaoTest, FailuresLeaveTheOldProgramRunnable) {
+// Every failure shows one dialog, with its cause on a line of its own, and
+// leaves the whole test folder as it was: the old program in its place and
+// runnable, no archive, no backup, no staging folder.
+TEST_F(AtualizacaoTest, FailuresLeaveTheFolderAsItWas) {
   const QString vizinho = pastas.Vizinha + QStringLiteral("/dados.txt");
   const QString programa = pastas.ArquivoPrograma;
+  const qint64 tamanho = ZipBom().size();
+  const QString descompactacao = AtualizacaoErros::kDescompactacao + QLatin1Char('\n');
+  const auto recusa = [&](const char* aOperacao, std::function<bool(const QString&, const QString&)> aCaminhos) {
+    arquivos.Recusa = [=](const QString& op, const QString& de, const QString& para) {
+      return op == QLatin1String(aOperacao) && aCaminhos(de, para);
+    };
+  };
   struct Caso {
     const char* rotulo;
     std::function<void()> prepara;
     QString mensagem;
-    bool semRastro;     // the whole test folder as it was
+    bool inicio;  // mensagem is the start of the text (the rest names a staging path or libzip's cause)
     bool barraMostrada;
   };
   const Caso casos[] = {
       {"server down", [&] { ftp.Queda = QStringLiteral("Falha no servidor de atualização x:21: recusado"); },
-       QStringLiteral("Falha no servidor de atualização x:21: recusado"), true, false},
+       QStringLiteral("Falha no servidor de atualização x:21: recusado"), false, false},
+      {"archive larger than the bound, by its SIZE",
+       [&] { ftp.Tamanho = TAtualizacao::kTamanhoMaximoArquivo + 1; },
+       AtualizacaoErros::kArquivoGrandeDemais.arg(QStringLiteral("prog.zip")).arg(TAtualizacao::kTamanhoMaximoArquivo + 1)
+           .arg(TAtualizacao::kTamanhoMaximoArquivo), false, false},
       {"program cannot be moved aside",
-       [&] { arquivos.Recusa = [&](const QString& op, const QString& de, const QString&) {
-               return op == QLatin1String("Renomeia") && de == programa;
-             }; },
-       AtualizacaoErros::kRenomearAplicativo, true, false},
-      {"download cut", [&] { ftp.CortaEm = 100000; }, AtualizacaoErros::kDescompactacao, true, true},
-      {"download ends short", [&] { ftp.Falta = 7; }, AtualizacaoErros::kDescompactacao, true, true},
+       [&] { recusa("Renomeia", [&](const QString& de, const QString&) { return de == programa; }); },
+       AtualizacaoErros::kRenomearAplicativo, false, true},
+      {"download cut", [&] { ftp.CortaEm = 100000; }, descompactacao + "426 conexão perdida", false, true},
+      {"download ends short", [&] { ftp.Falta = 7; },
+       descompactacao + AtualizacaoErros::kFtpDownloadIncompleto.arg(QStringLiteral("prog.zip")).arg(tamanho - 7).arg(tamanho),
+       false, true},
+      {"server sends more than its SIZE", [&] { ftp.Sobra = 100000; }, descompactacao + "cancelado", false, true},
       {"corrupt archive",
        [&] {
          QByteArray& z = ftp.Pasta[QStringLiteral("prog.zip")].Dados;
-         const auto [inicio, tamanho] = teste::DadosPrimeiraEntrada(z);
-         z[inicio + tamanho / 2] = static_cast<char>(z[inicio + tamanho / 2] ^ 0x33);
+         const auto [inicio, tamanhoDados] = teste::DadosPrimeiraEntrada(z);
+         z[inicio + tamanhoDados / 2] = static_cast<char>(z[inicio + tamanhoDados / 2] ^ 0x33);
        },
-       AtualizacaoErros::kDescompactacao, true, true},
+       descompactacao + AtualizacaoErros::kZipLer.section(QStringLiteral("%1"), 0, 0) + "prog", true, true},
       {"entry climbing out of the folder",
        [&] { Publica(QStringLiteral("prog.zip"), 60,
                      Zip({{"prog", "v2"}, {"../../vizinha/dados.txt", "sobrescrito"}})); },
-       AtualizacaoErros::kDescompactacao, true, true},
+       descompactacao + AtualizacaoErros::kZipNomeInseguro + "../../vizinha/dados.txt", false, true},
       {"absolute entry",
        [&] { Publica(QStringLiteral("prog.zip"), 60, Zip({{"prog", "v2"}, {vizinho, "sobrescrito"}})); },
-       AtualizacaoErros::kDescompactacao, true, true},
+       descompactacao + AtualizacaoErros::kZipNomeInseguro + vizinho, false, true},
       {"archive without the program",
        [&] { Publica(QStringLiteral("prog.zip"), 60, Zip({{"outro", "x"}})); },
-       AtualizacaoErros::kDescompactacao, true, true},
+       descompactacao + AtualizacaoErros::kZipSemPrograma + "prog", false, true},
+      {"program as a folder in the archive",
+       [&] { Publica(QStringLiteral("prog.zip"), 60, Zip({{"prog/", {}}, {"prog/x", "x"}})); },
+       descompactacao + AtualizacaoErros::kZipSemPrograma + "prog", false, true},
       {"time cannot be set",
-       [&] { arquivos.Recusa = [](const QString& op, const QString&, const QString&) {
-               return op == QLatin1String("DefineDataModificacao");
-             }; },
-       AtualizacaoErros::kDescompactacao, true, true},
+       [&] { recusa("DefineDataModificacao", [](const QString&, const QString&) { return true; }); },
+       descompactacao + "DefineDataModificacao recusado: " + pastas.Programa + "/.prog.novo-", true, true},
       {"new program cannot be moved into place",
-       [&] { arquivos.Recusa = [&](const QString& op, const QString& de, const QString& para) {
-               return op == QLatin1String("Renomeia") && para == programa && de.contains(QLatin1String(".novo-"));
-             }; },
-       AtualizacaoErros::kDescompactacao, false, true},
+       [&] { recusa("Renomeia", [&](const QString& de, const QString& para) {
+               return para == programa && de.contains(QLatin1String(".novo-"));
+             }); },
+       descompactacao + "Renomeia recusado: " + pastas.Programa + "/.prog.novo-", true, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
@@ -273,7 +289,11 @@ TEST_F(AtualizacaoTest, FailuresLeaveTheOldProgramRunnable) {
 
     EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raFalha);
 
-    EXPECT_EQ(tela.Erros, QStringList{c.mensagem});
+    ASSERT_EQ(tela.Erros.size(), 1);
+    if (c.inicio)
+      EXPECT_TRUE(tela.Erros[0].startsWith(c.mensagem)) << tela.Erros[0].toStdString();
+    else
+      EXPECT_EQ(tela.Erros[0], c.mensagem);
     EXPECT_EQ(tela.Maximo >= 0, c.barraMostrada);
     EXPECT_FALSE(tela.Visivel);
     EXPECT_EQ(tela.Encerramentos, 0);
@@ -281,43 +301,229 @@ TEST_F(AtualizacaoTest, FailuresLeaveTheOldProgramRunnable) {
     EXPECT_GE(ftp.Desconexoes, 1);
     arquivos.Recusa = nullptr;
     EXPECT_EQ(Executa(), QStringLiteral("v1"));
-    EXPECT_EQ(teste::Le(vizinho), QByteArray("intocado"));
-    if (c.semRastro) {
-      EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
-    } else {
-      EXPECT_FALSE(QFile::exists(backup));
-      EXPECT_FALSE(QFile::exists(arquivoLocal));
-      EXPECT_EQ(QDir(pastas.Programa).entryList({QStringLiteral(".prog.novo-*")},
-                                                QDir::AllEntries | QDir::Hidden),
-                QStringList{});
-    }
+    EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
   }
 }
 
-TEST_F(AtualizacaoTest, SaysSoWhenEvenTheBackupCannotBePutBack) {
-  Publica(QStringLiteral("prog.zip"), 60, ZipBom());
-  ftp.CortaEm = 50000;
-  arquivos.Recusa = [&](const QString& op, const QString& de, const QString&) {
-    return op == QLatin1String("Renomeia") && de == backup;
+// A program folder with files the archive replaces, a file and a folder it
+// adds, and files it leaves alone; a backup left by an earlier update.
+class AtualizacaoSobreArquivosTest : public AtualizacaoTest {
+ protected:
+  void SetUp() override {
+    AtualizacaoTest::SetUp();
+    ASSERT_NO_FATAL_FAILURE(teste::Grava(backup, "backup de antes"));
+    for (const char* n : {"leia.txt", "dados/tabela.txt", "dados/sub/fica.txt", "config.ini"})
+      ASSERT_NO_FATAL_FAILURE(teste::Grava(pastas.Programa + QLatin1Char('/') + QString::fromUtf8(n),
+                                           QByteArray("velho ") + n));
+    QFile::setPermissions(pastas.Programa + QStringLiteral("/leia.txt"), QFileDevice::ReadOwner);
+    teste::DefineData(pastas.Programa + QStringLiteral("/dados/tabela.txt"), kPrograma.addDays(-3));
+    Publica(QStringLiteral("prog.zip"), 60,
+            Zip({{"prog", teste::Programa(QStringLiteral("v2")), true, 0100644},
+                 {"leia.txt", "novo leia"},
+                 {"dados/tabela.txt", teste::BytesAleatorios(70000)},
+                 {"dados/nova.txt", "nova"},
+                 {"extras/", {}},
+                 {"extras/a/b.txt", "b"}}));
+  }
+};
+
+TEST_F(AtualizacaoSobreArquivosTest, InstallsOverExistingFilesAndKeepsTheRest) {
+  EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raAtualizado);
+  EXPECT_TRUE(tela.Erros.isEmpty()) << tela.Erros.join('\n').toStdString();
+  EXPECT_EQ(Executa(), QStringLiteral("v2"));
+  EXPECT_EQ(teste::Le(pastas.Programa + "/leia.txt"), QByteArray("novo leia"));
+  EXPECT_EQ(teste::Le(pastas.Programa + "/dados/tabela.txt").size(), 70000);
+  EXPECT_EQ(teste::Le(pastas.Programa + "/dados/nova.txt"), QByteArray("nova"));
+  EXPECT_EQ(teste::Le(pastas.Programa + "/extras/a/b.txt"), QByteArray("b"));
+  EXPECT_EQ(teste::Le(pastas.Programa + "/dados/sub/fica.txt"), QByteArray("velho dados/sub/fica.txt"));
+  EXPECT_EQ(teste::Le(pastas.Programa + "/config.ini"), QByteArray("velho config.ini"));
+  EXPECT_EQ(QDir(pastas.Programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            (QStringList{"config.ini", "dados", "extras", "leia.txt", "prog"}));
+  EXPECT_EQ(teste::Le(backup), teste::Programa(QStringLiteral("v1")));
+}
+
+// The install moves one file after another; whichever move is refused,
+// everything already moved goes back and the folder is byte for byte as it
+// was, times and permissions included.
+TEST_F(AtualizacaoSobreArquivosTest, ARefusedMoveAtAnyStepPutsEveryFileBack) {
+  int movimentos = 0;
+  int recusado = -1;
+  arquivos.Recusa = [&](const QString& op, const QString&, const QString&) {
+    return op == QLatin1String("Renomeia") && ++movimentos == recusado;
+  };
+  // A successful install of the same archive over the same files counts
+  // the moves.
+  {
+    teste::TPastas ensaio{QStringLiteral("prog")};
+    ASSERT_NO_FATAL_FAILURE(teste::GravaPrograma(ensaio.ArquivoPrograma, QStringLiteral("v1")));
+    teste::DefineData(ensaio.ArquivoPrograma, kPrograma);
+    for (const char* n : {"leia.txt", "dados/tabela.txt", "dados/sub/fica.txt", "config.ini"})
+      ASSERT_NO_FATAL_FAILURE(teste::Grava(ensaio.Programa + QLatin1Char('/') + QString::fromUtf8(n), "x"));
+    ASSERT_NO_FATAL_FAILURE(teste::Grava(ensaio.Trabalho + QStringLiteral("/prog.BAK"), "x"));
+    teste::TTelaGravada t;
+    TAtualizacao a{TServicosAtualizacao{ftp, zip, arquivos, processos, t}, ensaio.ArquivoPrograma, ensaio.Trabalho};
+    ASSERT_EQ(a.VerificaAtualizacao(), R::raAtualizado) << t.Erros.join('\n').toStdString();
+  }
+  const int total = movimentos;
+  // 2 new files, 2 replaced (kept, then moved in), the earlier backup kept,
+  // the program aside and in.
+  ASSERT_EQ(total, 9);
+  processos.Iniciados.clear();
+
+  for (recusado = 1; recusado <= total; ++recusado) {
+    SCOPED_TRACE(recusado);
+    movimentos = 0;
+    tela = teste::TTelaGravada();
+    agora += TAtualizacao::kPausaAposFalhaMs;
+    const auto antes = teste::Retrato(pastas.Raiz.path());
+
+    EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raFalha);
+
+    ASSERT_EQ(tela.Erros.size(), 1);
+    EXPECT_TRUE(tela.Erros[0] == AtualizacaoErros::kRenomearAplicativo ||
+                tela.Erros[0].startsWith(AtualizacaoErros::kDescompactacao + "\nRenomeia recusado: "))
+        << tela.Erros[0].toStdString();
+    EXPECT_TRUE(processos.Iniciados.isEmpty());
+    EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
+    EXPECT_EQ(Executa(), QStringLiteral("v1"));
+  }
+}
+
+// A new program that does not start is no use: the old one and every file
+// it replaced come back before the error is shown, so the next launch runs
+// the old program; a later check tries again.
+TEST_F(AtualizacaoSobreArquivosTest, ANewProgramThatWillNotStartIsTakenOutAgain) {
+  const auto antes = teste::Retrato(pastas.Raiz.path());
+  processos.Recusa = true;
+  EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raFalha);
+  EXPECT_EQ(tela.Erros, QStringList{AtualizacaoErros::kIniciarNovaVersao + QStringLiteral("execução recusada: ") +
+                                    pastas.ArquivoPrograma});
+  EXPECT_EQ(tela.Encerramentos, 0);
+  EXPECT_EQ(Executa(), QStringLiteral("v1"));
+  EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
+
+  processos.Recusa = false;
+  agora += TAtualizacao::kPausaAposFalhaMs;
+  EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raAtualizado);
+  EXPECT_EQ(Executa(), QStringLiteral("v2"));
+}
+
+// When even the way back fails, the dialog says what is where: the old
+// program stays as the backup (the earlier backup is not moved back over
+// it) and a replaced file waits in the staging folder, all named.
+TEST_F(AtualizacaoSobreArquivosTest, SaysWhatIsWhereWhenThePutBackFailsToo) {
+  processos.Recusa = true;
+  arquivos.Recusa = [&](const QString& op, const QString& de, const QString& para) {
+    return op == QLatin1String("Renomeia") && ((de == backup && para == pastas.ArquivoPrograma) ||
+                                               de.endsWith(QLatin1String("/guardados/leia.txt")));
   };
   EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raFalha);
   ASSERT_EQ(tela.Erros.size(), 1);
-  EXPECT_TRUE(tela.Erros[0].startsWith(AtualizacaoErros::kDescompactacao + QLatin1Char('\n')));
-  EXPECT_TRUE(tela.Erros[0].contains(backup));
-  EXPECT_EQ(teste::Le(backup), teste::Programa(QStringLiteral("v1")));  // kept, for a hand to put back
+  const QStringList linhas = tela.Erros[0].split('\n');
+  ASSERT_EQ(linhas.size(), 5) << tela.Erros[0].toStdString();
+  EXPECT_TRUE(linhas[0].startsWith(AtualizacaoErros::kIniciarNovaVersao));
+  const QStringList preparos =
+      QDir(pastas.Programa).entryList({QStringLiteral(".prog.novo-*")}, QDir::Dirs | QDir::Hidden);
+  ASSERT_EQ(preparos.size(), 1);
+  const QString preparo = pastas.Programa + QLatin1Char('/') + preparos[0];
+  EXPECT_EQ(linhas[1], AtualizacaoErros::kRestauracaoIncompleta.arg(preparo));
+  // The last move is undone first.
+  EXPECT_TRUE(linhas[2].contains(backup)) << linhas[2].toStdString();
+  EXPECT_EQ(linhas[3], AtualizacaoErros::kNaoRestaurado.arg(backup, preparo + "/backup-anterior"));
+  EXPECT_TRUE(linhas[4].contains(preparo + "/guardados/leia.txt")) << linhas[4].toStdString();
+  EXPECT_EQ(teste::Le(backup), teste::Programa(QStringLiteral("v1")));
+  EXPECT_EQ(teste::Le(preparo + "/backup-anterior"), QByteArray("backup de antes"));
+  EXPECT_EQ(teste::Le(preparo + "/guardados/leia.txt"), QByteArray("velho leia.txt"));
+  EXPECT_EQ(teste::Le(pastas.Programa + "/config.ini"), QByteArray("velho config.ini"));
+  EXPECT_EQ(teste::Le(pastas.Programa + "/dados/tabela.txt"), QByteArray("velho dados/tabela.txt"));
+  EXPECT_FALSE(QFile::exists(arquivoLocal));
 }
 
-TEST_F(AtualizacaoTest, ANewProgramThatWillNotStartIsReportedAndTheOldOneGoesOn) {
-  Publica(QStringLiteral("prog.zip"), 120, ZipBom());
-  processos.Recusa = true;
-  EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raFalha);
-  EXPECT_EQ(tela.Erros, QStringList{AtualizacaoErros::kIniciarNovaVersao +
-                                    QStringLiteral("execução recusada: ") + pastas.ArquivoPrograma});
-  EXPECT_EQ(tela.Encerramentos, 0);
-  EXPECT_EQ(Executa(), QStringLiteral("v2"));  // installed all the same
+// An entry that would land on the backup, the downloaded archive or a
+// staging folder refuses the whole archive before anything moves, like an
+// entry that puts a file where a folder is or the reverse. Here the working
+// folder is the program's folder, as when the desk runs from its own folder.
+TEST_F(AtualizacaoTest, RefusesEntriesOnTheBackupTheArchiveOrTheStagingFolderAndClashes) {
+  ASSERT_NO_FATAL_FAILURE(teste::Grava(pastas.Programa + "/dados/tabela.txt", "tabela"));
+  ASSERT_NO_FATAL_FAILURE(teste::Grava(pastas.Programa + "/leia.txt", "leia"));
+  ASSERT_NO_FATAL_FAILURE(teste::Grava(pastas.Programa + "/trab/x.txt", "x"));
+  struct Caso {
+    const char* rotulo;
+    QString trabalho;  // relative to the program's folder
+    QList<teste::TEntradaZip> extras;
+    QString mensagem;
+  };
+  const QString reservado = AtualizacaoErros::kDescompactacao + '\n' + AtualizacaoErros::kZipDestinoReservado;
+  const QString conflito = AtualizacaoErros::kDescompactacao + '\n' + AtualizacaoErros::kZipConflito;
+  const Caso casos[] = {
+      {"the backup, beside a clash", ".", {{"prog.BAK", "texto"}, {"leia.txt/", {}}}, reservado + "prog.BAK"},
+      {"the backup in other case", ".", {{"PROG.bak", "texto"}}, reservado + "PROG.bak"},
+      {"inside the backup's name", ".", {{"prog.BAK/x", "texto"}}, reservado + "prog.BAK"},
+      {"the archive", ".", {{"prog.zip", "texto"}}, reservado + "prog.zip"},
+      {"a staging folder", ".", {{".prog.novo-ABC123/prog", "texto"}}, reservado + ".prog.novo-ABC123"},
+      {"the backup in a working subfolder", "trab", {{"trab/prog.BAK", "texto"}}, reservado + "trab/prog.BAK"},
+      {"a file where a folder is", ".", {{"trab", "texto"}}, conflito + "trab"},
+      {"a folder where a file is", ".", {{"leia.txt/", {}}}, conflito + "leia.txt"},
+      {"a file under a file", ".", {{"leia.txt/a", "a"}}, conflito + "leia.txt"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    tela = teste::TTelaGravada();
+    ftp = TFtpFalso();
+    QList<teste::TEntradaZip> entradas{{"prog", teste::Programa(QStringLiteral("v2")), true, 0100755},
+                                       {"dados/tabela.txt", "tabela nova"}};
+    entradas += c.extras;
+    Publica(QStringLiteral("prog.zip"), 60, Zip(entradas));
+    TAtualizacao a{TServicosAtualizacao{ftp, zip, arquivos, processos, tela}, pastas.ArquivoPrograma,
+                   QDir(pastas.Programa).filePath(c.trabalho)};
+    const auto antes = teste::Retrato(pastas.Raiz.path());
 
-  agora += TAtualizacao::kPausaAposFalhaMs;
-  EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raSemAtualizacao);  // stamped: same minute now
+    EXPECT_EQ(a.VerificaAtualizacao(), R::raFalha);
+
+    EXPECT_EQ(tela.Erros, QStringList{c.mensagem});
+    EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
+    EXPECT_EQ(Executa(), QStringLiteral("v1"));
+  }
+}
+
+TEST(TrocaExtensao, ReplacesTheLastExtensionOrAddsOne) {
+  struct Caso {
+    const char* nome;
+    const char* backup;
+  };
+  const Caso casos[] = {
+      {"desk.bin", "desk.BAK"},
+      {"quelvaro", "quelvaro.BAK"},
+      {"quelvaro.exe", "quelvaro.BAK"},
+      {"a.b.c", "a.b.BAK"},
+      {".oculto", ".oculto.BAK"},  // a leading dot starts the name, not an extension
+      {"fim.", "fim.BAK"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(cob::TrocaExtensao(QString::fromUtf8(c.nome), QStringLiteral(".BAK")), QString::fromUtf8(c.backup));
+  }
+}
+
+// The backup and the archive replace the program's extension: "desk.bin"
+// is updated from "desk.zip" and leaves "desk.BAK".
+TEST_F(AtualizacaoTest, NamesTheArchiveAndTheBackupAfterTheProgramWithoutItsExtension) {
+  const QString programa = pastas.Programa + QStringLiteral("/desk.bin");
+  ASSERT_NO_FATAL_FAILURE(teste::GravaPrograma(programa, QStringLiteral("v1")));
+  teste::DefineData(programa, kPrograma);
+  ftp.Pasta[QStringLiteral("desk.bin.zip")] = {kPrograma.addSecs(600), ZipBom()};
+  ftp.Pasta[QStringLiteral("desk.zip")] = {kPrograma.addSecs(60),
+                                           Zip({{"desk.bin", teste::Programa(QStringLiteral("v2")), true, 0100644}})};
+  TAtualizacao a{TServicosAtualizacao{ftp, zip, arquivos, processos, tela, [this] { return agora; }}, programa,
+                 pastas.Trabalho};
+  EXPECT_EQ(a.NomeBackup(), pastas.Trabalho + QStringLiteral("/desk.BAK"));
+  EXPECT_EQ(a.NomeArquivo(), pastas.Trabalho + QStringLiteral("/desk.zip"));
+
+  EXPECT_EQ(a.VerificaAtualizacao(), R::raAtualizado);
+  EXPECT_EQ(ftp.Baixados, QStringList{"desk.zip"});
+  EXPECT_EQ(teste::ExecutaPrograma(programa, pastas.Trabalho), QStringLiteral("v2"));
+  EXPECT_EQ(teste::Le(pastas.Trabalho + QStringLiteral("/desk.BAK")), teste::Programa(QStringLiteral("v1")));
+  EXPECT_EQ(atualizacao.NomeBackup(), pastas.Trabalho + QStringLiteral("/prog.BAK"));  // no extension: added
 }
 
 TEST_F(AtualizacaoTest, NeverRunsTwiceAtOnce) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "AtualizacaoTeste.h"
 #include "desk/AtualizacaoErros.h"
 
@@ -122,6 +124,211 @@ TEST_F(FtpTest, FailuresNameTheServerOrTheValue) {
       }
     }
   }
+}
+
+TEST(RespostasMdtmESize, ReadOnlyAValidMomentAndDecimalDigits) {
+  struct Caso {
+    const char* texto;
+    bool momento;
+    QDateTime esperado;
+  };
+  const QDate dia(2024, 6, 11);
+  const Caso datas[] = {
+      {"20240611143005", true, QDateTime(dia, QTime(14, 30, 5), QTimeZone::utc())},
+      {"20240611143005.25", true, QDateTime(dia, QTime(14, 30, 5, 250), QTimeZone::utc())},
+      {"20240229235959", true, QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59), QTimeZone::utc())},  // leap day
+      {"20230229000000", false, {}},  // no leap day that year
+      {"20240231120000", false, {}},  // not moved to 2 March
+      {"20241301000000", false, {}},
+      {"20240611240000", false, {}},  // 24:00 is not taken for the next day
+      {"20240611236000", false, {}},
+      {"20240611235960", false, {}},  // leap second
+      {"2024061114300", false, {}},   // 13 digits
+      {"202406111430050", false, {}},  // 15 digits
+      {"20240611143005.", false, {}},
+      {"2024-06-11 14:30", false, {}},
+      {"", false, {}},
+  };
+  for (const Caso& c : datas) {
+    SCOPED_TRACE(c.texto);
+    const auto r = cob::MomentoMdtm(QString::fromUtf8(c.texto));
+    ASSERT_EQ(r.has_value(), c.momento);
+    if (c.momento) {
+      EXPECT_EQ(*r, c.esperado);
+    }
+  }
+  struct Tamanho {
+    const char* texto;
+    qint64 bytes;  // -1: refused
+  };
+  const Tamanho tamanhos[] = {
+      {"0", 0},
+      {"1234", 1234},
+      {"000123", 123},
+      {"999999999999999999", 999999999999999999},  // 18 digits: the most that fit
+      {"9999999999999999999", -1},
+      {"12abc", -1},
+      {"-1", -1},
+      {"+5", -1},
+      {"1.5", -1},
+      {"1 234", -1},
+      {"0x10", -1},
+      {"", -1},
+  };
+  for (const Tamanho& c : tamanhos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(cob::TamanhoSize(QString::fromUtf8(c.texto)).value_or(-1), c.bytes);
+  }
+}
+
+// The server's MDTM and SIZE replies are read as sent: a moment that is not
+// one, or a size that is not a number, refuses the file naming the reply
+// instead of becoming another date or 0 bytes.
+TEST_F(FtpTest, RefusesMdtmAndSizeRepliesThatAreNotAMomentOrANumber) {
+  const QString nome = teste::NomeUnico(QStringLiteral("respostas")) + QStringLiteral(".zip");
+  const QDateTime quando(QDate(2023, 5, 17), QTime(8, 42, 13), QTimeZone::utc());
+  Publica(nome, "12345", quando);
+  struct Caso {
+    const char* rotulo;
+    const char* mdtm;  // the reply's text after "213 "; null: the server's own
+    const char* size;
+    QString causa;  // empty: read
+    QDateTime data;
+    qint64 tamanho;
+  };
+  const auto data = [&](const char* r) { return AtualizacaoErros::kFtpDataInvalida.arg(nome, QString::fromUtf8(r)); };
+  const auto tamanho = [&](const char* r) {
+    return AtualizacaoErros::kFtpTamanhoInvalido.arg(nome, QString::fromUtf8(r));
+  };
+  const Caso casos[] = {
+      {"the server's own", nullptr, nullptr, {}, quando, 5},
+      {"a moment with milliseconds", "20230517084213.5", "7", {}, quando.addMSecs(500), 7},
+      {"31 February", "20240231120000", nullptr, data("213 20240231120000"), {}, 0},
+      {"not a moment", "2024-02-10 12:00", nullptr, data("213 2024-02-10 12:00"), {}, 0},
+      {"size with letters", nullptr, "12abc", tamanho("213 12abc"), {}, 0},
+      {"negative size", nullptr, "-1", tamanho("213 -1"), {}, 0},
+      {"empty size", nullptr, "", tamanho("213"), {}, 0},
+      {"size past 63 bits", nullptr, "99999999999999999999", tamanho("213 99999999999999999999"), {}, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    QFile::remove(servidor.Arquivo(nome + ".mdtm"));
+    QFile::remove(servidor.Arquivo(nome + ".size"));
+    if (c.mdtm) Publica(nome + ".mdtm", c.mdtm, quando);
+    if (c.size) Publica(nome + ".size", c.size, quando);
+    TFtpCurl ftp(servidor.Config);
+    try {
+      const TFtpArquivo a = ftp.Detalhes(kPasta, nome);
+      EXPECT_TRUE(c.causa.isEmpty()) << "read as " << a.Modificacao.toString(Qt::ISODateWithMs).toStdString()
+                                     << ", " << a.Tamanho << " bytes";
+      EXPECT_EQ(a.Modificacao, c.data);
+      EXPECT_EQ(a.Tamanho, c.tamanho);
+    } catch (const ECobException& e) {
+      EXPECT_EQ(e.Mensagem(), Prefixo(servidor.Config) + c.causa);
+    }
+  }
+}
+
+// A listing is read up to its bound and refused past it, whether the
+// folder is large or the server never stops sending.
+TEST_F(FtpTest, RefusesAListingPastItsBound) {
+  const QString pasta = QStringLiteral("/public_html/") + teste::NomeUnico(QStringLiteral("lista"));
+  QStringList nomes;
+  for (int i = 0; i < 10; ++i) {
+    // 10 characters and a line end: libcurl reads the ASCII listing's CR LF as LF.
+    nomes << QStringLiteral("arq-%1.zip").arg(i, 2, 10, QLatin1Char('0'));
+    teste::Grava(servidor.Raiz + pasta + QLatin1Char('/') + nomes.last(), "x");
+  }
+  struct Caso {
+    const char* rotulo;
+    bool semFim;
+    qint64 limite;
+    bool recusa;
+  };
+  const Caso casos[] = {
+      {"exactly the bound", false, 110, false},
+      {"one byte past it", false, 109, true},
+      {"a listing that never ends", true, TLimitesFtp().Listagem, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    TConfigFtp config = servidor.Config;
+    if (c.semFim) config.Usuario = servidor.UsuarioSemFim;
+    TLimitesFtp limites;
+    limites.Listagem = c.limite;
+    TFtpCurl ftp(config, {}, limites);
+    try {
+      EXPECT_EQ(ftp.Lista(pasta), nomes);
+      EXPECT_FALSE(c.recusa) << "accepted";
+    } catch (const ECobException& e) {
+      EXPECT_TRUE(c.recusa);
+      EXPECT_EQ(e.Mensagem(), Prefixo(config) + AtualizacaoErros::kFtpListagemGrande.arg(pasta).arg(c.limite));
+    }
+  }
+  QDir(servidor.Raiz + pasta).removeRecursively();
+}
+
+TEST_F(FtpTest, WritesNothingToStandardOutput) {
+  const QString nome = teste::NomeUnico(QStringLiteral("silencio")) + QStringLiteral(".zip");
+  Publica(nome, teste::BytesAleatorios(100000), QDateTime::currentDateTimeUtc());
+  TFtpCurl ftp(servidor.Config);
+  const QString destino = local.filePath(QStringLiteral("baixado.zip"));
+  qint64 tamanho = -1;
+  const QByteArray saida = teste::SaidaPadrao([&] {
+    ftp.Lista(kPasta);
+    tamanho = ftp.Detalhes(kPasta, nome).Tamanho;
+    ftp.Baixa(kPasta, nome, destino, {});
+    ftp.Desconecta();
+  });
+  EXPECT_EQ(tamanho, 100000);
+  EXPECT_EQ(QFileInfo(destino).size(), 100000);
+  EXPECT_EQ(saida, QByteArray());
+}
+
+// While the client waits on a server that says nothing, on a download that
+// stopped sending, or on the reply that confirms a complete download (which
+// libcurl awaits without returning), it keeps calling its wait hook, here
+// the event loop, and gives up after its bound with a Portuguese cause.
+TEST_F(FtpTest, KeepsTheEventLoopTurningWhileTheServerIsSilentOrStalls) {
+  const QString nome = teste::NomeUnico(QStringLiteral("parado")) + QStringLiteral(".zip");
+  Publica(nome, teste::BytesAleatorios(1024 * 1024), QDateTime::currentDateTimeUtc());
+  Publica(nome + QStringLiteral(".parar-em"), "65536", QDateTime::currentDateTimeUtc());
+  const QString semFim = teste::NomeUnico(QStringLiteral("sem-226")) + QStringLiteral(".zip");
+  Publica(semFim, teste::BytesAleatorios(100000), QDateTime::currentDateTimeUtc());
+  Publica(semFim + QStringLiteral(".sem-226"), "", QDateTime::currentDateTimeUtc());
+  teste::TServidorMudo mudo;
+  const QString destino = local.filePath(QStringLiteral("parado.zip"));
+  struct Caso {
+    const char* rotulo;
+    bool servidorMudo;
+    std::function<void(IFtp&)> operacao;
+    QString causa;
+  };
+  const Caso casos[] = {
+      {"a server that never greets", true, [&](IFtp& f) { f.Lista(kPasta); }, AtualizacaoErros::kFtpSemResposta},
+      {"a download that stops after 64 KiB", false, [&](IFtp& f) { f.Baixa(kPasta, nome, destino, {}); },
+       AtualizacaoErros::kFtpTransferenciaParada.arg(2)},
+      {"a download whose end is never confirmed", false,
+       [&](IFtp& f) { f.Baixa(kPasta, semFim, local.filePath(QStringLiteral("sem-226.zip")), {}); },
+       AtualizacaoErros::kFtpSemResposta},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    TConfigFtp config = servidor.Config;
+    if (c.servidorMudo) config.Porta = QString::number(mudo.Porta);
+    teste::TContaVoltas voltas;
+    TFtpCurl ftp(config, [] { QCoreApplication::processEvents(); }, TLimitesFtp{2, 2});
+    try {
+      c.operacao(ftp);
+      ADD_FAILURE() << "no failure";
+    } catch (const ECobException& e) {
+      EXPECT_EQ(e.Mensagem(), Prefixo(config) + c.causa);
+    }
+    // Some 40 turns a second here (one per poll); a loaded machine still
+    // makes 10 in the seconds it waits.
+    EXPECT_GE(voltas.Voltas, 10);
+  }
+  EXPECT_EQ(QFileInfo(destino).size(), 65536);
 }
 
 TEST(ConfigFtpDoAmbiente, TakesTheInstallationSettingsFromTheEnvironment) {

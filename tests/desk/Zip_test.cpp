@@ -59,7 +59,9 @@ TEST_F(ZipTest, UnpacksStoredAndDeflatedEntriesWithFoldersAndModes) {
                 {"dados/", {}, true, 040755},
                 {"dados/grande.bin", grande, true, 0100640},
                 {"docs\\leia.txt", "olá", true, -1},
-                {"suid", "x", false, 0104755}}));
+                {"suid", "x", false, 0104755},
+                {"todos-gravam", "x", false, 0100777},
+                {"grupo-grava", "x", false, 0100664}}));
   TZipLibzip().Extrai(arquivo, destino);
 
   const QDir d(destino);
@@ -69,6 +71,52 @@ TEST_F(ZipTest, UnpacksStoredAndDeflatedEntriesWithFoldersAndModes) {
   EXPECT_EQ(teste::ModoUnix(d.filePath("quelvaro")), 0755);
   EXPECT_EQ(teste::ModoUnix(d.filePath("dados/grande.bin")), 0640);
   EXPECT_EQ(teste::ModoUnix(d.filePath("suid")), 0755);  // set-id bits are never restored
+  EXPECT_EQ(teste::ModoUnix(d.filePath("todos-gravam")), 0755);  // nor group and world write bits
+  EXPECT_EQ(teste::ModoUnix(d.filePath("grupo-grava")), 0644);
+}
+
+// The sizes the entries declare are added up before anything is written;
+// an archive past the bound is refused whole, and no entry is unpacked past
+// the size it declares, so a lying one cannot fill the disk either.
+TEST_F(ZipTest, RefusesArchivesThatUnpackPastTheBound) {
+  struct Caso {
+    const char* rotulo;
+    QByteArray zip;
+    qint64 limite;
+    QString mensagem;  // empty: unpacked
+    qint64 escritosAte;  // bytes that may be on disk afterwards
+  };
+  const QString grande = AtualizacaoErros::kZipGrandeDemais.arg(arquivo);
+  const auto entrada = [](const char* aNome, qsizetype aTamanho) {
+    return teste::EntradaGuardada(aNome, QByteArray(aTamanho, 'z'));
+  };
+  teste::TEntradaCrua mentirosa = teste::EntradaDeZeros("mentirosa.bin", 64);
+  mentirosa.Tamanho = 1000;  // says 1000 bytes, inflates to 64 MiB
+  const Caso casos[] = {
+      {"entries up to the bound", teste::ZipCru({entrada("a", 600), entrada("b", 400)}), 1000, {}, 1000},
+      {"entries together past it", teste::ZipCru({entrada("a", 600), entrada("b", 401)}), 1000, grande.arg(1000), 0},
+      {"one entry past it", teste::ZipCru({entrada("a", 1001)}), 1000, grande.arg(1000), 0},
+      {"1 GiB of zeros in about 1 MB", teste::ZipCru({entrada("quelvaro", 10), teste::EntradaDeZeros("bomba.bin", 1024)}),
+       TZipLibzip::kLimitePadrao, grande.arg(TZipLibzip::kLimitePadrao), 0},
+      {"an entry that inflates past its declared size", teste::ZipCru({mentirosa}), TZipLibzip::kLimitePadrao,
+       AtualizacaoErros::kZipTamanho + "mentirosa.bin", 1000},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    ASSERT_LT(c.zip.size(), 2 * 1024 * 1024);
+    teste::Grava(arquivo, c.zip);
+    QDir(destino).removeRecursively();
+    QDir().mkpath(destino);
+    try {
+      TZipLibzip(c.limite).Extrai(arquivo, destino);
+      EXPECT_TRUE(c.mensagem.isEmpty()) << "accepted";
+    } catch (const ECobException& e) {
+      EXPECT_EQ(e.Mensagem(), c.mensagem);
+    }
+    qint64 escritos = 0;
+    for (const QFileInfo& i : QDir(destino).entryInfoList(QDir::Files)) escritos += i.size();
+    EXPECT_LE(escritos, c.escritosAte);
+  }
 }
 
 // Each archive holds a good file first, so "nothing written" shows that the
