@@ -166,14 +166,17 @@ bool TestDbServer::Freeze() {
   // server is stopped, so that nothing is answered after this returns.
   const QDeadlineTimer prazo(10000);
   while (!prazo.hasExpired()) {
-    bool parado = true;
     const QDir tarefas(QStringLiteral("/proc/%1/task").arg(fPid));
-    for (const QString& tarefa : tarefas.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    const QStringList lista = tarefas.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    bool parado = !lista.isEmpty();
+    for (const QString& tarefa : lista) {
+      // The state follows the command name in parentheses: "T" is stopped.
       QFile stat(tarefas.filePath(tarefa) + QStringLiteral("/stat"));
       if (!stat.open(QIODevice::ReadOnly)) continue;
       const QByteArray linha = stat.readAll();
       const qsizetype fim = linha.lastIndexOf(')');
-      if (fim < 0 || fim + 2 >= linha.size() || (linha[fim + 2] != 'T' && linha[fim + 2] != 't')) parado = false;
+      const char estado = fim >= 0 && fim + 2 < linha.size() ? linha[fim + 2] : '?';
+      if (estado != 'T' && estado != 't') parado = false;
     }
     if (parado) return true;
     QThread::msleep(10);
