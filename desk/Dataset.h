@@ -94,7 +94,9 @@ class TSqlConnection : public TComponent {
   bool Connected() const;
   // Asks the server to answer. A closed link is opened first. When the
   // server does not answer, the broken link is closed and the call raises
-  // with the server's text; the next call opens a new link.
+  // with the server's text; the next call opens a new link. A server that
+  // hangs is given up within a few seconds (the link's timeouts: 3 s to
+  // connect, 5 s for an answer), and nothing is retried.
   void Ping();
 
   // The Qt connection the queries run on.

@@ -10,9 +10,14 @@
 namespace {
 
 const QString kDriver = QStringLiteral("QMYSQL");
-// A server that stops answering must not freeze the window for long.
+// Every call runs on the window's thread, the timer's ping among them, so a
+// server that stops answering must not freeze the window for long: the
+// client gives up after 3 s without the server's greeting and after 5 s
+// without an answer to a read or a write (the client reads and writes once,
+// with no retry). The desk's SELECTs are answered in well under a second;
+// a server silent for 5 s is taken as lost, and the next call links anew.
 const QString kConnectOptions = QStringLiteral(
-    "MYSQL_OPT_CONNECT_TIMEOUT=10;MYSQL_OPT_READ_TIMEOUT=30;MYSQL_OPT_WRITE_TIMEOUT=30");
+    "MYSQL_OPT_CONNECT_TIMEOUT=3;MYSQL_OPT_READ_TIMEOUT=5;MYSQL_OPT_WRITE_TIMEOUT=5");
 
 QString ServerText(const QSqlError& AError) {
   const QString text = AError.databaseText().trimmed();

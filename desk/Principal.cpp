@@ -278,6 +278,11 @@ int TFormPrin::IndiceTipo() const {
 }
 
 void TFormPrin::LocalizarEmpresa() {
+  // The name shown is always that of the CNPJ typed: the company found
+  // before goes first, so neither the warning below nor a failure of the
+  // search (its contributions read from a lost database) leaves it there.
+  LabelEmpresa->clear();
+  PainelContribuicao->setEnabled(false);
   const QString digitos = SoNumero(EditCNPJ->text().trimmed(), -1);
   // No digits name no company, even one stored without a CNPJ.
   if (!digitos.isEmpty() && fArquivos->qrEmpresas->Locate(QStringLiteral("CNPJCPF"), digitos)) {

@@ -10,7 +10,9 @@ namespace {
 void StripLeadingZeros(std::string& digits) {
   std::size_t first = digits.find_first_not_of('0');
   if (first == std::string::npos) {
-    digits = "0";
+    // assign(1, '0') rather than = "0": GCC 12 at -O2 takes the literal's
+    // copy into the string for an overlapping one (-Wrestrict).
+    digits.assign(1, '0');
   } else {
     digits.erase(0, first);
   }
@@ -58,7 +60,7 @@ Decimal FromDouble(double value) {
   // value = 0.d1d2... × 10^(exponent + 1)
   int intDigits = exponent + 1;
   if (intDigits <= 0) {
-    result.intPart = "0";
+    result.intPart.assign(1, '0');
     result.fracPart = std::string(static_cast<std::size_t>(-intDigits), '0') + digits;
   } else if (static_cast<std::size_t>(intDigits) >= digits.size()) {
     result.intPart = digits + std::string(intDigits - digits.size(), '0');

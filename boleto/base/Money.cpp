@@ -67,7 +67,7 @@ bool Money::TryParse(const QString& text, Money& out) {
     }
   }
   if (decimal.intPart.empty() && decimal.fracPart.empty()) return false;
-  if (decimal.intPart.empty()) decimal.intPart = "0";
+  if (decimal.intPart.empty()) decimal.intPart.assign(1, '0');  // not = "0": see Decimal.cpp
   std::int64_t value = 0;
   if (!detail::ToScaled(decimal, 4, detail::Rounding::HalfEven, value)) return false;
   out = Money(value);

@@ -10,6 +10,7 @@ inline const QString kBandaNaoEncontrada = QStringLiteral("Banda não encontrada
 inline const QString kNomeElementoRepetido = QStringLiteral("Nome de elemento repetido no relatório: ");
 inline const QString kPapelInvalido = QStringLiteral("Tamanho de papel inválido (milímetros): ");
 inline const QString kImpressaoFalhou = QStringLiteral("Não foi possível iniciar a impressão na impressora: ");
+inline const QString kNenhumaImpressora = QStringLiteral("Nenhuma impressora configurada");
 inline const QString kJpegNaoGerado = QStringLiteral("Não foi possível gerar a imagem JPEG da página: ");
 inline const QString kFluxoNaoGravavel = QStringLiteral("Não foi possível gravar o PDF no fluxo de saída");
 }  // namespace CobErros

@@ -2,6 +2,8 @@
 // own, so that stopping it disturbs no other test.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include "boleto/base/Error.h"
 #include "desk/Dataset.h"
 #include "desk/Tabelas.h"
@@ -39,6 +41,46 @@ TEST(DatasetConnection, PingFailsWhileTheServerIsDownAndConnectsAgainAfter) {
   EXPECT_EQ(Erro([&] { conexao.Ping(); }), "");
   EXPECT_TRUE(conexao.Connected());
   EXPECT_EQ(Erro([&] { arquivos.AbrirConsultas(); }), "");
+}
+
+// A server that hangs (its process suspended) keeps its port and its open
+// links but answers nothing: the ping, run by the window's timer, must give
+// up on it within a few seconds, on the open link and on a new one alike.
+TEST(DatasetConnection, PingOfAServerThatStopsAnsweringGivesUpWithinSeconds) {
+  teste::TestDbServer servidor;
+  ASSERT_EQ(servidor.Error(), "");
+  TArquivos arquivos(ConfigBancoDe(teste::ProgramEnvironment(servidor.Env())));
+  arquivos.AbrirConsultas();
+  TSqlConnection& conexao = *arquivos.IBSindicato;
+  ASSERT_EQ(Erro([&] { conexao.Ping(); }), "");
+
+  ASSERT_TRUE(servidor.Freeze()) << servidor.Error().toStdString();
+  struct Caso {
+    const char* rotulo;
+    const char* inicio;
+  };
+  const Caso casos[] = {
+      {"the open link", "O banco de dados não responde: "},
+      {"a new link", "Falha ao conectar ao banco de dados sindicato em 127.0.0.1:"},
+      {"a new link again", "Falha ao conectar ao banco de dados sindicato em 127.0.0.1:"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    QElapsedTimer relogio;
+    relogio.start();
+    const QString erro = Erro([&] { conexao.Ping(); });
+    const qint64 ms = relogio.elapsed();
+    EXPECT_TRUE(erro.startsWith(QString::fromUtf8(c.inicio))) << erro.toStdString();
+    // The timeouts are a few seconds; the bound leaves room for a loaded
+    // machine and still catches the half-minute waits of the client's
+    // defaults.
+    EXPECT_LT(ms, 9000) << erro.toStdString();
+    EXPECT_FALSE(conexao.Connected());
+  }
+
+  ASSERT_TRUE(servidor.Thaw()) << servidor.Error().toStdString();
+  EXPECT_EQ(Erro([&] { conexao.Ping(); }), "");
+  EXPECT_TRUE(conexao.Connected());
 }
 
 TEST(DatasetConnection, DetailsLeftEmptyByALostServerAreReadAgainAfterItReturns) {

@@ -6,6 +6,10 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPrinterInfo>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QPushButton>
@@ -41,8 +45,10 @@ QString BarrasDaLinha(const QString& ALinha) {
   return d.mid(0, 4) + d.mid(32, 15) + d.mid(4, 5) + d.mid(10, 10) + d.mid(21, 10);
 }
 
-// Answers the modal preview with its print and close buttons; gives up on any modal
-// window after 30 s so that a failure cannot hang the test.
+// Answers the modal preview with its print and close buttons, and notes
+// whether it fits the screen; a message box shown on the way is read and
+// closed. Gives up on any other modal window after 30 s so that a failure
+// cannot hang the test.
 class TOperadorPreview {
  public:
   TOperadorPreview() {
@@ -52,15 +58,28 @@ class TOperadorPreview {
     fPrazo.start();
   }
   int Previews = 0;
+  bool PreviewNaTela = true;
+  QStringList Mensagens;
 
  private:
   void Olha() {
     QWidget* modal = QApplication::activeModalWidget();
     if (!modal) return;
-    if (modal->inherits("cob::report::TPreviewWindow")) {
-      ++Previews;
-      Botao(modal, "Imprimir");
-      Botao(modal, "Fechar");
+    if (auto* caixa = qobject_cast<QMessageBox*>(modal)) {
+      Mensagens << caixa->text();
+      caixa->accept();
+    } else if (modal->inherits("cob::report::TPreviewWindow")) {
+      if (modal != fPreview) {
+        // A new preview: print. The click runs from the event loop, so that
+        // this timer goes on while a box of the print is open.
+        fPreview = modal;
+        ++Previews;
+        if (!modal->screen()->availableGeometry().contains(modal->frameGeometry())) PreviewNaTela = false;
+        QTimer::singleShot(0, modal, [modal] { Botao(modal, "Imprimir"); });
+      } else {
+        Botao(modal, "Fechar");
+        fPreview = nullptr;
+      }
     } else if (fPrazo.elapsed() > 30000) {
       ADD_FAILURE() << "modal window left open: " << modal->metaObject()->className();
       modal->close();
@@ -73,6 +92,7 @@ class TOperadorPreview {
   }
   QTimer fTimer;
   QElapsedTimer fPrazo;
+  QPointer<QWidget> fPreview;
 };
 
 class PrincipalImpressaoTest : public teste::ProgramaTest {
@@ -108,6 +128,8 @@ TEST_F(PrincipalImpressaoTest, PrintsTheSicrediBoletoOfTheContribution) {
   janela->Button1Click();
   EXPECT_EQ(dialogos.Caixas, (Caixas{{"Confirma", PrincipalMensagens::kConfirmaImpressao}}));
   EXPECT_EQ(operador.Previews, 1);
+  EXPECT_TRUE(operador.PreviewNaTela);
+  EXPECT_EQ(operador.Mensagens, QStringList{});
   EXPECT_EQ(cob::OnlyNumber(janela->EditCNPJ->text()), QString());
   EXPECT_FALSE(janela->PainelContribuicao->isEnabled());
   ASSERT_TRUE(QFile::exists(pdf)) << "nothing printed";
@@ -132,6 +154,26 @@ TEST_F(PrincipalImpressaoTest, PrintsTheSicrediBoletoOfTheContribution) {
                                   QStringLiteral("-Si25.enable"), pasta.filePath(paginas[0])})
                              .trimmed();
   EXPECT_EQ(barras, BarrasDaLinha(linha));
+}
+
+// Without a printer and without QUELVARO_PRINT_TO_PDF, "Imprimir" in the
+// preview names the problem instead of quoting an empty printer name; the
+// preview, on a screen smaller than a page (800 x 600 here), fits it.
+TEST_F(PrincipalImpressaoTest, WithoutAPrinterThePreviewSaysSo) {
+  if (!QPrinterInfo::availablePrinterNames().isEmpty() || !QPrinterInfo::defaultPrinterName().isEmpty())
+    GTEST_SKIP() << "this machine has a printer";
+  qunsetenv("QUELVARO_PRINT_TO_PDF");
+  TServicosPrin servicos = Servicos();
+  servicos.CriarImpressora = nullptr;
+  ASSERT_NO_FATAL_FAILURE(Iniciar(env, servicos));
+  Localizar(QStringLiteral("11.222.333/0001-81"));
+  Preencher(QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00");
+  TOperadorPreview operador;
+  janela->Button1Click();
+  EXPECT_EQ(operador.Previews, 1);
+  EXPECT_EQ(operador.Mensagens, QStringList{QStringLiteral("Nenhuma impressora configurada")});
+  EXPECT_TRUE(operador.PreviewNaTela);
+  EXPECT_FALSE(QFile::exists(pdf));
 }
 
 }  // namespace

@@ -55,16 +55,14 @@ class TDialogosTeste : public IDialogos {
     bool operator==(const TCaixa&) const = default;
   };
 
-  void Aviso(QWidget*, const QString& ATexto) override { Caixas << TCaixa{QStringLiteral("Aviso"), ATexto}; }
-  void Mensagem(QWidget*, const QString& ATexto) override {
-    Caixas << TCaixa{QStringLiteral("Mensagem"), ATexto};
-  }
+  void Aviso(QWidget*, const QString& ATexto) override { Mostra(QStringLiteral("Aviso"), ATexto); }
+  void Mensagem(QWidget*, const QString& ATexto) override { Mostra(QStringLiteral("Mensagem"), ATexto); }
   bool Confirma(QWidget*, const QString& ATexto) override {
-    Caixas << TCaixa{QStringLiteral("Confirma"), ATexto};
+    Mostra(QStringLiteral("Confirma"), ATexto);
     if (AoConfirmar) AoConfirmar();
     return RespostaConfirmacao;
   }
-  void Erro(QWidget*, const QString& ATexto) override { Caixas << TCaixa{QStringLiteral("Erro"), ATexto}; }
+  void Erro(QWidget*, const QString& ATexto) override { Mostra(QStringLiteral("Erro"), ATexto); }
 
   QStringList Textos(const QString& ATipo) const {
     QStringList textos;
@@ -76,6 +74,14 @@ class TDialogosTeste : public IDialogos {
   QList<TCaixa> Caixas;
   bool RespostaConfirmacao = true;
   std::function<void()> AoConfirmar;
+  // Runs while each box is "open", to read the window as the operator sees it.
+  std::function<void(const TCaixa&)> AoMostrar;
+
+ private:
+  void Mostra(const QString& ATipo, const QString& ATexto) {
+    Caixas << TCaixa{ATipo, ATexto};
+    if (AoMostrar) AoMostrar(Caixas.last());
+  }
 };
 
 inline void PrintTo(const TDialogosTeste::TCaixa& ACaixa, std::ostream* AOut) {

@@ -70,6 +70,47 @@ TEST_F(PrincipalTest, FindsActiveCompaniesByTheirDigitsOnly) {
   }
 }
 
+// The name beside the CNPJ field is always the name of the CNPJ typed: a
+// lookup that finds nothing, or that fails on a lost database, clears the
+// name of the company found before, already while its box is shown.
+TEST_F(PrincipalTest, AFailedLookupNeverLeavesTheNameOfTheCompanyBefore) {
+  teste::TestDbServer servidor;
+  ASSERT_EQ(servidor.Error(), QString());
+  ASSERT_NO_FATAL_FAILURE(Iniciar(servidor.Env()));
+  QStringList rotulosNaCaixa;
+  dialogos.AoMostrar = [&](const TDialogosTeste::TCaixa&) { rotulosNaCaixa << janela->LabelEmpresa->text(); };
+  struct Caso {
+    const char* rotulo;
+    QString digitado;
+    bool pararServidor;  // the company's contributions cannot be read
+    QString tipoCaixa;
+    QString campo;  // digits left in the CNPJ field
+  };
+  const Caso casos[] = {
+      {"unknown number", "99.888.777/0001-66", false, "Aviso", ""},
+      {"inactive company", "04.712.345/0001-29", false, "Aviso", ""},
+      // The operator may press Enter again once the database is back.
+      {"database lost while reading the company", "55.888.999/0001-49", true, "Erro", "55888999000149"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    Localizar(QStringLiteral("11.222.333/0001-81"));
+    ASSERT_EQ(janela->LabelEmpresa->text(), QStringLiteral("COMERCIAL BOA VISTA LTDA"));
+    if (c.pararServidor) {
+      ASSERT_TRUE(servidor.Stop());
+    }
+    dialogos.Caixas.clear();
+    rotulosNaCaixa.clear();
+    Localizar(c.digitado);
+    ASSERT_EQ(dialogos.Caixas.size(), 1);
+    EXPECT_EQ(dialogos.Caixas[0].Tipo, c.tipoCaixa);
+    EXPECT_EQ(rotulosNaCaixa, QStringList{QString()});
+    EXPECT_EQ(janela->LabelEmpresa->text(), QString());
+    EXPECT_EQ(cob::OnlyNumber(janela->EditCNPJ->text()), c.campo);
+    EXPECT_FALSE(janela->PainelContribuicao->isEnabled());
+  }
+}
+
 TEST_F(PrincipalTest, RefusesWithTheExactTextAndKeepsWhatWasTyped) {
   ASSERT_NO_FATAL_FAILURE(Iniciar());
   struct Caso {

@@ -3,12 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <QAtomicInteger>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
 #include <QCoreApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QHash>
 #include <QStringList>
 #include <functional>
+
+#include <signal.h>
 
 namespace teste {
 
@@ -143,6 +149,7 @@ TestDbServer::TestDbServer() : fDir(std::make_unique<QTemporaryDir>()) {
 }
 
 TestDbServer::~TestDbServer() {
+  if (fFrozen) Thaw();
   if (fDir->isValid()) RunScript(fDir->path() + QStringLiteral("/mariadb.stop"), nullptr);
 }
 
@@ -150,6 +157,54 @@ bool TestDbServer::Stop() { return RunScript(fDir->path() + QStringLiteral("/mar
 
 bool TestDbServer::Start() {
   return RunScript(fDir->path() + QStringLiteral("/mariadb.start"), nullptr);
+}
+
+bool TestDbServer::Freeze() {
+  if (!Signal(SIGSTOP)) return false;
+  fFrozen = true;
+  // The signal is delivered on its way: wait until every thread of the
+  // server is stopped, so that nothing is answered after this returns.
+  const QDeadlineTimer prazo(10000);
+  while (!prazo.hasExpired()) {
+    const QDir tarefas(QStringLiteral("/proc/%1/task").arg(fPid));
+    const QStringList lista = tarefas.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    bool parado = !lista.isEmpty();
+    for (const QString& tarefa : lista) {
+      // The state follows the command name in parentheses: "T" is stopped.
+      QFile stat(tarefas.filePath(tarefa) + QStringLiteral("/stat"));
+      if (!stat.open(QIODevice::ReadOnly)) continue;
+      const QByteArray linha = stat.readAll();
+      const qsizetype fim = linha.lastIndexOf(')');
+      const char estado = fim >= 0 && fim + 2 < linha.size() ? linha[fim + 2] : '?';
+      if (estado != 'T' && estado != 't') parado = false;
+    }
+    if (parado) return true;
+    QThread::msleep(10);
+  }
+  fError = QStringLiteral("the server did not stop in 10 s");
+  return false;
+}
+
+bool TestDbServer::Thaw() {
+  if (!Signal(SIGCONT)) return false;
+  fFrozen = false;
+  return true;
+}
+
+bool TestDbServer::Signal(int ASignal) {
+  QFile file(fDir->path() + QStringLiteral("/mariadb/server.pid"));
+  bool ok = false;
+  const pid_t pid = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toInt(&ok) : 0;
+  if (!ok || pid <= 0) {
+    fError = QStringLiteral("no server pid in ") + file.fileName();
+    return false;
+  }
+  fPid = pid;
+  if (::kill(pid, ASignal) != 0) {
+    fError = QStringLiteral("kill(%1, %2) failed").arg(pid).arg(ASignal);
+    return false;
+  }
+  return true;
 }
 
 bool TestDbServer::RunScript(const QString& AScript, QString* AOutput) {

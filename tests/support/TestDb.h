@@ -78,13 +78,22 @@ class TestDbServer {
   // Stop and start again on the same data and port; true on success.
   bool Stop();
   bool Start();
+  // Suspends the server process (SIGSTOP) and lets it go on (SIGCONT): a
+  // frozen server keeps its port and its links open but answers nothing,
+  // like a server that hangs. The destructor lets a frozen server go on
+  // before stopping it. True when the signal was sent.
+  bool Freeze();
+  bool Thaw();
 
  private:
   bool RunScript(const QString& AScript, QString* AOutput);
+  bool Signal(int ASignal);
 
   std::unique_ptr<QTemporaryDir> fDir;
   TestDbEnv fEnv;
   QString fError;
+  bool fFrozen = false;
+  int fPid = 0;
 };
 
 }  // namespace teste

@@ -3,13 +3,17 @@
 #include "boleto/base/Error.h"
 #include "print/report/output/JpegOutput.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace cob::report {
@@ -33,14 +37,22 @@ TPreviewWindow::TPreviewWindow(const TPageStore& pages, const QString& caption, 
     connect(b, &QPushButton::clicked, this, slot);
     bar->addWidget(b);
   };
-  button(QStringLiteral("|<"), [this] { ShowPage(0); });
-  button(QStringLiteral("<"), [this] { ShowPage(fPage - 1); });
+  // The page and zoom buttons are as narrow as their symbols, so that the
+  // bar fits a small screen.
+  auto small = [&](const QString& text, auto slot) {
+    auto* b = new QToolButton(this);
+    b->setText(text);
+    connect(b, &QToolButton::clicked, this, slot);
+    bar->addWidget(b);
+  };
+  small(QStringLiteral("|<"), [this] { ShowPage(0); });
+  small(QStringLiteral("<"), [this] { ShowPage(fPage - 1); });
   fPosition = new QLabel(this);
   bar->addWidget(fPosition);
-  button(QStringLiteral(">"), [this] { ShowPage(fPage + 1); });
-  button(QStringLiteral(">|"), [this] { ShowPage(fPages.Count() - 1); });
-  button(QStringLiteral("-"), [this] { SetZoom(fZoom / kZoomStep); });
-  button(QStringLiteral("+"), [this] { SetZoom(fZoom * kZoomStep); });
+  small(QStringLiteral(">"), [this] { ShowPage(fPage + 1); });
+  small(QStringLiteral(">|"), [this] { ShowPage(fPages.Count() - 1); });
+  small(QStringLiteral("-"), [this] { SetZoom(fZoom / kZoomStep); });
+  small(QStringLiteral("+"), [this] { SetZoom(fZoom * kZoomStep); });
   button(QStringLiteral("Imprimir"), [this] { PrintPages(); });
   button(QStringLiteral("Fechar"), [this] { reject(); });
   bar->addStretch();
@@ -56,8 +68,25 @@ TPreviewWindow::TPreviewWindow(const TPageStore& pages, const QString& caption, 
   new QShortcut(QKeySequence(Qt::Key_PageUp), this, this, [this] { ShowPage(fPage - 1); });
   new QShortcut(QKeySequence::ZoomIn, this, this, [this] { SetZoom(fZoom * kZoomStep); });
   new QShortcut(QKeySequence::ZoomOut, this, this, [this] { SetZoom(fZoom / kZoomStep); });
-  resize(900, 1000);
+  FitScreen();
   Refresh();
+}
+
+void TPreviewWindow::FitScreen() {
+  // A page wants about 900 x 1000 pixels; a laptop's screen or a virtual
+  // display may have less. The window keeps within the free area of the
+  // screen the operator works on, leaving room for the window's frame, and
+  // is placed inside it.
+  QWidget* active = QApplication::activeWindow();
+  QScreen* screen = active ? active->screen() : QGuiApplication::primaryScreen();
+  QSize size(900, 1000);
+  if (screen) {
+    const QRect area = screen->availableGeometry();
+    size = size.boundedTo(area.size() * 0.92);
+    setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size, area));
+  } else {
+    resize(size);
+  }
 }
 
 void TPreviewWindow::ShowPage(int index) {

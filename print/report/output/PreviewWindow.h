@@ -1,6 +1,7 @@
 #pragma once
 // The modal preview: shows prepared pages one at a time, with page
-// navigation, zoom and printing. Ctrl+P prints, Esc closes.
+// navigation, zoom and printing. Ctrl+P prints, Esc closes. The window fits
+// the free area of the screen, centred on it.
 #include "print/report/PageModel.h"
 
 #include <QDialog>
@@ -29,6 +30,7 @@ class TPreviewWindow : public QDialog {
   void PrintPages();
 
  private:
+  void FitScreen();
   void Refresh();
 
   const TPageStore& fPages;

@@ -35,6 +35,11 @@ bool PrintPages(const TReport& report, const TPageStore& pages) {
     WritePdf(report, pages, pdfFile);
     return true;
   }
+  // With no printer installed Qt leaves the name empty (and, without the
+  // system's print support, falls back to a PDF with no file name): it
+  // cannot start. A print dialog may still have sent the pages to a file.
+  if (printer.printerName().isEmpty() && printer.outputFileName().isEmpty())
+    throw ECobException(CobErros::kNenhumaImpressora);
   QPainter painter;
   if (!painter.begin(&printer))
     throw ECobException(CobErros::kImpressaoFalhou + QLatin1Char('"') + printer.printerName() + QLatin1Char('"'));

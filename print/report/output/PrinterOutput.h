@@ -22,7 +22,8 @@ inline constexpr const char* kPrintToPdfVariable = "QUELVARO_PRINT_TO_PDF";
 
 // Prints `pages` of `report` (paper, title, print dialog when the report
 // asks for one). False when the operator cancelled the print dialog. Raises
-// ECobException when the printer cannot be started or the PDF written.
+// ECobException when no printer is configured ("Nenhuma impressora
+// configurada"), when the printer cannot be started or the PDF written.
 bool PrintPages(const TReport& report, const TPageStore& pages);
 
 }  // namespace cob::report
