@@ -66,25 +66,10 @@ QString CaminhoArquivoIni(const QString& ADiretorio, const QString& ANome) {
   return diretorio + (ANome.isEmpty() ? QStringLiteral("Retorno.ini") : ANome);
 }
 
-Money IniSecaoLeitor::Dinheiro(const QString& AChave, Money ADefault) const {
-  const std::optional<QString> valor = fDocumento.Valor(fSecao, AChave);
-  double numero = 0;
-  if (!valor || !TryStrToFloat(*valor, numero)) return ADefault;
-  try {
-    return Money::FromDouble(numero);
-  } catch (const ECobException& e) {
-    Recusar(AChave, e.Mensagem());
-  }
-}
-
 QStringList IniSecaoLeitor::Linhas(const QString& AChave) const {
   QString texto = Texto(AChave);
   texto.replace(QLatin1Char('|'), QStringLiteral("\r\n"));
   return SplitLines(texto);
-}
-
-void IniSecaoLeitor::Recusar(const QString& AChave, const QString& AMotivo) const {
-  throw ECobException(CobErros::kIniValorRecusado.arg(fSecao, AChave, AMotivo));
 }
 
 void ChecarBancoDefinido(TCobBoleto& ABoleto) {
