@@ -4,7 +4,6 @@
 
 #include "boleto/CobBanco.h"
 #include "boleto/CobBoleto.h"
-#include "boleto/base/BrFormat.h"
 #include "boleto/base/Cp1252.h"
 #include "boleto/base/StringList.h"
 #include "boleto/base/Text.h"

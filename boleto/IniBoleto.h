@@ -4,8 +4,9 @@
 // IniLeitura.cpp, IniLeituraTitulo.cpp and IniGravacao.cpp share.
 //
 // Value forms of a key: text as written; integer (decimal, hexadecimal
-// after "0x"); Boolean (an integer, 0 False); number (decimal comma, no
-// grouping); money (a number kept with four decimals, halves to even);
+// after "0x"); Boolean (an integer, 0 False); number (decimal comma, the
+// whole part not grouped or grouped by points in threes); money (a number
+// kept with four decimals, halves to even);
 // date (dd/mm/yyyy); lines ("|" between lines). A missing key, or one
 // with an empty value, gives the key's default; a value that cannot be read
 // in its form is refused with kIniValorRecusado, naming section, key and
