@@ -61,8 +61,9 @@ void ConferirParagrafo(const QString& AParagrafo, const std::vector<cob::report:
       qsizetype brancos = 0;
       while (linha[brancos] == QLatin1Char(' ')) ++brancos;
       const qsizetype inicio = primeiro - brancos;
-      bool umAgrupamento = inicio >= 0 && AParagrafo.mid(inicio, pos - inicio) == linha;
-      for (qsizetype k = inicio + 1; umAgrupamento && k < pos; ++k) umAgrupamento = !limite[static_cast<std::size_t>(k)];
+      const qsizetype fim = inicio + linha.size();  // blanks may close a cluster too ("\u0600 ")
+      bool umAgrupamento = inicio >= 0 && AParagrafo.mid(inicio, linha.size()) == linha;
+      for (qsizetype k = inicio + 1; umAgrupamento && k < fim; ++k) umAgrupamento = !limite[static_cast<std::size_t>(k)];
       Exigir(umAgrupamento, "only one cluster too wide");
     }
   }
