@@ -58,6 +58,63 @@ TEST(ElementLayoutWrap, WordsJoinAndLongWordsContinue) {
   EXPECT_EQ(texts, QStringList({"um dois", "tres", "1234567890", "12345 fim", "da linha"}));
 }
 
+// The plain greedy wrapping, measuring every candidate line whole (time
+// quadratic in a paragraph's length): on text of one-character clusters the
+// fast wrapping gives exactly its lines and widths.
+std::vector<TWrappedLine> Greedy(const QString& paragraph, const QFont& font, double width) {
+  std::vector<TWrappedLine> lines;
+  QString line;
+  for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    if (Width(candidate, font) <= width) {
+      line = candidate;
+      continue;
+    }
+    if (!line.isEmpty()) lines.push_back({line, Width(line, font), false});
+    line = word;
+    while (Width(line, font) > width && line.size() > 1) {
+      qsizetype fit = 1;
+      while (fit < line.size() && Width(line.left(fit + 1), font) <= width) ++fit;
+      lines.push_back({line.left(fit), Width(line.left(fit), font), false});
+      line = line.mid(fit);
+    }
+  }
+  lines.push_back({line, Width(line, font), true});
+  return lines;
+}
+
+TEST(ElementLayoutWrap, SameLinesAsTheGreedyWrappingThatMeasuresEveryLineWhole) {
+  QString longWord;
+  for (int i = 0; i < 1500; ++i) longWord += QLatin1Char("abcdefghijWMil0123."[i % 19]);
+  const QString texts[] = {
+      QStringLiteral("Pagável em qualquer banco até o vencimento; depois, só no Sicredi. ").repeated(12),
+      QStringLiteral("Não receber após 30 dias do vencimento.  Multa de 2,00% e juros de 0,033% ao dia. "
+                     "supercalifragilisticexpialidocious AV To WA Ty ")
+          .repeated(6),
+      longWord + QStringLiteral(" fim ") + longWord.left(700),
+  };
+  const QFont fonts[] = {
+      ReportFont(QStringLiteral("Arial"), 9, false, false),
+      ReportFont(QStringLiteral("Courier New"), 10, false, false),
+      ReportFont(QStringLiteral("Times New Roman"), 11, true, false),
+  };
+  for (const QString& text : texts) {
+    for (const QFont& font : fonts) {
+      for (double width : {40.0, 101.5, 300.0, 557.0}) {
+        SCOPED_TRACE(font.family().toStdString() + " " + std::to_string(width) + " " + text.left(20).toStdString());
+        const auto expected = Greedy(text, font, width);
+        const auto lines = WrapText(text, font, width, false);
+        ASSERT_EQ(lines.size(), expected.size());
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+          EXPECT_EQ(lines[i].text, expected[i].text) << "line " << i;
+          EXPECT_DOUBLE_EQ(lines[i].width, expected[i].width) << "line " << i;
+          EXPECT_EQ(lines[i].paragraphEnd, expected[i].paragraphEnd) << "line " << i;
+        }
+      }
+    }
+  }
+}
+
 struct CasoAgrupamento {
   const char* nome;
   QString texto;
