@@ -257,20 +257,19 @@ std::vector<TWrappedLine> WrapText(const QString& text, const QFont& font, doubl
   const QFontMetricsF metrics(font);
   auto measure = [&](const QString& s) { return metrics.horizontalAdvance(s) / kTextScale; };
   std::vector<TWrappedLine> lines;
-  auto push = [&](const QString& s, bool end) { lines.push_back({s, measure(s), end}); };
+  auto push = [&](const QString& s, double w, bool end) { lines.push_back({s, w, end}); };
   const QStringList paragraphs = text.split(QLatin1Char('\n'));
   for (QString paragraph : paragraphs) {
     if (paragraph.endsWith(QLatin1Char('\r'))) paragraph.chop(1);
     const double whole = measure(paragraph);
     if (oneLine || whole <= width) {
-      lines.push_back({paragraph, whole, true});
+      push(paragraph, whole, true);
       continue;
     }
     const std::vector<qsizetype> bounds = Clusters(paragraph);
     auto piece = [&](std::size_t from, std::size_t to) { return paragraph.mid(bounds[from], bounds[to] - bounds[from]); };
     QString line;
     double lineWidth = 0;
-    QString tail;  // the line's last cluster
     for (std::size_t first = 0; first + 1 < bounds.size();) {
       if (IsBlank(paragraph, bounds, first)) {
         ++first;
@@ -279,19 +278,19 @@ std::vector<TWrappedLine> WrapText(const QString& text, const QFont& font, doubl
       std::size_t last = first + 1;  // the word is the clusters [first, last)
       while (last + 1 < bounds.size() && !IsBlank(paragraph, bounds, last)) ++last;
       const QString word = piece(first, last);
-      // The line grows by a blank and the word: their width with the tail's
-      // kerning, less the tail, so the line is not measured again.
-      const double candidateWidth =
-          line.isEmpty() ? measure(word) : lineWidth + measure(tail + QLatin1Char(' ') + word) - measure(tail);
+      // The candidate line is measured whole: the faces and shapes of its
+      // characters depend on their neighbours (digits and blanks take the
+      // script before them). The time stays linear: what is measured is
+      // bounded by the words that fit on one line.
+      const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+      const double candidateWidth = measure(candidate);
       if (candidateWidth <= width) {
-        if (!line.isEmpty()) line += QLatin1Char(' ');
-        line += word;
+        line = candidate;
         lineWidth = candidateWidth;
-        tail = piece(last - 1, last);
         first = last;
         continue;
       }
-      if (!line.isEmpty()) push(line, false);
+      if (!line.isEmpty()) push(line, lineWidth, false);
       // The word opens a line; while it is wider than the line, the most of
       // its clusters that fit (at least one) go on a line of their own.
       line.clear();
@@ -303,14 +302,13 @@ std::vector<TWrappedLine> WrapText(const QString& text, const QFont& font, doubl
           line = piece(from, last);
           lineWidth = fitWidth;
         } else {
-          push(piece(from, from + fit), false);
+          push(piece(from, from + fit), fitWidth, false);
           from += fit;
         }
       }
-      tail = piece(last - 1, last);
       first = last;
     }
-    push(line, true);
+    push(line, lineWidth, true);
   }
   return lines;
 }

@@ -92,6 +92,9 @@ TEST(ElementLayoutWrap, SameLinesAsTheGreedyWrappingThatMeasuresEveryLineWhole) 
                      "supercalifragilisticexpialidocious AV To WA Ty ")
           .repeated(6),
       longWord + QStringLiteral(" fim ") + longWord.left(700),
+      // Digits and blanks after a Syriac or Myanmar letter take its script
+      // and face: a line's width is not the sum of its words'.
+      QString::fromUtf8("Multa de\u0720 2% @\u1020juros de 1% ao m\u00eas, ").repeated(8),
   };
   const QFont fonts[] = {
       ReportFont(QStringLiteral("Arial"), 9, false, false),
