@@ -134,7 +134,12 @@ inline const QString kURLTXIDObrigatorio = QStringLiteral("URL e TXID é obrigat
 inline const QString kEnviarNaoImplementado = QStringLiteral("Método Enviar não implementado no CobBoleto!");
 // The URL follows in double quotes.
 inline const QString kPixURLInvalida = QStringLiteral(
-    "URL do PIX inválida para o QR Code (até 77 caracteres ASCII sem espaços, sem \"https://\"): ");
+    "URL do PIX inválida para o QR Code (campo 25: de 1 a 77 caracteres ASCII sem espaços além do "
+    "protocolo, sem \"https://\"): ");
+// %1: the field's id, %2: what it holds; the value as given follows in
+// double quotes.
+inline const QString kPixCampoVazio =
+    QStringLiteral("Campo %1 do QR Code PIX (%2) sem nenhum caractere que o QR Code aceite: ");
 }  // namespace CobErros
 
 // Barcode of a title; the title's document number follows in double quotes.

@@ -4,7 +4,6 @@
 
 #include "boleto/CobBanco.h"
 #include "boleto/CobBoleto.h"
-#include "boleto/base/BrFormat.h"
 #include "boleto/base/Cp1252.h"
 #include "boleto/base/StringList.h"
 #include "boleto/base/Text.h"
@@ -66,25 +65,10 @@ QString CaminhoArquivoIni(const QString& ADiretorio, const QString& ANome) {
   return diretorio + (ANome.isEmpty() ? QStringLiteral("Retorno.ini") : ANome);
 }
 
-Money IniSecaoLeitor::Dinheiro(const QString& AChave, Money ADefault) const {
-  const std::optional<QString> valor = fDocumento.Valor(fSecao, AChave);
-  double numero = 0;
-  if (!valor || !TryStrToFloat(*valor, numero)) return ADefault;
-  try {
-    return Money::FromDouble(numero);
-  } catch (const ECobException& e) {
-    Recusar(AChave, e.Mensagem());
-  }
-}
-
 QStringList IniSecaoLeitor::Linhas(const QString& AChave) const {
   QString texto = Texto(AChave);
   texto.replace(QLatin1Char('|'), QStringLiteral("\r\n"));
   return SplitLines(texto);
-}
-
-void IniSecaoLeitor::Recusar(const QString& AChave, const QString& AMotivo) const {
-  throw ECobException(CobErros::kIniValorRecusado.arg(fSecao, AChave, AMotivo));
 }
 
 void ChecarBancoDefinido(TCobBoleto& ABoleto) {

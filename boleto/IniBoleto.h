@@ -4,12 +4,14 @@
 // IniLeitura.cpp, IniLeituraTitulo.cpp and IniGravacao.cpp share.
 //
 // Value forms of a key: text as written; integer (decimal, hexadecimal
-// after "0x"); Boolean (an integer, 0 False); number (decimal comma, no
-// grouping); money (a number kept with four decimals, halves to even);
-// date (dd/mm/yyyy); lines ("|" between lines). A missing key, or a value
-// that cannot be read in its form, gives the key's default. An integer that
-// stands for an enumeration must lie within it: another number is refused
-// with kIniValorRecusado, naming section, key and value.
+// after "0x"); Boolean (an integer, 0 False); number (decimal comma, the
+// whole part not grouped or grouped by points in threes); money (a number
+// kept with four decimals, halves to even);
+// date (dd/mm/yyyy); lines ("|" between lines). A missing key, or one
+// with an empty value, gives the key's default; a value that cannot be read
+// in its form is refused with kIniValorRecusado, naming section, key and
+// value (IniDocumento). An integer that stands for an enumeration must lie
+// within it: another number is refused the same way.
 #include <QString>
 #include <QStringList>
 
@@ -61,8 +63,9 @@ class IniSecaoLeitor {
   TDateTime Data(const QString& AChave, TDateTime ADefault) const {
     return fDocumento.LerData(fSecao, AChave, ADefault);
   }
-  // Raises kIniValorRecusado for a number beyond the range of money.
-  Money Dinheiro(const QString& AChave, Money ADefault) const;
+  Money Dinheiro(const QString& AChave, Money ADefault) const {
+    return fDocumento.LerDinheiro(fSecao, AChave, ADefault);
+  }
   // Empty when the key is missing.
   QStringList Linhas(const QString& AChave) const;
 
@@ -83,7 +86,9 @@ class IniSecaoLeitor {
   }
 
   // Raises kIniValorRecusado with this section, AChave and AMotivo.
-  [[noreturn]] void Recusar(const QString& AChave, const QString& AMotivo) const;
+  [[noreturn]] void Recusar(const QString& AChave, const QString& AMotivo) const {
+    IniDocumento::Recusar(fSecao, AChave, AMotivo);
+  }
 
  private:
   const IniDocumento& fDocumento;

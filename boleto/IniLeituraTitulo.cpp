@@ -183,7 +183,10 @@ bool LerIniConsultaAPI(const IniDocumento& ADocumento, TCobBoleto& ABoleto) {
   const QString indicador = QStringLiteral("IndicadorSituacaoBoleto");
   const QString situacao = s.Texto(indicador, QStringLiteral("0"));
   if (situacao == QStringLiteral("0")) throw ECobException(CobErros::kNenhumIndicadorSituacao);
-  filtro->SetindicadorSituacao(s.EnumeracaoDeNumero<TCobIndicadorSituacaoBoleto>(indicador, StrToInt64Def(situacao, 0)));
+  std::int64_t numeroSituacao = 0;
+  if (!TryStrToInt64(situacao, numeroSituacao))
+    s.Recusar(indicador, CobErros::kNumeroInteiroInvalido + u'"' + situacao + u'"');
+  filtro->SetindicadorSituacao(s.EnumeracaoDeNumero<TCobIndicadorSituacaoBoleto>(indicador, numeroSituacao));
 
   struct Periodo {
     const char* inicio;
@@ -202,9 +205,18 @@ bool LerIniConsultaAPI(const IniDocumento& ADocumento, TCobBoleto& ABoleto) {
     algumaData |= inicios[i] != QStringLiteral("0");
   }
   if (!algumaData) throw ECobException(CobErros::kNenhumaDataConsulta);
+  // "0" or nothing is no date; any other text must be one.
+  auto data = [&s](const char* AChave, const QString& ATexto) -> TDateTime {
+    TDateTime valor = 0;
+    if (ATexto.isEmpty() || ATexto == QStringLiteral("0")) return 0;
+    if (!TryStrToDate(ATexto, valor))
+      s.Recusar(QLatin1String(AChave), CobErros::kDataInvalida + u'"' + ATexto + u'"');
+    return valor;
+  };
   for (int i = 0; i < 3; ++i) {
-    periodos[i].periodo->SetDataInicio(StrToDateDef(inicios[i], 0));
-    periodos[i].periodo->SetDataFinal(StrToDateDef(s.Texto(QLatin1String(periodos[i].final), inicios[i]).trimmed(), 0));
+    periodos[i].periodo->SetDataInicio(data(periodos[i].inicio, inicios[i]));
+    periodos[i].periodo->SetDataFinal(
+        data(periodos[i].final, s.Texto(QLatin1String(periodos[i].final), inicios[i]).trimmed()));
   }
 
   filtro->SetcnpjCpfPagador(s.Texto(QStringLiteral("cnpjCpfPagador")));

@@ -7,23 +7,49 @@
 namespace cob {
 namespace {
 
-constexpr int kTamanhoNome = 25;
-constexpr int kTamanhoCidade = 15;
 constexpr int kTamanhoCEP = 8;
 // 99 characters of account information less "0014br.gov.bcb.pix" and "25LL".
 constexpr int kTamanhoURL = 77;
 
-QString TextoEMV(const QString& AValor, int ATamanho) {
+// Name and city: accents dropped, only printable ASCII, cut to the field's
+// size. A payer's bank refuses a payload where one of them is empty.
+struct CampoRecebedor {
+  const char* id;
+  const char* descricao;
+  QString TPixCobrancaDinamica::*valor;
+  int tamanho;
+};
+
+constexpr CampoRecebedor kCamposRecebedor[] = {
+    {"59", "nome do recebedor", &TPixCobrancaDinamica::NomeRecebedor, 25},
+    {"60", "cidade do recebedor", &TPixCobrancaDinamica::CidadeRecebedor, 15},
+};
+
+QString TextoEMV(const TPixCobrancaDinamica& ACobranca, const CampoRecebedor& ACampo) {
+  const QString& original = ACobranca.*ACampo.valor;
   QString texto;
-  for (QChar c : TiraAcentos(AValor.trimmed()))
+  for (QChar c : TiraAcentos(original.trimmed()))
     if (c.unicode() >= 0x20 && c.unicode() <= 0x7E) texto += c;
-  return texto.left(ATamanho).trimmed();
+  texto = texto.left(ACampo.tamanho).trimmed();
+  if (texto.isEmpty())
+    throw ECobException(CobErros::kPixCampoVazio.arg(QLatin1String(ACampo.id), QLatin1String(ACampo.descricao)) +
+                        u'"' + original + u'"');
+  return PixCampoEMV(QLatin1String(ACampo.id), texto);
 }
 
-QString SemProtocolo(const QString& AURL) {
-  const QString url = AURL.trimmed();
+// The URL without "https://"; raises kPixURLInvalida for one that would not
+// fit or that holds nothing beyond a protocol ("https://", "http://").
+QString URLEMV(const QString& AURL) {
+  QString url = AURL.trimmed();
   const QLatin1String https("https://");
-  return url.startsWith(https, Qt::CaseInsensitive) ? url.mid(https.size()) : url;
+  if (url.startsWith(https, Qt::CaseInsensitive)) url = url.mid(https.size());
+  bool ascii = true;
+  for (QChar c : url) ascii = ascii && c.unicode() > 0x20 && c.unicode() <= 0x7E;
+  const qsizetype protocolo = url.indexOf(QLatin1String("://"));
+  const bool soProtocolo = url.isEmpty() || (protocolo >= 0 && protocolo + 3 == url.size());
+  if (!ascii || soProtocolo || url.size() > kTamanhoURL)
+    throw ECobException(CobErros::kPixURLInvalida + u'"' + AURL + u'"');
+  return url;
 }
 
 }  // namespace
@@ -44,11 +70,9 @@ std::uint16_t PixCRC16(QByteArrayView ADados) {
 }
 
 QString PixBRCodeDinamico(const TPixCobrancaDinamica& ACobranca) {
-  const QString url = SemProtocolo(ACobranca.URL);
-  bool ascii = true;
-  for (QChar c : url) ascii = ascii && c.unicode() > 0x20 && c.unicode() <= 0x7E;
-  if (!ascii || url.size() > kTamanhoURL)
-    throw ECobException(CobErros::kPixURLInvalida + u'"' + ACobranca.URL + u'"');
+  const QString url = URLEMV(ACobranca.URL);
+  QString recebedor;
+  for (const CampoRecebedor& campo : kCamposRecebedor) recebedor += TextoEMV(ACobranca, campo);
 
   QString payload = PixCampoEMV(QStringLiteral("00"), QStringLiteral("01")) +
                     PixCampoEMV(QStringLiteral("01"), QStringLiteral("12")) +
@@ -57,9 +81,7 @@ QString PixBRCodeDinamico(const TPixCobrancaDinamica& ACobranca) {
                                     PixCampoEMV(QStringLiteral("25"), url)) +
                     PixCampoEMV(QStringLiteral("52"), QStringLiteral("0000")) +
                     PixCampoEMV(QStringLiteral("53"), QStringLiteral("986")) +
-                    PixCampoEMV(QStringLiteral("58"), QStringLiteral("BR")) +
-                    PixCampoEMV(QStringLiteral("59"), TextoEMV(ACobranca.NomeRecebedor, kTamanhoNome)) +
-                    PixCampoEMV(QStringLiteral("60"), TextoEMV(ACobranca.CidadeRecebedor, kTamanhoCidade)) +
+                    PixCampoEMV(QStringLiteral("58"), QStringLiteral("BR")) + recebedor +
                     PixCampoEMV(QStringLiteral("61"),
                                 PadLeft(OnlyNumber(ACobranca.CEP), kTamanhoCEP, QLatin1Char('0'))) +
                     PixCampoEMV(QStringLiteral("62"), PixCampoEMV(QStringLiteral("05"), QStringLiteral("***"))) +

@@ -35,9 +35,11 @@ struct TPixCobrancaDinamica {
 };
 
 // Raises ECobException (kPixURLInvalida, the URL appended in double quotes)
-// when the URL, without its "https://", is longer than the 77 characters
-// that fit in the account information field or holds a blank or a character
-// outside printable ASCII.
+// when the URL, without its "https://", is empty or nothing but a protocol
+// ("http://"), longer than the 77 characters that fit in the account
+// information field, or holds a blank or a character outside printable
+// ASCII; and kPixCampoVazio, naming field 59 or 60 and the value as given,
+// when the name or the city keeps no character after conversion.
 QString PixBRCodeDinamico(const TPixCobrancaDinamica& ACobranca);
 
 // One field: id, the length of the value in two digits, the value.

@@ -1,6 +1,8 @@
 #include "boleto/base/IniDocumento.h"
 
+#include "boleto/CobErros.h"
 #include "boleto/base/BrFormat.h"
+#include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
 
 namespace cob {
@@ -8,6 +10,8 @@ namespace cob {
 namespace {
 
 QString Dobrar(const QString& ANome) { return ANome.toCaseFolded(); }
+
+QString Aspas(const QString& AValor) { return QLatin1Char('"') + AValor + QLatin1Char('"'); }
 
 }  // namespace
 
@@ -69,9 +73,22 @@ QString IniDocumento::LerTexto(const QString& ASecao, const QString& AChave, con
   return Valor(ASecao, AChave).value_or(ADefault);
 }
 
+std::optional<QString> IniDocumento::ValorPreenchido(const QString& ASecao, const QString& AChave) const {
+  std::optional<QString> valor = Valor(ASecao, AChave);
+  if (valor && valor->isEmpty()) valor.reset();
+  return valor;
+}
+
+void IniDocumento::Recusar(const QString& ASecao, const QString& AChave, const QString& AMotivo) {
+  throw ECobException(CobErros::kIniValorRecusado.arg(ASecao, AChave, AMotivo));
+}
+
 int IniDocumento::LerInteiro(const QString& ASecao, const QString& AChave, int ADefault) const {
-  const std::optional<QString> valor = Valor(ASecao, AChave);
-  return valor ? StrToIntDef(*valor, ADefault) : ADefault;
+  const std::optional<QString> valor = ValorPreenchido(ASecao, AChave);
+  if (!valor) return ADefault;
+  int numero = 0;
+  if (!TryStrToInt(*valor, numero)) Recusar(ASecao, AChave, CobErros::kNumeroInteiroInvalido + Aspas(*valor));
+  return numero;
 }
 
 bool IniDocumento::LerBooleano(const QString& ASecao, const QString& AChave, bool ADefault) const {
@@ -79,14 +96,35 @@ bool IniDocumento::LerBooleano(const QString& ASecao, const QString& AChave, boo
 }
 
 double IniDocumento::LerNumero(const QString& ASecao, const QString& AChave, double ADefault) const {
-  const std::optional<QString> valor = Valor(ASecao, AChave);
+  const std::optional<QString> valor = ValorPreenchido(ASecao, AChave);
+  if (!valor) return ADefault;
   double numero = 0;
-  return valor && TryStrToFloat(*valor, numero) ? numero : ADefault;
+  if (TryStrToFloat(*valor, numero)) return numero;
+  Money agrupado;
+  if (TryStrToMoneyBr(*valor, agrupado)) return agrupado.ToDouble();
+  Recusar(ASecao, AChave, CobErros::kNumeroInvalido + Aspas(*valor));
+}
+
+Money IniDocumento::LerDinheiro(const QString& ASecao, const QString& AChave, Money ADefault) const {
+  const std::optional<QString> valor = ValorPreenchido(ASecao, AChave);
+  if (!valor) return ADefault;
+  double numero = 0;
+  Money dinheiro;
+  try {
+    if (TryStrToFloat(*valor, numero)) return Money::FromDouble(numero);
+  } catch (const ECobException& e) {
+    Recusar(ASecao, AChave, e.Mensagem());
+  }
+  if (!TryStrToMoneyBr(*valor, dinheiro)) Recusar(ASecao, AChave, CobErros::kValorMonetarioInvalido + Aspas(*valor));
+  return dinheiro;
 }
 
 TDateTime IniDocumento::LerData(const QString& ASecao, const QString& AChave, TDateTime ADefault) const {
-  const std::optional<QString> valor = Valor(ASecao, AChave);
-  return valor ? StrToDateDef(valor->trimmed(), ADefault) : ADefault;
+  const std::optional<QString> valor = ValorPreenchido(ASecao, AChave);
+  if (!valor) return ADefault;
+  TDateTime data = 0;
+  if (!TryStrToDate(*valor, data)) Recusar(ASecao, AChave, CobErros::kDataInvalida + Aspas(*valor));
+  return data;
 }
 
 void IniDocumento::GravarTexto(const QString& ASecao, const QString& AChave, const QString& AValor) {

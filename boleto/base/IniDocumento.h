@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "boleto/base/Dates.h"
+#include "boleto/base/Money.h"
 
 namespace cob {
 
@@ -38,15 +39,24 @@ class IniDocumento {
   // The value of the key, or nothing when the key is not in the section.
   std::optional<QString> Valor(const QString& ASecao, const QString& AChave) const;
 
-  // Typed reads: the default stands for a missing key and for a value that
-  // cannot be read in the form. Integers are decimal, or hexadecimal after
-  // "0x" or "$"; Booleans are integers, 0 False and anything else True;
-  // numbers have a decimal comma and no grouping; dates are dd/mm/yyyy.
+  // Typed reads. A missing key or an empty value gives the default; a value
+  // that cannot be read in its form is refused: ECobException with
+  // kIniValorRecusado, naming the section, the key and the value (never a
+  // silent default, since a value read as 0 or as today moves money).
+  // Integers are decimal, or hexadecimal after "0x" or "$"; Booleans are
+  // integers, 0 False and anything else True; numbers and money have a
+  // decimal comma, and their whole part is either not grouped or grouped by
+  // points in threes ("1500,5", "1.500,50"); money is kept with four
+  // decimals (halves to even); dates are dd/mm/yyyy (or dd/mm/yy).
   QString LerTexto(const QString& ASecao, const QString& AChave, const QString& ADefault) const;
   int LerInteiro(const QString& ASecao, const QString& AChave, int ADefault) const;
   bool LerBooleano(const QString& ASecao, const QString& AChave, bool ADefault) const;
   double LerNumero(const QString& ASecao, const QString& AChave, double ADefault) const;
+  Money LerDinheiro(const QString& ASecao, const QString& AChave, Money ADefault) const;
   TDateTime LerData(const QString& ASecao, const QString& AChave, TDateTime ADefault) const;
+
+  // Raises kIniValorRecusado naming ASecao, AChave and AMotivo.
+  [[noreturn]] static void Recusar(const QString& ASecao, const QString& AChave, const QString& AMotivo);
 
   void GravarTexto(const QString& ASecao, const QString& AChave, const QString& AValor);
 
@@ -68,6 +78,9 @@ class IniDocumento {
   };
 
   const Secao* AcharSecao(const QString& ASecao) const;
+  // The value to be read in a form: nothing when the key is missing or its
+  // value is empty.
+  std::optional<QString> ValorPreenchido(const QString& ASecao, const QString& AChave) const;
   Secao& SecaoParaGravar(const QString& ASecao);
   static void Acrescentar(Secao& ASecao, Linha ALinha);
 

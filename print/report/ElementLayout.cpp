@@ -5,10 +5,12 @@
 #include "print/report/TextShaping.h"
 
 #include <QFontMetricsF>
+#include <QTextBoundaryFinder>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace cob::report {
 
@@ -206,6 +208,60 @@ void AddGraphic(const TReportElement& element, TPrimitiveKind kind, const QRectF
   page.items.push_back(std::move(item));
 }
 
+// Offsets of the grapheme clusters of `text`, from 0 to its size: a line
+// is cut only there, never inside a surrogate pair or before a combining
+// mark.
+std::vector<qsizetype> Clusters(const QString& text) {
+  std::vector<qsizetype> bounds{0};
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) bounds.push_back(at);
+  if (bounds.back() != text.size()) bounds.push_back(text.size());
+  return bounds;
+}
+
+// Cluster `i` is a blank of its own, which separates words (a blank that
+// carries a combining mark is part of a word).
+bool IsBlank(const QString& text, const std::vector<qsizetype>& bounds, std::size_t i) {
+  return bounds[i + 1] - bounds[i] == 1 && text[bounds[i]] == QLatin1Char(' ');
+}
+
+// The most of `count` clusters (at least one) whose width, `measure(n)` for
+// the first n, stays within `width`; `fitWidth` receives it. Widths grow
+// with n: n doubles until a width is too large, then the last step is
+// halved, so the clusters measured stay within a few times those that fit
+// and a long word is broken in time proportional to its length (times a
+// logarithm), not its square.
+template <typename Measure>
+std::size_t Fitting(std::size_t count, double width, double& fitWidth, Measure measure) {
+  std::size_t fit = 0;
+  std::size_t over = count + 1;
+  for (std::size_t n = 1;; n = std::min(2 * n, count)) {
+    const double w = measure(n);
+    if (w > width) {
+      over = n;
+      break;
+    }
+    fit = n;
+    fitWidth = w;
+    if (n == count) return fit;
+  }
+  while (over - fit > 1) {
+    const std::size_t n = fit + (over - fit) / 2;
+    const double w = measure(n);
+    if (w > width) {
+      over = n;
+    } else {
+      fit = n;
+      fitWidth = w;
+    }
+  }
+  if (fit == 0) {
+    fit = 1;
+    fitWidth = measure(1);
+  }
+  return fit;
+}
+
 }  // namespace
 
 std::vector<TWrappedLine> WrapText(const QString& text, const QFont& font, double width, bool oneLine) {
@@ -221,26 +277,47 @@ std::vector<TWrappedLine> WrapText(const QString& text, const QFont& font, doubl
       push(paragraph, whole, true);
       continue;
     }
+    const std::vector<qsizetype> bounds = Clusters(paragraph);
+    auto piece = [&](std::size_t from, std::size_t to) { return paragraph.mid(bounds[from], bounds[to] - bounds[from]); };
     QString line;
     double lineWidth = 0;
-    for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    for (std::size_t first = 0; first + 1 < bounds.size();) {
+      if (IsBlank(paragraph, bounds, first)) {
+        ++first;
+        continue;
+      }
+      std::size_t last = first + 1;  // the word is the clusters [first, last)
+      while (last + 1 < bounds.size() && !IsBlank(paragraph, bounds, last)) ++last;
+      const QString word = piece(first, last);
+      // The candidate line is measured whole: the faces and shapes of its
+      // characters depend on their neighbours (digits and blanks take the
+      // script before them). The time stays linear: what is measured is
+      // bounded by the words that fit on one line.
       const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
       const double candidateWidth = measure(candidate);
       if (candidateWidth <= width) {
         line = candidate;
         lineWidth = candidateWidth;
+        first = last;
         continue;
       }
       if (!line.isEmpty()) push(line, lineWidth, false);
-      line = word;
-      lineWidth = measure(line);
-      while (lineWidth > width && line.size() > 1) {
-        qsizetype fit = 1;
-        while (fit < line.size() && measure(line.left(fit + 1)) <= width) ++fit;
-        push(line.left(fit), measure(line.left(fit)), false);
-        line = line.mid(fit);
-        lineWidth = measure(line);
+      // The word opens a line; while it is wider than the line, the most of
+      // its clusters that fit (at least one) go on a line of their own.
+      line.clear();
+      for (std::size_t from = first; line.isEmpty();) {
+        double fitWidth = 0;
+        const std::size_t fit =
+            Fitting(last - from, width, fitWidth, [&](std::size_t n) { return measure(piece(from, from + n)); });
+        if (from + fit == last) {
+          line = piece(from, last);
+          lineWidth = fitWidth;
+        } else {
+          push(piece(from, from + fit), fitWidth, false);
+          from += fit;
+        }
       }
+      first = last;
     }
     push(line, lineWidth, true);
   }

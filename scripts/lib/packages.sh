@@ -2,6 +2,7 @@
 # scripts; installs only what is missing, so a ready machine installs nothing.
 QUELVARO_PACKAGES=(
   build-essential cmake ninja-build pkg-config git
+  clang libclang-rt-dev
   qt6-base-dev libqt6sql6-mysql
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libzip-dev libqrencode-dev libjpeg62-turbo-dev

@@ -128,6 +128,50 @@ TEST(PixBRCodeDinamico, UrlThatCannotBeEncodedIsRefused) {
   EXPECT_EQ(Campos(Campos(PixBRCodeDinamico(cobranca)).value("26")).value("25").size(), 77);
 }
 
+// A payer's bank refuses a payload with an empty name or city ("5900",
+// "6000") or with no location ("2500"): it is not built.
+TEST(PixBRCodeDinamico, EmptyFieldsAreRefusedNamingTheField) {
+  const QString nome = CobErros::kPixCampoVazio.arg("59", "nome do recebedor");
+  const QString cidade = CobErros::kPixCampoVazio.arg("60", "cidade do recebedor");
+  struct Caso {
+    const char* nome;
+    QString nomeRecebedor, cidadeRecebedor, url;
+    QString mensagem;  // empty: built
+  };
+  const Caso casos[] = {
+      {"empty name", "", "Canoas", kURL, nome + "\"\""},
+      {"blank name", "   ", "Canoas", kURL, nome + "\"   \""},
+      {"name of characters the QR code cannot take", QString::fromUtf8("€™"), "Canoas", kURL,
+       nome + QString::fromUtf8("\"€™\"")},
+      {"empty city", "Sindicato", "", kURL, cidade + "\"\""},
+      {"city of characters the QR code cannot take", "Sindicato", QString::fromUtf8("東京"), kURL,
+       cidade + QString::fromUtf8("\"東京\"")},
+      {"no URL", "Sindicato", "Canoas", "", CobErros::kPixURLInvalida + "\"\""},
+      {"only the protocol", "Sindicato", "Canoas", "https://", CobErros::kPixURLInvalida + "\"https://\""},
+      {"only the protocol, upper case and blanks", "Sindicato", "Canoas", " HTTPS:// ",
+       CobErros::kPixURLInvalida + "\" HTTPS:// \""},
+      {"only another protocol", "Sindicato", "Canoas", "http://", CobErros::kPixURLInvalida + "\"http://\""},
+      {"one letter left of each", QString::fromUtf8("É€"), QString::fromUtf8("東a"), "https://x", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    QString mensagem;
+    QString payload;
+    try {
+      payload = PixBRCodeDinamico({c.nomeRecebedor, c.cidadeRecebedor, "90000000", c.url});
+    } catch (const ECobException& e) {
+      mensagem = e.Mensagem();
+    }
+    EXPECT_EQ(mensagem, c.mensagem);
+    if (c.mensagem.isEmpty()) {
+      const QMap<QString, QString> campos = Campos(payload);
+      EXPECT_EQ(campos.value("59"), "E");
+      EXPECT_EQ(campos.value("60"), "a");
+      EXPECT_EQ(Campos(campos.value("26")).value("25"), "x");
+    }
+  }
+}
+
 // Renders the payload as a QR code with libqrencode into a grey-map image
 // and reads it back with zbarimg, a decoder that shares nothing with us.
 TEST(PixBRCodeDinamico, ReadBackByAnIndependentDecoder) {

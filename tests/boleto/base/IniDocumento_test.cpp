@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+
+#include "boleto/CobErros.h"
+#include "boleto/IniTeste.h"
+#include "boleto/base/Error.h"
 
 namespace {
 
@@ -56,52 +61,71 @@ TEST(IniDocumento, ParsesSectionsKeysAndValues) {
   EXPECT_FALSE(d.ExisteSecao("Titulo1"));
 }
 
-TEST(IniDocumento, TypedReadsFallBackToTheDefault) {
+TEST(IniDocumento, TypedReadsTakeTheDefaultOrRefuse) {
   const IniDocumento d(QStringLiteral(
       "[S]\nInt=42\nNeg=-7\nHex=0x1F\nDolar=$10\nTexto=abc\nVazio=\nGrande=99999999999\n"
-      "Num=1234,5\nPonto=1234.5\nGrupo=1.234,5\nExp=1,5E3\n"
+      "Num=1234,5\nPonto=1234.5\nGrupo=1.234,5\nExp=1,5E3\nDinheiro=R$ 1.234,56\nMeioCentavo=0,00005\n"
       "Data=05/03/2024\nDataCurta= 5/3/2024 \nDataRuim=31/02/2024\nDataIso=2024-03-05\n"));
-  struct CasoInteiro {
+  const QString sem = QStringLiteral("(recusado)");
+  // The value read, or sem when it is refused with the message naming
+  // section, key and value.
+  auto lido = [&](const char* AChave, const QString& AMotivo, const std::function<QString()>& ALer) {
+    try {
+      return ALer();
+    } catch (const ECobException& e) {
+      EXPECT_EQ(e.Mensagem(), CobErros::kIniValorRecusado.arg("S", AChave, AMotivo + u'"' +
+                                                              d.Valor("S", AChave).value_or("?") + u'"'));
+      return sem;
+    }
+  };
+  struct Caso {
     const char* chave;
-    int esperado;
+    QString inteiro, numero, dinheiro, data;
   };
-  const CasoInteiro inteiros[] = {
-      {"Int", 42}, {"Neg", -7}, {"Hex", 31}, {"Dolar", 16},
-      {"Texto", 99}, {"Vazio", 99}, {"Grande", 99}, {"Falta", 99},
+  const QString marco = teste::D(cob::EncodeDate(2024, 3, 5));
+  const QString padrao = QStringLiteral("padrão");
+  const Caso casos[] = {
+      {"Int", "42", "42", "42", sem},
+      {"Neg", "-7", "-7", "-7", sem},
+      {"Hex", "31", sem, sem, sem},
+      {"Dolar", "16", sem, sem, sem},
+      {"Texto", sem, sem, sem, sem},
+      {"Vazio", padrao, padrao, padrao, padrao},  // present, but empty: the default
+      {"Falta", padrao, padrao, padrao, padrao},
+      {"Grande", sem, "99999999999", "99999999999", sem},
+      {"Num", sem, "1234.5", "1234.5", sem},
+      {"Ponto", sem, sem, sem, sem},  // a decimal point is no Brazilian number
+      {"Grupo", sem, "1234.5", "1234.5", sem},
+      {"Exp", sem, "1500", "1500", sem},
+      {"Dinheiro", sem, "1234.56", "1234.56", sem},
+      {"MeioCentavo", sem, "5e-05", "0", sem},  // money keeps four decimals, halves to even
+      {"Data", sem, sem, sem, marco},
+      {"DataCurta", sem, sem, sem, marco},
+      {"DataRuim", sem, sem, sem, sem},
+      {"DataIso", sem, sem, sem, sem},
   };
-  for (const CasoInteiro& c : inteiros) {
+  const double kPadrao = -1;
+  auto n = [&](double v) { return v == kPadrao ? padrao : teste::N(v); };
+  for (const Caso& c : casos) {
     SCOPED_TRACE(c.chave);
-    EXPECT_EQ(d.LerInteiro("S", c.chave, 99), c.esperado);
+    EXPECT_EQ(lido(c.chave, CobErros::kNumeroInteiroInvalido,
+                   [&] { return n(d.LerInteiro("S", c.chave, int(kPadrao))); }),
+              c.inteiro);
+    EXPECT_EQ(lido(c.chave, CobErros::kNumeroInvalido, [&] { return n(d.LerNumero("S", c.chave, kPadrao)); }),
+              c.numero);
+    EXPECT_EQ(lido(c.chave, CobErros::kValorMonetarioInvalido,
+                   [&] { return n(d.LerDinheiro("S", c.chave, cob::Money::FromDouble(kPadrao)).ToDouble()); }),
+              c.dinheiro);
+    EXPECT_EQ(lido(c.chave, CobErros::kDataInvalida, [&] {
+                const cob::TDateTime data = d.LerData("S", c.chave, kPadrao);
+                return data == kPadrao ? padrao : teste::D(data);
+              }),
+              c.data);
   }
   EXPECT_TRUE(d.LerBooleano("S", "Neg", false));
   EXPECT_TRUE(d.LerBooleano("S", "Int", false));
-  EXPECT_TRUE(d.LerBooleano("S", "Texto", true));   // not a number: default
+  EXPECT_TRUE(d.LerBooleano("S", "Vazio", true));
   EXPECT_FALSE(d.LerBooleano("S", "Falta", false));
-
-  struct CasoNumero {
-    const char* chave;
-    double esperado;
-  };
-  const CasoNumero numeros[] = {
-      {"Num", 1234.5}, {"Exp", 1500}, {"Ponto", -1}, {"Grupo", -1}, {"Vazio", -1}, {"Falta", -1},
-  };
-  for (const CasoNumero& c : numeros) {
-    SCOPED_TRACE(c.chave);
-    EXPECT_DOUBLE_EQ(d.LerNumero("S", c.chave, -1), c.esperado);
-  }
-
-  const cob::TDateTime marco = cob::EncodeDate(2024, 3, 5);
-  struct CasoData {
-    const char* chave;
-    cob::TDateTime esperado;
-  };
-  const CasoData datas[] = {
-      {"Data", marco}, {"DataCurta", marco}, {"DataRuim", -1}, {"DataIso", -1}, {"Vazio", -1}, {"Falta", -1},
-  };
-  for (const CasoData& c : datas) {
-    SCOPED_TRACE(c.chave);
-    EXPECT_EQ(d.LerData("S", c.chave, -1), c.esperado);
-  }
   EXPECT_EQ(d.LerTexto("S", "Falta", "padrão"), "padrão");
   EXPECT_EQ(d.LerTexto("S", "Vazio", "padrão"), "");
 }

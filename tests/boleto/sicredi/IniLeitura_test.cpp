@@ -129,7 +129,7 @@ TEST(IniLeitura, CedenteKindsOfPersonDocumentAndEmission) {
       {"TipoInscricao=7", pJuridica, 1, tbCliEmite},                // any other value
       {"TipoDocumento=0", pJuridica, 1, tbCliEmite},
       {"TipoDocumento=1", pJuridica, 2, tbCliEmite},
-      {"TipoDocumento=x", pJuridica, 1, tbCliEmite},                // not a number: unchanged
+      {"TipoDocumento=", pJuridica, 1, tbCliEmite},                 // empty: unchanged
       {"ResponEmissao=2", pJuridica, 1, tbBancoReemite},            // as the writer names it
       {"ResponEmissao=2\nRespEmis=4", pJuridica, 1, tbBancoPreEmite},
   };
@@ -295,12 +295,12 @@ TEST(IniLeitura, QueryFilterRefusalsAndDates) {
   TCobBoletoWSFiltroConsulta* f = boleto.Configuracoes()->WebService()->Filtro();
   f->SetcontaCaucao(9);
   f->dataRegistro()->SetDataInicio(5);
-  EXPECT_TRUE(boleto.LerArqIni("[ConsultaAPI]\nIndicadorSituacaoBoleto=abc\nDataInicioVencimento=05/03/2024\n"
-                               "DataInicioMovimento=xx\n"));
-  EXPECT_EQ(f->indicadorSituacao(), isbNenhum);  // not a number: 0
+  EXPECT_TRUE(boleto.LerArqIni("[ConsultaAPI]\nIndicadorSituacaoBoleto=2\nDataInicioVencimento=05/03/2024\n"
+                               "DataInicioMovimento=0\nDataFinalMovimento=\n"));
+  EXPECT_EQ(f->indicadorSituacao(), isbBaixado);
   EXPECT_EQ(f->dataVencimento()->DataInicio(), cob::EncodeDate(2024, 3, 5));
   EXPECT_EQ(f->dataVencimento()->DataFinal(), cob::EncodeDate(2024, 3, 5));
-  EXPECT_EQ(f->dataMovimento()->DataInicio(), 0);  // not a date: 0
+  EXPECT_EQ(f->dataMovimento()->DataInicio(), 0);  // "0" and nothing are no date
   EXPECT_EQ(f->dataMovimento()->DataFinal(), 0);
   EXPECT_EQ(f->dataRegistro()->DataInicio(), 0);
   EXPECT_EQ(f->contaCaucao(), 0);
@@ -345,21 +345,112 @@ TEST(IniLeitura, NumbersOutsideTheirEnumerationAreRefused) {
             recusa("Cedente", "LAYOUTBOL", "11", "TCobBolLayOut", "10"));
 }
 
-TEST(IniLeitura, UnreadableValuesTakeTheDefault) {
+TEST(IniLeitura, EmptyValuesTakeTheDefault) {
   cob::FixedClock relogio(kAgora);
   TCobBoleto boleto;
-  boleto.LerArqIni(kSicredi + "[Titulo1]\nNumeroDocumento=1\nValorDocumento=1.500,00\nVencimento=31/02/2024\n"
-                              "Aceite=sim\nValorMoraJuros=\nDiasDeProtesto=x\nMultaValorFixo=talvez\n"
-                              "TipoPagamento=\nSacado.Pessoa=0x\n");
+  boleto.LerArqIni(kSicredi + "[Titulo1]\nNumeroDocumento=1\nValorDocumento=\nVencimento=\nAceite=\n"
+                              "ValorMoraJuros=\nDiasDeProtesto=\nMultaValorFixo=\nTipoPagamento=\nSacado.Pessoa=\n"
+                              "DataDesconto=\n");
   const TCobTitulo* t = boleto.ListadeBoletos()->Items(0);
   EXPECT_EQ(t->ValorDocumento(), cob::Money());
   EXPECT_EQ(t->Vencimento(), kAgora);
+  EXPECT_EQ(t->DataDesconto(), 0);
   EXPECT_EQ(t->Aceite(), atNao);
   EXPECT_EQ(t->ValorMoraJuros(), 0);
   EXPECT_EQ(t->DiasDeProtesto(), 0);
   EXPECT_FALSE(t->MultaValorFixo());
   EXPECT_EQ(t->TipoPagamento(), tpNao_Aceita_Valor_Divergente);
   EXPECT_EQ(t->Sacado()->Pessoa(), pOutras);
+}
+
+// A value that is there but is not a value of its form would otherwise
+// become R$ 0,00, today or 0, and a boleto of R$ 0,00 would be issued.
+TEST(IniLeitura, UnreadableValuesAreRefused) {
+  struct Caso {
+    const char* secao;
+    const char* chave;
+    const char* valor;
+    const QString& motivo;
+  };
+  const Caso casos[] = {
+      {"Titulo1", "ValorDocumento", "150.50", CobErros::kValorMonetarioInvalido},  // decimal point
+      {"Titulo1", "ValorDocumento", "15O,50", CobErros::kValorMonetarioInvalido},  // letter O among the digits
+      {"Titulo1", "ValorDocumento", "1.50,00", CobErros::kValorMonetarioInvalido},  // points not in threes
+      {"Titulo1", "ValorDocumento", "1,500,00", CobErros::kValorMonetarioInvalido},
+      {"Titulo1", "ValorAbatimento", "R$", CobErros::kValorMonetarioInvalido},
+      {"Titulo1", "ValorMaxPagamento", "abc", CobErros::kValorMonetarioInvalido},
+      {"Titulo1", "ValorMoraJuros", "2.5", CobErros::kNumeroInvalido},
+      {"Titulo1", "PercentualMulta", "2%", CobErros::kNumeroInvalido},
+      {"Titulo1", "Vencimento", "31/02/2024", CobErros::kDataInvalida},  // no such day
+      {"Titulo1", "Vencimento", "2024-07-15", CobErros::kDataInvalida},  // not the dd/mm/yyyy form
+      {"Titulo1", "DataDocumento", "15/07/2024 10:00", CobErros::kDataInvalida},
+      {"Titulo1", "DataDesconto", "0", CobErros::kDataInvalida},
+      {"Titulo1", "DiasDeProtesto", "x", CobErros::kNumeroInteiroInvalido},
+      {"Titulo1", "Parcela", "1,5", CobErros::kNumeroInteiroInvalido},
+      {"Titulo1", "Aceite", "sim", CobErros::kNumeroInteiroInvalido},
+      {"Titulo1", "MultaValorFixo", "talvez", CobErros::kNumeroInteiroInvalido},
+      {"Titulo1", "Sacado.Pessoa", "0x", CobErros::kNumeroInteiroInvalido},
+      {"Titulo1", "QtdeParcelas", "99999999999", CobErros::kNumeroInteiroInvalido},  // beyond an integer
+      {"Cedente", "TipoDocumento", "x", CobErros::kNumeroInteiroInvalido},
+      {"Banco", "CNAB", "400a", CobErros::kNumeroInteiroInvalido},
+      {"BoletoConfig", "Homologacao", "True", CobErros::kNumeroInteiroInvalido},
+      {"WEBSERVICE", "Ambiente", "producao", CobErros::kNumeroInteiroInvalido},
+      {"NFe1", "ValorNFe", "10.5", CobErros::kValorMonetarioInvalido},
+      {"NFe1", "EmissaoNFe", "32/01/2024", CobErros::kDataInvalida},
+      {"ConsultaAPI", "IndicadorSituacaoBoleto", "abc", CobErros::kNumeroInteiroInvalido},
+      {"ConsultaAPI", "DataInicioVencimento", "05-03-2024", CobErros::kDataInvalida},
+      {"ConsultaAPI", "DataFinalVencimento", "31/04/2024", CobErros::kDataInvalida},
+      {"ConsultaAPI", "ContaCaucao", "12a", CobErros::kNumeroInteiroInvalido},
+  };
+  for (const Caso& c : casos) {
+    const QString secao = QString::fromUtf8(c.secao);
+    const QString linha = QString::fromUtf8(c.chave) + u'=' + QString::fromUtf8(c.valor) + u'\n';
+    SCOPED_TRACE(linha.toStdString());
+    // The key's section, with what else it needs to be read.
+    QString ini = kSicredi;
+    if (secao == "Titulo1") {
+      ini += "[Titulo1]\nNumeroDocumento=1\n" + linha;
+    } else if (secao == "NFe1") {
+      ini += "[Titulo1]\nNumeroDocumento=1\n[NFe1]\nChaveNFe=K1\n" + linha;
+    } else if (secao == "ConsultaAPI") {
+      // The first of a key written twice counts.
+      ini += "[ConsultaAPI]\n" + linha + "IndicadorSituacaoBoleto=1\nDataInicioVencimento=05/03/2024\n";
+    } else {
+      ini += u'[' + secao + "]\n" + linha;
+    }
+    TCobBoleto boleto;
+    EXPECT_EQ(MensagemDe([&] { boleto.LerArqIni(ini); }),
+              CobErros::kIniValorRecusado.arg(secao, QString::fromUtf8(c.chave),
+                                              c.motivo + u'"' + QString::fromUtf8(c.valor) + u'"'));
+  }
+}
+
+// Money and numbers in the Brazilian form, grouped by points or not, read
+// as they did; the grouped form no longer gives R$ 0,00.
+TEST(IniLeitura, MoneyInTheBrazilianForm) {
+  struct Caso {
+    const char* valor;
+    std::int64_t dezMilesimos;  // of a real
+  };
+  const Caso casos[] = {
+      {"1.500,50", 15005000},  // grouped by thousands
+      {"1500,50", 15005000},
+      {"1.234.567,8", 12345678000},
+      {"1.500", 15000000},     // a point followed by three digits groups them
+      {"150", 1500000},
+      {" 2,5E2 ", 2500000},    // exponent, as the number reader takes it
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.valor);
+    TCobBoleto boleto;
+    boleto.LerArqIni(kSicredi + "[Titulo1]\nNumeroDocumento=1\nValorDocumento=" + QString::fromUtf8(c.valor) +
+                     "\nValorAbatimento=" + QString::fromUtf8(c.valor) + "\nPercentualMulta=" +
+                     QString::fromUtf8(c.valor) + "\n");
+    const TCobTitulo* t = boleto.ListadeBoletos()->Items(0);
+    EXPECT_EQ(t->ValorDocumento().TenThousandths(), c.dezMilesimos);
+    EXPECT_EQ(t->ValorAbatimento().TenThousandths(), c.dezMilesimos);
+    EXPECT_DOUBLE_EQ(t->PercentualMulta(), double(c.dezMilesimos) / 10000);
+  }
 }
 
 TEST(IniLeitura, NoRollBackAfterAFailure) {
