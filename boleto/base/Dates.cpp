@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <mutex>
 
 #include "boleto/CobErros.h"
@@ -79,7 +80,32 @@ TDateTime Combine(qint64 day, qint64 msec) {
   return day < 0 ? static_cast<double>(day) - time : static_cast<double>(day) + time;
 }
 
-TDateTime SystemNow() { return FromQDateTime(QDateTime::currentDateTime()); }
+// The local date and time of the system clock. Qt reads the zone data again
+// on every conversion to local time (a file look-up each time), so each
+// thread keeps the local day and time of the second it converted last; a
+// reading within that second adds its milliseconds. Offsets change only at
+// whole seconds, so the result is the one a full conversion gives.
+TDateTime SystemNow() {
+  struct TSegundo {
+    qint64 Segundo = std::numeric_limits<qint64>::min();
+    qint64 Dia = 0;
+    qint64 MsDoDia = 0;
+    bool Valido = false;
+  };
+  thread_local TSegundo ultimo;
+  const qint64 agora = QDateTime::currentMSecsSinceEpoch();
+  const qint64 segundo = agora >= 0 ? agora / 1000 : (agora - 999) / 1000;
+  if (segundo != ultimo.Segundo) {
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(segundo * 1000, Qt::LocalTime);
+    const TDateTime data = local.isValid() ? FromQDate(local.date()) : 0;
+    ultimo.Segundo = segundo;
+    ultimo.Valido = local.isValid() && (data != 0 || local.date() == QDate(1899, 12, 30));
+    ultimo.Dia = static_cast<qint64>(data);
+    ultimo.MsDoDia = ultimo.Valido ? local.time().msecsSinceStartOfDay() : 0;
+  }
+  if (!ultimo.Valido) return 0;
+  return Combine(ultimo.Dia, ultimo.MsDoDia + (agora - segundo * 1000));
+}
 
 std::mutex gClockMutex;
 std::function<TDateTime()> gClock;
