@@ -65,8 +65,8 @@ class TRemessaEmBytes {
     }
   }
 
-  void Acrescentar(const QString& AItem) {
-    fLista.append(AItem);
+  void Acrescentar(QString&& AItem) {
+    fLista.append(std::move(AItem));
     Escrever();
   }
 

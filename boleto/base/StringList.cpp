@@ -3,6 +3,10 @@
 #include <QFile>
 #include <QSaveFile>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "boleto/CobErros.h"
 #include "boleto/base/Cp1252.h"
 #include "boleto/base/Error.h"
@@ -24,15 +28,29 @@ namespace {
 
 constexpr int kBlock = 16;
 
-// Whether a block holds only printable ASCII (0x20 to 0x7F).
-bool PlainBlock(const char16_t* in) {
+// Writes the 16 characters at in as 16 bytes when all are printable ASCII
+// (0x20 to 0x7F), the bulk of a record; otherwise writes nothing and
+// returns false.
+bool NarrowPlainBlock(const char16_t* in, char* out) {
+#if defined(__SSE2__)
+  // c - 0x20, read without sign, is below 0x60 for a printable character;
+  // shifted by 0x8000 the test becomes a signed comparison.
+  const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+  const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + 8));
+  const __m128i shift = _mm_set1_epi16(static_cast<short>(0x8000 - 0x20));
+  const __m128i last = _mm_set1_epi16(static_cast<short>(0x5F - 0x8000));
+  const __m128i special = _mm_or_si128(_mm_cmpgt_epi16(_mm_add_epi16(low, shift), last),
+                                       _mm_cmpgt_epi16(_mm_add_epi16(high, shift), last));
+  if (_mm_movemask_epi8(special) != 0) return false;
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_packus_epi16(low, high));
+  return true;
+#else
   unsigned special = 0;
   for (int k = 0; k < kBlock; ++k) special |= static_cast<unsigned>(in[k] - 0x20u >= 0x60u);
-  return special == 0;
-}
-
-void NarrowBlock(const char16_t* __restrict in, char* __restrict out) {
+  if (special != 0) return false;
   for (int k = 0; k < kBlock; ++k) out[k] = static_cast<char>(in[k]);
+  return true;
+#endif
 }
 
 }  // namespace
@@ -46,10 +64,7 @@ void AppendLineBytes(QByteArray& bytes, QStringView line, bool stripAccents) {
   const char16_t* in = line.utf16();
   const char16_t* const end = in + line.size();
   while (in != end) {
-    // Blocks of printable ASCII, the bulk of a record, are copied as they
-    // are; the test and the copy of a block compile to vector code.
-    while (end - in >= kBlock && PlainBlock(in)) {
-      NarrowBlock(in, out);
+    while (end - in >= kBlock && NarrowPlainBlock(in, out)) {
       in += kBlock;
       out += kBlock;
     }

@@ -128,10 +128,11 @@ QString UpperCase(QString&& text) {
   unsigned lower = 0;
   for (qsizetype i = 0; i < text.size(); ++i) lower |= static_cast<unsigned>(static_cast<char16_t>(in[i] - u'a') < 26u);
   if (lower == 0) return std::move(text);
-  QChar* c = text.data();
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const char16_t u = c[i].unicode();
-    c[i] = QChar(static_cast<char16_t>(u - u'a') < 26 ? static_cast<char16_t>(u - (u'a' - u'A')) : u);
+  char16_t* c = reinterpret_cast<char16_t*>(text.data());
+  const qsizetype size = text.size();
+  for (qsizetype i = 0; i < size; ++i) {
+    const char16_t u = c[i];
+    c[i] = static_cast<char16_t>(u - u'a') < 26 ? static_cast<char16_t>(u - (u'a' - u'A')) : u;
   }
   return std::move(text);
 }

@@ -73,9 +73,64 @@ void EscreverNumero(QChar* ADestino, std::int64_t AValor, int ATamanho, TPreench
   EscreverTexto(ADestino, QStringView(digitos + inicio, 24 - inicio), ATamanho, APreenchimento);
 }
 
+// Two or four decimal digits of a part of a date, zero-filled.
+char16_t* Digitos(char16_t* ADestino, int AValor, int ADigitos) {
+  for (int k = ADigitos - 1; k >= 0; --k) {
+    ADestino[k] = static_cast<char16_t>(u'0' + AValor % 10);
+    AValor /= 10;
+  }
+  return ADestino + ADigitos;
+}
+
+// The usual patterns of records, runs of dd, mm, yy, yyyy, hh, nn and ss in
+// lower case with nothing between them (mm after hh would be minutes),
+// written here; false for any other pattern or a date before day 0, which
+// the general formatting does.
+bool DataNumerica(const char* AFormato, TDateTime AValor, char16_t* ATexto, qsizetype& ATamanho) {
+  if (!(AValor >= 0) || AValor > 2958466) return false;
+  int ano = 0, mes = 0, dia = 0, hora = 0, minuto = 0, segundo = 0, milissegundo = 0;
+  bool decodificada = false;
+  bool depoisDaHora = false;
+  char16_t* saida = ATexto;
+  for (const char* p = AFormato; *p != '\0';) {
+    const char letra = *p;
+    int corrida = 1;
+    while (p[corrida] == letra) ++corrida;
+    const bool dois = corrida == 2;
+    if (!(dois || (letra == 'y' && corrida == 4)) || saida - ATexto > 24) return false;
+    if (!decodificada) {
+      DecodeDate(AValor, ano, mes, dia);
+      DecodeTime(AValor, hora, minuto, segundo, milissegundo);
+      decodificada = true;
+    }
+    switch (letra) {
+      case 'd': saida = Digitos(saida, dia, 2); break;
+      case 'm':
+        if (depoisDaHora) return false;
+        saida = Digitos(saida, mes, 2);
+        break;
+      case 'y': saida = dois ? Digitos(saida, ano % 100, 2) : Digitos(saida, ano, 4); break;
+      case 'h': saida = Digitos(saida, hora, 2); break;
+      case 'n': saida = Digitos(saida, minuto, 2); break;
+      case 's': saida = Digitos(saida, segundo, 2); break;
+      default: return false;
+    }
+    depoisDaHora = letra == 'h';
+    p += corrida;
+  }
+  ATamanho = saida - ATexto;
+  return true;
+}
+
 // The date in the row's pattern, filled or cut like a text.
 void EscreverData(QChar* ADestino, const char* AFormato, TDateTime AValor, int ATamanho,
                   TPreenchimento APreenchimento) {
+  char16_t numerica[32];
+  qsizetype tamanhoNumerica = 0;
+  if (DataNumerica(AFormato, AValor, numerica, tamanhoNumerica)) {
+    EscreverTexto(ADestino, QStringView(numerica, tamanhoNumerica), ATamanho, APreenchimento);
+    return;
+  }
   // One text per thread holds the formatted date; its memory is reused.
   thread_local QString data;
   data.resize(0);
@@ -93,23 +148,23 @@ void EscreverCampo(QChar* ADestino, const char* ANome, int ATamanho, TPreenchime
                    TTipoCampo ATipo, const char* AFormato, const TValorCampo& AValor) {
   switch (ATipo) {
     case TTipoCampo::Texto:
-      if (const auto* texto = std::get_if<QString>(&AValor))
+      if (const auto* texto = AValor.Texto())
         return EscreverTexto(ADestino, *texto, ATamanho, APreenchimento);
       break;
     case TTipoCampo::Numero:
-      if (const auto* numero = std::get_if<std::int64_t>(&AValor))
+      if (const auto* numero = AValor.Numero())
         return EscreverNumero(ADestino, *numero, ATamanho, APreenchimento);
       break;
     case TTipoCampo::Data:
-      if (const auto* data = std::get_if<TData>(&AValor))
+      if (const auto* data = AValor.Data())
         return EscreverData(ADestino, AFormato, data->Valor, ATamanho, APreenchimento);
       break;
     case TTipoCampo::Centavos:
-      if (const auto* valor = std::get_if<Money>(&AValor))
+      if (const auto* valor = AValor.Dinheiro())
         return EscreverNumero(ADestino, valor->ToCentavos(), ATamanho, APreenchimento);
       // Zero, the usual amount of an optional field, needs no decimal
       // conversion.
-      if (const auto* valor = std::get_if<double>(&AValor))
+      if (const auto* valor = AValor.Real())
         return EscreverNumero(ADestino, *valor == 0 ? 0 : ToCentavos(*valor), ATamanho, APreenchimento);
       break;
   }
@@ -119,11 +174,24 @@ void EscreverCampo(QChar* ADestino, const char* ANome, int ATamanho, TPreenchime
 void EscreverFixo(QChar* ADestino, const char* ANome, int ATamanho, TPreenchimento APreenchimento,
                   TTipoCampo ATipo, const char* AFixo) {
   if (ATipo != TTipoCampo::Texto) FalhaTipo(ANome);
-  const TAscii<64> fixo(AFixo);
-  if (fixo.Ok())
-    EscreverTexto(ADestino, fixo.Vista(), ATamanho, APreenchimento);
-  else
+  if (!AFixo) AFixo = "";
+  // Fixed values are short plain ASCII: read in place.
+  qsizetype tamanho = 0;
+  while (AFixo[tamanho] != '\0' && static_cast<unsigned char>(AFixo[tamanho]) < 0x80) ++tamanho;
+  if (AFixo[tamanho] != '\0') {
     EscreverTexto(ADestino, QString::fromUtf8(AFixo), ATamanho, APreenchimento);
+    return;
+  }
+  if (ATamanho <= 0) return;
+  const qsizetype usados = std::min<qsizetype>(tamanho, ATamanho);
+  const qsizetype falta = ATamanho - usados;
+  QChar* texto = ADestino;
+  if (APreenchimento != TPreenchimento::BrancosDireita) {
+    std::fill_n(ADestino, falta, APreenchimento == TPreenchimento::ZerosEsquerda ? QLatin1Char('0') : QLatin1Char(' '));
+    texto += falta;
+  }
+  for (qsizetype k = 0; k < usados; ++k) texto[k] = QLatin1Char(AFixo[k]);
+  if (APreenchimento == TPreenchimento::BrancosDireita) std::fill_n(ADestino + usados, falta, QLatin1Char(' '));
 }
 
 QString FormatarCampo(const char* ANome, int ATamanho, TPreenchimento APreenchimento, TTipoCampo ATipo,

@@ -44,8 +44,35 @@ struct TData {
   TDateTime Valor = 0;
 };
 
-// The value of one field. Centavos take a Money or a double amount.
-using TValorCampo = std::variant<QString, std::int64_t, TData, Money, double>;
+// The value of one field, as a source gives it. A text the source names (a
+// member of the context or of a title) is read where it is, with no copy; a
+// text the source makes is kept here. Centavos take a Money or a double
+// amount.
+class TValorCampo {
+ public:
+  TValorCampo(const QString& ATexto) : fValor(&ATexto) {}
+  TValorCampo(QString&& ATexto) : fValor(std::move(ATexto)) {}
+  // A constant temporary cannot be moved from and would be gone before the
+  // field is written.
+  TValorCampo(const QString&&) = delete;
+  TValorCampo(std::int64_t ANumero) : fValor(ANumero) {}
+  TValorCampo(TData AData) : fValor(AData) {}
+  TValorCampo(Money AValor) : fValor(AValor) {}
+  TValorCampo(double AValor) : fValor(AValor) {}
+
+  // The value of each kind, or null when it is of another kind.
+  const QString* Texto() const {
+    if (const auto* emprestado = std::get_if<const QString*>(&fValor)) return *emprestado;
+    return std::get_if<QString>(&fValor);
+  }
+  const std::int64_t* Numero() const { return std::get_if<std::int64_t>(&fValor); }
+  const TData* Data() const { return std::get_if<TData>(&fValor); }
+  const Money* Dinheiro() const { return std::get_if<Money>(&fValor); }
+  const double* Real() const { return std::get_if<double>(&fValor); }
+
+ private:
+  std::variant<const QString*, QString, std::int64_t, TData, Money, double> fValor;
+};
 
 struct TSemContexto {};
 

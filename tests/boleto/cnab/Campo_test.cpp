@@ -69,14 +69,14 @@ QString CampoPelosAuxiliares(int ATamanho, TP APreenchimento, TT ATipo, const ch
   };
   switch (ATipo) {
     case TT::Texto:
-      return preencher(std::get<QString>(AValor));
+      return preencher(*AValor.Texto());
     case TT::Numero:
-      return numero(std::get<std::int64_t>(AValor));
+      return numero(*AValor.Numero());
     case TT::Data:
-      return preencher(cob::FormatDateTime(QString::fromUtf8(AFormato), std::get<TData>(AValor).Valor));
+      return preencher(cob::FormatDateTime(QString::fromUtf8(AFormato), AValor.Data()->Valor));
     case TT::Centavos:
-      if (const auto* valor = std::get_if<cob::Money>(&AValor)) return numero(valor->ToCentavos());
-      return numero(cob::ToCentavos(std::get<double>(AValor)));
+      if (const auto* valor = AValor.Dinheiro()) return numero(valor->ToCentavos());
+      return numero(cob::ToCentavos(*AValor.Real()));
   }
   return QString();
 }
