@@ -103,6 +103,11 @@ TEST(CnabCampo, EveryFieldIsWhatThePaddingHelpersMakeOfItsValue) {
       {TT::Data, "ddmmyy", TData{cob::EncodeDateTime(2024, 7, 5, 9, 8, 7)}},
       {TT::Data, "yyyymmdd", TData{cob::EncodeDate(2000, 2, 29)}},
       {TT::Data, "hhnnss", TData{cob::EncodeDateTime(2024, 12, 31, 23, 59, 59, 999)}},
+      {TT::Data, "hhmmss", TData{cob::EncodeDateTime(2024, 7, 5, 9, 8, 7)}},  // mm after hh: minutes
+      {TT::Data, "yyyddmmyyyyy", TData{cob::EncodeDate(2024, 7, 5)}},          // runs of three and five
+      {TT::Data, "ddddmm", TData{cob::EncodeDate(2024, 7, 5)}},                // a weekday name
+      {TT::Data, "ddmmyyyyhhnnss", TData{cob::EncodeDate(2024, 2, 29) + (86400000 - 0.4) / 86400000}},  // rounds to the next day
+      {TT::Data, "ddmmyyyy", TData{-1.25}},
       {TT::Data, "dd/mm/yyyy hh:mm", TData{-1.25}},  // before day 0
       {TT::Data, "'em' d 'de' mmmm", TData{cob::EncodeDate(9999, 12, 31)}},
       {TT::Data, "dd \xC3\xA0s hh", TData{cob::EncodeDateTime(2024, 7, 5, 9, 0, 0)}},  // a pattern beyond ASCII
