@@ -44,10 +44,10 @@ struct TData {
   TDateTime Valor = 0;
 };
 
-// The value of one field, as a source gives it. A text the source names (a
-// member of the context or of a title) is read where it is, with no copy; a
-// text the source makes is kept here. Centavos take a Money or a double
-// amount.
+// The value of one field, as a source gives it. A text the source names,
+// which lives on after the call (a member of the context or of a title), is
+// read where it is, with no copy; a text the source makes is kept here.
+// Centavos take a Money or a double amount.
 class TValorCampo {
  public:
   TValorCampo(const QString& ATexto) : fValor(&ATexto) {}
