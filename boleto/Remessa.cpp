@@ -19,10 +19,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 #include "boleto/CobBanco.h"
 #include "boleto/CobBoleto.h"
 #include "boleto/CobErros.h"
@@ -57,14 +53,6 @@ class TRemessaEmBytes {
       : fRemoverAcentos(ARemoverAcentos) {
     fLista.reserve(ATitulos + 2);
     fBytes.reserve(AReservaBytes);
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-    // The bytes of a large file are written once from start to end: whole
-    // huge pages spare the system a page fault every 4 KB.
-    constexpr quintptr kPaginaGrande = 2 * 1024 * 1024;
-    const quintptr inicio = (reinterpret_cast<quintptr>(fBytes.data()) + kPaginaGrande - 1) & ~(kPaginaGrande - 1);
-    const quintptr fim = (reinterpret_cast<quintptr>(fBytes.data()) + fBytes.capacity()) & ~(kPaginaGrande - 1);
-    if (fim > inicio) madvise(reinterpret_cast<void*>(inicio), fim - inicio, MADV_HUGEPAGE);
-#endif
   }
 
   QStringList& Lista() { return fLista; }
