@@ -70,6 +70,22 @@ class TRemessaEmBytes {
     Escrever();
   }
 
+  // Before title AFeitos (counted from 0) of ATitulos. After the first
+  // titles, and whenever the room left may not hold two more, room for the
+  // rest of the file at the mean size of the titles so far and a quarter
+  // more: room never written costs no memory, while bytes that outgrow
+  // their block late are held twice while they move.
+  void PrepararTitulo(qsizetype AFeitos, qsizetype ATitulos) {
+    constexpr qsizetype kTitulosDaEstimativa = 64;
+    if (AFeitos == 0) {
+      fInicioTitulos = fBytes.size();
+      return;
+    }
+    const qsizetype media = (fBytes.size() - fInicioTitulos) / AFeitos;
+    if (AFeitos != kTitulosDaEstimativa && fBytes.capacity() - fBytes.size() >= 2 * media + 4096) return;
+    fBytes.reserve(fBytes.size() + (ATitulos - AFeitos) * media / 4 * 5 + 2 * media + 8192);
+  }
+
   QByteArray& Bytes() { return fBytes; }
 
  private:
@@ -77,6 +93,7 @@ class TRemessaEmBytes {
   QStringList fLista;
   qsizetype fEscritos = 0;
   QByteArray fBytes;
+  qsizetype fInicioTitulos = 0;  // the bytes before the first title
 };
 
 // NomeArqRemessa in DirArqRemessa, or the name the bank rules choose.
@@ -101,12 +118,16 @@ QByteArray BytesDaRemessa(const TCobBoleto& ABoleto, int ANumeroRemessa) {
 
   if (cnab240) {
     remessa.Acrescentar(banco->GerarRegistroHeader240(ANumeroRemessa));
-    for (int i = 0; i < quantidade; ++i) remessa.Acrescentar(banco->GerarRegistroTransacao240(titulos->Items(i)));
+    for (int i = 0; i < quantidade; ++i) {
+      remessa.PrepararTitulo(i, quantidade);
+      remessa.Acrescentar(banco->GerarRegistroTransacao240(titulos->Items(i)));
+    }
     remessa.Acrescentar(banco->GerarRegistroTrailler240(lista));
   } else {
     banco->GerarRegistroHeader400(ANumeroRemessa, lista);
     remessa.Escrever();
     for (int i = 0; i < quantidade; ++i) {
+      remessa.PrepararTitulo(i, quantidade);
       banco->GerarRegistroTransacao400(titulos->Items(i), lista);
       remessa.Escrever();
     }
