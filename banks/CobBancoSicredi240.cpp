@@ -431,9 +431,9 @@ QString Registro(std::span<const cob::cnab::TCampo<TContexto>> ACampos, const TC
 }
 
 int IndiceNaLista(const TListadeBoletos* ALista, const TCobTitulo* ATitulo) {
-  for (int i = 0; i < ALista->Count(); ++i)
-    if (ALista->Items(i) == ATitulo) return i;
-  throw ECobException(CobErros::kTituloForaDaLista.arg(ATitulo->NumeroDocumento()));
+  const int indice = ALista->IndexOf(ATitulo);
+  if (indice < 0) throw ECobException(CobErros::kTituloForaDaLista.arg(ATitulo->NumeroDocumento()));
+  return indice;
 }
 
 }  // namespace

@@ -43,6 +43,19 @@ void TListadeBoletos::Delete(int AIndex) {
 
 void TListadeBoletos::Clear() { fItens.clear(); }
 
+int TListadeBoletos::IndexOf(const TCobTitulo* ATitulo) const {
+  const std::size_t total = fItens.size();
+  const std::size_t inicio = fUltimoEncontrado + 1 < total ? fUltimoEncontrado + 1 : 0;
+  for (std::size_t k = 0; k < total; ++k) {
+    const std::size_t i = inicio + k < total ? inicio + k : inicio + k - total;
+    if (fItens[i].get() == ATitulo) {
+      fUltimoEncontrado = i;
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
 // ---------------------------------------------------------------------------
 // TCobBoleto
 

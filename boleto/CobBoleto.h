@@ -41,10 +41,16 @@ class TListadeBoletos {
   void SetItems(int AIndex, TCobTitulo* ATitulo);
   void Delete(int AIndex);
   void Clear();
+  // The index of ATitulo, or -1 when it is not in the list. The search
+  // starts after the title found last, so that asking for the titles in
+  // list order finds each one at once.
+  int IndexOf(const TCobTitulo* ATitulo) const;
 
  private:
   void ChecarIndice(int AIndex) const;
   std::vector<std::unique_ptr<TCobTitulo>> fItens;
+  // The index IndexOf found last; at first none, so the search starts at 0.
+  mutable std::size_t fUltimoEncontrado = static_cast<std::size_t>(-1);
 };
 
 class TCobBoleto : public TComponent {

@@ -229,12 +229,7 @@ void TCobTitulo::CarregaLogoEmp(TCobPicture& PictureLogo) const {
     PictureLogo.LoadFromFile(fArquivoLogoEmp);
 }
 
-int TCobTitulo::IndiceNaLista() const {
-  const TListadeBoletos* lista = fCobBoleto->ListadeBoletos();
-  for (int i = 0; i < lista->Count(); ++i)
-    if (lista->Items(i) == this) return i;
-  return -1;
-}
+int TCobTitulo::IndiceNaLista() const { return fCobBoleto->ListadeBoletos()->IndexOf(this); }
 
 void TCobTitulo::ChecarImpressaoIndividual() const {
   if (!fCobBoleto->CobBoletoFC()) throw ECobException(CobErros::kSemCobBoletoFC);

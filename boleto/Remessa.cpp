@@ -8,7 +8,13 @@
 // list themselves (numbering them from its count); CNAB 240 writers return
 // text, one item per call, several records joined by CR LF, so that the
 // trailer is asked for with 1 + (number of titles) items in the list.
-#include <QBuffer>
+//
+// The file's bytes are built once, as the records come: after every call the
+// list's new items go straight into the bytes (Windows-1252, accents
+// stripped or substituted on the way, CR LF after every record) and are
+// emptied, so that the list keeps its count, which is all the writers read
+// of it, but not the text of a whole file. The bytes are written in one
+// piece at the end.
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -16,10 +22,8 @@
 #include "boleto/CobBanco.h"
 #include "boleto/CobBoleto.h"
 #include "boleto/CobErros.h"
-#include "boleto/base/Cp1252.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/StringList.h"
-#include "boleto/base/Text.h"
 
 namespace {
 
@@ -32,14 +36,6 @@ QString CaminhoNaPasta(const QString& APasta, const QString& ANome) {
 
 QString Aspas(const QString& ATexto) { return QLatin1Char('"') + ATexto + QLatin1Char('"'); }
 
-// The records in the file's character set: accents stripped, or every
-// character that Windows-1252 cannot hold turned into its substitute. The
-// text is split again, so CNAB 240 items become one line per record.
-QStringList AjustarCaracteres(const QStringList& ARemessa, bool ARemoverAcentos) {
-  const QString texto = cob::JoinLines(ARemessa);
-  return cob::SplitLines(ARemoverAcentos ? cob::TiraAcentos(texto) : cob::FromCp1252(cob::ToCp1252(texto)));
-}
-
 // Writes AConteudo to AArquivo through a temporary file in the same folder,
 // renamed over AArquivo only when everything was written.
 void GravarArquivo(const QString& AArquivo, const QByteArray& AConteudo) {
@@ -50,6 +46,97 @@ void GravarArquivo(const QString& AArquivo, const QByteArray& AConteudo) {
   }
 }
 
+// The list the writers append to and the bytes of the file so far.
+class TRemessaEmBytes {
+ public:
+  TRemessaEmBytes(bool ARemoverAcentos, qsizetype ATitulos, qsizetype AReservaBytes)
+      : fRemoverAcentos(ARemoverAcentos) {
+    fLista.reserve(ATitulos + 2);
+    fBytes.reserve(AReservaBytes);
+  }
+
+  QStringList& Lista() { return fLista; }
+
+  // The items added since the last call go into the bytes and are emptied.
+  void Escrever() {
+    for (; fEscritos < fLista.size(); ++fEscritos) {
+      cob::AppendLineBytes(fBytes, fLista[fEscritos], fRemoverAcentos);
+      fLista[fEscritos] = QString();
+    }
+  }
+
+  void Acrescentar(QString&& AItem) {
+    fLista.append(std::move(AItem));
+    Escrever();
+  }
+
+  // Before title AFeitos (counted from 0) of ATitulos. After the first
+  // titles, and whenever the room left may not hold two more, room for the
+  // rest of the file at the mean size of the titles so far and a quarter
+  // more: room never written costs no memory, while bytes that outgrow
+  // their block late are held twice while they move.
+  void PrepararTitulo(qsizetype AFeitos, qsizetype ATitulos) {
+    constexpr qsizetype kTitulosDaEstimativa = 64;
+    if (AFeitos == 0) {
+      fInicioTitulos = fBytes.size();
+      return;
+    }
+    const qsizetype media = (fBytes.size() - fInicioTitulos) / AFeitos;
+    if (AFeitos != kTitulosDaEstimativa && fBytes.capacity() - fBytes.size() >= 2 * media + 4096) return;
+    fBytes.reserve(fBytes.size() + (ATitulos - AFeitos) * media / 4 * 5 + 2 * media + 8192);
+  }
+
+  QByteArray& Bytes() { return fBytes; }
+
+ private:
+  bool fRemoverAcentos;
+  QStringList fLista;
+  qsizetype fEscritos = 0;
+  QByteArray fBytes;
+  qsizetype fInicioTitulos = 0;  // the bytes before the first title
+};
+
+// NomeArqRemessa in DirArqRemessa, or the name the bank rules choose.
+QString NomeDaRemessa(const TCobBoleto& ABoleto) {
+  if (ABoleto.NomeArqRemessa().isEmpty()) return ABoleto.Banco()->CalcularNomeArquivoRemessa();
+  return CaminhoNaPasta(ABoleto.DirArqRemessa(), ABoleto.NomeArqRemessa());
+}
+
+// The file's bytes: the records the bank rules write for the titles of the
+// list, in the file's character set.
+QByteArray BytesDaRemessa(const TCobBoleto& ABoleto, int ANumeroRemessa) {
+  TCobBanco* banco = ABoleto.Banco();
+  const TListadeBoletos* titulos = ABoleto.ListadeBoletos();
+  const int quantidade = titulos->Count();
+  const bool cnab240 = ABoleto.LayoutRemessa() == c240;
+  // Room for the fewest records per title of the layout and some slack;
+  // more records make the bytes grow.
+  const qsizetype reserva =
+      (cnab240 ? (3 * qsizetype{quantidade} + 4) * 242 : (qsizetype{quantidade} + 2) * 402) + 4096;
+  TRemessaEmBytes remessa(ABoleto.RemoveAcentosArqRemessa(), quantidade, reserva);
+  QStringList& lista = remessa.Lista();
+
+  if (cnab240) {
+    remessa.Acrescentar(banco->GerarRegistroHeader240(ANumeroRemessa));
+    for (int i = 0; i < quantidade; ++i) {
+      remessa.PrepararTitulo(i, quantidade);
+      remessa.Acrescentar(banco->GerarRegistroTransacao240(titulos->Items(i)));
+    }
+    remessa.Acrescentar(banco->GerarRegistroTrailler240(lista));
+  } else {
+    banco->GerarRegistroHeader400(ANumeroRemessa, lista);
+    remessa.Escrever();
+    for (int i = 0; i < quantidade; ++i) {
+      remessa.PrepararTitulo(i, quantidade);
+      banco->GerarRegistroTransacao400(titulos->Items(i), lista);
+      remessa.Escrever();
+    }
+    banco->GerarRegistroTrailler400(lista);
+    remessa.Escrever();
+  }
+  return std::move(remessa.Bytes());
+}
+
 }  // namespace
 
 QString TCobBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice* Stream) {
@@ -57,28 +144,16 @@ QString TCobBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice* Stream) {
   ChecarDadosObrigatorios();
   if (!Stream) throw ECobException(CobErros::kStreamNulo);
 
-  const QString nomeArquivo = fNomeArqRemessa.isEmpty() ? fBanco->CalcularNomeArquivoRemessa()
-                                                         : CaminhoNaPasta(fDirArqRemessa, fNomeArqRemessa);
-
-  QStringList remessa;
-  if (fLayoutRemessa == c240) {
-    remessa.append(fBanco->GerarRegistroHeader240(NumeroRemessa));
-    for (int i = 0; i < fListadeBoletos->Count(); ++i)
-      remessa.append(fBanco->GerarRegistroTransacao240(fListadeBoletos->Items(i)));
-    remessa.append(fBanco->GerarRegistroTrailler240(remessa));
-  } else {
-    fBanco->GerarRegistroHeader400(NumeroRemessa, remessa);
-    for (int i = 0; i < fListadeBoletos->Count(); ++i)
-      fBanco->GerarRegistroTransacao400(fListadeBoletos->Items(i), remessa);
-    fBanco->GerarRegistroTrailler400(remessa);
-  }
-
-  const QByteArray conteudo = cob::LinesToBytes(AjustarCaracteres(remessa, fRemoveAcentosArqRemessa));
+  const QString nomeArquivo = NomeDaRemessa(*this);
+  const QByteArray conteudo = BytesDaRemessa(*this, NumeroRemessa);
   if (Stream->write(conteudo) != conteudo.size())
     throw ECobException(CobErros::kRemessaNaoGravadaNoStream + Stream->errorString());
   return nomeArquivo;
 }
 
+// The steps of GerarRemessaStream (its checks run a second time after the
+// folder), with the bytes written to the file itself rather than through a
+// stream in memory.
 QString TCobBoleto::GerarRemessa(int NumeroRemessa) {
   if (fListadeBoletos->Count() == 0) throw ECobException(CobErros::kListaBoletosVazia);
   ChecarDadosObrigatorios();
@@ -89,10 +164,10 @@ QString TCobBoleto::GerarRemessa(int NumeroRemessa) {
       throw ECobException(CobErros::kDiretorioInvalido + QStringLiteral("\r\n") + fDirArqRemessa);
   }
 
-  QBuffer conteudo;
-  conteudo.open(QIODevice::WriteOnly);
-  const QString nomeArquivo = GerarRemessaStream(NumeroRemessa, &conteudo);
-  if (!nomeArquivo.isEmpty()) GravarArquivo(nomeArquivo, conteudo.data());
+  ChecarDadosObrigatorios();
+  const QString nomeArquivo = NomeDaRemessa(*this);
+  const QByteArray conteudo = BytesDaRemessa(*this, NumeroRemessa);
+  if (!nomeArquivo.isEmpty()) GravarArquivo(nomeArquivo, conteudo);
   return nomeArquivo;
 }
 

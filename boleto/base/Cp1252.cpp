@@ -19,8 +19,9 @@ char16_t CodePoint(unsigned char byte) {
   return byte >= 0x80 && byte <= 0x9F ? kHigh[byte - 0x80] : char16_t(byte);
 }
 
-// The byte of a character, or -1 when the code page has none.
-int ByteOf(char16_t c) {
+}  // namespace
+
+int ByteOfCp1252(char16_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return c;
   for (int i = 0; i < 32; ++i) {
     if (kHigh[i] == c) return 0x80 + i;
@@ -28,15 +29,13 @@ int ByteOf(char16_t c) {
   return -1;
 }
 
-}  // namespace
-
 QByteArray ToCp1252(const QString& text) {
   QByteArray out;
   out.reserve(text.size());
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
     if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) ++i;
-    const int byte = ByteOf(c.unicode());
+    const int byte = ByteOfCp1252(c.unicode());
     out.append(byte < 0 ? '?' : static_cast<char>(byte));
   }
   return out;

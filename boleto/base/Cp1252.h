@@ -13,6 +13,8 @@ namespace cob {
 // '?' (one per code point, so a surrogate pair gives one '?').
 QByteArray ToCp1252(const QString& text);
 QString FromCp1252(QByteArrayView bytes);
+// The byte of one character, or -1 when the code page has none.
+int ByteOfCp1252(char16_t c);
 
 // Text from file bytes: a UTF-8 BOM (EF BB BF) or a UTF-16 LE (FF FE) or BE
 // (FE FF) BOM selects that encoding and is dropped; without one the bytes

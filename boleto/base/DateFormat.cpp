@@ -18,8 +18,20 @@ const char* const kDiasCurtos[] = {"dom", "seg", "ter", "qua", "qui", "sex", "s�
 const char* const kDiasLongos[] = {"domingo", "segunda-feira", "terça-feira", "quarta-feira",
                                    "quinta-feira", "sexta-feira", "sábado"};
 
-QString Num(int value, int width) {
-  return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+// The number in decimal, zero-filled on the left to AWidth digits.
+void AppendNum(QString& out, int value, int width) {
+  if (value < 0) {
+    out += QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
+    return;
+  }
+  char16_t digits[12];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char16_t>(u'0' + value % 10);
+    value /= 10;
+  } while (value != 0);
+  for (int k = n; k < width; ++k) out += QLatin1Char('0');
+  while (n > 0) out += QChar(digits[--n]);
 }
 
 struct Parts {
@@ -27,32 +39,51 @@ struct Parts {
   bool hasTime;
 };
 
+void AppendShortDate(QString& out, const Parts& p) {
+  AppendNum(out, p.day, 2);
+  out += u'/';
+  AppendNum(out, p.month, 2);
+  out += u'/';
+  AppendNum(out, p.year, 4);
+}
+
+void AppendLongTime(QString& out, const Parts& p) {
+  AppendNum(out, p.hour, 2);
+  out += u':';
+  AppendNum(out, p.minute, 2);
+  out += u':';
+  AppendNum(out, p.second, 2);
+}
+
+// The lower case of a pattern character; plain ASCII, the usual case, is
+// done here.
+char16_t Lower(QChar c) {
+  const char16_t u = c.unicode();
+  if (u < 0x80) return u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u + (u'a' - u'A')) : u;
+  return c.toLower().unicode();
+}
+
 // Length of the run of ALetter (either case) starting at APos.
-int RunLength(const QString& pattern, qsizetype pos, char16_t letter) {
+int RunLength(QStringView pattern, qsizetype pos, char16_t letter) {
   int count = 0;
-  while (pos + count < pattern.size() && pattern[pos + count].toLower() == QChar(letter)) ++count;
+  while (pos + count < pattern.size() && Lower(pattern[pos + count]) == letter) ++count;
   return count;
 }
 
 }  // namespace
 
-QString FormatDateTime(const QString& pattern, TDateTime value) {
+void AppendDateTime(QString& out, QStringView pattern, TDateTime value) {
   Parts p{};
   DecodeDate(value, p.year, p.month, p.day);
   DecodeTime(value, p.hour, p.minute, p.second, p.msec);
   p.weekday = DayOfWeek(value);
   p.hasTime = p.hour != 0 || p.minute != 0 || p.second != 0 || p.msec != 0;
 
-  const QString shortDate = Num(p.day, 2) + u'/' + Num(p.month, 2) + u'/' + Num(p.year, 4);
-  const QString longTime =
-      Num(p.hour, 2) + u':' + Num(p.minute, 2) + u':' + Num(p.second, 2);
-
-  QString out;
   bool afterHour = false;  // the last date/time letter was an hour
   qsizetype i = 0;
   while (i < pattern.size()) {
     const QChar c = pattern[i];
-    const char16_t lower = c.toLower().unicode();
+    const char16_t lower = Lower(c);
     if (c == u'\'' || c == u'"') {
       const qsizetype close = pattern.indexOf(c, i + 1);
       const qsizetype end = close < 0 ? pattern.size() : close;
@@ -64,11 +95,11 @@ QString FormatDateTime(const QString& pattern, TDateTime value) {
     switch (lower) {
       case u'd':
         run = std::min(RunLength(pattern, i, u'd'), 6);
-        if (run == 1) out += QString::number(p.day);
-        else if (run == 2) out += Num(p.day, 2);
+        if (run == 1) AppendNum(out, p.day, 1);
+        else if (run == 2) AppendNum(out, p.day, 2);
         else if (run == 3) out += QString::fromUtf8(kDiasCurtos[p.weekday - 1]);
         else if (run == 4) out += QString::fromUtf8(kDiasLongos[p.weekday - 1]);
-        else if (run == 5) out += shortDate;
+        else if (run == 5) AppendShortDate(out, p);
         else out += QStringLiteral("%1 de %2 de %3")
                         .arg(p.day)
                         .arg(QString::fromUtf8(kMesesLongos[p.month - 1]))
@@ -78,11 +109,9 @@ QString FormatDateTime(const QString& pattern, TDateTime value) {
       case u'm':
         run = std::min(RunLength(pattern, i, u'm'), 4);
         if (afterHour && run <= 2) {
-          out += run == 1 ? QString::number(p.minute) : Num(p.minute, 2);
-        } else if (run == 1) {
-          out += QString::number(p.month);
-        } else if (run == 2) {
-          out += Num(p.month, 2);
+          AppendNum(out, p.minute, run);
+        } else if (run <= 2) {
+          AppendNum(out, p.month, run);
         } else if (run == 3) {
           out += QString::fromUtf8(kMesesCurtos[p.month - 1]);
         } else {
@@ -92,37 +121,48 @@ QString FormatDateTime(const QString& pattern, TDateTime value) {
         break;
       case u'y':
         run = std::min(RunLength(pattern, i, u'y'), 4);
-        out += run <= 2 ? Num(p.year % 100, 2) : Num(p.year, 4);
+        if (run <= 2) AppendNum(out, p.year % 100, 2);
+        else AppendNum(out, p.year, 4);
         afterHour = false;
         break;
       case u'h':
         run = std::min(RunLength(pattern, i, u'h'), 2);
-        out += run == 1 ? QString::number(p.hour) : Num(p.hour, 2);
+        AppendNum(out, p.hour, run);
         afterHour = true;
         break;
       case u'n':
         run = std::min(RunLength(pattern, i, u'n'), 2);
-        out += run == 1 ? QString::number(p.minute) : Num(p.minute, 2);
+        AppendNum(out, p.minute, run);
         afterHour = false;
         break;
       case u's':
         run = std::min(RunLength(pattern, i, u's'), 2);
-        out += run == 1 ? QString::number(p.second) : Num(p.second, 2);
+        AppendNum(out, p.second, run);
         afterHour = false;
         break;
       case u'z':
         run = std::min(RunLength(pattern, i, u'z'), 3);
-        out += run == 3 ? Num(p.msec, 3) : QString::number(p.msec);
+        AppendNum(out, p.msec, run == 3 ? 3 : 1);
         if (run == 2) run = 1;  // "zz" is two single "z"
         afterHour = false;
         break;
       case u't':
         run = std::min(RunLength(pattern, i, u't'), 2);
-        out += run == 1 ? Num(p.hour, 2) + u':' + Num(p.minute, 2) : longTime;
+        if (run == 1) {
+          AppendNum(out, p.hour, 2);
+          out += u':';
+          AppendNum(out, p.minute, 2);
+        } else {
+          AppendLongTime(out, p);
+        }
         afterHour = false;
         break;
       case u'c':
-        out += p.hasTime ? shortDate + u' ' + longTime : shortDate;
+        AppendShortDate(out, p);
+        if (p.hasTime) {
+          out += u' ';
+          AppendLongTime(out, p);
+        }
         afterHour = false;
         break;
       default:
@@ -131,6 +171,12 @@ QString FormatDateTime(const QString& pattern, TDateTime value) {
     }
     i += run;
   }
+}
+
+QString FormatDateTime(const QString& pattern, TDateTime value) {
+  QString out;
+  out.reserve(pattern.size() + 8);
+  AppendDateTime(out, pattern, value);
   return out;
 }
 

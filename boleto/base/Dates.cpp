@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
+#include <limits>
 #include <mutex>
 
 #include "boleto/CobErros.h"
@@ -80,19 +80,31 @@ TDateTime Combine(qint64 day, qint64 msec) {
   return day < 0 ? static_cast<double>(day) - time : static_cast<double>(day) + time;
 }
 
-// The local time from the C library: localtime_r reads the time zone once
-// per process, where QDateTime::currentDateTime() reads it again on every
-// call (a file lookup each time, which counts when every title of a large
-// return file asks for its processing date).
+// The local date and time of the system clock. Qt reads the zone data again
+// on every conversion to local time (a file look-up each time), so each
+// thread keeps the local day and time of the second it converted last; a
+// reading within that second adds its milliseconds. Offsets change only at
+// whole seconds, so the result is the one a full conversion gives.
 TDateTime SystemNow() {
-  timespec agora{};
-  clock_gettime(CLOCK_REALTIME, &agora);
-  tm local{};
-  if (!localtime_r(&agora.tv_sec, &local)) return FromQDateTime(QDateTime::currentDateTime());
-  TDateTime data = 0;
-  if (!TryEncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, data)) return 0;
-  const qint64 segundos = (local.tm_hour * 60 + local.tm_min) * 60 + std::min(local.tm_sec, 59);
-  return Combine(static_cast<qint64>(data), segundos * 1000 + agora.tv_nsec / 1000000);
+  struct TSegundo {
+    qint64 Segundo = std::numeric_limits<qint64>::min();
+    qint64 Dia = 0;
+    qint64 MsDoDia = 0;
+    bool Valido = false;
+  };
+  thread_local TSegundo ultimo;
+  const qint64 agora = QDateTime::currentMSecsSinceEpoch();
+  const qint64 segundo = agora >= 0 ? agora / 1000 : (agora - 999) / 1000;
+  if (segundo != ultimo.Segundo) {
+    const QDateTime local = QDateTime::fromMSecsSinceEpoch(segundo * 1000, Qt::LocalTime);
+    const TDateTime data = local.isValid() ? FromQDate(local.date()) : 0;
+    ultimo.Segundo = segundo;
+    ultimo.Valido = local.isValid() && (data != 0 || local.date() == QDate(1899, 12, 30));
+    ultimo.Dia = static_cast<qint64>(data);
+    ultimo.MsDoDia = ultimo.Valido ? local.time().msecsSinceStartOfDay() : 0;
+  }
+  if (!ultimo.Valido) return 0;
+  return Combine(ultimo.Dia, ultimo.MsDoDia + (agora - segundo * 1000));
 }
 
 std::mutex gClockMutex;

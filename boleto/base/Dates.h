@@ -68,6 +68,8 @@ TDateTime FromQDateTime(const QDateTime& dateTime);
 // the time is not 0), "/" and ":" as themselves, text in '...' or "..." as
 // is; any other character is copied. Names are Portuguese.
 QString FormatDateTime(const QString& pattern, TDateTime value);
+// The same text appended to AOut.
+void AppendDateTime(QString& out, QStringView pattern, TDateTime value);
 // dd/mm/yyyy.
 QString DateToStr(TDateTime value);
 

@@ -31,6 +31,16 @@ class LineReader {
 QStringList LinesFromBytes(const QByteArray& bytes);
 QByteArray LinesToBytes(const QStringList& lines);
 
+// Appends one item of a list of lines to bytes being written, as if the
+// list's text had been split into lines again first: Windows-1252 ('?' for
+// a character the code page lacks, one for a surrogate pair), every line
+// break inside the item (CR LF, CR or LF) written as CR LF, and CR LF after
+// the item. With stripAccents the letters lose their accents first
+// (TiraAcentos). Appending every item of a list L gives
+// LinesToBytes(SplitLines(JoinLines(L))), or the same of TiraAcentos of
+// the joined text.
+void AppendLineBytes(QByteArray& bytes, QStringView line, bool stripAccents);
+
 // Raises ECobException naming the file when it cannot be read.
 QByteArray LoadBytesFromFile(const QString& fileName);
 QStringList LoadLinesFromFile(const QString& fileName);

@@ -1,5 +1,7 @@
 #include "boleto/base/Text.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 
 #include "boleto/CobErros.h"
@@ -52,6 +54,18 @@ bool ParseInteger(const QString& text, std::int64_t min, std::int64_t max, std::
   return true;
 }
 
+// The base letter of a letter that decomposes into a letter and non-spacing
+// marks; any other character as it is. Surrogates are kept as they are.
+QChar TiraAcentoPelaDecomposicao(QChar c) {
+  if (c.unicode() < 0x80 || c.isSurrogate() || !c.isLetter()) return c;
+  const QString decomposed = QString(c).normalized(QString::NormalizationForm_D);
+  bool baseAndMarks = decomposed.size() > 1 && decomposed[0].isLetter();
+  for (qsizetype i = 1; baseAndMarks && i < decomposed.size(); ++i) {
+    baseAndMarks = decomposed[i].category() == QChar::Mark_NonSpacing;
+  }
+  return baseAndMarks ? decomposed[0] : c;
+}
+
 }  // namespace
 
 QString PadLeft(const QString& text, int width, QChar fill) {
@@ -73,38 +87,54 @@ QString IntToStrZero(std::int64_t value, int width) {
 }
 
 QString OnlyNumber(const QString& text) {
-  QString out;
-  out.reserve(text.size());
-  for (QChar c : text) {
-    if (c >= u'0' && c <= u'9') out += c;
-  }
+  const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+  if (std::all_of(text.begin(), text.end(), digit)) return text;  // the same text, shared
+  QString out(text.size(), Qt::Uninitialized);
+  out.truncate(std::copy_if(text.begin(), text.end(), out.data(), digit) - out.constData());
   return out;
+}
+
+QChar TiraAcento(QChar c) {
+  if (c.unicode() < 0x80) return c;
+  // The letters below U+0250 (Latin-1 and the Latin extensions, where the
+  // accented letters of names and addresses are) are looked up in a table
+  // made once by the rule below.
+  constexpr char16_t kFimTabela = 0x250;
+  static const auto tabela = [] {
+    std::array<char16_t, kFimTabela - 0x80> t{};
+    for (char16_t u = 0x80; u < kFimTabela; ++u) t[u - 0x80] = TiraAcentoPelaDecomposicao(QChar(u)).unicode();
+    return t;
+  }();
+  if (c.unicode() < kFimTabela) return QChar(tabela[c.unicode() - 0x80]);
+  return TiraAcentoPelaDecomposicao(c);
 }
 
 QString TiraAcentos(const QString& text) {
-  QString out;
-  out.reserve(text.size());
-  for (QChar c : text) {
-    if (c.unicode() < 0x80 || c.isSurrogate() || !c.isLetter()) {
-      out += c;
-      continue;
-    }
-    const QString decomposed = QString(c).normalized(QString::NormalizationForm_D);
-    bool baseAndMarks = decomposed.size() > 1 && decomposed[0].isLetter();
-    for (qsizetype i = 1; baseAndMarks && i < decomposed.size(); ++i) {
-      baseAndMarks = decomposed[i].category() == QChar::Mark_NonSpacing;
-    }
-    out += baseAndMarks ? decomposed[0] : c;
-  }
+  qsizetype i = 0;
+  while (i < text.size() && text[i].unicode() < 0x80) ++i;
+  if (i == text.size()) return text;  // nothing to strip: the same text, shared
+  QString out = text;
+  QChar* c = out.data();
+  for (; i < out.size(); ++i) c[i] = TiraAcento(c[i]);
   return out;
 }
 
-QString UpperCase(const QString& text) {
-  QString out = text;
-  for (QChar& c : out) {
-    if (c >= u'a' && c <= u'z') c = QChar(c.unicode() - (u'a' - u'A'));
+QString UpperCase(const QString& text) { return UpperCase(QString(text)); }
+
+QString UpperCase(QString&& text) {
+  // One pass tells whether anything changes, with no branch per character,
+  // so that a record already in capitals is returned as it is.
+  const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+  unsigned lower = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) lower |= static_cast<unsigned>(static_cast<char16_t>(in[i] - u'a') < 26u);
+  if (lower == 0) return std::move(text);
+  char16_t* c = reinterpret_cast<char16_t*>(text.data());
+  const qsizetype size = text.size();
+  for (qsizetype i = 0; i < size; ++i) {
+    const char16_t u = c[i];
+    c[i] = static_cast<char16_t>(u - u'a') < 26 ? static_cast<char16_t>(u - (u'a' - u'A')) : u;
   }
-  return out;
+  return std::move(text);
 }
 
 bool TryStrToInt(const QString& text, int& out) {

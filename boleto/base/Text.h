@@ -22,11 +22,15 @@ QString IntToStrZero(std::int64_t value, int width);
 QString OnlyNumber(const QString& text);
 
 // Letters with diacritics become their base letters ("ção" -> "cao",
-// "É" -> "E"); everything else is kept.
+// "É" -> "E"); everything else is kept, one character for one.
 QString TiraAcentos(const QString& text);
+// The same for one character (a surrogate is kept as it is).
+QChar TiraAcento(QChar c);
 
 // Upper-cases 'a'..'z' only; every other character is kept (file records).
+// A text passed as a temporary is changed in place.
 QString UpperCase(const QString& text);
+QString UpperCase(QString&& text);
 
 // 32-bit integers: blanks around dropped, optional sign, decimal digits,
 // or hexadecimal after "0x"/"0X"/"$" (sign allowed before it). Anything

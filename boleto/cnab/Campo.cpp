@@ -1,5 +1,9 @@
 #include "boleto/cnab/Campo.h"
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
 #include "boleto/CobErros.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
@@ -12,47 +16,189 @@ namespace {
   throw ECobException(CobErros::kCampoTipoIncompativel + QString::fromUtf8(ANome));
 }
 
-QString Preencher(const QString& ATexto, int ATamanho, TPreenchimento APreenchimento) {
-  switch (APreenchimento) {
-    case TPreenchimento::BrancosDireita:
-      return PadRight(ATexto, ATamanho);
-    case TPreenchimento::BrancosEsquerda:
-      return PadLeft(ATexto, ATamanho);
-    case TPreenchimento::ZerosEsquerda:
-      break;
+// ATexto filled to ATamanho (blanks after it, or blanks or zeros before it);
+// a longer text keeps its leftmost ATamanho characters.
+void EscreverTexto(QChar* ADestino, QStringView ATexto, int ATamanho, TPreenchimento APreenchimento) {
+  if (ATamanho <= 0) return;
+  const qsizetype usados = std::min<qsizetype>(ATexto.size(), ATamanho);
+  const qsizetype falta = ATamanho - usados;
+  if (APreenchimento == TPreenchimento::BrancosDireita) {
+    std::copy_n(ATexto.data(), usados, ADestino);
+    std::fill_n(ADestino + usados, falta, QLatin1Char(' '));
+  } else {
+    const QChar enchimento = APreenchimento == TPreenchimento::ZerosEsquerda ? QLatin1Char('0') : QLatin1Char(' ');
+    std::fill_n(ADestino, falta, enchimento);
+    std::copy_n(ATexto.data(), usados, ADestino + falta);
   }
-  return PadLeft(ATexto, ATamanho, QLatin1Char('0'));
 }
 
-QString FormatarNumero(std::int64_t AValor, int ATamanho, TPreenchimento APreenchimento) {
-  if (APreenchimento == TPreenchimento::ZerosEsquerda) return IntToStrZero(AValor, ATamanho);
-  return Preencher(QString::number(AValor), ATamanho, APreenchimento);
+// Up to N characters of plain ASCII held without a text of their own
+// (patterns and fixed values of the tables); Ok() is false for a longer
+// text or one with other characters.
+template <std::size_t N>
+struct TAscii {
+  explicit TAscii(const char* ATexto) {
+    if (!ATexto) return;
+    while (ATexto[Tamanho] != '\0') {
+      if (Tamanho == N || static_cast<unsigned char>(ATexto[Tamanho]) >= 0x80) {
+        Tamanho = -1;
+        return;
+      }
+      Texto[Tamanho] = static_cast<char16_t>(ATexto[Tamanho]);
+      ++Tamanho;
+    }
+  }
+  bool Ok() const { return Tamanho >= 0; }
+  QStringView Vista() const { return QStringView(Texto, Tamanho); }
+
+  char16_t Texto[N];
+  qsizetype Tamanho = 0;
+};
+
+// Whole numbers in decimal; zero-filled negative numbers keep their "-"
+// first (IntToStrZero).
+void EscreverNumero(QChar* ADestino, std::int64_t AValor, int ATamanho, TPreenchimento APreenchimento) {
+  if (AValor < 0 && APreenchimento == TPreenchimento::ZerosEsquerda) {
+    EscreverTexto(ADestino, IntToStrZero(AValor, ATamanho), ATamanho, APreenchimento);
+    return;
+  }
+  char16_t digitos[24];
+  int inicio = 24;
+  std::uint64_t resto = AValor < 0 ? 0 - static_cast<std::uint64_t>(AValor) : static_cast<std::uint64_t>(AValor);
+  do {
+    digitos[--inicio] = static_cast<char16_t>(u'0' + resto % 10);
+    resto /= 10;
+  } while (resto != 0);
+  if (AValor < 0) digitos[--inicio] = u'-';
+  EscreverTexto(ADestino, QStringView(digitos + inicio, 24 - inicio), ATamanho, APreenchimento);
+}
+
+// Two or four decimal digits of a part of a date, zero-filled.
+char16_t* Digitos(char16_t* ADestino, int AValor, int ADigitos) {
+  for (int k = ADigitos - 1; k >= 0; --k) {
+    ADestino[k] = static_cast<char16_t>(u'0' + AValor % 10);
+    AValor /= 10;
+  }
+  return ADestino + ADigitos;
+}
+
+// The usual patterns of records, runs of dd, mm, yy, yyyy, hh, nn and ss in
+// lower case with nothing between them (mm after hh would be minutes),
+// written here; false for any other pattern or a date before day 0, which
+// the general formatting does.
+bool DataNumerica(const char* AFormato, TDateTime AValor, char16_t* ATexto, qsizetype& ATamanho) {
+  if (!(AValor >= 0) || AValor > 2958466) return false;
+  int ano = 0, mes = 0, dia = 0, hora = 0, minuto = 0, segundo = 0, milissegundo = 0;
+  bool decodificada = false;
+  bool depoisDaHora = false;
+  char16_t* saida = ATexto;
+  for (const char* p = AFormato; *p != '\0';) {
+    const char letra = *p;
+    int corrida = 1;
+    while (p[corrida] == letra) ++corrida;
+    const bool dois = corrida == 2;
+    if (!(dois || (letra == 'y' && corrida == 4)) || saida - ATexto > 24) return false;
+    if (!decodificada) {
+      DecodeDate(AValor, ano, mes, dia);
+      DecodeTime(AValor, hora, minuto, segundo, milissegundo);
+      decodificada = true;
+    }
+    switch (letra) {
+      case 'd': saida = Digitos(saida, dia, 2); break;
+      case 'm':
+        if (depoisDaHora) return false;
+        saida = Digitos(saida, mes, 2);
+        break;
+      case 'y': saida = dois ? Digitos(saida, ano % 100, 2) : Digitos(saida, ano, 4); break;
+      case 'h': saida = Digitos(saida, hora, 2); break;
+      case 'n': saida = Digitos(saida, minuto, 2); break;
+      case 's': saida = Digitos(saida, segundo, 2); break;
+      default: return false;
+    }
+    depoisDaHora = letra == 'h';
+    p += corrida;
+  }
+  ATamanho = saida - ATexto;
+  return true;
+}
+
+// The date in the row's pattern, filled or cut like a text.
+void EscreverData(QChar* ADestino, const char* AFormato, TDateTime AValor, int ATamanho,
+                  TPreenchimento APreenchimento) {
+  char16_t numerica[32];
+  qsizetype tamanhoNumerica = 0;
+  if (DataNumerica(AFormato, AValor, numerica, tamanhoNumerica)) {
+    EscreverTexto(ADestino, QStringView(numerica, tamanhoNumerica), ATamanho, APreenchimento);
+    return;
+  }
+  // One text per thread holds the formatted date; its memory is reused.
+  thread_local QString data;
+  data.resize(0);
+  const TAscii<32> formato(AFormato);
+  if (formato.Ok())
+    AppendDateTime(data, formato.Vista(), AValor);
+  else
+    AppendDateTime(data, QString::fromUtf8(AFormato), AValor);
+  EscreverTexto(ADestino, data, ATamanho, APreenchimento);
 }
 
 }  // namespace
 
-QString FormatarCampo(const char* ANome, int ATamanho, TPreenchimento APreenchimento, TTipoCampo ATipo,
-                      const char* AFormato, const TValorCampo& AValor) {
+void EscreverCampo(QChar* ADestino, const char* ANome, int ATamanho, TPreenchimento APreenchimento,
+                   TTipoCampo ATipo, const char* AFormato, const TValorCampo& AValor) {
   switch (ATipo) {
     case TTipoCampo::Texto:
-      if (const auto* texto = std::get_if<QString>(&AValor)) return Preencher(*texto, ATamanho, APreenchimento);
+      if (const auto* texto = AValor.Texto())
+        return EscreverTexto(ADestino, *texto, ATamanho, APreenchimento);
       break;
     case TTipoCampo::Numero:
-      if (const auto* numero = std::get_if<std::int64_t>(&AValor))
-        return FormatarNumero(*numero, ATamanho, APreenchimento);
+      if (const auto* numero = AValor.Numero())
+        return EscreverNumero(ADestino, *numero, ATamanho, APreenchimento);
       break;
     case TTipoCampo::Data:
-      if (const auto* data = std::get_if<TData>(&AValor))
-        return Preencher(FormatDateTime(QString::fromUtf8(AFormato), data->Valor), ATamanho, APreenchimento);
+      if (const auto* data = AValor.Data())
+        return EscreverData(ADestino, AFormato, data->Valor, ATamanho, APreenchimento);
       break;
     case TTipoCampo::Centavos:
-      if (const auto* valor = std::get_if<Money>(&AValor))
-        return FormatarNumero(valor->ToCentavos(), ATamanho, APreenchimento);
-      if (const auto* valor = std::get_if<double>(&AValor))
-        return FormatarNumero(ToCentavos(*valor), ATamanho, APreenchimento);
+      if (const auto* valor = AValor.Dinheiro())
+        return EscreverNumero(ADestino, valor->ToCentavos(), ATamanho, APreenchimento);
+      // Zero, the usual amount of an optional field, needs no decimal
+      // conversion.
+      if (const auto* valor = AValor.Real())
+        return EscreverNumero(ADestino, *valor == 0 ? 0 : ToCentavos(*valor), ATamanho, APreenchimento);
       break;
   }
   FalhaTipo(ANome);
+}
+
+void EscreverFixo(QChar* ADestino, const char* ANome, int ATamanho, TPreenchimento APreenchimento,
+                  TTipoCampo ATipo, const char* AFixo) {
+  if (ATipo != TTipoCampo::Texto) FalhaTipo(ANome);
+  if (!AFixo) AFixo = "";
+  // Fixed values are short plain ASCII: read in place.
+  qsizetype tamanho = 0;
+  while (AFixo[tamanho] != '\0' && static_cast<unsigned char>(AFixo[tamanho]) < 0x80) ++tamanho;
+  if (AFixo[tamanho] != '\0') {
+    EscreverTexto(ADestino, QString::fromUtf8(AFixo), ATamanho, APreenchimento);
+    return;
+  }
+  if (ATamanho <= 0) return;
+  const qsizetype usados = std::min<qsizetype>(tamanho, ATamanho);
+  const qsizetype falta = ATamanho - usados;
+  QChar* texto = ADestino;
+  if (APreenchimento != TPreenchimento::BrancosDireita) {
+    std::fill_n(ADestino, falta, APreenchimento == TPreenchimento::ZerosEsquerda ? QLatin1Char('0') : QLatin1Char(' '));
+    texto += falta;
+  }
+  for (qsizetype k = 0; k < usados; ++k) texto[k] = QLatin1Char(AFixo[k]);
+  if (APreenchimento == TPreenchimento::BrancosDireita) std::fill_n(ADestino + usados, falta, QLatin1Char(' '));
+}
+
+QString FormatarCampo(const char* ANome, int ATamanho, TPreenchimento APreenchimento, TTipoCampo ATipo,
+                      const char* AFormato, const TValorCampo& AValor) {
+  QString campo(std::max(ATamanho, 0), Qt::Uninitialized);
+  EscreverCampo(campo.data(), ANome, ATamanho, APreenchimento, ATipo, AFormato, AValor);
+  return campo;
 }
 
 QString Recortar(const QString& ALinha, int AInicio, int AFim) {

@@ -2,15 +2,17 @@
 // Fixed-width records as tables. A record kind is a constant array of rows
 // (TCampo): field name, first and last position counted from 1 as bank
 // layouts print them, fill, kind and value source. MontarRegistro fills and
-// cuts every row of a table into one line; Recortar cuts a field back out of
-// a line. ChecarForma proves a table's shape (rows in order, contiguous,
-// starting at 1 and ending exactly at the record width, names unique); it is
-// constexpr, so a table file can assert its own shape at compile time.
+// cuts every row of a table into one line, each field written straight into
+// the line; Recortar cuts a field back out of a line. ChecarForma proves a
+// table's shape (rows in order, contiguous, starting at 1 and ending exactly
+// at the record width, names unique); it is constexpr, so a table file can
+// assert its own shape at compile time.
 //
 // The rows of a writer table carry a source that reads the record's context
 // (a struct the writer fills before building the line). Reader tables use
 // TCampoLeitura: the same row with no context and no source.
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -42,8 +44,35 @@ struct TData {
   TDateTime Valor = 0;
 };
 
-// The value of one field. Centavos take a Money or a double amount.
-using TValorCampo = std::variant<QString, std::int64_t, TData, Money, double>;
+// The value of one field, as a source gives it. A text the source names,
+// which lives on after the call (a member of the context or of a title), is
+// read where it is, with no copy; a text the source makes is kept here.
+// Centavos take a Money or a double amount.
+class TValorCampo {
+ public:
+  TValorCampo(const QString& ATexto) : fValor(&ATexto) {}
+  TValorCampo(QString&& ATexto) : fValor(std::move(ATexto)) {}
+  // A constant temporary cannot be moved from and would be gone before the
+  // field is written.
+  TValorCampo(const QString&&) = delete;
+  TValorCampo(std::int64_t ANumero) : fValor(ANumero) {}
+  TValorCampo(TData AData) : fValor(AData) {}
+  TValorCampo(Money AValor) : fValor(AValor) {}
+  TValorCampo(double AValor) : fValor(AValor) {}
+
+  // The value of each kind, or null when it is of another kind.
+  const QString* Texto() const {
+    if (const auto* emprestado = std::get_if<const QString*>(&fValor)) return *emprestado;
+    return std::get_if<QString>(&fValor);
+  }
+  const std::int64_t* Numero() const { return std::get_if<std::int64_t>(&fValor); }
+  const TData* Data() const { return std::get_if<TData>(&fValor); }
+  const Money* Dinheiro() const { return std::get_if<Money>(&fValor); }
+  const double* Real() const { return std::get_if<double>(&fValor); }
+
+ private:
+  std::variant<const QString*, QString, std::int64_t, TData, Money, double> fValor;
+};
 
 struct TSemContexto {};
 
@@ -108,6 +137,16 @@ constexpr TFalhaForma ChecarForma(const TCampo<TContexto> (&ACampos)[N], int ALa
 QString FormatarCampo(const char* ANome, int ATamanho, TPreenchimento APreenchimento, TTipoCampo ATipo,
                       const char* AFormato, const TValorCampo& AValor);
 
+// The same text written at ADestino: exactly ATamanho characters (none for
+// a width below 1).
+void EscreverCampo(QChar* ADestino, const char* ANome, int ATamanho, TPreenchimento APreenchimento,
+                   TTipoCampo ATipo, const char* AFormato, const TValorCampo& AValor);
+
+// The fixed value of a row without a source, written like a text; raises
+// as FormatarCampo when the row's kind is not a text.
+void EscreverFixo(QChar* ADestino, const char* ANome, int ATamanho, TPreenchimento APreenchimento,
+                  TTipoCampo ATipo, const char* AFixo);
+
 // Raises ECobException: a row that does not start where the line so far
 // ends.
 [[noreturn]] void FalhaPosicao(const char* ANome, int AInicio, int ATamanhoAtual);
@@ -121,17 +160,32 @@ QString Recortar(const QString& ALinha, const TCampo<TContexto>& ACampo) {
   return Recortar(ALinha, ACampo.Inicio, ACampo.Fim);
 }
 
-// Builds the line of a table: every row filled and cut to its width and
-// placed at its first position. A row that does not start where the line so
-// far ends raises ECobException naming the field.
+// Builds the line of a table into ALinha, replacing what it held (its
+// memory is reused): every row filled and cut to its width and written at
+// its first position. A row that does not start where the rows before it
+// end raises ECobException naming the field.
+template <class TContexto>
+void MontarRegistro(std::span<const TCampo<TContexto>> ACampos, const TContexto& AContexto, QString& ALinha) {
+  int largura = 0;
+  for (const auto& c : ACampos) largura += std::max(c.Tamanho(), 0);
+  ALinha.resize(largura);
+  QChar* const linha = ALinha.data();
+  int posicao = 0;
+  for (const auto& c : ACampos) {
+    if (posicao != c.Inicio - 1) FalhaPosicao(c.Nome, c.Inicio, posicao);
+    if (c.Fonte)
+      EscreverCampo(linha + posicao, c.Nome, c.Tamanho(), c.Preenchimento, c.Tipo, c.Formato, c.Fonte(AContexto));
+    else
+      EscreverFixo(linha + posicao, c.Nome, c.Tamanho(), c.Preenchimento, c.Tipo, c.Fixo);
+    posicao += std::max(c.Tamanho(), 0);
+  }
+}
+
+// The line of a table as a new text.
 template <class TContexto>
 QString MontarRegistro(std::span<const TCampo<TContexto>> ACampos, const TContexto& AContexto) {
   QString linha;
-  for (const auto& c : ACampos) {
-    if (linha.size() != c.Inicio - 1) FalhaPosicao(c.Nome, c.Inicio, static_cast<int>(linha.size()));
-    const TValorCampo valor = c.Fonte ? c.Fonte(AContexto) : TValorCampo(QString::fromUtf8(c.Fixo));
-    linha += FormatarCampo(c.Nome, c.Tamanho(), c.Preenchimento, c.Tipo, c.Formato, valor);
-  }
+  MontarRegistro(ACampos, AContexto, linha);
   return linha;
 }
 

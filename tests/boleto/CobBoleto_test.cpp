@@ -3,6 +3,8 @@
 #include <QBuffer>
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "boleto/CobBanco.h"
 #include "boleto/CobBoletoFCClass.h"
 #include "boleto/CobCedente.h"
@@ -176,6 +178,29 @@ TEST(CobBoleto, TitleListOwnsItsTitles) {
   EXPECT_THROW(boleto->ListadeBoletos()->Items(-1), ECobException);
   boleto->ListadeBoletos()->SetItems(0, new TCobTitulo(boleto));  // frees the one replaced
   delete boleto;  // frees every title; ASan reports a leak otherwise
+}
+
+TEST(CobBoleto, IndexOfFindsATitleWhateverTheOrderOfTheQuestions) {
+  TCobBoleto boleto;
+  TListadeBoletos& lista = *boleto.ListadeBoletos();
+  std::vector<TCobTitulo*> titulos;
+  for (int i = 0; i < 5; ++i) titulos.push_back(boleto.CriarTituloNaLista());
+  // In order, backwards, the same twice, one past the end and round again.
+  for (int i : {0, 1, 2, 3, 4, 4, 3, 2, 0, 4, 0, 1}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(lista.IndexOf(titulos[i]), i);
+  }
+  TCobBoleto outro;
+  EXPECT_EQ(lista.IndexOf(outro.CriarTituloNaLista()), -1);
+  EXPECT_EQ(lista.IndexOf(nullptr), -1);
+
+  // After the title found last leaves the list, the others move down one.
+  EXPECT_EQ(lista.IndexOf(titulos[3]), 3);
+  lista.Delete(3);
+  EXPECT_EQ(lista.IndexOf(titulos[4]), 3);
+  EXPECT_EQ(lista.IndexOf(titulos[2]), 2);
+  lista.Clear();
+  EXPECT_EQ(lista.IndexOf(titulos[0]), -1);
 }
 
 TEST(CobBoleto, CalcularPercentualValor) {

@@ -196,6 +196,22 @@ TEST(Dates, FormatsThePatternsOfRecordsAndPages) {
   EXPECT_EQ(cob::DateToStr(when), "06/07/2024");
 }
 
+TEST(Dates, TheSystemClockIsTheLocalDateAndTime) {
+  // Readings within one second and across to the next fall between the
+  // local times read around them.
+  const QDateTime inicio = QDateTime::currentDateTime();
+  bool outroSegundo = false;
+  for (int i = 0; !outroSegundo && inicio.msecsTo(QDateTime::currentDateTime()) < 1500; ++i) {
+    const TDateTime antes = cob::FromQDateTime(QDateTime::currentDateTime());
+    const TDateTime agora = cob::Now();
+    const TDateTime depois = cob::FromQDateTime(QDateTime::currentDateTime());
+    ASSERT_LE(antes, agora) << i;
+    ASSERT_LE(agora, depois) << i;
+    outroSegundo = QDateTime::currentDateTime().time().second() != inicio.time().second();
+  }
+  EXPECT_TRUE(outroSegundo);
+}
+
 TEST(Dates, ParsesShortDatesStrictly) {
   cob::FixedClock clock(cob::EncodeDate(2025, 3, 10));
   struct Case { const char* text; int y, m, d; };

@@ -7,7 +7,9 @@
 #include <QTemporaryDir>
 
 #include "boleto/CobErros.h"
+#include "boleto/base/Cp1252.h"
 #include "boleto/base/Error.h"
+#include "boleto/base/Text.h"
 
 namespace {
 
@@ -16,6 +18,39 @@ TEST(StringList, SavesWindows1252WithCrLfAfterEveryLineAndNoBom) {
   EXPECT_EQ(cob::LinesToBytes(lines), QByteArray("A\xE7\xE3o\r\n\r\nfim\r\n"));
   EXPECT_EQ(cob::LinesToBytes({}), QByteArray());
   EXPECT_EQ(cob::LinesFromBytes(cob::LinesToBytes(lines)), lines);
+}
+
+TEST(StringList, AppendLineBytesWritesTheLinesOfTheListSplitAgain) {
+  const QString ascii = QStringLiteral("0123456789ABCDEFGHIJ abcdefghij ~!{}");  // more than a block
+  const QStringList itens = {
+      ascii,
+      QString(),
+      QStringLiteral("a\r\nb"),
+      QStringLiteral("a\rb\nc"),
+      QStringLiteral("fim com CR\r"),
+      QStringLiteral("\n"),
+      QStringLiteral("\r\n\r\n"),
+      QString::fromUtf8("Ação É ü ÿ ŝ Ł"),
+      QString::fromUtf8("€ “aspas” – ☃ 😀 \t\x01"),
+      QStringLiteral("x") + QChar(0xD800) + QStringLiteral("y") + QChar(0xDC00),  // lone surrogates
+      QString(15, u'a') + QString::fromUtf8("é") + ascii + QStringLiteral("\r\n") + ascii.left(16) + QChar(0x81) +
+          QString::fromUtf8("Š"),
+      QStringLiteral("fim") + QChar(0xD83D),  // a high surrogate last
+  };
+  for (const bool semAcentos : {false, true}) {
+    SCOPED_TRACE(semAcentos);
+    const QString texto = cob::JoinLines(itens);
+    const QByteArray esperado = cob::LinesToBytes(
+        cob::SplitLines(semAcentos ? cob::TiraAcentos(texto) : cob::FromCp1252(cob::ToCp1252(texto))));
+    QByteArray obtido("antes");
+    for (const QString& item : itens) cob::AppendLineBytes(obtido, item, semAcentos);
+    EXPECT_EQ(obtido, "antes" + esperado);
+  }
+  QByteArray uma;
+  cob::AppendLineBytes(uma, QString::fromUtf8("São\rJoão"), true);
+  EXPECT_EQ(uma, QByteArray("Sao\r\nJoao\r\n"));
+  cob::AppendLineBytes(uma, QString::fromUtf8("São"), false);
+  EXPECT_EQ(uma, QByteArray("Sao\r\nJoao\r\nS\xE3o\r\n"));
 }
 
 TEST(StringList, LoadsAnyTerminatorAndByteOrderMark) {

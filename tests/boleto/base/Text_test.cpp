@@ -66,6 +66,45 @@ TEST(Text, DigitsAccentsAndRecordCase) {
   // Only a..z change case.
   EXPECT_EQ(cob::UpperCase(QString::fromUtf8("ação xyz-09")).toStdString(), "AçãO XYZ-09");
   EXPECT_EQ(cob::UpperCase(QString::fromUtf8("çñü")).toStdString(), "çñü");
+  // A text in capitals comes back as it is; one that changes leaves its
+  // original alone.
+  const QString maiusculas = QStringLiteral("ABC 123");
+  EXPECT_EQ(cob::UpperCase(maiusculas), maiusculas);
+  const QString original = QStringLiteral("abc{}`~");
+  EXPECT_EQ(cob::UpperCase(original).toStdString(), "ABC{}`~");
+  EXPECT_EQ(original.toStdString(), "abc{}`~");
+  EXPECT_EQ(cob::OnlyNumber(QStringLiteral("0123")).toStdString(), "0123");
+  EXPECT_EQ(cob::OnlyNumber(QString()).toStdString(), "");
+}
+
+// The rule of TiraAcentos for one character: a letter that decomposes into
+// a letter and non-spacing marks becomes that letter.
+QChar SemAcentoPelaRegra(QChar c) {
+  if (c.unicode() < 0x80 || c.isSurrogate() || !c.isLetter()) return c;
+  const QString decomposta = QString(c).normalized(QString::NormalizationForm_D);
+  if (decomposta.size() < 2 || !decomposta[0].isLetter()) return c;
+  for (qsizetype i = 1; i < decomposta.size(); ++i)
+    if (decomposta[i].category() != QChar::Mark_NonSpacing) return c;
+  return decomposta[0];
+}
+
+TEST(Text, TiraAcentosFollowsItsRuleForEveryCharacter) {
+  QStringList diferentes;
+  QString todos;
+  QString esperado;
+  for (char32_t u = 0x80; u <= 0xFFFF; ++u) {
+    const QChar c(static_cast<char16_t>(u));
+    if (c.isSurrogate()) continue;
+    todos += c;
+    esperado += SemAcentoPelaRegra(c);
+    if (cob::TiraAcento(c) != SemAcentoPelaRegra(c) && diferentes.size() < 10)
+      diferentes << QStringLiteral("U+%1").arg(static_cast<int>(u), 4, 16, QLatin1Char('0'));
+  }
+  EXPECT_TRUE(diferentes.isEmpty()) << diferentes.join(u' ').toStdString();
+  EXPECT_EQ(cob::TiraAcentos(todos), esperado);
+  // Surrogates, paired or alone, stay as they are.
+  const QString pares = QString::fromUtf8("a😀b") + QChar(0xD800) + QChar(0xDC00) + QChar(0xDFFF);
+  EXPECT_EQ(cob::TiraAcentos(pares), pares);
 }
 
 TEST(Text, IntegersAtThe32BitLimits) {

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <limits>
+
 #include "boleto/CobErros.h"
 #include "boleto/base/Error.h"
+#include "boleto/base/Text.h"
 #include "boleto/cnab/Cnab240.h"
 #include "boleto/cnab/Cnab400.h"
 
@@ -50,6 +54,87 @@ TEST(CnabCampo, FormatsEachKindAndFillAndCutsToTheWidth) {
     EXPECT_EQ(cob::cnab::FormatarCampo(c.nome, c.tamanho, c.preenchimento, c.tipo, c.formato, c.valor).toStdString(),
               c.esperado);
   }
+}
+
+// A field as the padding helpers make it from the value's text: the
+// reference for the fields written straight into the line.
+QString CampoPelosAuxiliares(int ATamanho, TP APreenchimento, TT ATipo, const char* AFormato, const TValorCampo& AValor) {
+  const auto preencher = [&](const QString& ATexto) {
+    if (APreenchimento == TP::BrancosDireita) return cob::PadRight(ATexto, ATamanho);
+    if (APreenchimento == TP::BrancosEsquerda) return cob::PadLeft(ATexto, ATamanho);
+    return cob::PadLeft(ATexto, ATamanho, QLatin1Char('0'));
+  };
+  const auto numero = [&](std::int64_t AValor) {
+    return APreenchimento == TP::ZerosEsquerda ? cob::IntToStrZero(AValor, ATamanho) : preencher(QString::number(AValor));
+  };
+  switch (ATipo) {
+    case TT::Texto:
+      return preencher(*AValor.Texto());
+    case TT::Numero:
+      return numero(*AValor.Numero());
+    case TT::Data:
+      return preencher(cob::FormatDateTime(QString::fromUtf8(AFormato), AValor.Data()->Valor));
+    case TT::Centavos:
+      if (const auto* valor = AValor.Dinheiro()) return numero(valor->ToCentavos());
+      return numero(cob::ToCentavos(*AValor.Real()));
+  }
+  return QString();
+}
+
+TEST(CnabCampo, EveryFieldIsWhatThePaddingHelpersMakeOfItsValue) {
+  struct Valor {
+    TT tipo;
+    const char* formato;
+    TValorCampo valor;
+  };
+  const Valor valores[] = {
+      {TT::Texto, "", QString()},
+      {TT::Texto, "", QStringLiteral("A")},
+      {TT::Texto, "", QString::fromUtf8("Joãozinho da Conceição")},
+      {TT::Texto, "", QString::fromUtf8("😀x")},  // a surrogate pair, cut in two at width 1
+      {TT::Texto, "", QStringLiteral(" 12345678901234567890 ")},
+      {TT::Numero, "", std::int64_t{0}},
+      {TT::Numero, "", std::int64_t{42}},
+      {TT::Numero, "", std::int64_t{1234567890123}},
+      {TT::Numero, "", std::int64_t{-5}},
+      {TT::Numero, "", std::numeric_limits<std::int64_t>::min()},
+      {TT::Numero, "", std::numeric_limits<std::int64_t>::max()},
+      {TT::Data, "ddmmyyyy", TData{0}},
+      {TT::Data, "ddmmyy", TData{cob::EncodeDateTime(2024, 7, 5, 9, 8, 7)}},
+      {TT::Data, "yyyymmdd", TData{cob::EncodeDate(2000, 2, 29)}},
+      {TT::Data, "hhnnss", TData{cob::EncodeDateTime(2024, 12, 31, 23, 59, 59, 999)}},
+      {TT::Data, "hhmmss", TData{cob::EncodeDateTime(2024, 7, 5, 9, 8, 7)}},  // mm after hh: minutes
+      {TT::Data, "yyyddmmyyyyy", TData{cob::EncodeDate(2024, 7, 5)}},          // runs of three and five
+      {TT::Data, "ddddmm", TData{cob::EncodeDate(2024, 7, 5)}},                // a weekday name
+      {TT::Data, "ddmmyyyyhhnnss", TData{cob::EncodeDate(2024, 2, 29) + (86400000 - 0.4) / 86400000}},  // rounds to the next day
+      {TT::Data, "ddmmyyyy", TData{-1.25}},
+      {TT::Data, "dd/mm/yyyy hh:mm", TData{-1.25}},  // before day 0
+      {TT::Data, "'em' d 'de' mmmm", TData{cob::EncodeDate(9999, 12, 31)}},
+      {TT::Data, "dd \xC3\xA0s hh", TData{cob::EncodeDateTime(2024, 7, 5, 9, 0, 0)}},  // a pattern beyond ASCII
+      {TT::Centavos, "", cob::Money()},
+      {TT::Centavos, "", cob::Money::FromCentavos(12345)},
+      {TT::Centavos, "", cob::Money::FromCentavos(-7)},
+      {TT::Centavos, "", cob::Money::FromDouble(0.125)},
+      {TT::Centavos, "", 0.0},
+      {TT::Centavos, "", -0.0},
+      {TT::Centavos, "", 0.125},
+      {TT::Centavos, "", 0.135},
+      {TT::Centavos, "", 1234567.891},
+      {TT::Centavos, "", -2.5},
+  };
+  int comparados = 0;
+  for (const Valor& v : valores) {
+    for (const TP preenchimento : {TP::BrancosDireita, TP::BrancosEsquerda, TP::ZerosEsquerda}) {
+      for (const int tamanho : {-1, 0, 1, 2, 6, 8, 25}) {
+        const QString esperado = CampoPelosAuxiliares(tamanho, preenchimento, v.tipo, v.formato, v.valor);
+        const QString obtido = cob::cnab::FormatarCampo("Campo", tamanho, preenchimento, v.tipo, v.formato, v.valor);
+        EXPECT_EQ(obtido, esperado) << "tipo " << static_cast<int>(v.tipo) << ", valor " << comparados / 21
+                                    << ", preenchimento " << static_cast<int>(preenchimento) << ", tamanho " << tamanho;
+        ++comparados;
+      }
+    }
+  }
+  EXPECT_EQ(comparados, static_cast<int>(std::size(valores)) * 21);
 }
 
 TEST(CnabCampo, AValueThatDoesNotSuitTheKindIsRefusedNamingTheField) {
@@ -106,6 +191,33 @@ TEST(CnabCampo, MontarRegistroPlacesEveryRowAndFixedValues) {
   };
   EXPECT_EQ(cob::cnab::MontarRegistro(kTabela, TContexto{QStringLiteral("Joãozinho"), 37}).toStdString(),
             "9Joãoz  000037");
+}
+
+TEST(CnabCampo, MontarRegistroReusesTheLineAndWritesFixedValuesOfAnyText) {
+  static const TCampo<TContexto> kTabela[] = {
+      {"Tipo", 1, 2, TP::ZerosEsquerda, TT::Texto, nullptr, "7"},
+      {"Acentos", 3, 8, TP::BrancosEsquerda, TT::Texto, nullptr, "Ação"},  // not plain ASCII
+      {"Vazio", 9, 9, TP::ZerosEsquerda, TT::Texto, nullptr, ""},
+      {"Nome", 10, 13, TP::BrancosDireita, TT::Texto, [](const TContexto& c) -> TValorCampo { return c.nome; }},
+      {"Numero", 14, 16, TP::BrancosEsquerda, TT::Numero,
+       [](const TContexto& c) -> TValorCampo { return c.numero; }},
+  };
+  QString linha = QStringLiteral("o que havia antes, mais longo que o registro");
+  cob::cnab::MontarRegistro(std::span<const TCampo<TContexto>>(kTabela), TContexto{QStringLiteral("Ana"), 5}, linha);
+  EXPECT_EQ(linha.toStdString(), "07  Ação0Ana   5");
+  const QString copia = linha;  // shared: building again must not change the copy
+  cob::cnab::MontarRegistro(std::span<const TCampo<TContexto>>(kTabela), TContexto{QStringLiteral("Beatriz"), 1234}, linha);
+  EXPECT_EQ(linha.toStdString(), "07  Ação0Beat123");
+  EXPECT_EQ(copia.toStdString(), "07  Ação0Ana   5");
+
+  // A fixed value on a row of another kind does not suit it.
+  static const TCampo<TContexto> kNumeroFixo[] = {{"Fixo", 1, 3, TP::ZerosEsquerda, TT::Numero, nullptr, "12"}};
+  try {
+    cob::cnab::MontarRegistro(kNumeroFixo, TContexto{});
+    ADD_FAILURE() << "not refused";
+  } catch (const ECobException& e) {
+    EXPECT_EQ(e.Mensagem(), CobErros::kCampoTipoIncompativel + QStringLiteral("Fixo"));
+  }
 }
 
 TEST(CnabCampo, MontarRegistroRefusesARowOutOfPlace) {
