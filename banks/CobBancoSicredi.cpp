@@ -7,14 +7,14 @@
 #include <QFileInfo>
 #include <QVarLengthArray>
 
-#include "boleto/CobBoleto.h"
-#include "boleto/CobCalcDigito.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobErros.h"
-#include "boleto/CobTitulo.h"
-#include "boleto/CodigoBarras.h"
+#include "boleto/barras/CobCalcDigito.h"
+#include "boleto/barras/CodigoBarras.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Error.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 // Modalidade the collection type; the title's NossoNumero is the sequence
 // (5 digits), CodigoGeracao the "byte" (who generated the number, 2 to 9)
 // and the two-digit year of DataDocumento opens the nosso número.
-#include "boleto/CobBancoClass.h"
+#include "boleto/banco/CobBancoClass.h"
 
 class TCobBancoSicredi : public TCobBancoClass {
  public:

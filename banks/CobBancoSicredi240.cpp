@@ -18,16 +18,16 @@
 #include <iterator>
 
 #include "banks/CobBancoSicredi.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobErros.h"
-#include "boleto/CobTitulo.h"
-#include "boleto/CobWebService.h"
-#include "boleto/Juros.h"
-#include "boleto/Ocorrencias.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
 #include "boleto/cnab/Cnab240.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
+#include "boleto/modelo/CobWebService.h"
+#include "boleto/modelo/Juros.h"
+#include "boleto/modelo/Ocorrencias.h"
 
 namespace cob::sicredi240 {
 

@@ -5,8 +5,8 @@
 #include <QHash>
 
 #include "banks/CobBancoSicredi.h"
-#include "boleto/CobBoleto.h"
 #include "boleto/base/Text.h"
+#include "boleto/modelo/CobBoleto.h"
 
 namespace sicredi {
 

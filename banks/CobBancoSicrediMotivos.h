@@ -15,8 +15,8 @@
 #include <cstdint>
 #include <span>
 
-#include "boleto/CobTipos.h"
-#include "boleto/Ocorrencias.h"
+#include "boleto/modelo/CobTipos.h"
+#include "boleto/modelo/Ocorrencias.h"
 
 namespace sicredi {
 

@@ -16,18 +16,18 @@
 // sequence and digit); the rules' own maximum is put back afterwards, also
 // when a record refuses the file.
 #include "banks/CobBancoSicredi.h"
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobErros.h"
-#include "boleto/CobTitulo.h"
-#include "boleto/CobWebService.h"
-#include "boleto/Ocorrencias.h"
+#include "boleto/banco/CobBanco.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/CobValidador.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
 #include "boleto/cnab/Campo.h"
 #include "boleto/cnab/Retorno.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
+#include "boleto/modelo/CobWebService.h"
+#include "boleto/modelo/Ocorrencias.h"
 
 namespace {
 

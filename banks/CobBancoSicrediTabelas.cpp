@@ -13,8 +13,8 @@
 
 #include <span>
 
-#include "boleto/CobBoleto.h"
 #include "boleto/base/Text.h"
+#include "boleto/modelo/CobBoleto.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "banks/CobBancoSicredi.h"
-#include "boleto/CobBanco.h"
+#include "boleto/banco/CobBanco.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 
-#include "boleto/CobErros.h"
 #include "boleto/base/BrFormat.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
 

@@ -18,13 +18,13 @@
 #include <exception>
 #include <utility>
 
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobBoletoFCClass.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobWebService.h"
+#include "boleto/banco/CobBanco.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
+#include "boleto/impressao/CobBoletoFCClass.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobWebService.h"
 #include "desk/AtualizacaoQt.h"
 #include "desk/Edicao.h"
 #include "desk/ImpressoraBoleto.h"

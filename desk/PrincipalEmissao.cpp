@@ -5,14 +5,14 @@
 #include <QLineEdit>
 #include <QVariantList>
 
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobBoletoFCClass.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobTitulo.h"
+#include "boleto/banco/CobBanco.h"
 #include "boleto/base/BrFormat.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Text.h"
+#include "boleto/impressao/CobBoletoFCClass.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
 #include "desk/Edicao.h"
 #include "desk/Principal.h"
 #include "desk/PrincipalMensagens.h"

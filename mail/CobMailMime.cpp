@@ -5,7 +5,7 @@
 #include <QLocale>
 #include <QUrl>
 
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 
 namespace cob {

@@ -13,7 +13,7 @@
 #include <QList>
 #include <QString>
 
-#include "boleto/CobMail.h"
+#include "boleto/envio/CobMail.h"
 
 namespace cob {
 

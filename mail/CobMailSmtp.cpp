@@ -8,7 +8,7 @@
 #include <cstring>
 #include <memory>
 
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 #include "mail/CobMailMime.h"
 

@@ -8,7 +8,7 @@
 #include <QString>
 #include <cstdint>
 
-#include "boleto/CobMail.h"
+#include "boleto/envio/CobMail.h"
 
 enum TSegurancaSmtp : uint8_t {
   smtpSemTls,        // plain text; for servers on this machine only

@@ -5,7 +5,7 @@
 // filter: a PDF file or stream, an HTML file, or one JPEG file per page.
 // Exports write a temporary file that replaces the final one only when
 // complete; a file that cannot be written raises ECobException naming it.
-#include "boleto/CobBoletoFCClass.h"
+#include "boleto/impressao/CobBoletoFCClass.h"
 
 class TCobBoletoFCReport : public TCobBoletoFCClass {
  public:

@@ -2,7 +2,7 @@
 // Messages raised by the boleto printer and its report form, one named
 // constant each. Where a value follows, the caller appends it in double
 // quotes.
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 
 namespace CobErros {
 inline const QString kStreamApenasPDF = QStringLiteral("Impressão por Stream apenas para o Filtro PDF.");

@@ -1,8 +1,8 @@
 #include "print/CobBoletoFCReportFr.h"
 
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoleto.h"
+#include "boleto/banco/CobBanco.h"
 #include "boleto/base/Error.h"
+#include "boleto/modelo/CobBoleto.h"
 #include "print/CobBoletoFCReport.h"
 #include "print/CobBoletoFCReportErros.h"
 #include "print/CobPictureImagem.h"

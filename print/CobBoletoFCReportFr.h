@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "boleto/CobBoletoFCClass.h"
+#include "boleto/impressao/CobBoletoFCClass.h"
 #include "print/report/Report.h"
 
 class TCobBoleto;

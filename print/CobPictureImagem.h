@@ -4,7 +4,7 @@
 // (PNG, BMP, JPEG and the other formats Qt reads).
 #include <QImage>
 
-#include "boleto/CobBoletoFCClass.h"
+#include "boleto/impressao/CobBoletoFCClass.h"
 
 class TCobPictureImagem : public TCobPicture {
  public:

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <string>
 
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Decimal.h"
 #include "boleto/base/Error.h"
 

@@ -1,6 +1,6 @@
 #include "boleto/base/CobValidador.h"
 
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 
 namespace cob {

@@ -1,7 +1,7 @@
 // FormatDateTime, DateToStr and the short-date parser of Dates.h.
 #include <QStringList>
 
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Error.h"
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <mutex>
 
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 
 namespace cob {

@@ -1,7 +1,7 @@
 #include "boleto/base/IniDocumento.h"
 
-#include "boleto/CobErros.h"
 #include "boleto/base/BrFormat.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
 

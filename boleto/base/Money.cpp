@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Decimal.h"
 #include "boleto/base/Error.h"
 

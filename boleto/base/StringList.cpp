@@ -8,7 +8,7 @@
 #include <emmintrin.h>
 #endif
 
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Cp1252.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"

@@ -4,7 +4,7 @@
 #include <array>
 #include <limits>
 
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 
 namespace cob {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
 

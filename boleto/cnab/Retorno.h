@@ -13,10 +13,10 @@
 
 #include <QStringView>
 
-#include "boleto/CobTipos.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Money.h"
 #include "boleto/cnab/Campo.h"
+#include "boleto/modelo/CobTipos.h"
 
 namespace cob::cnab {
 

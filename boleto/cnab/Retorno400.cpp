@@ -10,17 +10,17 @@
 #include <algorithm>
 #include <iterator>
 
-#include "boleto/CobBanco.h"
-#include "boleto/CobBancoClass.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobErros.h"
-#include "boleto/CobTitulo.h"
-#include "boleto/Ocorrencias.h"
+#include "boleto/banco/CobBanco.h"
+#include "boleto/banco/CobBancoClass.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
 #include "boleto/cnab/Campo.h"
 #include "boleto/cnab/Retorno.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
+#include "boleto/modelo/Ocorrencias.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // ValidarDadosRetorno of the base rules: the beneficiary data a return file
 // carries against the boleto component's beneficiary. Nothing is compared
 // while LeCedenteRetorno is set (the file then describes the beneficiary).
-#include "boleto/CobBancoClass.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobErros.h"
+#include "boleto/banco/CobBancoClass.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
 #include "boleto/cnab/Retorno.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
 
 namespace {
 

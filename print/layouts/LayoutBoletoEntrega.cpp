@@ -1,10 +1,10 @@
 // The delivery receipts that the standard page prints above the payer's
 // receipt: RLBand4 (lPadraoEntrega) and rlbndComprovanteEntrega2
 // (lPadraoEntrega2, which also carries the digitable line).
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobTitulo.h"
+#include "boleto/banco/CobBanco.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
 #include "print/CobBoletoFCReport.h"
 #include "print/CobBoletoFCReportFr.h"
 #include "print/CobPictureImagem.h"

@@ -1,10 +1,10 @@
 // The compensation slip of the standard page (RLBand2): the digitable line
 // and the barcode computed by the bank rules, the receipt's texts repeated,
 // and the title's PIX QR code.
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobTitulo.h"
-#include "boleto/CobWebService.h"
+#include "boleto/banco/CobBanco.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobTitulo.h"
+#include "boleto/modelo/CobWebService.h"
 #include "print/CobBoletoFCReport.h"
 #include "print/CobBoletoFCReportFr.h"
 #include "print/layouts/LayoutBoleto.h"

@@ -1,10 +1,10 @@
 // The PIX block that lPadraoPIX prints above the payer's receipt
 // (RLBandPix): beneficiary, amount and the title's QR code with its
 // copy-and-paste text.
-#include "boleto/CobBoleto.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobTitulo.h"
-#include "boleto/CobWebService.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
+#include "boleto/modelo/CobWebService.h"
 #include "print/CobBoletoFCReportFr.h"
 #include "print/layouts/LayoutBoleto.h"
 #include "print/layouts/OutrosLayouts.h"

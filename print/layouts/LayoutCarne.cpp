@@ -1,11 +1,11 @@
 // The booklet (BoletoCarne): one band per title, three to an A4 page; the
 // stub left of the dotted vertical line keeps the title's key figures, the
 // compensation slip at its right carries the digitable line and the barcode.
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobTitulo.h"
-#include "boleto/CobWebService.h"
+#include "boleto/banco/CobBanco.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
+#include "boleto/modelo/CobWebService.h"
 #include "print/CobBoletoFCReport.h"
 #include "print/CobBoletoFCReportFr.h"
 #include "print/layouts/OutrosLayouts.h"

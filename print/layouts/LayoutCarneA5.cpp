@@ -1,10 +1,10 @@
 // The A5 carnê (LayoutCarneA5): one A5 landscape page per title, the
 // payer's receipt above a dotted cut line and the compensation slip below.
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobTitulo.h"
-#include "boleto/CobWebService.h"
+#include "boleto/banco/CobBanco.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
+#include "boleto/modelo/CobWebService.h"
 #include "print/CobBoletoFCReportFr.h"
 #include "print/layouts/OutrosLayouts.h"
 #include "print/layouts/TextosBoleto.h"

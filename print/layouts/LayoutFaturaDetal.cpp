@@ -2,12 +2,12 @@
 // header, detail text, payer's receipt and compensation slip, and for a
 // title with Verso set a mailing sheet on a page of its own. The element
 // tables of the back page are in LayoutFaturaDetalVerso.cpp.
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobTitulo.h"
-#include "boleto/CobWebService.h"
+#include "boleto/banco/CobBanco.h"
 #include "boleto/base/BrFormat.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
+#include "boleto/modelo/CobWebService.h"
 #include "print/CobBoletoFCReport.h"
 #include "print/CobBoletoFCReportFr.h"
 #include "print/layouts/LayoutFaturaDetal.h"

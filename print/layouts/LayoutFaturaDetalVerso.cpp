@@ -1,5 +1,5 @@
-#include "boleto/CobCedente.h"
-#include "boleto/CobTitulo.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
 #include "print/layouts/LayoutFaturaDetal.h"
 #include "print/layouts/OutrosLayouts.h"
 #include "print/layouts/TextosTitulo.h"

@@ -1,12 +1,12 @@
 // Receipt on top (BoletoReciboTopo): two boletos per A4 page, each the
 // payer's receipt with the delivery company's boxes above the compensation
 // slip, and a dotted cut line printed on every page between the two.
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobTitulo.h"
-#include "boleto/CobWebService.h"
+#include "boleto/banco/CobBanco.h"
 #include "boleto/base/BrFormat.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
+#include "boleto/modelo/CobWebService.h"
 #include "print/CobBoletoFCReport.h"
 #include "print/CobBoletoFCReportFr.h"
 #include "print/layouts/OutrosLayouts.h"

@@ -1,12 +1,12 @@
 // The services layout (LayoutServicos): one A4 page per title, the payer's
 // receipt with the company logo and the detail text above the compensation
 // slip. Amounts follow the computer's regional number format.
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobTitulo.h"
-#include "boleto/CobWebService.h"
-#include "boleto/MensagensPadrao.h"
+#include "boleto/banco/CobBanco.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
+#include "boleto/modelo/CobWebService.h"
+#include "boleto/modelo/MensagensPadrao.h"
 #include "print/CobBoletoFCReport.h"
 #include "print/CobBoletoFCReportFr.h"
 #include "print/layouts/OutrosLayouts.h"

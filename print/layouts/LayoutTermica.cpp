@@ -1,10 +1,10 @@
 // The thermal strip (LayoutTermica): 270 x 80 mm per title, the payer's
 // stub at the left behind a dotted cut line and a compact compensation slip
 // with a double-width barcode for thermal printers.
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobTitulo.h"
+#include "boleto/banco/CobBanco.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
 #include "print/CobBoletoFCReport.h"
 #include "print/CobBoletoFCReportFr.h"
 #include "print/layouts/OutrosLayouts.h"

@@ -1,10 +1,10 @@
 #include "print/layouts/TextosBoleto.h"
 
-#include "boleto/CobCedente.h"
-#include "boleto/CobTitulo.h"
 #include "boleto/base/BrFormat.h"
 #include "boleto/base/CobValidador.h"
 #include "boleto/base/Text.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
 
 namespace cob::layouts {
 

@@ -3,9 +3,9 @@
 // number, document labels, beneficiary and payer lines, dates and money.
 #include <QString>
 
-#include "boleto/CobTipos.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Money.h"
+#include "boleto/modelo/CobTipos.h"
 
 class TCobCedente;
 class TCobSacado;

@@ -2,7 +2,7 @@
 // Messages raised by the report layer, one named constant each. Where a value
 // follows, the caller appends it in double quotes, e.g.
 // Elemento não encontrado no relatório: "txtNome"
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 
 namespace CobErros {
 inline const QString kElementoNaoEncontrado = QStringLiteral("Elemento não encontrado no relatório: ");

@@ -7,13 +7,13 @@
 
 #include "SicrediFixture.h"
 #include "banks/CobBancoSicredi240.h"
-#include "boleto/CobErros.h"
-#include "boleto/CobWebService.h"
-#include "boleto/Ocorrencias.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Money.h"
 #include "boleto/base/StringList.h"
 #include "boleto/cnab/Cnab240.h"
+#include "boleto/modelo/CobWebService.h"
+#include "boleto/modelo/Ocorrencias.h"
 #include "support/CnabGolden.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "banks/CobBancoSicredi400.h"
 
 #include "SicrediFixture.h"
-#include "boleto/CobErros.h"
-#include "boleto/CobWebService.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Dates.h"
+#include "boleto/modelo/CobWebService.h"
 #include "support/CnabGolden.h"
 
 namespace {

@@ -3,9 +3,9 @@
 // describe the same charge. Title of 150.00 due on 15/07/2024, interest
 // from the day after.
 #include "SicrediFixture.h"
-#include "boleto/MensagensPadrao.h"
 #include "boleto/base/Dates.h"
 #include "boleto/cnab/Campo.h"
+#include "boleto/modelo/MensagensPadrao.h"
 
 namespace {
 

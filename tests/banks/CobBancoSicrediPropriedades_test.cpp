@@ -5,7 +5,7 @@
 #include <random>
 
 #include "SicrediFixture.h"
-#include "boleto/CodigoBarras.h"
+#include "boleto/barras/CodigoBarras.h"
 #include "boleto/base/Dates.h"
 
 namespace {

@@ -15,12 +15,12 @@
 #include "SicrediLayoutManual.h"
 #include "banks/CobBancoSicredi240.h"
 #include "banks/CobBancoSicredi400.h"
-#include "boleto/CobWebService.h"
-#include "boleto/MensagensPadrao.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Money.h"
 #include "boleto/base/StringList.h"
 #include "boleto/cnab/Cnab240.h"
+#include "boleto/modelo/CobWebService.h"
+#include "boleto/modelo/MensagensPadrao.h"
 #include "support/CnabGolden.h"
 
 namespace {

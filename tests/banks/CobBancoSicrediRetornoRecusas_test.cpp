@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "SicrediFixture.h"
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Cp1252.h"
 #include "support/CnabGolden.h"
 

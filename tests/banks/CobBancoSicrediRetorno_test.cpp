@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "SicrediFixture.h"
-#include "boleto/CobErros.h"
-#include "boleto/CobWebService.h"
-#include "boleto/Ocorrencias.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Money.h"
+#include "boleto/modelo/CobWebService.h"
+#include "boleto/modelo/Ocorrencias.h"
 #include "support/CnabGolden.h"
 
 namespace {

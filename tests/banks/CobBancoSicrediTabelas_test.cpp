@@ -1,5 +1,5 @@
 #include "SicrediFixture.h"
-#include "boleto/Ocorrencias.h"
+#include "boleto/modelo/Ocorrencias.h"
 
 namespace {
 

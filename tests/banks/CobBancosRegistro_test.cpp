@@ -6,8 +6,8 @@
 #include <typeinfo>
 
 #include "banks/CobBancoSicredi.h"
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoleto.h"
+#include "boleto/banco/CobBanco.h"
+#include "boleto/modelo/CobBoleto.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <functional>
 
 #include "banks/CobBancoSicredi.h"
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobTitulo.h"
+#include "boleto/banco/CobBanco.h"
 #include "boleto/base/Error.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
 #include "support/Builders.h"
 
 class Sicredi : public ::testing::Test {

@@ -3,9 +3,9 @@
 #include <benchmark/benchmark.h>
 
 #include "banks/CobBancoSicredi.h"
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobTitulo.h"
+#include "boleto/banco/CobBanco.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobTitulo.h"
 #include "support/Builders.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Barcode and digitable line of one title, from its parts.
 #include <benchmark/benchmark.h>
 
-#include "boleto/CodigoBarras.h"
+#include "boleto/barras/CodigoBarras.h"
 
 namespace {
 

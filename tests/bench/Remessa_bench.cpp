@@ -33,11 +33,11 @@
 #include <string>
 
 #include "banks/CobBancoSicredi.h"
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobTitulo.h"
-#include "boleto/CobWebService.h"
+#include "boleto/banco/CobBanco.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
+#include "boleto/modelo/CobWebService.h"
 #include "support/Builders.h"
 #include "support/TitulosVariados.h"
 

@@ -3,11 +3,11 @@
 // beneficiary and one valid title.
 #include <gtest/gtest.h>
 
-#include "boleto/CobBanco.h"
-#include "boleto/CobBancoClass.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobTitulo.h"
+#include "boleto/banco/CobBanco.h"
+#include "boleto/banco/CobBancoClass.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
 #include "support/Builders.h"
 
 class BaseRules : public ::testing::Test {

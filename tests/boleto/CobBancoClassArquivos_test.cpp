@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "BaseRulesFixture.h"
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Money.h"

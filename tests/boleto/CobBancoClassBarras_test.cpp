@@ -1,7 +1,7 @@
 #include <functional>
 
 #include "BaseRulesFixture.h"
-#include "boleto/CobCalcDigito.h"
+#include "boleto/barras/CobCalcDigito.h"
 #include "boleto/base/Error.h"
 
 namespace {

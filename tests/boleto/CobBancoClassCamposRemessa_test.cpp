@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "BaseRulesFixture.h"
-#include "boleto/Ocorrencias.h"
 #include "boleto/base/Dates.h"
+#include "boleto/modelo/Ocorrencias.h"
 #include "support/CnabGolden.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "BaseRulesFixture.h"
-#include "boleto/Ocorrencias.h"
+#include "boleto/modelo/Ocorrencias.h"
 #include "support/CnabGolden.h"
 
 namespace {

@@ -4,14 +4,14 @@
 
 #include <functional>
 
-#include "boleto/CobBanco.h"
-#include "boleto/CobBancoClass.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobTitulo.h"
-#include "boleto/Ocorrencias.h"
+#include "boleto/banco/CobBanco.h"
+#include "boleto/banco/CobBancoClass.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Text.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
+#include "boleto/modelo/Ocorrencias.h"
 #include "BaseRulesFixture.h"
 #include "support/Builders.h"
 

@@ -1,13 +1,13 @@
-#include "boleto/CobBanco.h"
+#include "boleto/banco/CobBanco.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <typeinfo>
 
-#include "boleto/CobBoleto.h"
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
+#include "boleto/modelo/CobBoleto.h"
 
 namespace {
 

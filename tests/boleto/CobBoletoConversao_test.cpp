@@ -1,4 +1,4 @@
-#include "boleto/CobBoletoConversao.h"
+#include "boleto/modelo/CobBoletoConversao.h"
 
 #include <gtest/gtest.h>
 

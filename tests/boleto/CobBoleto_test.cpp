@@ -1,18 +1,18 @@
-#include "boleto/CobBoleto.h"
+#include "boleto/modelo/CobBoleto.h"
 
 #include <QBuffer>
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoletoFCClass.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobErros.h"
-#include "boleto/CobMail.h"
-#include "boleto/CobTitulo.h"
-#include "boleto/CobWebService.h"
+#include "boleto/banco/CobBanco.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
+#include "boleto/envio/CobMail.h"
+#include "boleto/impressao/CobBoletoFCClass.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
+#include "boleto/modelo/CobWebService.h"
 #include "support/Mensagem.h"
 
 namespace {

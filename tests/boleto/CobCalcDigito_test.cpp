@@ -1,4 +1,4 @@
-#include "boleto/CobCalcDigito.h"
+#include "boleto/barras/CobCalcDigito.h"
 
 #include <gtest/gtest.h>
 

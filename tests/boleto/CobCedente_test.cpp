@@ -1,10 +1,10 @@
-#include "boleto/CobCedente.h"
+#include "boleto/modelo/CobCedente.h"
 
 #include <gtest/gtest.h>
 
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoleto.h"
+#include "boleto/banco/CobBanco.h"
 #include "boleto/base/Error.h"
+#include "boleto/modelo/CobBoleto.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "boleto/CobBanco.h"
-#include "boleto/CobBancoClass.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobTitulo.h"
-#include "boleto/Ocorrencias.h"
+#include "boleto/banco/CobBanco.h"
+#include "boleto/banco/CobBancoClass.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobTitulo.h"
+#include "boleto/modelo/Ocorrencias.h"
 #include "support/Builders.h"
 #include "support/QtPrinters.h"
 

@@ -1,18 +1,18 @@
-#include "boleto/CobTitulo.h"
+#include "boleto/modelo/CobTitulo.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
 #include <functional>
 
-#include "boleto/CobBanco.h"
-#include "boleto/CobBancoClass.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobBoletoFCClass.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobErros.h"
-#include "boleto/CobWebService.h"
+#include "boleto/banco/CobBanco.h"
+#include "boleto/banco/CobBancoClass.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
+#include "boleto/impressao/CobBoletoFCClass.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobWebService.h"
 #include "support/Builders.h"
 
 namespace {

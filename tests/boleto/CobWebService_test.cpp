@@ -1,11 +1,11 @@
-#include "boleto/CobWebService.h"
+#include "boleto/modelo/CobWebService.h"
 
 #include <gtest/gtest.h>
 
-#include "boleto/CobBoleto.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
 
 namespace {
 

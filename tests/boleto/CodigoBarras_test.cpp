@@ -1,4 +1,4 @@
-#include "boleto/CodigoBarras.h"
+#include "boleto/barras/CodigoBarras.h"
 
 #include <gtest/gtest.h>
 

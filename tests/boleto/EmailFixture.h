@@ -7,13 +7,13 @@
 #include <QTemporaryDir>
 #include <functional>
 
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobBoletoFCClass.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobMail.h"
-#include "boleto/CobTitulo.h"
+#include "boleto/banco/CobBanco.h"
 #include "boleto/base/Error.h"
+#include "boleto/envio/CobMail.h"
+#include "boleto/impressao/CobBoletoFCClass.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
 #include "support/Builders.h"
 
 namespace envio {

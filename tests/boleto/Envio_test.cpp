@@ -1,9 +1,9 @@
 // The e-mail front of the boleto component and of the title, and its text
 // helpers, against a recording printer and a recording mail transport.
-#include "boleto/Envio.h"
+#include "boleto/envio/Envio.h"
 
 #include "EmailFixture.h"
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 
 namespace {
 

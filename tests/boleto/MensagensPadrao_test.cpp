@@ -1,8 +1,8 @@
 // Standard instruction lines: wording, number and date forms, order.
 #include "BaseRulesFixture.h"
-#include "boleto/MensagensPadrao.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Money.h"
+#include "boleto/modelo/MensagensPadrao.h"
 
 #include <functional>
 
@@ -193,7 +193,7 @@ TEST_F(MensagensPadrao, DescontoPorTipo) {
   }
 }
 
-// The wording names the charge the remittance files send (boleto/Juros.h):
+// The wording names the charge the remittance files send (boleto/modelo/Juros.h):
 // an amount per day to the cent the files carry; a rate with the amount a
 // day of delay costs on this title's 150.00. The base rules accept the
 // codes "1" and "2" only; the Sicredi codes are in the bank's tests.

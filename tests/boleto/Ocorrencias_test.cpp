@@ -1,4 +1,4 @@
-#include "boleto/Ocorrencias.h"
+#include "boleto/modelo/Ocorrencias.h"
 
 #include <gtest/gtest.h>
 

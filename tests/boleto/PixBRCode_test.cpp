@@ -1,4 +1,4 @@
-#include "boleto/PixBRCode.h"
+#include "boleto/barras/PixBRCode.h"
 
 #include <gtest/gtest.h>
 #include <qrencode.h>
@@ -9,7 +9,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "RetornoFixture.h"
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 
 namespace {
 

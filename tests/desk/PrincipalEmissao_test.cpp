@@ -3,13 +3,13 @@
 #include <QLabel>
 
 #include "PrincipalTeste.h"
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobTitulo.h"
+#include "boleto/banco/CobBanco.h"
 #include "boleto/base/BrFormat.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Text.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
 #include "desk/PrincipalMensagens.h"
 
 namespace {

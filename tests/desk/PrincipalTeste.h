@@ -12,8 +12,8 @@
 #include <QKeyEvent>
 #include <functional>
 
-#include "boleto/CobBoletoFCClass.h"
 #include "boleto/base/Error.h"
+#include "boleto/impressao/CobBoletoFCClass.h"
 #include "desk/Edicao.h"
 #include "desk/Principal.h"
 #include "desk/Quelvaro.h"

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "boleto/CobBoleto.h"
 #include "boleto/base/Error.h"
+#include "boleto/modelo/CobBoleto.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ATamanho) {
   const QString texto =

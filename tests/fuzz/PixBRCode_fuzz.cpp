@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <cstdio>
 
-#include "boleto/PixBRCode.h"
+#include "boleto/barras/PixBRCode.h"
 #include "boleto/base/Error.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobCedente.h"
+#include "boleto/banco/CobBanco.h"
 #include "boleto/base/Error.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ATamanho) {
   QByteArray bytes(reinterpret_cast<const char*>(AData), static_cast<qsizetype>(ATamanho));

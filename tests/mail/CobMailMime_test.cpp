@@ -10,7 +10,7 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 
 namespace {

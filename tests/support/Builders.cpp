@@ -1,10 +1,10 @@
 #include "Builders.h"
 
-#include "boleto/CobBoleto.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobTitulo.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Money.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
 
 namespace teste {
 

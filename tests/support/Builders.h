@@ -2,7 +2,7 @@
 // Builders of valid objects for tests: a test changes only the field it
 // probes. The values suit the Sicredi rules (cooperative 0101, posto 02,
 // beneficiary code 12345) and are just as valid under the base rules.
-#include "boleto/CobTipos.h"
+#include "boleto/modelo/CobTipos.h"
 
 class TCobBoleto;
 class TCobCedente;

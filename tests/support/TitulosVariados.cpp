@@ -2,12 +2,12 @@
 
 #include <iterator>
 
-#include "boleto/CobBoleto.h"
-#include "boleto/CobTitulo.h"
-#include "boleto/CobWebService.h"
-#include "boleto/Ocorrencias.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Money.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobTitulo.h"
+#include "boleto/modelo/CobWebService.h"
+#include "boleto/modelo/Ocorrencias.h"
 
 namespace teste {
 

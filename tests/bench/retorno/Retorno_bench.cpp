@@ -17,11 +17,11 @@
 
 #include "ContagemMemoria.h"
 #include "banks/CobBancoSicredi.h"
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobTitulo.h"
+#include "boleto/banco/CobBanco.h"
 #include "boleto/base/Cp1252.h"
 #include "boleto/base/Text.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobTitulo.h"
 #include "support/Builders.h"
 #include "support/CnabGolden.h"
 

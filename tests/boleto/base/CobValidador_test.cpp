@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 
 namespace {

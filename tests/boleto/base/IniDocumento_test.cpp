@@ -5,8 +5,8 @@
 #include <functional>
 #include <optional>
 
-#include "boleto/CobErros.h"
 #include "boleto/IniTeste.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Cp1252.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"

@@ -5,7 +5,7 @@
 #include <iterator>
 #include <limits>
 
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
 #include "boleto/cnab/Cnab240.h"

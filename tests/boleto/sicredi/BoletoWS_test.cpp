@@ -1,18 +1,18 @@
 // The web-service front of the boleto component through a scripted client
 // registered for the Sicredi kind, and the default of the client factory.
-#include "boleto/BoletoWS.h"
+#include "boleto/envio/BoletoWS.h"
 
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobErros.h"
-#include "boleto/CobWebService.h"
+#include "boleto/banco/CobBanco.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Error.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobWebService.h"
 #include "support/Builders.h"
 
 namespace {

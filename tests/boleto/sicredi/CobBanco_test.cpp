@@ -1,10 +1,10 @@
 // The facade's tests that need the rules of a carried bank: they run in the
 // program that links the bank rules.
-#include "boleto/CobBanco.h"
+#include "boleto/banco/CobBanco.h"
 
 #include <gtest/gtest.h>
 
-#include "boleto/CobBoleto.h"
+#include "boleto/modelo/CobBoleto.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "boleto/CobBoletoFCClass.h"
+#include "boleto/impressao/CobBoletoFCClass.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -7,12 +7,12 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobErros.h"
-#include "boleto/CobTitulo.h"
+#include "boleto/banco/CobBanco.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
 #include "support/Mensagem.h"
 
 namespace {

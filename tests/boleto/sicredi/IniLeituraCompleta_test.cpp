@@ -1,15 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "IniTeste.h"
-#include "boleto/CobBanco.h"
-#include "boleto/CobBoleto.h"
-#include "boleto/CobBoletoFCClass.h"
-#include "boleto/CobCedente.h"
-#include "boleto/CobErros.h"
-#include "boleto/CobTitulo.h"
-#include "boleto/CobWebService.h"
-#include "boleto/Ocorrencias.h"
+#include "boleto/banco/CobBanco.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Dates.h"
+#include "boleto/impressao/CobBoletoFCClass.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
+#include "boleto/modelo/CobWebService.h"
+#include "boleto/modelo/Ocorrencias.h"
 
 namespace {
 

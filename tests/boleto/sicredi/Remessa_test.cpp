@@ -12,7 +12,7 @@
 #include "BaseRulesFixture.h"
 #include "FrontesArquivo.h"
 #include "banks/CobBancoSicredi.h"
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Error.h"
 

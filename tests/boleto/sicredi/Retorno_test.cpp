@@ -12,7 +12,7 @@
 #include "BaseRulesFixture.h"
 #include "FrontesArquivo.h"
 #include "RetornoFixture.h"
-#include "boleto/CobErros.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Cp1252.h"
 #include "support/CnabGolden.h"
 

@@ -1,0 +1,53 @@
+#include "boleto/modelo/CobCedente.h"
+
+#include "boleto/banco/CobBanco.h"
+#include "boleto/base/CobValidador.h"
+#include "boleto/base/Text.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobWebService.h"
+
+TCobCedente::TCobCedente(TComponent* AOwner)
+    : TComponent(AOwner), fCobBoleto(dynamic_cast<TCobBoleto*>(AOwner)) {
+  fCedenteWS = new TCobCedenteWS(this);
+  fCedenteWS->SetName(QStringLiteral("CedenteWS"));
+  fCedenteWS->SetSubComponent(true);
+  fPIX = new TCobBoletoChavePIX(this);
+  fPIX->SetName(QStringLiteral("PIX"));
+  fPIX->SetSubComponent(true);
+}
+
+TCobCedente::~TCobCedente() = default;  // the sub-components go with the owner list
+
+// A whole number other than 0 becomes zero-filled to the width (a longer
+// number keeps its leftmost digits); anything else stays as given.
+QString TCobCedente::AjustarNumero(const QString& AValue, int ATamanho) const {
+  const int numero = cob::StrToIntDef(AValue.trimmed(), 0);
+  if (numero == 0) return AValue;
+  return cob::IntToStrZero(numero, ATamanho);
+}
+
+void TCobCedente::SetAgencia(const QString& AValue) {
+  if (AValue == fAgencia) return;
+  fAgencia = AjustarNumero(AValue, fCobBoleto->Banco()->TamanhoAgencia());
+}
+
+void TCobCedente::SetConta(const QString& AValue) {
+  if (AValue == fConta) return;
+  fConta = AjustarNumero(AValue, fCobBoleto->Banco()->TamanhoConta());
+}
+
+void TCobCedente::SetCNPJCPF(const QString& AValue) {
+  if (AValue == fCNPJCPF) return;
+  const QString digitos = cob::OnlyNumber(AValue);
+  if (digitos.isEmpty()) {
+    fCNPJCPF.clear();
+    return;
+  }
+  if (fTipoInscricao == pFisica || digitos.size() == 11) {
+    const QString cpf = digitos.right(11);
+    fCNPJCPF = cob::ValidarCPF(cpf);
+  } else {
+    const QString cnpj = digitos.right(14);
+    fCNPJCPF = cob::ValidarCNPJ(cnpj);
+  }
+}

@@ -1,0 +1,257 @@
+#include "boleto/modelo/CobTitulo.h"
+
+#include <QFileInfo>
+
+#include "boleto/banco/CobBanco.h"
+#include "boleto/base/CobErros.h"
+#include "boleto/base/Error.h"
+#include "boleto/base/Text.h"
+#include "boleto/impressao/CobBoletoFCClass.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobWebService.h"
+#include "boleto/modelo/Ocorrencias.h"
+
+namespace {
+
+// One protest or negativation instruction: a date and a number of days
+// after the due date, counted in calendar or working days. Computed on
+// copies, so that a setter that raises leaves the title as it was.
+struct Instrucao {
+  cob::TDateTime data;
+  int dias;
+};
+
+// When a due date is set: a date that is set gives the days; otherwise
+// positive days give the date; otherwise both stay.
+Instrucao Atualizar(cob::TDateTime AVencimento, Instrucao AInstrucao, TCobTipoDiasIntrucao ATipo) {
+  if (AVencimento <= 0) return AInstrucao;
+  if (AInstrucao.data > 0) {
+    AInstrucao.dias = ATipo == diUteis ? cob::WorkingDaysBetween(AVencimento, AInstrucao.data)
+                                       : cob::DaysBetween(AVencimento, AInstrucao.data);
+  } else if (AInstrucao.dias > 0) {
+    AInstrucao.data = ATipo == diUteis ? cob::IncWorkingDay(AVencimento, AInstrucao.dias)
+                                       : cob::IncDay(AVencimento, AInstrucao.dias);
+  }
+  return AInstrucao;
+}
+
+// A date assigned under working days moves from a weekend to the Monday.
+cob::TDateTime DataUtil(cob::TDateTime AData, TCobTipoDiasIntrucao ATipo) {
+  if (ATipo != diUteis || AData == 0) return AData;
+  switch (cob::DayOfTheWeek(AData)) {
+    case 6: return cob::IncDay(AData, 2);
+    case 7: return cob::IncDay(AData, 1);
+    default: return AData;
+  }
+}
+
+// A code is accepted when it occurs in the rules' list of one-character
+// codes; the empty text never does.
+bool CodigoAceito(const QString& ACodigo, const QString& AAceitos) {
+  return !ACodigo.isEmpty() && AAceitos.contains(ACodigo);
+}
+
+}  // namespace
+
+TCobSacado::TCobSacado() : fSacadoAvalista(std::make_unique<TCobSacadoAvalista>()) {}
+TCobSacado::~TCobSacado() = default;
+QString TCobSacado::GetAvalista() const { return fSacadoAvalista->NomeAvalista(); }
+void TCobSacado::SetAvalista(const QString& AValue) { fSacadoAvalista->SetNomeAvalista(AValue); }
+
+TCobTitulo::TCobTitulo(TCobBoleto* ACobBoleto)
+    : fCobBoleto(ACobBoleto),
+      fSacado(std::make_unique<TCobSacado>()),
+      fOcorrenciaOriginal(std::make_unique<TCobOcorrencia>(this)),
+      fLiquidacao(std::make_unique<TCobTituloLiquidacao>()),
+      fListaDadosNFe(std::make_unique<TCobListadeNFes>()),
+      fQrCode(std::make_unique<TCobBoletoPIXQRCode>()),
+      fRetornoWeb(std::make_unique<TCobBoletoRetornoWS>()) {
+  fLocalPagamento = fCobBoleto->Banco()->LocalPagamento();
+  fDataProcessamento = cob::Now();
+  const TCobCedente* cedente = fCobBoleto->Cedente();
+  fCaracTitulo = cedente->CaracTitulo();
+  fCarteiraEnvio = cedente->ResponEmissao() == tbCliEmite ? tceCedente : tceBanco;
+}
+
+TCobTitulo::~TCobTitulo() = default;
+
+void TCobTitulo::SetVencimento(cob::TDateTime AValue) {
+  if (AValue == fVencimento) return;
+  const Instrucao protesto = Atualizar(AValue, {fDataProtesto, fDiasDeProtesto}, fTipoDiasProtesto);
+  const Instrucao negativacao =
+      Atualizar(AValue, {fDataNegativacao, fDiasDeNegativacao}, fTipoDiasNegativacao);
+  fVencimento = AValue;
+  fDataProtesto = protesto.data;
+  fDiasDeProtesto = protesto.dias;
+  fDataNegativacao = negativacao.data;
+  fDiasDeNegativacao = negativacao.dias;
+}
+
+void TCobTitulo::SetNossoNumero(const QString& AValue) {
+  const QString digitos = cob::OnlyNumber(AValue);
+  const int maximo = fCobBoleto->Banco()->CalcularTamMaximoNossoNumero(
+      fCarteira, digitos, fCobBoleto->Cedente()->Convenio());
+  if (digitos.size() > maximo)
+    throw ECobException(CobErros::kTamanhoMaximoNossoNumero + QString::number(maximo));
+  fNossoNumero = cob::PadLeft(digitos, maximo, QLatin1Char('0'));
+}
+
+void TCobTitulo::SetCarteira(const QString& AValue) {
+  if (AValue == fCarteira) return;
+  const int numero = cob::StrToIntDef(AValue.trimmed(), 0);
+  const int tamanho = fCobBoleto->Banco()->TamanhoCarteira();
+  // Rules without a wallet width keep the wallet as given.
+  fCarteira = numero >= 1 && tamanho > 0 ? cob::IntToStrZero(numero, tamanho) : AValue;
+}
+
+void TCobTitulo::setValorDocumento(cob::Money AValue) { fValorDocumento = cob::RoundABNT(AValue, 2); }
+
+bool TCobTitulo::ComCarne() const {
+  const TCobBoletoFCClass* impressora = fCobBoleto->CobBoletoFC();
+  return impressora && impressora->LayOut() == lCarne;
+}
+
+void TCobTitulo::SetParcela(int AValue) {
+  if (ComCarne() && AValue > fTotalParcelas) throw ECobException(CobErros::kParcelaMaiorQueTotal);
+  fParcela = AValue;
+}
+
+void TCobTitulo::SetTotalParcelas(int AValue) {
+  if (ComCarne() && AValue < fParcela) throw ECobException(CobErros::kTotalMenorQueParcela);
+  fTotalParcelas = AValue;
+}
+
+void TCobTitulo::AtualizaDadosProtesto() {
+  const Instrucao protesto = Atualizar(fVencimento, {fDataProtesto, fDiasDeProtesto}, fTipoDiasProtesto);
+  fDataProtesto = protesto.data;
+  fDiasDeProtesto = protesto.dias;
+}
+
+void TCobTitulo::AtualizaDadosNegativacao() {
+  const Instrucao negativacao =
+      Atualizar(fVencimento, {fDataNegativacao, fDiasDeNegativacao}, fTipoDiasNegativacao);
+  fDataNegativacao = negativacao.data;
+  fDiasDeNegativacao = negativacao.dias;
+}
+
+void TCobTitulo::SetDataProtesto(cob::TDateTime AValue) {
+  if (AValue == fDataProtesto) return;
+  const cob::TDateTime data = DataUtil(AValue, fTipoDiasProtesto);
+  const Instrucao protesto = Atualizar(fVencimento, {data, 0}, fTipoDiasProtesto);
+  fDataProtesto = protesto.data;
+  fDiasDeProtesto = protesto.dias;
+}
+
+void TCobTitulo::SetDiasDeProtesto(int AValue) {
+  if (AValue == fDiasDeProtesto) return;
+  const Instrucao protesto = Atualizar(fVencimento, {0, AValue}, fTipoDiasProtesto);
+  fDataProtesto = protesto.data;
+  fDiasDeProtesto = protesto.dias;
+}
+
+void TCobTitulo::SetTipoDiasProtesto(TCobTipoDiasIntrucao AValue) {
+  if (AValue == fTipoDiasProtesto) return;
+  const cob::TDateTime data = fDiasDeProtesto > 0 ? 0 : fDataProtesto;
+  const Instrucao protesto = Atualizar(fVencimento, {data, fDiasDeProtesto}, AValue);
+  fTipoDiasProtesto = AValue;
+  fDataProtesto = protesto.data;
+  fDiasDeProtesto = protesto.dias;
+}
+
+void TCobTitulo::SetDataNegativacao(cob::TDateTime AValue) {
+  if (AValue == fDataNegativacao) return;
+  const cob::TDateTime data = DataUtil(AValue, fTipoDiasNegativacao);
+  const Instrucao negativacao = Atualizar(fVencimento, {data, 0}, fTipoDiasNegativacao);
+  fDataNegativacao = negativacao.data;
+  fDiasDeNegativacao = negativacao.dias;
+}
+
+void TCobTitulo::SetDiasDeNegativacao(int AValue) {
+  if (AValue == fDiasDeNegativacao) return;
+  const Instrucao negativacao = Atualizar(fVencimento, {0, AValue}, fTipoDiasNegativacao);
+  fDataNegativacao = negativacao.data;
+  fDiasDeNegativacao = negativacao.dias;
+}
+
+void TCobTitulo::SetTipoDiasNegativacao(TCobTipoDiasIntrucao AValue) {
+  if (AValue == fTipoDiasNegativacao) return;
+  const cob::TDateTime data = fDiasDeNegativacao > 0 ? 0 : fDataNegativacao;
+  const Instrucao negativacao = Atualizar(fVencimento, {data, fDiasDeNegativacao}, AValue);
+  fTipoDiasNegativacao = AValue;
+  fDataNegativacao = negativacao.data;
+  fDiasDeNegativacao = negativacao.dias;
+}
+
+void TCobTitulo::SetCodigoMora(const QString& AValue) {
+  if (AValue == fCodigoMora) return;
+  if (!CodigoAceito(AValue, fCobBoleto->Banco()->CodigosMoraAceitos()))
+    throw ECobException(CobErros::kCodigoMoraNaoPermitido);
+  fCodigoMora = AValue;
+}
+
+void TCobTitulo::SetCodigoGeracao(const QString& AValue) {
+  if (AValue == fCodigoGeracao) return;
+  if (!CodigoAceito(AValue, fCobBoleto->Banco()->CodigosGeracaoAceitos()))
+    throw ECobException(CobErros::kCodigoGeracaoInvalido);
+  fCodigoGeracao = AValue;
+}
+
+TCobBoletoPIXQRCode* TCobTitulo::GetQrCode() {
+  if (fQrCode->emv().isEmpty()) {
+    const TCobRetornoTituloWS& retorno = fRetornoWeb->DadosRet().TituloRet();
+    if (!retorno.EMV().isEmpty()) fQrCode->Setemv(retorno.EMV());
+    if (!retorno.URL().isEmpty()) fQrCode->Seturl(retorno.URL());
+    if (!retorno.TxId().isEmpty()) fQrCode->SettxId(retorno.TxId());
+  }
+  return fQrCode.get();
+}
+
+QString TCobTitulo::TxIdPix() const {
+  const QString& web = fRetornoWeb->DadosRet().TituloRet().TxId();
+  return fQrCode->emv().isEmpty() && !web.isEmpty() ? web : fQrCode->txId();
+}
+
+void TCobTitulo::SetQrCode(TCobBoletoPIXQRCode* AValue) {
+  // A title always holds a PIX record: no record stands for an empty one.
+  if (AValue == fQrCode.get()) return;
+  fQrCode.reset(AValue ? AValue : new TCobBoletoPIXQRCode());
+}
+
+TCobDadosNFe* TCobTitulo::CriarNFeNaLista() {
+  auto* nfe = new TCobDadosNFe();
+  fListaDadosNFe->Add(nfe);
+  return nfe;
+}
+
+void TCobTitulo::CarregaLogoEmp(TCobPicture& PictureLogo) const {
+  if (!fArquivoLogoEmp.isEmpty() && QFileInfo(fArquivoLogoEmp).isFile())
+    PictureLogo.LoadFromFile(fArquivoLogoEmp);
+}
+
+int TCobTitulo::IndiceNaLista() const { return fCobBoleto->ListadeBoletos()->IndexOf(this); }
+
+void TCobTitulo::ChecarImpressaoIndividual() const {
+  if (!fCobBoleto->CobBoletoFC()) throw ECobException(CobErros::kSemCobBoletoFC);
+  if (fCobBoleto->ListadeBoletos()->Count() == 0) throw ECobException(CobErros::kNenhumTituloNaLista);
+}
+
+void TCobTitulo::Imprimir() {
+  ChecarImpressaoIndividual();
+  fCobBoleto->Imprimir(IndiceNaLista());
+}
+
+void TCobTitulo::Imprimir(QIODevice* AStream) {
+  ChecarImpressaoIndividual();
+  fCobBoleto->Imprimir(IndiceNaLista(), AStream);
+}
+
+QString TCobTitulo::GerarPDF() {
+  ChecarImpressaoIndividual();
+  return fCobBoleto->GerarPDF(IndiceNaLista());
+}
+
+void TCobTitulo::GerarPDF(QIODevice* AStream) {
+  ChecarImpressaoIndividual();
+  fCobBoleto->GerarPDF(IndiceNaLista(), AStream);
+}
