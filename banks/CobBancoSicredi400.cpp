@@ -21,6 +21,8 @@
 // again, in this layout or the other, gives the same lines.
 #include "banks/CobBancoSicredi400.h"
 
+#include <array>
+
 #include "banks/CobBancoSicredi.h"
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
@@ -285,41 +287,29 @@ constexpr C kMensagem[] = {
 // The informative records of a registered title are told by its seu número
 // (8-17), those of a type "C" title by its nine-digit nosso número (8-16).
 // The title's collection type is in 19, in the second record too.
-constexpr C kInformativoA[] = {
-    {"TipoRegistro", 1, 2, kB, TT::Texto, nullptr, "5E"},
-    {"CodigoCedente", 3, 7, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoCedente; }},
-    {"SeuNumero", 8, 17, kB, TT::Texto, SeuNumero},
-    {"Brancos1", 18, 18},
-    {"TipoCobranca", 19, 19, kB, TT::Texto, TipoCobranca},
-    {"NumeroLinha1", 20, 21, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(0); }},
-    {"Informativo1", 22, 101, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(0); }},
-    {"NumeroLinha2", 102, 103, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(1); }},
-    {"Informativo2", 104, 183, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(1); }},
-    {"NumeroLinha3", 184, 185, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(2); }},
-    {"Informativo3", 186, 265, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(2); }},
-    {"NumeroLinha4", 266, 267, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(3); }},
-    {"Informativo4", 268, 347, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(3); }},
-    {"Brancos2", 348, 394},
-    {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
-};
+// The two forms differ only in the rows that name the title.
+constexpr std::array<C, 15> Informativo(C AIdentificacao, C ABrancos) {
+  return {{
+      {"TipoRegistro", 1, 2, kB, TT::Texto, nullptr, "5E"},
+      {"CodigoCedente", 3, 7, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoCedente; }},
+      AIdentificacao,
+      ABrancos,
+      {"TipoCobranca", 19, 19, kB, TT::Texto, TipoCobranca},
+      {"NumeroLinha1", 20, 21, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(0); }},
+      {"Informativo1", 22, 101, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(0); }},
+      {"NumeroLinha2", 102, 103, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(1); }},
+      {"Informativo2", 104, 183, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(1); }},
+      {"NumeroLinha3", 184, 185, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(2); }},
+      {"Informativo3", 186, 265, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(2); }},
+      {"NumeroLinha4", 266, 267, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(3); }},
+      {"Informativo4", 268, 347, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(3); }},
+      {"Brancos2", 348, 394},
+      {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
+  }};
+}
 
-constexpr C kInformativoC[] = {
-    {"TipoRegistro", 1, 2, kB, TT::Texto, nullptr, "5E"},
-    {"CodigoCedente", 3, 7, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoCedente; }},
-    {"NossoNumero", 8, 16, kZ, TT::Texto, NossoNumero},
-    {"Brancos1", 17, 18},
-    {"TipoCobranca", 19, 19, kB, TT::Texto, TipoCobranca},
-    {"NumeroLinha1", 20, 21, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(0); }},
-    {"Informativo1", 22, 101, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(0); }},
-    {"NumeroLinha2", 102, 103, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(1); }},
-    {"Informativo2", 104, 183, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(1); }},
-    {"NumeroLinha3", 184, 185, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(2); }},
-    {"Informativo3", 186, 265, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(2); }},
-    {"NumeroLinha4", 266, 267, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(3); }},
-    {"Informativo4", 268, 347, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(3); }},
-    {"Brancos2", 348, 394},
-    {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
-};
+constexpr auto kInformativoA = Informativo({"SeuNumero", 8, 17, kB, TT::Texto, SeuNumero}, {"Brancos1", 18, 18});
+constexpr auto kInformativoC = Informativo({"NossoNumero", 8, 16, kZ, TT::Texto, NossoNumero}, {"Brancos1", 17, 18});
 
 constexpr C kAvalista[] = {
     {"TipoRegistro", 1, 1, kB, TT::Texto, nullptr, "6"},
@@ -383,8 +373,8 @@ static_assert(cob::cnab::ChecarForma(kHeader, 400).Ok());
 static_assert(cob::cnab::ChecarForma(kTituloA, 400).Ok());
 static_assert(cob::cnab::ChecarForma(kTituloC, 400).Ok());
 static_assert(cob::cnab::ChecarForma(kMensagem, 400).Ok());
-static_assert(cob::cnab::ChecarForma(kInformativoA, 400).Ok());
-static_assert(cob::cnab::ChecarForma(kInformativoC, 400).Ok());
+static_assert(cob::cnab::ChecarForma(std::span<const C>(kInformativoA), 400).Ok());
+static_assert(cob::cnab::ChecarForma(std::span<const C>(kInformativoC), 400).Ok());
 static_assert(cob::cnab::ChecarForma(kAvalista, 400).Ok());
 static_assert(cob::cnab::ChecarForma(kDesconto2, 400).Ok());
 static_assert(cob::cnab::ChecarForma(kPix, 400).Ok());
@@ -568,7 +558,7 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
 
   // Both informative records carry the title's collection type.
   const std::span<const sicredi::C> informativo =
-      registrada ? std::span<const sicredi::C>(sicredi::kInformativoA) : sicredi::kInformativoC;
+      registrada ? std::span<const sicredi::C>(sicredi::kInformativoA) : std::span<const sicredi::C>(sicredi::kInformativoC);
   const QStringList& informativos = CobTitulo->Informativo();
   if (!informativos.isEmpty()) {
     d.Linhas = informativos.mid(0, 4);
