@@ -52,21 +52,22 @@ bool CodigoAceito(const QString& ACodigo, const QString& AAceitos) {
   return !ACodigo.isEmpty() && AAceitos.contains(ACodigo);
 }
 
+// A record of the title created empty on first access (see the header).
+template <class T>
+T* Registro(std::unique_ptr<T>& ARegistro) {
+  if (!ARegistro) ARegistro = std::make_unique<T>();
+  return ARegistro.get();
+}
+
 }  // namespace
 
-TCobSacado::TCobSacado() : fSacadoAvalista(std::make_unique<TCobSacadoAvalista>()) {}
+TCobSacado::TCobSacado() = default;
 TCobSacado::~TCobSacado() = default;
-QString TCobSacado::GetAvalista() const { return fSacadoAvalista->NomeAvalista(); }
-void TCobSacado::SetAvalista(const QString& AValue) { fSacadoAvalista->SetNomeAvalista(AValue); }
+TCobSacadoAvalista* TCobSacado::SacadoAvalista() const { return Registro(fSacadoAvalista); }
+QString TCobSacado::GetAvalista() const { return fSacadoAvalista ? fSacadoAvalista->NomeAvalista() : QString(); }
+void TCobSacado::SetAvalista(const QString& AValue) { SacadoAvalista()->SetNomeAvalista(AValue); }
 
-TCobTitulo::TCobTitulo(TCobBoleto* ACobBoleto)
-    : fCobBoleto(ACobBoleto),
-      fSacado(std::make_unique<TCobSacado>()),
-      fOcorrenciaOriginal(std::make_unique<TCobOcorrencia>(this)),
-      fLiquidacao(std::make_unique<TCobTituloLiquidacao>()),
-      fListaDadosNFe(std::make_unique<TCobListadeNFes>()),
-      fQrCode(std::make_unique<TCobBoletoPIXQRCode>()),
-      fRetornoWeb(std::make_unique<TCobBoletoRetornoWS>()) {
+TCobTitulo::TCobTitulo(TCobBoleto* ACobBoleto) : fCobBoleto(ACobBoleto) {
   fLocalPagamento = fCobBoleto->Banco()->LocalPagamento();
   fDataProcessamento = cob::Now();
   const TCobCedente* cedente = fCobBoleto->Cedente();
@@ -75,6 +76,11 @@ TCobTitulo::TCobTitulo(TCobBoleto* ACobBoleto)
 }
 
 TCobTitulo::~TCobTitulo() = default;
+
+TCobSacado* TCobTitulo::Sacado() const { return Registro(fSacado); }
+TCobTituloLiquidacao* TCobTitulo::Liquidacao() const { return Registro(fLiquidacao); }
+TCobListadeNFes* TCobTitulo::ListaDadosNFe() const { return Registro(fListaDadosNFe); }
+TCobBoletoRetornoWS* TCobTitulo::RetornoWeb() const { return Registro(fRetornoWeb); }
 
 void TCobTitulo::SetVencimento(cob::TDateTime AValue) {
   if (AValue == fVencimento) return;
@@ -198,29 +204,33 @@ void TCobTitulo::SetCodigoGeracao(const QString& AValue) {
 }
 
 TCobBoletoPIXQRCode* TCobTitulo::GetQrCode() {
-  if (fQrCode->emv().isEmpty()) {
+  TCobBoletoPIXQRCode* qrCode = Registro(fQrCode);
+  // No web-return record yet: nothing to copy.
+  if (qrCode->emv().isEmpty() && fRetornoWeb) {
     const TCobRetornoTituloWS& retorno = fRetornoWeb->DadosRet().TituloRet();
-    if (!retorno.EMV().isEmpty()) fQrCode->Setemv(retorno.EMV());
-    if (!retorno.URL().isEmpty()) fQrCode->Seturl(retorno.URL());
-    if (!retorno.TxId().isEmpty()) fQrCode->SettxId(retorno.TxId());
+    if (!retorno.EMV().isEmpty()) qrCode->Setemv(retorno.EMV());
+    if (!retorno.URL().isEmpty()) qrCode->Seturl(retorno.URL());
+    if (!retorno.TxId().isEmpty()) qrCode->SettxId(retorno.TxId());
   }
-  return fQrCode.get();
+  return qrCode;
 }
 
 QString TCobTitulo::TxIdPix() const {
-  const QString& web = fRetornoWeb->DadosRet().TituloRet().TxId();
+  // A record not created yet reads as an empty one.
+  const QString web = fRetornoWeb ? fRetornoWeb->DadosRet().TituloRet().TxId() : QString();
+  if (!fQrCode) return web;
   return fQrCode->emv().isEmpty() && !web.isEmpty() ? web : fQrCode->txId();
 }
 
 void TCobTitulo::SetQrCode(TCobBoletoPIXQRCode* AValue) {
-  // A title always holds a PIX record: no record stands for an empty one.
+  // A title always holds a PIX record: none (nullptr) is a new empty one.
   if (AValue == fQrCode.get()) return;
   fQrCode.reset(AValue ? AValue : new TCobBoletoPIXQRCode());
 }
 
 TCobDadosNFe* TCobTitulo::CriarNFeNaLista() {
   auto* nfe = new TCobDadosNFe();
-  fListaDadosNFe->Add(nfe);
+  ListaDadosNFe()->Add(nfe);
   return nfe;
 }
 
