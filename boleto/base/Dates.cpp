@@ -84,15 +84,27 @@ TDateTime Combine(qint64 day, qint64 msec) {
 // per process, where QDateTime::currentDateTime() reads it again on every
 // call (a file lookup each time, which counts when every title of a large
 // return file asks for its processing date).
+// The local day and second of a second of the clock are kept per thread
+// until the clock moves past it: titles created by the thousand ask for the
+// time within the same second, and localtime_r is most of the cost of asking.
 TDateTime SystemNow() {
+  struct TSegundoLocal {
+    time_t segundo = -1;
+    qint64 dia = 0;
+    qint64 msecs = 0;  // the second's start within the day
+  };
+  thread_local TSegundoLocal ultimo;
   timespec agora{};
   clock_gettime(CLOCK_REALTIME, &agora);
-  tm local{};
-  if (!localtime_r(&agora.tv_sec, &local)) return FromQDateTime(QDateTime::currentDateTime());
-  TDateTime data = 0;
-  if (!TryEncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, data)) return 0;
-  const qint64 segundos = (local.tm_hour * 60 + local.tm_min) * 60 + std::min(local.tm_sec, 59);
-  return Combine(static_cast<qint64>(data), segundos * 1000 + agora.tv_nsec / 1000000);
+  if (agora.tv_sec != ultimo.segundo) {
+    tm local{};
+    if (!localtime_r(&agora.tv_sec, &local)) return FromQDateTime(QDateTime::currentDateTime());
+    TDateTime data = 0;
+    if (!TryEncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, data)) return 0;
+    const qint64 segundos = (local.tm_hour * 60 + local.tm_min) * 60 + std::min(local.tm_sec, 59);
+    ultimo = {agora.tv_sec, static_cast<qint64>(data), segundos * 1000};
+  }
+  return Combine(ultimo.dia, ultimo.msecs + agora.tv_nsec / 1000000);
 }
 
 std::mutex gClockMutex;
