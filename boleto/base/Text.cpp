@@ -1,5 +1,6 @@
 #include "boleto/base/Text.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "boleto/CobErros.h"
@@ -57,7 +58,9 @@ bool ParseInteger(const QString& text, std::int64_t min, std::int64_t max, std::
 QString PadLeft(const QString& text, int width, QChar fill) {
   if (width < 0) width = 0;
   if (text.size() >= width) return text.left(width);
-  return QString(width - text.size(), fill) + text;
+  QString out(width, fill);
+  std::copy(text.cbegin(), text.cend(), out.begin() + (width - text.size()));
+  return out;
 }
 
 QString PadRight(const QString& text, int width, QChar fill) {
@@ -73,6 +76,8 @@ QString IntToStrZero(std::int64_t value, int width) {
 }
 
 QString OnlyNumber(const QString& text) {
+  // Digits alone are given back as they are, shared.
+  if (!text.isEmpty() && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; })) return text;
   QString out;
   out.reserve(text.size());
   for (QChar c : text) {
