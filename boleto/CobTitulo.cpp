@@ -1,6 +1,7 @@
 #include "boleto/CobTitulo.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "boleto/CobBanco.h"
 #include "boleto/CobBoleto.h"
@@ -50,6 +51,12 @@ cob::TDateTime DataUtil(cob::TDateTime AData, TCobTipoDiasIntrucao ATipo) {
 // codes; the empty text never does.
 bool CodigoAceito(const QString& ACodigo, const QString& AAceitos) {
   return !ACodigo.isEmpty() && AAceitos.contains(ACodigo);
+}
+
+// Digits alone, exactly AWidth of them (a width a 32-bit number fills).
+bool JaNaLargura(const QString& AValue, int AWidth) {
+  return AWidth <= 9 && AValue.size() == AWidth &&
+         std::all_of(AValue.cbegin(), AValue.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
 // A record of the title created empty on first access (see the header).
@@ -107,8 +114,12 @@ void TCobTitulo::SetCarteira(const QString& AValue) {
   if (AValue == fCarteira) return;
   const int numero = cob::StrToIntDef(AValue.trimmed(), 0);
   const int tamanho = fCobBoleto->Banco()->TamanhoCarteira();
-  // Rules without a wallet width keep the wallet as given.
-  fCarteira = numero >= 1 && tamanho > 0 ? cob::IntToStrZero(numero, tamanho) : AValue;
+  // Rules without a wallet width keep the wallet as given; so is a number
+  // already written in all of the width, which is what zero-filling makes.
+  if (numero < 1 || tamanho <= 0 || JaNaLargura(AValue, tamanho))
+    fCarteira = AValue;
+  else
+    fCarteira = cob::IntToStrZero(numero, tamanho);
 }
 
 void TCobTitulo::setValorDocumento(cob::Money AValue) { fValorDocumento = cob::RoundABNT(AValue, 2); }

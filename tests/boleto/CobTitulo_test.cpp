@@ -161,6 +161,8 @@ TEST_F(Titulo, WalletIsZeroFilledToTheRulesWidth) {
     const char* guardado;
   } casos[] = {
       {"1", "01"},
+      {"07", "07"},     // already zero-filled to the width
+      {"42", "42"},     // a number that fills the width
       {"0", "0"},       // zero stays as given
       {"A", "A"},       // not a number
       {" 7 ", "07"},    // blanks around are read
