@@ -138,8 +138,10 @@ class TRegistro {
   TRegistro(const QString& ALinha, int ANumero, int AAnoAtual = 0)
       : fLinha(ALinha), fNumero(ANumero), fAnoAtual(AAnoAtual) {}
   const QString& Linha() const { return fLinha; }
-  // The field as a text to keep, or seen in the line for a value read.
+  // The field as a text to keep (as it stands, or without the blanks
+  // around it), or seen in the line for a value read.
   QString Texto(const TCampoLeitura& ACampo) const { return Recortar(fLinha, ACampo); }
+  QString TextoSemBrancos(const TCampoLeitura& ACampo) const { return Vista(ACampo).trimmed().toString(); }
   QStringView Vista(const TCampoLeitura& ACampo) const { return cob::cnab::Trecho(fLinha, ACampo); }
   cob::Money Valor(const TCampoLeitura& ACampo) const {
     return cob::cnab::LerValor(Vista(ACampo), Origem(ACampo.Nome));
@@ -237,6 +239,9 @@ class TMotivos {
 };
 
 bool Branco(QStringView ATexto) { return ATexto.trimmed().isEmpty(); }
+
+// A one-character field that holds ALetra.
+bool EhLetra(QStringView ACampo, char16_t ALetra) { return ACampo.size() == 1 && ACampo.front() == ALetra; }
 
 // The file's beneficiary code against the beneficiary's, as numbers: "623"
 // and "00623" are the same code. A code that is not a number matches none.
@@ -428,11 +433,11 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
   for (int i = 1; i < ultima; ++i) {
     cob::cnab::SoltarLinhasLidas(ARetorno, i);
     const QString& linha = ARetorno.at(i);
-    if (cob::cnab::Trecho(linha, segmentoT::Segmento) != u"T") continue;
+    if (!EhLetra(cob::cnab::Trecho(linha, segmentoT::Segmento), u'T')) continue;
     // The trailer is never a segment U.
     if (i + 1 >= ultima) throw ECobException(CobErros::kSegmentoUAusente + QString::number(i + 1));
     const QString& u = ARetorno.at(i + 1);
-    const QString y = i + 2 < ultima && cob::cnab::Trecho(ARetorno.at(i + 2), segmentoT::Segmento) == u"Y"
+    const QString y = i + 2 < ultima && EhLetra(cob::cnab::Trecho(ARetorno.at(i + 2), segmentoT::Segmento), u'Y')
                           ? ARetorno.at(i + 2)
                           : QString();
 
@@ -441,19 +446,19 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
     TCobTitulo* t = boleto->CriarTituloNaLista();
     TCobSacado* sacado = t->Sacado();
     const QStringView tipoSacado = r.Vista(segmentoT::TipoSacado);
-    if (tipoSacado == u"1") {
+    if (EhLetra(tipoSacado, u'1')) {
       sacado->SetPessoa(pFisica);
       sacado->SetCNPJCPF(r.Texto(segmentoT::CPFSacado));
-    } else if (tipoSacado == u"2") {
+    } else if (EhLetra(tipoSacado, u'2')) {
       sacado->SetPessoa(pJuridica);
       sacado->SetCNPJCPF(r.Texto(segmentoT::CNPJSacado));
     } else {
       sacado->SetPessoa(pOutras);
       sacado->SetCNPJCPF(r.Texto(segmentoT::InscricaoSacado));
     }
-    sacado->SetNomeSacado(r.Texto(segmentoT::NomeSacado).trimmed());
-    t->SetNumeroDocumento(r.Texto(segmentoT::NumeroDocumento).trimmed());
-    t->SetSeuNumero(r.Texto(segmentoT::SeuNumero).trimmed());
+    sacado->SetNomeSacado(r.TextoSemBrancos(segmentoT::NomeSacado));
+    t->SetNumeroDocumento(r.TextoSemBrancos(segmentoT::NumeroDocumento));
+    t->SetSeuNumero(r.TextoSemBrancos(segmentoT::SeuNumero));
     t->SetCarteira(carteiras.Texto(r.Vista(segmentoT::Carteira)));
     const QStringView nossoNumero = r.Vista(segmentoT::NossoNumero);
     t->SetNossoNumero(r.NossoNumero(boleto->LerNossoNumeroCompleto() ? nossoNumero : nossoNumero.left(8)));

@@ -112,14 +112,16 @@ void TCobTitulo::SetNossoNumero(const QString& AValue) {
 
 void TCobTitulo::SetCarteira(const QString& AValue) {
   if (AValue == fCarteira) return;
-  const int numero = cob::StrToIntDef(AValue.trimmed(), 0);
   const int tamanho = fCobBoleto->Banco()->TamanhoCarteira();
   // Rules without a wallet width keep the wallet as given; so is a number
-  // already written in all of the width, which is what zero-filling makes.
-  if (numero < 1 || tamanho <= 0 || JaNaLargura(AValue, tamanho))
+  // already written in all of the width, which is what zero-filling makes
+  // (and zeros stay as given).
+  if (tamanho <= 0 || JaNaLargura(AValue, tamanho)) {
     fCarteira = AValue;
-  else
-    fCarteira = cob::IntToStrZero(numero, tamanho);
+    return;
+  }
+  const int numero = cob::StrToIntDef(AValue.trimmed(), 0);
+  fCarteira = numero >= 1 ? cob::IntToStrZero(numero, tamanho) : AValue;
 }
 
 void TCobTitulo::setValorDocumento(cob::Money AValue) { fValorDocumento = cob::RoundABNT(AValue, 2); }
