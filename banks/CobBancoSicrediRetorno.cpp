@@ -138,8 +138,10 @@ class TRegistro {
   TRegistro(const QString& ALinha, int ANumero, int AAnoAtual = 0)
       : fLinha(ALinha), fNumero(ANumero), fAnoAtual(AAnoAtual) {}
   const QString& Linha() const { return fLinha; }
-  // The field as a text to keep, or seen in the line for a value read.
+  // The field as a text to keep (as it stands, or without the blanks
+  // around it), or seen in the line for a value read.
   QString Texto(const TCampoLeitura& ACampo) const { return Recortar(fLinha, ACampo); }
+  QString TextoSemBrancos(const TCampoLeitura& ACampo) const { return Vista(ACampo).trimmed().toString(); }
   QStringView Vista(const TCampoLeitura& ACampo) const { return cob::cnab::Trecho(fLinha, ACampo); }
   cob::Money Valor(const TCampoLeitura& ACampo) const {
     return cob::cnab::LerValor(Vista(ACampo), Origem(ACampo.Nome));
@@ -163,21 +165,83 @@ class TRegistro {
 };
 
 // The document kind of a CNAB 400 letter; empty when the letter names none.
+// The kinds are made once and shared by every title that takes them.
 QString EspecieDaLetra(QStringView ALetra) {
   struct TEspecie {
     const char* Letra;
-    const char* Especie;
+    QString Especie;
   };
-  static constexpr TEspecie kEspecies[] = {
-      {"", "OS"}, {"K", "OS"}, {"A", "DMI"}, {"B", "DR"}, {"C", "NP"}, {"D", "NR"},
-      {"E", "NS"}, {"G", "RC"}, {"H", "LC"}, {"I", "ND"}, {"J", "DSI"},
+  static const TEspecie kEspecies[] = {
+      {"", QStringLiteral("OS")},  {"K", QStringLiteral("OS")}, {"A", QStringLiteral("DMI")},
+      {"B", QStringLiteral("DR")}, {"C", QStringLiteral("NP")}, {"D", QStringLiteral("NR")},
+      {"E", QStringLiteral("NS")}, {"G", QStringLiteral("RC")}, {"H", QStringLiteral("LC")},
+      {"I", QStringLiteral("ND")}, {"J", QStringLiteral("DSI")},
   };
   for (const TEspecie& e : kEspecies)
-    if (ALetra == QLatin1String(e.Letra)) return QString::fromLatin1(e.Especie);
+    if (ALetra == QLatin1String(e.Letra)) return e.Especie;
   return {};
 }
 
+// The text of a short field that repeats from title to title (a wallet):
+// made when it differs from the one before, otherwise that one, shared.
+class TTextoRepetido {
+ public:
+  const QString& Texto(QStringView ACampo) {
+    if (!fValido || fTexto != ACampo) {
+      fTexto = ACampo.toString();
+      fValido = true;
+    }
+    return fTexto;
+  }
+
+ private:
+  QString fTexto;
+  bool fValido = false;
+};
+
+// A title's motive codes (views of its line) and their descriptions, in the
+// title's two parallel lists. The lists of a title with the same occurrence
+// code and motives as the title read before it are that title's, shared: a
+// file gives the same few motives over and over.
+class TMotivos {
+ public:
+  void Adicionar(QStringView ACodigo) { fCodigos[fQuantos++] = ACodigo; }
+  // ADescrever(code) gives a code's description; asked only for motives
+  // not already described for the title before.
+  template <class TDescrever>
+  void Dar(TCobTitulo* ATitulo, int AOcorrencia, TDescrever ADescrever) {
+    if (!Repetidos(AOcorrencia)) {
+      fOcorrencia = AOcorrencia;
+      fLista.clear();
+      fDescricoes.clear();
+      for (int k = 0; k < fQuantos; ++k) {
+        fLista.append(fCodigos[k].toString());
+        fDescricoes.append(ADescrever(fLista.constLast()));
+      }
+    }
+    ATitulo->MotivoRejeicaoComando() = fLista;
+    ATitulo->DescricaoMotivoRejeicaoComando() = fDescricoes;
+    fQuantos = 0;
+  }
+
+ private:
+  bool Repetidos(int AOcorrencia) const {
+    if (fOcorrencia != AOcorrencia || fLista.size() != fQuantos) return false;
+    for (int k = 0; k < fQuantos; ++k)
+      if (fLista.at(k) != fCodigos[k]) return false;
+    return true;
+  }
+
+  QStringView fCodigos[5];
+  int fQuantos = 0;
+  int fOcorrencia = -1;
+  QStringList fLista, fDescricoes;
+};
+
 bool Branco(QStringView ATexto) { return ATexto.trimmed().isEmpty(); }
+
+// A one-character field that holds ALetra.
+bool EhLetra(QStringView ACampo, char16_t ALetra) { return ACampo.size() == 1 && ACampo.front() == ALetra; }
 
 // The file's beneficiary code against the beneficiary's, as numbers: "623"
 // and "00623" are the same code. A code that is not a number matches none.
@@ -204,14 +268,6 @@ class TTamanhoNossoNumeroRetorno {
   TCobBanco* fBanco;
   int fAnterior;
 };
-
-// A motive code and the rules' description of it under the title's
-// occurrence, in the title's two parallel lists.
-void AdicionarMotivo(TCobBancoSicredi& ARegras, TCobTitulo* ATitulo, const QString& ACodigo) {
-  ATitulo->MotivoRejeicaoComando().append(ACodigo);
-  ATitulo->DescricaoMotivoRejeicaoComando().append(
-      ARegras.CodMotivoRejeicaoToDescricao(ATitulo->OcorrenciaOriginal()->Tipo(), ACodigo));
-}
 
 }  // namespace
 
@@ -260,6 +316,8 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
   const TTamanhoNossoNumeroRetorno tamanho(fpAOwner);
   TCobTitulo* atual = nullptr;
   const int anoAtual = cob::YearOf(cob::Now());
+  TTextoRepetido carteiras;
+  TMotivos motivos;
   for (int i = 1; i < ARetorno.size() - 1; ++i) {
     cob::cnab::SoltarLinhasLidas(ARetorno, i);
     const QString& linha = ARetorno.at(i);
@@ -276,8 +334,8 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
     TCobTitulo* t = boleto->CriarTituloNaLista();
     atual = t;
     const QStringView carteira = r.Vista(titulo400::Carteira);
-    t->SetCarteira(carteira.toString());
-    int motivos = 1;
+    t->SetCarteira(carteiras.Texto(carteira));
+    int quantosMotivos = 1;
     if (carteira == QLatin1String("1") || carteira == QLatin1String("A")) {
       t->SetNossoNumero(r.NossoNumero(DefineNossoNumeroRetorno(linha)));
       t->SetVencimento(r.Data(titulo400::Vencimento, TFormatoData::DDMMAA));
@@ -285,7 +343,7 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
       if (!especie.isEmpty()) t->SetEspecieDoc(especie);
       t->SetValorDespesaCobranca(r.Valor(titulo400::ValorDespesaCobranca));
       t->SetValorOutrasDespesas(r.Valor(titulo400::ValorOutrasDespesas));
-      motivos = 5;
+      quantosMotivos = 5;
     } else {
       t->SetNossoNumero(r.NossoNumero(r.Vista(titulo400::NossoNumero)));
     }
@@ -303,21 +361,24 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
     if (credito != 0) t->SetDataCredito(credito);
 
     const int ocorrencia = LerInteiro(r.Vista(titulo400::CodigoOcorrencia));
-    t->OcorrenciaOriginal()->SetTipo(CodOcorrenciaToTipo(ocorrencia));
+    const TCobTipoOcorrencia tipo = CodOcorrenciaToTipo(ocorrencia);
+    t->OcorrenciaOriginal()->SetTipo(tipo);
     t->SetDataOcorrencia(r.Data(titulo400::DataOcorrencia, TFormatoData::DDMMAA));
 
     if (ocorrencia == 19) {
-      const QString resposta = Recortar(linha, titulo400::RespostaProtesto);
-      t->MotivoRejeicaoComando().append(resposta);
-      t->DescricaoMotivoRejeicaoComando().append(resposta == QLatin1String("A") ? kProtestoAceito
-                                                                                : kProtestoDesprezado);
+      motivos.Adicionar(r.Vista(titulo400::RespostaProtesto));
+      motivos.Dar(t, ocorrencia, [](const QString& AResposta) {
+        return AResposta == QLatin1String("A") ? kProtestoAceito : kProtestoDesprezado;
+      });
       continue;
     }
-    for (int k = 0; k < motivos; ++k) {
+    for (int k = 0; k < quantosMotivos; ++k) {
       const int inicio = titulo400::kInicioMotivos + 2 * k;
       const QStringView motivo = cob::cnab::Trecho(linha, inicio, inicio + 1);
-      if (k == 0 || (motivo != u"00" && !Branco(motivo))) AdicionarMotivo(*this, t, motivo.toString());
+      if (k == 0 || (motivo != u"00" && !Branco(motivo))) motivos.Adicionar(motivo);
     }
+    motivos.Dar(t, ocorrencia,
+                [&](const QString& ACodigo) { return CodMotivoRejeicaoToDescricao(tipo, ACodigo); });
   }
 }
 
@@ -367,14 +428,16 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
   boleto->ListadeBoletos()->Clear();
   const TTamanhoNossoNumeroRetorno tamanho(fpAOwner);
   const int ultima = static_cast<int>(ARetorno.size()) - 1;  // the trailer
+  TTextoRepetido carteiras;
+  TMotivos motivos;
   for (int i = 1; i < ultima; ++i) {
     cob::cnab::SoltarLinhasLidas(ARetorno, i);
     const QString& linha = ARetorno.at(i);
-    if (cob::cnab::Trecho(linha, segmentoT::Segmento) != u"T") continue;
+    if (!EhLetra(cob::cnab::Trecho(linha, segmentoT::Segmento), u'T')) continue;
     // The trailer is never a segment U.
     if (i + 1 >= ultima) throw ECobException(CobErros::kSegmentoUAusente + QString::number(i + 1));
     const QString& u = ARetorno.at(i + 1);
-    const QString y = i + 2 < ultima && cob::cnab::Trecho(ARetorno.at(i + 2), segmentoT::Segmento) == u"Y"
+    const QString y = i + 2 < ultima && EhLetra(cob::cnab::Trecho(ARetorno.at(i + 2), segmentoT::Segmento), u'Y')
                           ? ARetorno.at(i + 2)
                           : QString();
 
@@ -383,20 +446,20 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
     TCobTitulo* t = boleto->CriarTituloNaLista();
     TCobSacado* sacado = t->Sacado();
     const QStringView tipoSacado = r.Vista(segmentoT::TipoSacado);
-    if (tipoSacado == u"1") {
+    if (EhLetra(tipoSacado, u'1')) {
       sacado->SetPessoa(pFisica);
       sacado->SetCNPJCPF(r.Texto(segmentoT::CPFSacado));
-    } else if (tipoSacado == u"2") {
+    } else if (EhLetra(tipoSacado, u'2')) {
       sacado->SetPessoa(pJuridica);
       sacado->SetCNPJCPF(r.Texto(segmentoT::CNPJSacado));
     } else {
       sacado->SetPessoa(pOutras);
       sacado->SetCNPJCPF(r.Texto(segmentoT::InscricaoSacado));
     }
-    sacado->SetNomeSacado(r.Texto(segmentoT::NomeSacado).trimmed());
-    t->SetNumeroDocumento(r.Texto(segmentoT::NumeroDocumento).trimmed());
-    t->SetSeuNumero(r.Texto(segmentoT::SeuNumero).trimmed());
-    t->SetCarteira(r.Texto(segmentoT::Carteira));
+    sacado->SetNomeSacado(r.TextoSemBrancos(segmentoT::NomeSacado));
+    t->SetNumeroDocumento(r.TextoSemBrancos(segmentoT::NumeroDocumento));
+    t->SetSeuNumero(r.TextoSemBrancos(segmentoT::SeuNumero));
+    t->SetCarteira(carteiras.Texto(r.Vista(segmentoT::Carteira)));
     const QStringView nossoNumero = r.Vista(segmentoT::NossoNumero);
     t->SetNossoNumero(r.NossoNumero(boleto->LerNossoNumeroCompleto() ? nossoNumero : nossoNumero.left(8)));
     t->SetVencimento(r.Data(segmentoT::Vencimento, TFormatoData::DDMMAAAA));
@@ -416,14 +479,18 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
                           ? t->DataOcorrencia()
                           : ru.Data(segmentoU::DataCredito, TFormatoData::DDMMAAAA));
 
-    t->OcorrenciaOriginal()->SetTipo(CodOcorrenciaToTipo(LerInteiro(r.Vista(segmentoT::CodigoOcorrencia))));
+    const int ocorrencia = LerInteiro(r.Vista(segmentoT::CodigoOcorrencia));
+    const TCobTipoOcorrencia tipo = CodOcorrenciaToTipo(ocorrencia);
+    t->OcorrenciaOriginal()->SetTipo(tipo);
     const QString url = Recortar(y, segmentoY::Url).trimmed();
     if (!url.isEmpty()) t->QrCode()->PIXQRCodeDinamico(url, Recortar(y, segmentoY::TxId).trimmed(), t);
 
     for (int k = 0; k < 5; ++k) {
       const int inicio = segmentoT::kInicioMotivos + 2 * k;
       const QStringView motivo = cob::cnab::Trecho(linha, inicio, inicio + 1);
-      if (!Branco(motivo)) AdicionarMotivo(*this, t, motivo.toString());
+      if (!Branco(motivo)) motivos.Adicionar(motivo);
     }
+    motivos.Dar(t, ocorrencia,
+                [&](const QString& ACodigo) { return CodMotivoRejeicaoToDescricao(tipo, ACodigo); });
   }
 }

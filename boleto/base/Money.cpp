@@ -131,6 +131,10 @@ Money RoundABNT(Money value, int decimals) {
   if (decimals < 0 || decimals > 4) {
     throw ECobException(CobErros::kCasasDecimaisInvalidas + Quoted(QString::number(decimals)));
   }
+  // A value with no digits beyond the decimals kept is its own rounding
+  // (an amount read in cents, for one).
+  constexpr std::int64_t kPassos[] = {10000, 1000, 100, 10, 1};
+  if (value.TenThousandths() % kPassos[decimals] == 0) return value;
   std::int64_t result = 0;
   const detail::Decimal rounded = detail::Round(detail::FromScaled(value.TenThousandths(), 4),
                                                 decimals, detail::Rounding::HalfEven);

@@ -71,7 +71,9 @@ QChar TiraAcentoPelaDecomposicao(QChar c) {
 QString PadLeft(const QString& text, int width, QChar fill) {
   if (width < 0) width = 0;
   if (text.size() >= width) return text.left(width);
-  return QString(width - text.size(), fill) + text;
+  QString out(width, fill);
+  std::copy(text.cbegin(), text.cend(), out.begin() + (width - text.size()));
+  return out;
 }
 
 QString PadRight(const QString& text, int width, QChar fill) {

@@ -1,6 +1,7 @@
 #include "boleto/modelo/CobTitulo.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "boleto/banco/CobBanco.h"
 #include "boleto/base/CobErros.h"
@@ -52,21 +53,28 @@ bool CodigoAceito(const QString& ACodigo, const QString& AAceitos) {
   return !ACodigo.isEmpty() && AAceitos.contains(ACodigo);
 }
 
+// Digits alone, exactly AWidth of them (a width a 32-bit number fills).
+bool JaNaLargura(const QString& AValue, int AWidth) {
+  return AWidth <= 9 && AValue.size() == AWidth &&
+         std::all_of(AValue.cbegin(), AValue.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A record of the title created empty on first access (see the header).
+template <class T>
+T* Registro(std::unique_ptr<T>& ARegistro) {
+  if (!ARegistro) ARegistro = std::make_unique<T>();
+  return ARegistro.get();
+}
+
 }  // namespace
 
-TCobSacado::TCobSacado() : fSacadoAvalista(std::make_unique<TCobSacadoAvalista>()) {}
+TCobSacado::TCobSacado() = default;
 TCobSacado::~TCobSacado() = default;
-QString TCobSacado::GetAvalista() const { return fSacadoAvalista->NomeAvalista(); }
-void TCobSacado::SetAvalista(const QString& AValue) { fSacadoAvalista->SetNomeAvalista(AValue); }
+TCobSacadoAvalista* TCobSacado::SacadoAvalista() const { return Registro(fSacadoAvalista); }
+QString TCobSacado::GetAvalista() const { return fSacadoAvalista ? fSacadoAvalista->NomeAvalista() : QString(); }
+void TCobSacado::SetAvalista(const QString& AValue) { SacadoAvalista()->SetNomeAvalista(AValue); }
 
-TCobTitulo::TCobTitulo(TCobBoleto* ACobBoleto)
-    : fCobBoleto(ACobBoleto),
-      fSacado(std::make_unique<TCobSacado>()),
-      fOcorrenciaOriginal(std::make_unique<TCobOcorrencia>(this)),
-      fLiquidacao(std::make_unique<TCobTituloLiquidacao>()),
-      fListaDadosNFe(std::make_unique<TCobListadeNFes>()),
-      fQrCode(std::make_unique<TCobBoletoPIXQRCode>()),
-      fRetornoWeb(std::make_unique<TCobBoletoRetornoWS>()) {
+TCobTitulo::TCobTitulo(TCobBoleto* ACobBoleto) : fCobBoleto(ACobBoleto) {
   fLocalPagamento = fCobBoleto->Banco()->LocalPagamento();
   fDataProcessamento = cob::Now();
   const TCobCedente* cedente = fCobBoleto->Cedente();
@@ -75,6 +83,11 @@ TCobTitulo::TCobTitulo(TCobBoleto* ACobBoleto)
 }
 
 TCobTitulo::~TCobTitulo() = default;
+
+TCobSacado* TCobTitulo::Sacado() const { return Registro(fSacado); }
+TCobTituloLiquidacao* TCobTitulo::Liquidacao() const { return Registro(fLiquidacao); }
+TCobListadeNFes* TCobTitulo::ListaDadosNFe() const { return Registro(fListaDadosNFe); }
+TCobBoletoRetornoWS* TCobTitulo::RetornoWeb() const { return Registro(fRetornoWeb); }
 
 void TCobTitulo::SetVencimento(cob::TDateTime AValue) {
   if (AValue == fVencimento) return;
@@ -99,10 +112,16 @@ void TCobTitulo::SetNossoNumero(const QString& AValue) {
 
 void TCobTitulo::SetCarteira(const QString& AValue) {
   if (AValue == fCarteira) return;
-  const int numero = cob::StrToIntDef(AValue.trimmed(), 0);
   const int tamanho = fCobBoleto->Banco()->TamanhoCarteira();
-  // Rules without a wallet width keep the wallet as given.
-  fCarteira = numero >= 1 && tamanho > 0 ? cob::IntToStrZero(numero, tamanho) : AValue;
+  // Rules without a wallet width keep the wallet as given; so is a number
+  // already written in all of the width, which is what zero-filling makes
+  // (and zeros stay as given).
+  if (tamanho <= 0 || JaNaLargura(AValue, tamanho)) {
+    fCarteira = AValue;
+    return;
+  }
+  const int numero = cob::StrToIntDef(AValue.trimmed(), 0);
+  fCarteira = numero >= 1 ? cob::IntToStrZero(numero, tamanho) : AValue;
 }
 
 void TCobTitulo::setValorDocumento(cob::Money AValue) { fValorDocumento = cob::RoundABNT(AValue, 2); }
@@ -198,29 +217,33 @@ void TCobTitulo::SetCodigoGeracao(const QString& AValue) {
 }
 
 TCobBoletoPIXQRCode* TCobTitulo::GetQrCode() {
-  if (fQrCode->emv().isEmpty()) {
+  TCobBoletoPIXQRCode* qrCode = Registro(fQrCode);
+  // No web-return record yet: nothing to copy.
+  if (qrCode->emv().isEmpty() && fRetornoWeb) {
     const TCobRetornoTituloWS& retorno = fRetornoWeb->DadosRet().TituloRet();
-    if (!retorno.EMV().isEmpty()) fQrCode->Setemv(retorno.EMV());
-    if (!retorno.URL().isEmpty()) fQrCode->Seturl(retorno.URL());
-    if (!retorno.TxId().isEmpty()) fQrCode->SettxId(retorno.TxId());
+    if (!retorno.EMV().isEmpty()) qrCode->Setemv(retorno.EMV());
+    if (!retorno.URL().isEmpty()) qrCode->Seturl(retorno.URL());
+    if (!retorno.TxId().isEmpty()) qrCode->SettxId(retorno.TxId());
   }
-  return fQrCode.get();
+  return qrCode;
 }
 
 QString TCobTitulo::TxIdPix() const {
-  const QString& web = fRetornoWeb->DadosRet().TituloRet().TxId();
+  // A record not created yet reads as an empty one.
+  const QString web = fRetornoWeb ? fRetornoWeb->DadosRet().TituloRet().TxId() : QString();
+  if (!fQrCode) return web;
   return fQrCode->emv().isEmpty() && !web.isEmpty() ? web : fQrCode->txId();
 }
 
 void TCobTitulo::SetQrCode(TCobBoletoPIXQRCode* AValue) {
-  // A title always holds a PIX record: no record stands for an empty one.
+  // A title always holds a PIX record: none (nullptr) is a new empty one.
   if (AValue == fQrCode.get()) return;
   fQrCode.reset(AValue ? AValue : new TCobBoletoPIXQRCode());
 }
 
 TCobDadosNFe* TCobTitulo::CriarNFeNaLista() {
   auto* nfe = new TCobDadosNFe();
-  fListaDadosNFe->Add(nfe);
+  ListaDadosNFe()->Add(nfe);
   return nfe;
 }
 

@@ -6,6 +6,12 @@
 // occurrence records, its invoice list, its PIX data and its web-return
 // record.
 //
+// The payer, the guarantor, the settlement record, the invoice list, the PIX
+// data and the web-return record are created empty on first access (a
+// return file's titles mostly never reach them) and live as long as their
+// title from then on: a getter always gives the same record, const getters
+// included, so a title is not for use by two threads at once.
+//
 // Several setters read the bank rules in force at the moment of the
 // assignment (widths, accepted codes); a later change of bank kind does not
 // revisit values already stored. A setter that refuses raises ECobException
@@ -19,9 +25,9 @@
 #include "boleto/base/Money.h"
 #include "boleto/modelo/CobTipos.h"
 #include "boleto/modelo/CobTiposTitulo.h"
+#include "boleto/modelo/Ocorrencias.h"
 
 class TCobBoleto;
-class TCobOcorrencia;
 class TCobBoletoPIXQRCode;
 class TCobListadeNFes;
 class TCobDadosNFe;
@@ -81,7 +87,7 @@ class TCobSacado {
   TCobSacado& operator=(const TCobSacado&) = delete;
 
   COB_PROPRIEDADE(TCobPessoa, Pessoa)
-  TCobSacadoAvalista* SacadoAvalista() const { return fSacadoAvalista.get(); }
+  TCobSacadoAvalista* SacadoAvalista() const;
   // The guarantor's name.
   QString Avalista() const { return GetAvalista(); }
   QString GetAvalista() const;
@@ -101,7 +107,7 @@ class TCobSacado {
 
  private:
   TCobPessoa fPessoa = pFisica;
-  std::unique_ptr<TCobSacadoAvalista> fSacadoAvalista;
+  mutable std::unique_ptr<TCobSacadoAvalista> fSacadoAvalista;
   QString fNomeSacado, fCNPJCPF, fLogradouro, fNumero, fComplemento, fBairro, fCidade, fUF, fCEP,
       fEmail, fFone, fMensagem;
 };
@@ -155,7 +161,7 @@ class TCobTitulo {
   COB_TEXTO(Instrucao1)
   COB_TEXTO(Instrucao2)
   COB_TEXTO(Instrucao3)
-  TCobSacado* Sacado() const { return fSacado.get(); }
+  TCobSacado* Sacado() const;
   int Parcela() const { return fParcela; }
   // With a carnê printer linked, raises kParcelaMaiorQueTotal above
   // TotalParcelas; otherwise stores any value.
@@ -171,7 +177,7 @@ class TCobTitulo {
   COB_PROPRIEDADE(bool, Verso)
   COB_TEXTO(ArquivoLogoEmp)
   COB_TEXTO(Competencia)
-  TCobOcorrencia* OcorrenciaOriginal() const { return fOcorrenciaOriginal.get(); }
+  TCobOcorrencia* OcorrenciaOriginal() const { return &fOcorrenciaOriginal; }
   COB_PROPRIEDADE(TCobTipoDesconto, TipoDesconto)
   COB_PROPRIEDADE(TCobTipoDesconto, TipoDesconto2)
   COB_PROPRIEDADE(TCobTipoDesconto, TipoDesconto3)
@@ -238,7 +244,7 @@ class TCobTitulo {
   // Accepts a value found in the facade's CodigosGeracaoAceitos; raises
   // kCodigoGeracaoInvalido otherwise.
   void SetCodigoGeracao(const QString& AValue);
-  TCobTituloLiquidacao* Liquidacao() const { return fLiquidacao.get(); }
+  TCobTituloLiquidacao* Liquidacao() const;
   COB_PROPRIEDADE(TCobCaracTitulo, CaracTitulo)
   COB_PROPRIEDADE(TTipo_Pagamento, TipoPagamento)
   COB_PROPRIEDADE(int, QtdePagamentoParcial)
@@ -247,7 +253,7 @@ class TCobTitulo {
   COB_PROPRIEDADE(cob::Money, ValorMaxPagamento)
   COB_PROPRIEDADE(cob::Money, PercentualMinPagamento)
   COB_PROPRIEDADE(cob::Money, PercentualMaxPagamento)
-  TCobListadeNFes* ListaDadosNFe() const { return fListaDadosNFe.get(); }
+  TCobListadeNFes* ListaDadosNFe() const;
   // The title's PIX data; when its payload is empty, whatever the web
   // return holds of payload, URL and transaction id is copied in first (an
   // empty text of the web return leaves the title's own: a transaction id
@@ -259,7 +265,7 @@ class TCobTitulo {
   QString TxIdPix() const;
   // Takes AValue as the title's PIX record, freeing the one it replaces.
   void SetQrCode(TCobBoletoPIXQRCode* AValue);
-  TCobBoletoRetornoWS* RetornoWeb() const { return fRetornoWeb.get(); }
+  TCobBoletoRetornoWS* RetornoWeb() const;
 
   // Appends an empty invoice reference and returns it.
   TCobDadosNFe* CriarNFeNaLista();
@@ -308,14 +314,14 @@ class TCobTitulo {
   cob::Money fValorDocumento;
   QStringList fMensagem, fInformativo;
   QString fInstrucao1, fInstrucao2, fInstrucao3;
-  std::unique_ptr<TCobSacado> fSacado;
+  mutable std::unique_ptr<TCobSacado> fSacado;
   int fParcela = 0;
   int fTotalParcelas = 0;
   QString fCodigoLiquidacao, fCodigoLiquidacaoDescricao;
   QStringList fDetalhamento;
   bool fVerso = false;
   QString fArquivoLogoEmp, fCompetencia;
-  std::unique_ptr<TCobOcorrencia> fOcorrenciaOriginal;
+  mutable TCobOcorrencia fOcorrenciaOriginal{this};
   TCobTipoDesconto fTipoDesconto = tdNaoConcederDesconto;
   TCobTipoDesconto fTipoDesconto2 = tdNaoConcederDesconto;
   TCobTipoDesconto fTipoDesconto3 = tdNaoConcederDesconto;
@@ -343,16 +349,16 @@ class TCobTitulo {
   TCobTipoImpressao fTipoImpressao = tipNormal;
   QString fLinhaDigitada;
   QString fCodigoGeracao = QStringLiteral("2");
-  std::unique_ptr<TCobTituloLiquidacao> fLiquidacao;
+  mutable std::unique_ptr<TCobTituloLiquidacao> fLiquidacao;
   TCobCaracTitulo fCaracTitulo = tcSimples;
   TTipo_Pagamento fTipoPagamento = tpAceita_Qualquer_Valor;
   int fQtdePagamentoParcial = 0;
   int fQtdeParcelas = 0;
   cob::Money fValorMinPagamento, fValorMaxPagamento, fPercentualMinPagamento,
       fPercentualMaxPagamento;
-  std::unique_ptr<TCobListadeNFes> fListaDadosNFe;
+  mutable std::unique_ptr<TCobListadeNFes> fListaDadosNFe;
   std::unique_ptr<TCobBoletoPIXQRCode> fQrCode;
-  std::unique_ptr<TCobBoletoRetornoWS> fRetornoWeb;
+  mutable std::unique_ptr<TCobBoletoRetornoWS> fRetornoWeb;
 };
 
 #undef COB_PROPRIEDADE

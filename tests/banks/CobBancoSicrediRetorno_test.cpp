@@ -287,6 +287,67 @@ TEST_F(SicrediRetorno, MotivosListadosPeloBancoTemSeusTextos) {
   }
 }
 
+// A title's motives and their texts are the same whether it is read alone or
+// after titles with the same motives under the same or another occurrence,
+// or with other motives; and each title's lists are its own.
+TEST_F(SicrediRetorno, MotivosDeTitulosSeguidosSaoOsDeCadaUm) {
+  struct Lido {
+    const char* ocorrencia;
+    const char* motivos;  // the five slots, ten characters
+  };
+  // The second and third titles: the same motive under occurrences that
+  // describe it differently.
+  const Lido titulos400[] = {
+      {"12", "00        "}, {"12", "00        "}, {"13", "00        "}, {"13", "00  03    "},
+      {"13", "00  03    "}, {"19", "00        "}, {"13", "00        "},
+  };
+  const Lido titulos240[] = {
+      {"09", "14        "}, {"09", "14        "}, {"27", "14        "}, {"27", "14  01    "},
+      {"27", "14  01    "}, {"19", "14        "}, {"27", "14        "},
+  };
+  for (const TCobLayoutRemessa layout : {c400, c240}) {
+    SCOPED_TRACE(layout == c240 ? "240" : "400");
+    const auto& titulos = layout == c240 ? titulos240 : titulos400;
+    const QStringList golden = Arquivo(layout == c240 ? "retorno/sicredi_240.ret" : "retorno/sicredi_400.ret");
+    // The lines of one title: CNAB 400 its record "1"; CNAB 240 its
+    // segments T and U.
+    const auto linhasDoTitulo = [&](const Lido& ATitulo) {
+      if (layout == c400)
+        return QStringList{Trocar(Trocar(golden[1], 109, ATitulo.ocorrencia), 319, ATitulo.motivos)};
+      return QStringList{Trocar(Trocar(golden[2], 16, ATitulo.ocorrencia), 214, ATitulo.motivos), golden[3]};
+    };
+    const auto ler = [&](const std::vector<Lido>& ATitulos) {
+      QStringList linhas = golden.mid(0, layout == c240 ? 2 : 1);
+      for (const Lido& t : ATitulos) linhas += linhasDoTitulo(t);
+      linhas += golden.mid(golden.size() - (layout == c240 ? 2 : 1));
+      if (layout == c240)
+        Ler240(linhas);
+      else
+        Ler400(linhas);
+    };
+
+    std::vector<QStringList> codigos, descricoes;
+    for (const Lido& t : titulos) {
+      ler({t});
+      codigos.push_back(Titulo(0)->MotivoRejeicaoComando());
+      descricoes.push_back(Titulo(0)->DescricaoMotivoRejeicaoComando());
+    }
+    EXPECT_NE(descricoes[1], descricoes[2]);  // the same motive under another occurrence
+
+    ler(std::vector<Lido>(std::begin(titulos), std::end(titulos)));
+    ASSERT_EQ(boleto.ListadeBoletos()->Count(), static_cast<int>(std::size(titulos)));
+    for (int i = 0; i < static_cast<int>(std::size(titulos)); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(Titulo(i)->MotivoRejeicaoComando(), codigos[i]);
+      EXPECT_EQ(Titulo(i)->DescricaoMotivoRejeicaoComando(), descricoes[i]);
+    }
+    Titulo(0)->MotivoRejeicaoComando().append(QStringLiteral("XX"));
+    Titulo(0)->DescricaoMotivoRejeicaoComando()[0] = QStringLiteral("mudada");
+    EXPECT_EQ(Titulo(1)->MotivoRejeicaoComando(), codigos[1]);
+    EXPECT_EQ(Titulo(1)->DescricaoMotivoRejeicaoComando(), descricoes[1]);
+  }
+}
+
 // ---------------------------------------------------------------- CNAB 240
 
 TEST_F(SicrediRetorno, Cnab240TodosOsCamposDosTitulos) {

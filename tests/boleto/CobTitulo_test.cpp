@@ -161,6 +161,8 @@ TEST_F(Titulo, WalletIsZeroFilledToTheRulesWidth) {
     const char* guardado;
   } casos[] = {
       {"1", "01"},
+      {"07", "07"},     // already zero-filled to the width
+      {"42", "42"},     // a number that fills the width
       {"0", "0"},       // zero stays as given
       {"A", "A"},       // not a number
       {" 7 ", "07"},    // blanks around are read
@@ -419,6 +421,48 @@ TEST_F(TituloRegrasBase, QrCodeKeepsATxIdSetWithoutPayload) {
   EXPECT_EQ(titulo->TxIdPix(), "TXWEB");
   EXPECT_EQ(titulo->QrCode()->txId(), "TXWEB");
   EXPECT_EQ(titulo->QrCode()->url(), "pix.exemplo/proprio");
+}
+
+// The payer, guarantor, settlement, invoice, PIX and web-return records are
+// made on first access: a fresh title reads as one holding empty records,
+// and every getter, through a const title too, gives the same record each
+// time, which keeps what was set in it.
+TEST_F(TituloRegrasBase, RecordsMadeOnFirstAccessAreTheTitlesOwnFromThenOn) {
+  const TCobTitulo* constante = titulo;
+  EXPECT_TRUE(constante->TxIdPix().isEmpty());
+  EXPECT_TRUE(constante->Sacado()->Avalista().isEmpty());
+  EXPECT_EQ(constante->OcorrenciaOriginal()->Owner(), titulo);
+
+  EXPECT_EQ(constante->Sacado(), titulo->Sacado());
+  EXPECT_EQ(constante->Sacado()->SacadoAvalista(), titulo->Sacado()->SacadoAvalista());
+  EXPECT_EQ(constante->Liquidacao(), titulo->Liquidacao());
+  EXPECT_EQ(constante->ListaDadosNFe(), titulo->ListaDadosNFe());
+  EXPECT_EQ(constante->RetornoWeb(), titulo->RetornoWeb());
+  EXPECT_EQ(constante->OcorrenciaOriginal(), titulo->OcorrenciaOriginal());
+  EXPECT_EQ(titulo->QrCode(), titulo->QrCode());
+
+  constante->Sacado()->SetNomeSacado(QStringLiteral("Pagador"));
+  constante->Sacado()->SetAvalista(QStringLiteral("Avalista"));
+  constante->Liquidacao()->SetAgencia(QStringLiteral("0101"));
+  EXPECT_EQ(titulo->Sacado()->NomeSacado(), "Pagador");
+  EXPECT_EQ(titulo->Sacado()->SacadoAvalista()->NomeAvalista(), "Avalista");
+  EXPECT_EQ(titulo->Liquidacao()->Agencia(), "0101");
+
+  // A web return filled before the PIX record was ever asked for.
+  TCobTitulo* outro = boleto.CriarTituloNaLista();
+  outro->RetornoWeb()->DadosRet().TituloRet().SetTxId(QStringLiteral("TXWEB"));
+  outro->RetornoWeb()->DadosRet().TituloRet().SetEMV(QStringLiteral("000201web"));
+  EXPECT_EQ(outro->TxIdPix(), "TXWEB");
+  EXPECT_EQ(outro->QrCode()->emv(), "000201web");
+  EXPECT_EQ(outro->QrCode()->txId(), "TXWEB");
+
+  // A PIX record set on a title that never had one is the title's.
+  TCobTitulo* terceiro = boleto.CriarTituloNaLista();
+  auto* proprio = new TCobBoletoPIXQRCode();
+  proprio->SettxId(QStringLiteral("PROPRIO"));
+  terceiro->SetQrCode(proprio);
+  EXPECT_EQ(terceiro->QrCode(), proprio);
+  EXPECT_EQ(terceiro->TxIdPix(), "PROPRIO");
 }
 
 TEST_F(TituloRegrasBase, DynamicPixUsesTheBeneficiaryAndRefusesMissingUrlOrTxid) {
