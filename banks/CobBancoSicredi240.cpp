@@ -565,11 +565,14 @@ QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
     dados.TxId = CobTitulo->TxIdPix();
   }
 
-  const std::span<const cob::cnab::TCampo<TDadosTitulo>> tabelas[] = {
-      cob::sicredi240::TabelaSegmentoP(), cob::sicredi240::TabelaSegmentoQ(), cob::sicredi240::TabelaSegmentoR(),
-      cob::sicredi240::TabelaSegmentoY()};
+  // The segments' fixed fields, written once.
+  using TModelo = cob::cnab::TModeloRegistro<TDadosTitulo>;
+  static const TModelo modelos[] = {TModelo(cob::sicredi240::TabelaSegmentoP()),
+                                    TModelo(cob::sicredi240::TabelaSegmentoQ()),
+                                    TModelo(cob::sicredi240::TabelaSegmentoR()),
+                                    TModelo(cob::sicredi240::TabelaSegmentoY())};
   qsizetype tamanho = 2 * (fpQtdRegsCobranca - 1);
-  for (int k = 0; k < fpQtdRegsCobranca; ++k) tamanho += cob::cnab::LarguraRegistro(tabelas[k]);
+  for (int k = 0; k < fpQtdRegsCobranca; ++k) tamanho += modelos[k].Largura();
   QString& segmentos = memoria.Segmentos;
   segmentos.resize(tamanho);
   QChar* linha = segmentos.data();
@@ -578,8 +581,8 @@ QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
       *linha++ = QLatin1Char('\r');
       *linha++ = QLatin1Char('\n');
     }
-    cob::cnab::MontarRegistro(tabelas[k], dados, linha);
-    const int largura = cob::cnab::LarguraRegistro(tabelas[k]);
+    modelos[k].Montar(dados, linha);
+    const int largura = modelos[k].Largura();
     // A PIX key and its transaction id keep their case: with them nothing
     // is upper-cased.
     cob::ToRecordChars(linha, largura, chavePix.isEmpty());

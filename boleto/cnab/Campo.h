@@ -197,6 +197,41 @@ void MontarRegistro(std::span<const TCampo<TContexto>> ACampos, const TContexto&
   MontarRegistro(ACampos, AContexto, ALinha.data());
 }
 
+// A table's line with the rows that have no source written once: each line
+// then starts as a copy of it and only the rows with a source are written,
+// giving what MontarRegistro gives. The constructor raises as MontarRegistro
+// does for a row out of place or a fixed value of a kind other than text.
+// Keeps the table's rows by reference (tables are constants).
+template <class TContexto>
+class TModeloRegistro {
+ public:
+  explicit TModeloRegistro(std::span<const TCampo<TContexto>> ACampos) : fCampos(ACampos) {
+    fFixos.resize(LarguraRegistro(ACampos));
+    int posicao = 0;
+    for (const auto& c : ACampos) {
+      if (posicao != c.Inicio - 1) FalhaPosicao(c.Nome, c.Inicio, posicao);
+      if (!c.Fonte) EscreverFixo(fFixos.data() + posicao, c.Nome, c.Tamanho(), c.Preenchimento, c.Tipo, c.Fixo);
+      posicao += std::max(c.Tamanho(), 0);
+    }
+  }
+
+  int Largura() const { return static_cast<int>(fFixos.size()); }
+
+  // Writes the line at ADestino, which has room for Largura() characters.
+  void Montar(const TContexto& AContexto, QChar* ADestino) const {
+    std::copy_n(fFixos.constData(), fFixos.size(), ADestino);
+    for (const auto& c : fCampos) {
+      if (c.Fonte)
+        EscreverCampo(ADestino + (c.Inicio - 1), c.Nome, c.Tamanho(), c.Preenchimento, c.Tipo, c.Formato,
+                      c.Fonte(AContexto));
+    }
+  }
+
+ private:
+  std::span<const TCampo<TContexto>> fCampos;
+  QString fFixos;
+};
+
 // The line of a table as a new text.
 template <class TContexto>
 QString MontarRegistro(std::span<const TCampo<TContexto>> ACampos, const TContexto& AContexto) {
