@@ -24,7 +24,6 @@
 #include "boleto/base/Error.h"
 #include "boleto/base/StringList.h"
 #include "boleto/modelo/CobBoleto.h"
-#include "boleto/modelo/CobTitulo.h"
 
 namespace {
 
@@ -97,14 +96,6 @@ class TRemessaEmBytes {
   qsizetype fInicioTitulos = 0;  // the bytes before the first title
 };
 
-// Asks the processor to bring the title's own memory into its cache ahead
-// of its records: its fields lie far from the last title's in a large list,
-// and fetched while an earlier title is written they cost no wait.
-void TrazerTitulo(const TCobTitulo* ATitulo) {
-  const char* inicio = reinterpret_cast<const char*>(ATitulo);
-  for (std::size_t k = 0; k < sizeof(TCobTitulo); k += 64) __builtin_prefetch(inicio + k);
-}
-
 // NomeArqRemessa in DirArqRemessa, or the name the bank rules choose.
 QString NomeDaRemessa(const TCobBoleto& ABoleto) {
   if (ABoleto.NomeArqRemessa().isEmpty()) return ABoleto.Banco()->CalcularNomeArquivoRemessa();
@@ -128,7 +119,6 @@ QByteArray BytesDaRemessa(const TCobBoleto& ABoleto, int ANumeroRemessa) {
   if (cnab240) {
     remessa.Acrescentar(banco->GerarRegistroHeader240(ANumeroRemessa));
     for (int i = 0; i < quantidade; ++i) {
-      if (i + 2 < quantidade) TrazerTitulo(titulos->Items(i + 2));
       remessa.PrepararTitulo(i, quantidade);
       remessa.Acrescentar(banco->GerarRegistroTransacao240(titulos->Items(i)));
     }
