@@ -81,20 +81,40 @@ QString TCobBancoSicredi::GetLocalPagamento() {
   return QStringLiteral("Pagável preferencialmente nas cooperativas de crédito do %1").arg(fpNome);
 }
 
+namespace {
+
+// The text the nosso número's check digit is computed over, appended:
+// cooperative, posto, beneficiary code, year, byte and sequence.
+void AcrescentarDocumentoNossoNumero(QString& ADestino, const TCobCedente* ACedente, const TCobTitulo* ATitulo) {
+  ADestino += ACedente->Agencia();
+  AcrescentarZeros(ADestino, ACedente->AgenciaDigito(), 2);
+  AcrescentarZeros(ADestino, ACedente->CodigoCedente(), 5);
+  AcrescentarAno(ADestino, ATitulo);
+  ADestino += ATitulo->CodigoGeracao();
+  ADestino += Sequencia(ATitulo);
+}
+
+bool SemNossoNumero(const TCobCedente* ACedente, const TCobTitulo* ATitulo) {
+  const QStringView numero = QStringView(ATitulo->NossoNumero()).trimmed();
+  return ACedente->ResponEmissao() == tbBancoEmite && (numero.isEmpty() || numero == QLatin1String("00000"));
+}
+
+void AcrescentarSoDigitos(QString& ADestino, QStringView ATexto) {
+  for (QChar c : ATexto) {
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ADestino += c;
+  }
+}
+
+}  // namespace
+
 // Worked example: cooperative 0101, posto 23, code 45678, document of 2024,
 // byte 2, sequence 00012 check "0101234567824200012": weights 2 to 9 from the
 // right give the sum 230, 230 mod 11 = 10, digit 11 - 10 = 1. Remainders 0
 // and 1 give 0. Nothing is filtered: a non-digit counts 0.
 QString TCobBancoSicredi::CalcularDigitoVerificador(TCobTitulo* CobTitulo) {
-  const TCobCedente* cedente = Cedente();
   QString documento;
   documento.reserve(20);
-  documento += cedente->Agencia();
-  AcrescentarZeros(documento, cedente->AgenciaDigito(), 2);
-  AcrescentarZeros(documento, cedente->CodigoCedente(), 5);
-  AcrescentarAno(documento, CobTitulo);
-  documento += CobTitulo->CodigoGeracao();
-  documento += Sequencia(CobTitulo);
+  AcrescentarDocumentoNossoNumero(documento, Cedente(), CobTitulo);
   fpModulo->CalculoPadrao();
   fpModulo->SetDocumento(documento);
   fpModulo->Calcular();
@@ -102,10 +122,7 @@ QString TCobBancoSicredi::CalcularDigitoVerificador(TCobTitulo* CobTitulo) {
 }
 
 QString TCobBancoSicredi::MontarCampoNossoNumero(TCobTitulo* CobTitulo) {
-  const QStringView numero = QStringView(CobTitulo->NossoNumero()).trimmed();
-  if (Cedente()->ResponEmissao() == tbBancoEmite && (numero.isEmpty() || numero == QLatin1String("00000"))) {
-    return {};
-  }
+  if (SemNossoNumero(Cedente(), CobTitulo)) return {};
   QString campo;
   campo.reserve(12);
   AcrescentarAno(campo, CobTitulo);
@@ -115,6 +132,23 @@ QString TCobBancoSicredi::MontarCampoNossoNumero(TCobTitulo* CobTitulo) {
   campo += QLatin1Char('-');
   campo += CalcularDigitoVerificador(CobTitulo);
   return campo;
+}
+
+// The same digits as OnlyNumber(MontarCampoNossoNumero), with the check
+// digit computed as CalcularDigitoVerificador does (cob::Modulo11 over the
+// same text) but without the rules' calculator, whose state stays as it was.
+void TCobBancoSicredi::AcrescentarDigitosNossoNumero(const TCobTitulo* CobTitulo, QString& ADestino) const {
+  const TCobCedente* cedente = Cedente();
+  if (SemNossoNumero(cedente, CobTitulo)) return;
+  // One text per thread holds the check digit's document; its memory is
+  // reused.
+  thread_local QString documento;
+  documento.resize(0);
+  AcrescentarDocumentoNossoNumero(documento, cedente, CobTitulo);
+  AcrescentarAno(ADestino, CobTitulo);
+  AcrescentarSoDigitos(ADestino, CobTitulo->CodigoGeracao());
+  AcrescentarSoDigitos(ADestino, Sequencia(CobTitulo));
+  ADestino += QLatin1Char(static_cast<char>('0' + cob::Modulo11(documento)));
 }
 
 QString TCobBancoSicredi::MontarCampoCodigoCedente(TCobTitulo*) {
@@ -175,12 +209,18 @@ QString TCobBancoSicredi::MontarCodigoBarras(TCobTitulo* CobTitulo) {
 
 // Only a discount up to a given date carries its date.
 QString TCobBancoSicredi::DefineDataDesconto(TCobTitulo* CobTitulo, const QString& AFormat) {
+  const cob::TDateTime data = DataDoDesconto(CobTitulo);
+  if (data > 0) return cob::FormatDateTime(AFormat, data);
+  return QString(AFormat.size(), QLatin1Char('0'));
+}
+
+cob::TDateTime TCobBancoSicredi::DataDoDesconto(const TCobTitulo* CobTitulo) {
   const TCobTipoDesconto tipo = CobTitulo->TipoDesconto();
   if (CobTitulo->ValorDesconto() > cob::Money() && CobTitulo->DataDesconto() > 0 &&
       (tipo == tdValorFixoAteDataInformada || tipo == tdPercentualAteDataInformada)) {
-    return cob::FormatDateTime(AFormat, CobTitulo->DataDesconto());
+    return CobTitulo->DataDesconto();
   }
-  return QString(AFormat.size(), QLatin1Char('0'));
+  return 0;
 }
 
 // CNAB 240 keeps the base digit; CNAB 400 writes A for an amount and B for a

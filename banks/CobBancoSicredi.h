@@ -16,6 +16,7 @@
 // (5 digits), CodigoGeracao the "byte" (who generated the number, 2 to 9)
 // and the two-digit year of DataDocumento opens the nosso número.
 #include "boleto/banco/CobBancoClass.h"
+#include "boleto/base/Dates.h"
 
 class TCobBancoSicredi : public TCobBancoClass {
  public:
@@ -41,6 +42,15 @@ class TCobBancoSicredi : public TCobBancoClass {
   // The first free name of the day in the remittance folder; raises when
   // the ten names of the day are taken.
   QString CalcularNomeArquivoRemessa() override;
+
+  // Appends the digits of MontarCampoNossoNumero's field (year, byte,
+  // sequence, check digit) to ADestino, nothing for a bank-issued title
+  // without a nosso número; allocates nothing once ADestino has room.
+  void AcrescentarDigitosNossoNumero(const TCobTitulo* CobTitulo, QString& ADestino) const;
+
+  // The discount date a remittance writes (DefineDataDesconto): the title's
+  // when it grants an amount or a percentage up to a date, else 0.
+  static cob::TDateTime DataDoDesconto(const TCobTitulo* CobTitulo);
 
   // The 25-digit free field of a title (24 digits and their check digit).
   QString MontarCampoLivre(TCobTitulo* CobTitulo);

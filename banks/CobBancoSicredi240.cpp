@@ -41,18 +41,6 @@ using TT = cnab::TTipoCampo;
 using H = TDadosHeader;
 using D = TDadosTitulo;
 
-// A date as ddmmyyyy when it is set, else eight zeros.
-QString DataOuZeros(TDateTime AData) {
-  return AData > 0 ? FormatDateTime(QStringLiteral("ddmmyyyy"), AData) : QStringLiteral("00000000");
-}
-
-QString CEPOitoDigitos(const D& d) { return PadLeft(OnlyNumber(d.Titulo->Sacado()->CEP()), 8, QLatin1Char('0')); }
-
-QString Endereco(const D& d) {
-  const TCobSacado* s = d.Titulo->Sacado();
-  return (s->Numero().isEmpty() ? s->Logradouro() : s->Logradouro() + QStringLiteral(", ") + s->Numero()).trimmed();
-}
-
 constexpr TCampo<H> kHeaderArquivo[] = {
     {"Banco", 1, 3, TP::ZerosEsquerda, TT::Numero, [](const H& d) -> TValorCampo { return std::int64_t{d.Banco}; }},
     {"Lote", 4, 7, TP::ZerosEsquerda, TT::Texto, nullptr, "0000"},
@@ -149,14 +137,15 @@ constexpr TCampo<D> kSegmentoP[] = {
     {"DigitoAgenciaCobradora", 106, 106},
     {"EspecieDoc", 107, 108, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return d.EspecieDoc; }},
     {"Aceite", 109, 109, TP::BrancosDireita, TT::Texto,
-     [](const D& d) -> TValorCampo { return QString(d.Titulo->Aceite() == atSim ? u'A' : u'N'); }},
+     [](const D& d) -> TValorCampo { return QStringView(d.Titulo->Aceite() == atSim ? u"A" : u"N"); }},
     {"DataDocumento", 110, 117, TP::ZerosEsquerda, TT::Data,
      [](const D& d) -> TValorCampo { return TData{d.Titulo->DataDocumento()}; }, "", "ddmmyyyy"},
     {"CodigoMora", 118, 118, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoMora; }},
-    {"DataMora", 119, 126, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return d.DataMora; }},
+    {"DataMora", 119, 126, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return d.DataMora.Vista(); }},
     {"ValorMora", 127, 141, TP::ZerosEsquerda, TT::Centavos, [](const D& d) -> TValorCampo { return d.ValorMora; }},
     {"CodigoDesconto", 142, 142, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoDesconto; }},
-    {"DataDesconto", 143, 150, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return d.DataDesconto; }},
+    {"DataDesconto", 143, 150, TP::ZerosEsquerda, TT::Texto,
+     [](const D& d) -> TValorCampo { return d.DataDesconto.Vista(); }},
     {"ValorDesconto", 151, 165, TP::ZerosEsquerda, TT::Centavos,
      [](const D& d) -> TValorCampo { return d.Titulo->ValorDesconto(); }},
     {"ValorIOF", 166, 180, TP::ZerosEsquerda, TT::Centavos, [](const D& d) -> TValorCampo { return d.Titulo->ValorIOF(); }},
@@ -164,7 +153,8 @@ constexpr TCampo<D> kSegmentoP[] = {
      [](const D& d) -> TValorCampo { return d.Titulo->ValorAbatimento(); }},
     {"SeuNumero", 196, 220, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.Titulo->SeuNumero(); }},
     {"CodigoProtesto", 221, 221, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoProtesto; }},
-    {"DiasProtesto", 222, 223, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return d.DiasProtesto; }},
+    {"DiasProtesto", 222, 223, TP::ZerosEsquerda, TT::Texto,
+     [](const D& d) -> TValorCampo { return QStringView(d.DiasProtesto, 2); }},
     {"CodigoBaixa", 224, 224, TP::BrancosDireita, TT::Texto, nullptr, "1"},
     {"DiasBaixa", 225, 227, TP::ZerosEsquerda, TT::Texto, nullptr, "060"},
     {"Moeda", 228, 229, TP::ZerosEsquerda, TT::Texto, nullptr, "09"},
@@ -185,17 +175,18 @@ constexpr TCampo<D> kSegmentoQ[] = {
     {"TipoSacado", 18, 18, TP::BrancosDireita, TT::Texto,
      [](const D& d) -> TValorCampo {
        const TCobPessoa p = d.Titulo->Sacado()->Pessoa();
-       return QString(p == pFisica ? u'1' : p == pJuridica ? u'2' : u'9');
+       return QStringView(p == pFisica ? u"1" : p == pJuridica ? u"2" : u"9");
      }},
     {"CNPJCPFSacado", 19, 33, TP::ZerosEsquerda, TT::Texto,
-     [](const D& d) -> TValorCampo { return OnlyNumber(d.Titulo->Sacado()->CNPJCPF()); }},
+     [](const D& d) -> TValorCampo { return d.CNPJCPFSacado; }},
     {"NomeSacado", 34, 73, TP::BrancosDireita, TT::Texto,
      [](const D& d) -> TValorCampo { return TiraAcentos(d.Titulo->Sacado()->NomeSacado()); }},
-    {"Endereco", 74, 113, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return Endereco(d); }},
+    {"Endereco", 74, 113, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.Endereco; }},
     {"Bairro", 114, 128, TP::BrancosDireita, TT::Texto,
      [](const D& d) -> TValorCampo { return TiraAcentos(d.Titulo->Sacado()->Bairro()); }},
-    {"CEP", 129, 133, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return CEPOitoDigitos(d).left(5); }},
-    {"SufixoCEP", 134, 136, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return CEPOitoDigitos(d).mid(5); }},
+    {"CEP", 129, 133, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return QStringView(d.CEP, 5); }},
+    {"SufixoCEP", 134, 136, TP::ZerosEsquerda, TT::Texto,
+     [](const D& d) -> TValorCampo { return QStringView(d.CEP + 5, 3); }},
     {"Cidade", 137, 151, TP::BrancosDireita, TT::Texto,
      [](const D& d) -> TValorCampo { return TiraAcentos(d.Titulo->Sacado()->Cidade()); }},
     {"UF", 152, 153, TP::BrancosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return d.Titulo->Sacado()->UF(); }},
@@ -203,9 +194,9 @@ constexpr TCampo<D> kSegmentoQ[] = {
     {"TipoAvalista", 154, 154, TP::BrancosDireita, TT::Texto,
      [](const D& d) -> TValorCampo {
        const TCobSacadoAvalista* a = d.Titulo->Sacado()->SacadoAvalista();
-       if (OnlyNumber(a->CNPJCPF()).isEmpty()) return QStringLiteral("0");
+       if (OnlyNumber(a->CNPJCPF()).isEmpty()) return QStringView(u"0");
        const TCobPessoa p = a->Pessoa();
-       return QString(p == pFisica ? u'1' : p == pJuridica ? u'2' : u'0');
+       return QStringView(p == pFisica ? u"1" : p == pJuridica ? u"2" : u"0");
      }},
     {"CNPJCPFAvalista", 155, 169, TP::ZerosEsquerda, TT::Texto,
      [](const D& d) -> TValorCampo { return OnlyNumber(d.Titulo->Sacado()->SacadoAvalista()->CNPJCPF()); }},
@@ -226,25 +217,18 @@ constexpr TCampo<D> kSegmentoR[] = {
     {"Brancos1", 15, 15},
     {"CodigoOcorrencia", 16, 17, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoOcorrencia; }},
     {"CodigoDesconto2", 18, 18, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoDesconto2; }},
-    // The date of a discount of 0 is never written, whatever the title holds.
     {"DataDesconto2", 19, 26, TP::ZerosEsquerda, TT::Texto,
-     [](const D& d) -> TValorCampo {
-       return d.Titulo->ValorDesconto2().IsZero() ? QStringLiteral("00000000")
-                                                  : FormatDateTime(QStringLiteral("ddmmyyyy"), d.Titulo->DataDesconto2());
-     }},
+     [](const D& d) -> TValorCampo { return d.DataDesconto2.Vista(); }},
     {"ValorDesconto2", 27, 41, TP::ZerosEsquerda, TT::Centavos,
      [](const D& d) -> TValorCampo { return d.Titulo->ValorDesconto2(); }},
     {"CodigoDesconto3", 42, 42, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoDesconto3; }},
     {"DataDesconto3", 43, 50, TP::ZerosEsquerda, TT::Texto,
-     [](const D& d) -> TValorCampo {
-       return d.Titulo->ValorDesconto3().IsZero() ? QStringLiteral("00000000")
-                                                  : FormatDateTime(QStringLiteral("ddmmyyyy"), d.Titulo->DataDesconto3());
-     }},
+     [](const D& d) -> TValorCampo { return d.DataDesconto3.Vista(); }},
     {"ValorDesconto3", 51, 65, TP::ZerosEsquerda, TT::Centavos,
      [](const D& d) -> TValorCampo { return d.Titulo->ValorDesconto3(); }},
     {"CodigoMulta", 66, 66, TP::BrancosDireita, TT::Texto, nullptr, "2"},
     {"DataMulta", 67, 74, TP::ZerosEsquerda, TT::Texto,
-     [](const D& d) -> TValorCampo { return DataOuZeros(d.Titulo->DataMulta()); }},
+     [](const D& d) -> TValorCampo { return d.DataMulta.Vista(); }},
     {"PercentualMulta", 75, 89, TP::ZerosEsquerda, TT::Centavos,
      [](const D& d) -> TValorCampo { return d.Titulo->PercentualMulta() > 0 ? d.Titulo->PercentualMulta() : 0.0; }},
     {"Brancos2", 90, 199},
@@ -293,45 +277,44 @@ using cob::sicredi240::TDadosHeader;
 using cob::sicredi240::TDadosTitulo;
 
 const QString kFimDeLinha = QStringLiteral("\r\n");
-const QString kFormatoData = QStringLiteral("ddmmyyyy");
 
 struct TCodigoOcorrencia {
   TCobTipoOcorrencia Tipo;
-  const char* Codigo;
+  const char16_t* Codigo;
 };
 
 // Movement codes of P, Q and R; any other kind registers the title ("01").
 constexpr TCodigoOcorrencia kOcorrencias[] = {
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaConcederDesconto, "07"},
-    {toRemessaCancelarDesconto, "08"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtestoBaixa, "10"},
-    {toRemessaCancelarInstrucaoProtesto, "11"},
-    {toRemessaAlterarJurosMora, "12"},
-    {toRemessaDispensarJuros, "13"},
-    {toRemessaAlterarDesconto, "16"},
-    {toRemessaNaoConcederDesconto, "17"},
-    {toRemessaOutrasOcorrencias, "31"},
-    {toRemessaNegativacaoSerasa, "45"},
-    {toRemessaExcluirNegativacaoSerasa, "75"},
-    {toRemessaExcluirNegativacaoSerasaBaixar, "76"},
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaConcederDesconto, u"07"},
+    {toRemessaCancelarDesconto, u"08"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"10"},
+    {toRemessaCancelarInstrucaoProtesto, u"11"},
+    {toRemessaAlterarJurosMora, u"12"},
+    {toRemessaDispensarJuros, u"13"},
+    {toRemessaAlterarDesconto, u"16"},
+    {toRemessaNaoConcederDesconto, u"17"},
+    {toRemessaOutrasOcorrencias, u"31"},
+    {toRemessaNegativacaoSerasa, u"45"},
+    {toRemessaExcluirNegativacaoSerasa, u"75"},
+    {toRemessaExcluirNegativacaoSerasaBaixar, u"76"},
 };
 
 struct TCodigoEspecie {
   const char* Especie;
-  const char* Codigo;
+  const char16_t* Codigo;
 };
 
 // Document kinds, compared exactly; any other is "99". Sicredi's table has
 // no DM: the default "DM" goes as a DMI ("03"), as the CNAB 400 sends it
 // ("A").
 constexpr TCodigoEspecie kEspecies[] = {
-    {"DM", "03"}, {"DMI", "03"}, {"DSI", "05"}, {"DR", "06"}, {"LC", "07"}, {"NP", "12"},
-    {"NPR", "13"}, {"NS", "16"},  {"RC", "17"}, {"ND", "19"}, {"BP", "32"},
+    {"DM", u"03"}, {"DMI", u"03"}, {"DSI", u"05"}, {"DR", u"06"}, {"LC", u"07"}, {"NP", u"12"},
+    {"NPR", u"13"}, {"NS", u"16"},  {"RC", u"17"}, {"ND", u"19"}, {"BP", u"32"},
 };
 
 // Who issues (P 61) and who distributes (P 62) the boleto, each "1" for the
@@ -340,33 +323,64 @@ constexpr TCodigoEspecie kEspecies[] = {
 // re-issues (it issues) and sends; the bank does not re-issue (the
 // beneficiary issued it) and the beneficiary sends; slips the bank
 // pre-issues reach the payer through the beneficiary.
-constexpr const char* kEmissaoDistribuicao[] = {"22", "11", "11", "22", "12"};
+constexpr const char16_t* kEmissaoDistribuicao[] = {u"22", u"11", u"11", u"22", u"12"};
 static_assert(std::size(kEmissaoDistribuicao) == tbBancoPreEmite + 1);
 
-QString CodigoOcorrencia(TCobTipoOcorrencia ATipo) {
+// The discount digits of the base rules (TCobBancoClass::TipoDescontoToString):
+// the kind's ordinal, "0" for a value outside the enumeration.
+constexpr char16_t kDigitosDesconto[] = u"01234567";
+static_assert(std::size(kDigitosDesconto) == kTipoDescontoCount + 1);
+
+QStringView CodigoOcorrencia(TCobTipoOcorrencia ATipo) {
   const auto* it = std::find_if(std::begin(kOcorrencias), std::end(kOcorrencias),
                                 [ATipo](const TCodigoOcorrencia& o) { return o.Tipo == ATipo; });
-  return QString::fromLatin1(it != std::end(kOcorrencias) ? it->Codigo : "01");
+  return it != std::end(kOcorrencias) ? it->Codigo : u"01";
 }
 
-QString CodigoEspecie(const QString& AEspecieDoc) {
+QStringView CodigoEspecie(const QString& AEspecieDoc) {
   const auto* it = std::find_if(std::begin(kEspecies), std::end(kEspecies),
                                 [&](const TCodigoEspecie& e) { return AEspecieDoc == QLatin1String(e.Especie); });
-  return QString::fromLatin1(it != std::end(kEspecies) ? it->Codigo : "99");
+  return it != std::end(kEspecies) ? it->Codigo : u"99";
+}
+
+QStringView CodigoDesconto(TCobTipoDesconto ATipo) {
+  const int ordinal = static_cast<int>(ATipo);
+  if (ordinal < 0 || ordinal >= kTipoDescontoCount) return u"0";
+  return QStringView(kDigitosDesconto + ordinal, 1);
 }
 
 QString TipoInscricao(TCobPessoaCedente ATipo) {
   return QString(ATipo == pFisica ? u'1' : ATipo == pJuridica ? u'2' : u'9');
 }
 
+using cob::sicredi240::TOitoCaracteres;
+
+// The date as ddmmyyyy, as the general date formatting writes it.
+void EscreverData(TOitoCaracteres& ADestino, cob::TDateTime AData) {
+  cob::cnab::EscreverCampo(ADestino.Texto, "Data", 8, cob::cnab::TPreenchimento::ZerosEsquerda,
+                           cob::cnab::TTipoCampo::Data, "ddmmyyyy", cob::cnab::TData{AData});
+}
+
+void EscreverZeros(TOitoCaracteres& ADestino) { std::fill_n(ADestino.Texto, 8, QLatin1Char('0')); }
+
+// The date when it is set, else eight zeros.
+void EscreverDataOuZeros(TOitoCaracteres& ADestino, cob::TDateTime AData) {
+  if (AData > 0)
+    EscreverData(ADestino, AData);
+  else
+    EscreverZeros(ADestino);
+}
+
 // The days of a protest or negativation instruction, two digits. A two-digit
 // field cannot carry 100 days or more, and cutting them would order the bank
 // to act on the wrong day, so such a title is refused.
-QString DiasInstrucao(const QString& AInstrucao, int ADias, const TCobTitulo* ATitulo) {
+void DiasInstrucao(const QString& AInstrucao, int ADias, const TCobTitulo* ATitulo, QChar (&ADestino)[2]) {
   if (ADias > 99)
     throw ECobException(
         CobErros::kPrazoInstrucaoRemessa240.arg(AInstrucao).arg(ADias).arg(ATitulo->NumeroDocumento()));
-  return cob::IntToStrZero(ADias, 2);
+  const QString dias = cob::IntToStrZero(ADias, 2);
+  ADestino[0] = dias[0];
+  ADestino[1] = dias[1];
 }
 
 // Code and days of the protest field: "1" and the days to a protest date
@@ -375,9 +389,9 @@ QString DiasInstrucao(const QString& AInstrucao, int ADias, const TCobTitulo* AT
 // turns the code into "9" and keeps the days. The bank protests no sooner
 // than 3 days after the due date: a protest 1 or 2 days after it is refused
 // rather than sent to be rejected.
-void DefinirProtesto(const TCobTitulo* ATitulo, const QString& AOcorrencia, QString& ACodigo, QString& ADias) {
-  ACodigo = QStringLiteral("3");
-  ADias = QStringLiteral("00");
+void DefinirProtesto(const TCobTitulo* ATitulo, TDadosTitulo& ADados) {
+  ADados.CodigoProtesto = u"3";
+  std::fill_n(ADados.DiasProtesto, 2, QLatin1Char('0'));
   const cob::TDateTime vencimento = ATitulo->Vencimento();
   const cob::TDateTime protesto = ATitulo->DataProtesto();
   const cob::TDateTime negativacao = ATitulo->DataNegativacao();
@@ -385,13 +399,15 @@ void DefinirProtesto(const TCobTitulo* ATitulo, const QString& AOcorrencia, QStr
     const int dias = cob::DaysBetween(vencimento, protesto);
     if (dias == 1 || dias == 2)
       throw ECobException(CobErros::kPrazoProtestoCurtoRemessa240.arg(dias).arg(ATitulo->NumeroDocumento()));
-    ACodigo = QStringLiteral("1");
-    ADias = DiasInstrucao(QStringLiteral("protesto"), dias, ATitulo);
+    ADados.CodigoProtesto = u"1";
+    DiasInstrucao(QStringLiteral("protesto"), dias, ATitulo, ADados.DiasProtesto);
   } else if (negativacao > vencimento && cob::DaysBetween(vencimento, negativacao) >= 3) {
-    ACodigo = QStringLiteral("8");
-    ADias = DiasInstrucao(QStringLiteral("negativação"), cob::DaysBetween(vencimento, negativacao), ATitulo);
+    ADados.CodigoProtesto = u"8";
+    DiasInstrucao(QStringLiteral("negativação"), cob::DaysBetween(vencimento, negativacao), ATitulo,
+                  ADados.DiasProtesto);
   }
-  if (AOcorrencia == QLatin1String("75") || AOcorrencia == QLatin1String("76")) ACodigo = QStringLiteral("9");
+  if (ADados.CodigoOcorrencia == QLatin1String("75") || ADados.CodigoOcorrencia == QLatin1String("76"))
+    ADados.CodigoProtesto = u"9";
 }
 
 // Interest (P 118-141) of the title's charge (cob::JurosDoTitulo), in
@@ -402,26 +418,37 @@ void DefinirProtesto(const TCobTitulo* ATitulo, const QString& AOcorrencia, QStr
 void DefinirJuros(const TCobTitulo* ATitulo, TDadosTitulo& ADados) {
   const cob::TJuros juros = cob::JurosDoTitulo(*ATitulo);
   if (juros.Tipo == cob::TTipoJuros::Isento || ATitulo->ValorMoraJuros() <= 0) {
-    ADados.CodigoMora = QStringLiteral("3");
-    ADados.DataMora = QStringLiteral("00000000");
+    ADados.CodigoMora = u"3";
+    EscreverZeros(ADados.DataMora);
     ADados.ValorMora = 0.0;
     return;
   }
-  ADados.DataMora = cob::sicredi240::DataOuZeros(ATitulo->DataMoraJuros());
+  EscreverDataOuZeros(ADados.DataMora, ATitulo->DataMoraJuros());
   if (juros.Tipo == cob::TTipoJuros::TaxaMensal) {
-    ADados.CodigoMora = QStringLiteral("2");
+    ADados.CodigoMora = u"2";
     ADados.ValorMora = juros.Taxa;
   } else {
-    ADados.CodigoMora = QStringLiteral("1");
+    ADados.CodigoMora = u"1";
     ADados.ValorMora = juros.ValorPorDia;
+  }
+}
+
+// PadLeft(OnlyNumber(ACEP), 8, '0'): the digits zero-filled on the left to
+// eight, or the first eight of more.
+void EscreverCEP(QStringView ACEP, QChar (&ADestino)[8]) {
+  const auto digito = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+  const qsizetype digitos = std::count_if(ACEP.begin(), ACEP.end(), digito);
+  qsizetype k = 0;
+  for (; k < 8 - digitos; ++k) ADestino[k] = QLatin1Char('0');
+  for (const QChar c : ACEP) {
+    if (k == 8) break;
+    if (digito(c)) ADestino[k++] = c;
   }
 }
 
 // A CR or LF inside a field would split the record in the file.
 QString SemQuebras(QString ALinha) {
-  for (QChar& c : ALinha) {
-    if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) c = QLatin1Char(' ');
-  }
+  cob::ToRecordChars(ALinha.data(), ALinha.size(), false);
   return ALinha;
 }
 
@@ -434,6 +461,28 @@ int IndiceNaLista(const TListadeBoletos* ALista, const TCobTitulo* ATitulo) {
   const int indice = ALista->IndexOf(ATitulo);
   if (indice < 0) throw ECobException(CobErros::kTituloForaDaLista.arg(ATitulo->NumeroDocumento()));
   return indice;
+}
+
+// The texts the transaction writer makes, kept per thread between calls so
+// that their memory is reused: a title's text is written over the last one's
+// once the caller has let that one go (while the caller keeps it, the next
+// title's text takes memory of its own).
+struct TMemoria240 {
+  QString Segmentos;
+  QString NossoNumero;
+  QString CNPJCPFSacado;
+  QString Endereco;
+};
+
+TMemoria240& Memoria240() {
+  thread_local TMemoria240 memoria;
+  return memoria;
+}
+
+void AcrescentarDigitos(QString& ADestino, QStringView ATexto) {
+  for (const QChar c : ATexto) {
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ADestino += c;
+  }
 }
 
 }  // namespace
@@ -461,11 +510,13 @@ QString TCobBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
 
 // Segments P, Q, R and, with a PIX key, Y, joined by CR LF. Leaves the
 // segments per title (3, or 4 with a PIX key) in QtdRegsCobranca for the
-// trailer.
+// trailer. The segments are built in place in the text the last call
+// returned, which is reused once its caller has let it go.
 QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
   const TCobCedente* cedente = Cedente();
   const QString chavePix = cedente->PIX()->Chave();
   fpQtdRegsCobranca = chavePix.isEmpty() ? 3 : 4;
+  TMemoria240& memoria = Memoria240();
 
   TDadosTitulo dados;
   dados.Banco = fpNumero;
@@ -473,28 +524,73 @@ QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
   dados.Cedente = cedente;
   dados.SequenciaBase = IndiceNaLista(CobBoleto()->ListadeBoletos(), CobTitulo) * fpQtdRegsCobranca;
   dados.CodigoOcorrencia = CodigoOcorrencia(CobTitulo->OcorrenciaOriginal()->Tipo());
-  dados.NossoNumero = cob::OnlyNumber(MontarCampoNossoNumero(CobTitulo));
+  memoria.NossoNumero.resize(0);
+  AcrescentarDigitosNossoNumero(CobTitulo, memoria.NossoNumero);
+  dados.NossoNumero = memoria.NossoNumero;
   dados.TipoDocumento = DefineTipoDocumento();
-  const QString emissao = QString::fromLatin1(kEmissaoDistribuicao[cedente->ResponEmissao()]);
-  dados.CodigoEmissao = emissao.left(1);
-  dados.CodigoDistribuicao = emissao.mid(1, 1);
+  const QStringView emissao = kEmissaoDistribuicao[cedente->ResponEmissao()];
+  dados.CodigoEmissao = emissao.first(1);
+  dados.CodigoDistribuicao = emissao.sliced(1, 1);
   dados.EspecieDoc = CodigoEspecie(CobTitulo->EspecieDoc());
   DefinirJuros(CobTitulo, dados);
   // This layout's discount digits, whatever the component's layout.
-  dados.CodigoDesconto = TCobBancoClass::TipoDescontoToString(CobTitulo->TipoDesconto());
-  dados.DataDesconto = DefineDataDesconto(CobTitulo, kFormatoData);
-  dados.CodigoDesconto2 = TCobBancoClass::TipoDescontoToString(CobTitulo->TipoDesconto2());
-  dados.CodigoDesconto3 = TCobBancoClass::TipoDescontoToString(CobTitulo->TipoDesconto3());
-  DefinirProtesto(CobTitulo, dados.CodigoOcorrencia, dados.CodigoProtesto, dados.DiasProtesto);
+  dados.CodigoDesconto = CodigoDesconto(CobTitulo->TipoDesconto());
+  EscreverDataOuZeros(dados.DataDesconto, DataDoDesconto(CobTitulo));
+  dados.CodigoDesconto2 = CodigoDesconto(CobTitulo->TipoDesconto2());
+  dados.CodigoDesconto3 = CodigoDesconto(CobTitulo->TipoDesconto3());
+  // The date of a discount of 0 is never written, whatever the title holds.
+  if (CobTitulo->ValorDesconto2().IsZero())
+    EscreverZeros(dados.DataDesconto2);
+  else
+    EscreverData(dados.DataDesconto2, CobTitulo->DataDesconto2());
+  if (CobTitulo->ValorDesconto3().IsZero())
+    EscreverZeros(dados.DataDesconto3);
+  else
+    EscreverData(dados.DataDesconto3, CobTitulo->DataDesconto3());
+  EscreverDataOuZeros(dados.DataMulta, CobTitulo->DataMulta());
+  DefinirProtesto(CobTitulo, dados);
 
-  const QString segmentos = Registro(cob::sicredi240::TabelaSegmentoP(), dados) + kFimDeLinha +
-                            Registro(cob::sicredi240::TabelaSegmentoQ(), dados) + kFimDeLinha +
-                            Registro(cob::sicredi240::TabelaSegmentoR(), dados);
-  if (chavePix.isEmpty()) return cob::UpperCase(segmentos);
+  const TCobSacado* sacado = CobTitulo->Sacado();
+  memoria.CNPJCPFSacado.resize(0);
+  AcrescentarDigitos(memoria.CNPJCPFSacado, sacado->CNPJCPF());
+  dados.CNPJCPFSacado = memoria.CNPJCPFSacado;
+  memoria.Endereco.resize(0);
+  memoria.Endereco += sacado->Logradouro();
+  if (!sacado->Numero().isEmpty()) {
+    memoria.Endereco += QLatin1String(", ");
+    memoria.Endereco += sacado->Numero();
+  }
+  dados.Endereco = QStringView(memoria.Endereco).trimmed();
+  EscreverCEP(sacado->CEP(), dados.CEP);
+  if (!chavePix.isEmpty()) {
+    dados.ChavePix = chavePix;
+    dados.TxId = CobTitulo->TxIdPix();
+  }
 
-  dados.ChavePix = chavePix;
-  dados.TxId = CobTitulo->TxIdPix();
-  return segmentos + kFimDeLinha + Registro(cob::sicredi240::TabelaSegmentoY(), dados);
+  // The segments' fixed fields, written once.
+  using TModelo = cob::cnab::TModeloRegistro<TDadosTitulo>;
+  static const TModelo modelos[] = {TModelo(cob::sicredi240::TabelaSegmentoP()),
+                                    TModelo(cob::sicredi240::TabelaSegmentoQ()),
+                                    TModelo(cob::sicredi240::TabelaSegmentoR()),
+                                    TModelo(cob::sicredi240::TabelaSegmentoY())};
+  qsizetype tamanho = 2 * (fpQtdRegsCobranca - 1);
+  for (int k = 0; k < fpQtdRegsCobranca; ++k) tamanho += modelos[k].Largura();
+  QString& segmentos = memoria.Segmentos;
+  segmentos.resize(tamanho);
+  QChar* linha = segmentos.data();
+  for (int k = 0; k < fpQtdRegsCobranca; ++k) {
+    if (k > 0) {
+      *linha++ = QLatin1Char('\r');
+      *linha++ = QLatin1Char('\n');
+    }
+    modelos[k].Montar(dados, linha);
+    const int largura = modelos[k].Largura();
+    // A PIX key and its transaction id keep their case: with them nothing
+    // is upper-cased.
+    cob::ToRecordChars(linha, largura, chavePix.isEmpty());
+    linha += largura;
+  }
+  return segmentos;
 }
 
 // The generic batch and file trailers over the batch's detail records:

@@ -5,6 +5,7 @@
 // tests compare lines with golden files field by field through the same
 // tables. The trailers are the generic ones of boleto/cnab/Cnab240.h.
 #include <QString>
+#include <QStringView>
 #include <span>
 
 #include "boleto/base/Dates.h"
@@ -31,29 +32,44 @@ struct TDadosHeader {
   int VersaoLote = 0;
 };
 
-// Segments P, Q, R and Y of one title. The codes are decided before the
-// lines are built (several come from the rules' own operations); the rest
-// is read from the title and the beneficiary as the rows go.
+// Eight characters held in place: a date as ddmmyyyy, or zeros.
+struct TOitoCaracteres {
+  QChar Texto[8];
+  QStringView Vista() const { return QStringView(Texto, 8); }
+};
+
+// Segments P, Q, R and Y of one title. The codes and the texts the writer
+// makes are decided before the lines are built (several come from the
+// rules' own operations); the rest is read from the title and the
+// beneficiary as the rows go. The codes are views of constants; the views
+// of made texts point into this struct or into memory the writer keeps, so
+// the struct is neither copied nor kept beyond the call that fills it.
 struct TDadosTitulo {
   int Banco = 0;
   const TCobTitulo* Titulo = nullptr;
   const TCobCedente* Cedente = nullptr;
-  int SequenciaBase = 0;       // the title's index × segments per title
-  QString CodigoOcorrencia;
-  QString NossoNumero;         // digits of the printed field
+  int SequenciaBase = 0;        // the title's index × segments per title
+  QStringView CodigoOcorrencia;
+  QStringView NossoNumero;      // digits of the printed field
   QString TipoDocumento;
-  QString CodigoEmissao;       // "1" the bank issues, "2" the beneficiary
-  QString CodigoDistribuicao;  // "1" the bank sends, "2" the beneficiary
-  QString EspecieDoc;
-  QString CodigoMora;          // "1" amount per day, "2" monthly rate, "3" none
-  QString DataMora;            // ddmmyyyy or zeros
+  QStringView CodigoEmissao;       // "1" the bank issues, "2" the beneficiary
+  QStringView CodigoDistribuicao;  // "1" the bank sends, "2" the beneficiary
+  QStringView EspecieDoc;
+  QStringView CodigoMora;       // "1" amount per day, "2" monthly rate, "3" none
+  TOitoCaracteres DataMora{};   // ddmmyyyy or zeros
   cnab::TValorCampo ValorMora = 0.0;  // amount per day, or monthly rate
-  QString CodigoDesconto;
-  QString DataDesconto;
-  QString CodigoDesconto2;
-  QString CodigoDesconto3;
-  QString CodigoProtesto;
-  QString DiasProtesto;
+  QStringView CodigoDesconto;
+  TOitoCaracteres DataDesconto{};
+  QStringView CodigoDesconto2;
+  TOitoCaracteres DataDesconto2{};  // zeros for a second discount of 0
+  QStringView CodigoDesconto3;
+  TOitoCaracteres DataDesconto3{};  // zeros for a third discount of 0
+  TOitoCaracteres DataMulta{};      // ddmmyyyy or zeros
+  QStringView CodigoProtesto;
+  QChar DiasProtesto[2] = {};
+  QStringView CNPJCPFSacado;    // digits
+  QStringView Endereco;         // street and number, blanks around dropped
+  QChar CEP[8] = {};            // digits, zero-filled on the left
   QString ChavePix;
   QString TxId;
 };

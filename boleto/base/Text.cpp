@@ -4,6 +4,10 @@
 #include <array>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 
@@ -119,6 +123,36 @@ QString TiraAcentos(const QString& text) {
   QChar* c = out.data();
   for (; i < out.size(); ++i) c[i] = TiraAcento(c[i]);
   return out;
+}
+
+void ToRecordChars(QChar* text, qsizetype size, bool upperCase) {
+  char16_t* c = reinterpret_cast<char16_t*>(text);
+  qsizetype i = 0;
+#if defined(__SSE2__)
+  // Eight characters at a time: records are plain text 240 or 400 long.
+  const __m128i cr = _mm_set1_epi16(u'\r');
+  const __m128i lf = _mm_set1_epi16(u'\n');
+  const __m128i blank = _mm_set1_epi16(u' ');
+  // c - 'a', shifted by 0x8000, is below 0x8000 + 26 as a signed number
+  // exactly when c lies in 'a'..'z'.
+  const __m128i shift = _mm_set1_epi16(static_cast<short>(0x8000 - u'a'));
+  const __m128i limit = _mm_set1_epi16(static_cast<short>(-0x8000 + 26));
+  const __m128i capital = _mm_set1_epi16(upperCase ? static_cast<short>(u'a' - u'A') : 0);
+  for (; size - i >= 8; i += 8) {
+    __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+    const __m128i quebra = _mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf));
+    v = _mm_or_si128(_mm_andnot_si128(quebra, v), _mm_and_si128(quebra, blank));
+    const __m128i minuscula = _mm_cmplt_epi16(_mm_add_epi16(v, shift), limit);
+    v = _mm_sub_epi16(v, _mm_and_si128(minuscula, capital));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(c + i), v);
+  }
+#endif
+  for (; i < size; ++i) {
+    char16_t u = c[i];
+    if (u == u'\r' || u == u'\n') u = u' ';
+    if (upperCase && static_cast<char16_t>(u - u'a') < 26) u = static_cast<char16_t>(u - (u'a' - u'A'));
+    c[i] = u;
+  }
 }
 
 QString UpperCase(const QString& text) { return UpperCase(QString(text)); }

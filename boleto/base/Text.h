@@ -32,6 +32,11 @@ QChar TiraAcento(QChar c);
 QString UpperCase(const QString& text);
 QString UpperCase(QString&& text);
 
+// A record's characters made ready for its file, in place: CR and LF
+// become blanks (a record stays one line) and, with upperCase, 'a'..'z'
+// become capitals as UpperCase makes them.
+void ToRecordChars(QChar* text, qsizetype size, bool upperCase);
+
 // 32-bit integers: blanks around dropped, optional sign, decimal digits,
 // or hexadecimal after "0x"/"0X"/"$" (sign allowed before it). Anything
 // else, or a value outside -2147483648..2147483647, is not a number.

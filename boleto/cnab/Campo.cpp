@@ -150,6 +150,7 @@ void EscreverCampo(QChar* ADestino, const char* ANome, int ATamanho, TPreenchime
     case TTipoCampo::Texto:
       if (const auto* texto = AValor.Texto())
         return EscreverTexto(ADestino, *texto, ATamanho, APreenchimento);
+      if (const auto* vista = AValor.Vista()) return EscreverTexto(ADestino, *vista, ATamanho, APreenchimento);
       break;
     case TTipoCampo::Numero:
       if (const auto* numero = AValor.Numero())

@@ -46,7 +46,9 @@ struct TData {
 
 // The value of one field, as a source gives it. A text the source names,
 // which lives on after the call (a member of the context or of a title), is
-// read where it is, with no copy; a text the source makes is kept here.
+// read where it is, with no copy; a text the source makes is kept here. A
+// view (QStringView) is read where it points and must outlive the field's
+// writing: for texts a writer keeps in memory of its own, or constants.
 // Centavos take a Money or a double amount.
 class TValorCampo {
  public:
@@ -55,6 +57,7 @@ class TValorCampo {
   // A constant temporary cannot be moved from and would be gone before the
   // field is written.
   TValorCampo(const QString&&) = delete;
+  TValorCampo(QStringView ATexto) : fValor(ATexto) {}
   TValorCampo(std::int64_t ANumero) : fValor(ANumero) {}
   TValorCampo(TData AData) : fValor(AData) {}
   TValorCampo(Money AValor) : fValor(AValor) {}
@@ -65,13 +68,14 @@ class TValorCampo {
     if (const auto* emprestado = std::get_if<const QString*>(&fValor)) return *emprestado;
     return std::get_if<QString>(&fValor);
   }
+  const QStringView* Vista() const { return std::get_if<QStringView>(&fValor); }
   const std::int64_t* Numero() const { return std::get_if<std::int64_t>(&fValor); }
   const TData* Data() const { return std::get_if<TData>(&fValor); }
   const Money* Dinheiro() const { return std::get_if<Money>(&fValor); }
   const double* Real() const { return std::get_if<double>(&fValor); }
 
  private:
-  std::variant<const QString*, QString, std::int64_t, TData, Money, double> fValor;
+  std::variant<const QString*, QString, QStringView, std::int64_t, TData, Money, double> fValor;
 };
 
 struct TSemContexto {};
@@ -160,26 +164,73 @@ QString Recortar(const QString& ALinha, const TCampo<TContexto>& ACampo) {
   return Recortar(ALinha, ACampo.Inicio, ACampo.Fim);
 }
 
-// Builds the line of a table into ALinha, replacing what it held (its
-// memory is reused): every row filled and cut to its width and written at
-// its first position. A row that does not start where the rows before it
-// end raises ECobException naming the field.
+// The width of a table's line: the widths of its rows summed.
 template <class TContexto>
-void MontarRegistro(std::span<const TCampo<TContexto>> ACampos, const TContexto& AContexto, QString& ALinha) {
+int LarguraRegistro(std::span<const TCampo<TContexto>> ACampos) {
   int largura = 0;
   for (const auto& c : ACampos) largura += std::max(c.Tamanho(), 0);
-  ALinha.resize(largura);
-  QChar* const linha = ALinha.data();
+  return largura;
+}
+
+// Builds the line of a table at ADestino, which has room for
+// LarguraRegistro(ACampos) characters: every row filled and cut to its width
+// and written at its first position. A row that does not start where the
+// rows before it end raises ECobException naming the field.
+template <class TContexto>
+void MontarRegistro(std::span<const TCampo<TContexto>> ACampos, const TContexto& AContexto, QChar* ADestino) {
   int posicao = 0;
   for (const auto& c : ACampos) {
     if (posicao != c.Inicio - 1) FalhaPosicao(c.Nome, c.Inicio, posicao);
     if (c.Fonte)
-      EscreverCampo(linha + posicao, c.Nome, c.Tamanho(), c.Preenchimento, c.Tipo, c.Formato, c.Fonte(AContexto));
+      EscreverCampo(ADestino + posicao, c.Nome, c.Tamanho(), c.Preenchimento, c.Tipo, c.Formato, c.Fonte(AContexto));
     else
-      EscreverFixo(linha + posicao, c.Nome, c.Tamanho(), c.Preenchimento, c.Tipo, c.Fixo);
+      EscreverFixo(ADestino + posicao, c.Nome, c.Tamanho(), c.Preenchimento, c.Tipo, c.Fixo);
     posicao += std::max(c.Tamanho(), 0);
   }
 }
+
+// The same line built into ALinha, replacing what it held (its memory is
+// reused).
+template <class TContexto>
+void MontarRegistro(std::span<const TCampo<TContexto>> ACampos, const TContexto& AContexto, QString& ALinha) {
+  ALinha.resize(LarguraRegistro(ACampos));
+  MontarRegistro(ACampos, AContexto, ALinha.data());
+}
+
+// A table's line with the rows that have no source written once: each line
+// then starts as a copy of it and only the rows with a source are written,
+// giving what MontarRegistro gives. The constructor raises as MontarRegistro
+// does for a row out of place or a fixed value of a kind other than text.
+// Keeps the table's rows by reference (tables are constants).
+template <class TContexto>
+class TModeloRegistro {
+ public:
+  explicit TModeloRegistro(std::span<const TCampo<TContexto>> ACampos) : fCampos(ACampos) {
+    fFixos.resize(LarguraRegistro(ACampos));
+    int posicao = 0;
+    for (const auto& c : ACampos) {
+      if (posicao != c.Inicio - 1) FalhaPosicao(c.Nome, c.Inicio, posicao);
+      if (!c.Fonte) EscreverFixo(fFixos.data() + posicao, c.Nome, c.Tamanho(), c.Preenchimento, c.Tipo, c.Fixo);
+      posicao += std::max(c.Tamanho(), 0);
+    }
+  }
+
+  int Largura() const { return static_cast<int>(fFixos.size()); }
+
+  // Writes the line at ADestino, which has room for Largura() characters.
+  void Montar(const TContexto& AContexto, QChar* ADestino) const {
+    std::copy_n(fFixos.constData(), fFixos.size(), ADestino);
+    for (const auto& c : fCampos) {
+      if (c.Fonte)
+        EscreverCampo(ADestino + (c.Inicio - 1), c.Nome, c.Tamanho(), c.Preenchimento, c.Tipo, c.Formato,
+                      c.Fonte(AContexto));
+    }
+  }
+
+ private:
+  std::span<const TCampo<TContexto>> fCampos;
+  QString fFixos;
+};
 
 // The line of a table as a new text.
 template <class TContexto>

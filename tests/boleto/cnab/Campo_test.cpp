@@ -220,6 +220,39 @@ TEST(CnabCampo, MontarRegistroReusesTheLineAndWritesFixedValuesOfAnyText) {
   }
 }
 
+// The model writes the fixed rows once; every line built from it must be
+// the line MontarRegistro builds, whatever was in the room before, and a
+// view is read like the text it shows.
+TEST(CnabCampo, ModeloRegistroBuildsTheLinesOfMontarRegistro) {
+  static const TCampo<TContexto> kTabela[] = {
+      {"Tipo", 1, 2, TP::ZerosEsquerda, TT::Texto, nullptr, "7"},
+      {"Acentos", 3, 8, TP::BrancosEsquerda, TT::Texto, nullptr, "Ação"},
+      {"Nome", 9, 12, TP::BrancosDireita, TT::Texto, [](const TContexto& c) -> TValorCampo { return c.nome; }},
+      {"Brancos", 13, 14},
+      {"Inicial", 15, 17, TP::ZerosEsquerda, TT::Texto,
+       [](const TContexto& c) -> TValorCampo { return QStringView(c.nome).first(1); }},
+      {"Numero", 18, 20, TP::BrancosEsquerda, TT::Numero, [](const TContexto& c) -> TValorCampo { return c.numero; }},
+  };
+  const std::span<const TCampo<TContexto>> tabela(kTabela);
+  const cob::cnab::TModeloRegistro<TContexto> modelo(tabela);
+  ASSERT_EQ(modelo.Largura(), 20);
+  QString linha(modelo.Largura(), QLatin1Char('#'));
+  for (const TContexto& contexto : {TContexto{QStringLiteral("Ana"), 5}, TContexto{QStringLiteral("Beatriz"), 1234}}) {
+    SCOPED_TRACE(contexto.nome.toStdString());
+    modelo.Montar(contexto, linha.data());
+    EXPECT_EQ(linha, cob::cnab::MontarRegistro(tabela, contexto));
+  }
+  EXPECT_EQ(linha.toStdString(), "07  AçãoBeat  00B123");
+
+  static constexpr TCampo<TContexto> kForaDeLugar[] = {{"Tipo", 1, 1}, {"Nome", 3, 4}};
+  try {
+    cob::cnab::TModeloRegistro<TContexto> fora{std::span<const TCampo<TContexto>>(kForaDeLugar)};
+    ADD_FAILURE() << "not refused";
+  } catch (const ECobException& e) {
+    EXPECT_EQ(e.Mensagem(), CobErros::kCampoForaDePosicao.arg(QStringLiteral("Nome")).arg(3).arg(1));
+  }
+}
+
 TEST(CnabCampo, MontarRegistroRefusesARowOutOfPlace) {
   static constexpr TCampo<TContexto> kTabela[] = {
       {"Tipo", 1, 1, TP::BrancosDireita, TT::Texto, nullptr, "9"},
