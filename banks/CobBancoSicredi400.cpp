@@ -47,25 +47,31 @@ struct TDadosRemessa400 {
   // Title records, computed once per title.
   const TCobTitulo* Titulo = nullptr;
   const TCobSacado* Sacado = nullptr;
-  const TCobSacadoAvalista* Avalista = nullptr;
-  QString NossoNumero;  // digits of the printed nosso número
+  const TCobSacadoAvalista* Avalista = nullptr;  // never null in a title's records
+  // Views of texts the writer keeps per thread or of constants: the struct
+  // is neither copied nor kept beyond the call that fills it.
+  QStringView NossoNumero;  // digits of the printed nosso número
+  QStringView NossoNumero9;  // the same zero-filled to nine, or empty
   QString SeuNumero;
-  QString TipoCobranca;  // "A" or "C"
-  QString TipoImpressao;
-  QString Pix;  // "H" with a PIX key, else empty
+  QStringView TipoCobranca;  // "A" or "C"
+  QStringView TipoImpressao;
+  QStringView Pix;  // "H" with a PIX key, else empty
   QString TipoDesconto;
-  QString CodigoMora;  // "A" an amount per day, "B" a percentage per day
+  QStringView CodigoMora;  // "A" an amount per day, "B" a percentage per day
   // 161-173: the amount (in cents) or the percentage (× 100) per day.
   cob::cnab::TValorCampo Juros = 0.0;
   QString CampoAlterado;
-  QString PostarTitulo;
-  QString Emissor;
+  QStringView PostarTitulo;
+  QStringView Emissor;
   QString Parcela, TotalParcelas;  // empty unless a carnê
-  QString CodOcorrencia;
+  QStringView CodOcorrencia;
   QString Especie;
-  QString Aceite;
-  QString Protesto, Negativacao;  // code and days, four characters
-  QString TipoSacado;
+  QStringView Aceite;
+  QChar Protesto[4] = {}, Negativacao[4] = {};  // code and days
+  QChar DataDesconto[6] = {};  // ddmmyy or zeros
+  QStringView TipoSacado;
+  QStringView CNPJCPFSacado;  // digits
+  QStringView Endereco;  // the title record's address, accents stripped
   QString TxId;
 
   // Message and informative records: the lines of the record and the number
@@ -101,6 +107,15 @@ QString Juntar(std::initializer_list<QString> APartes) {
   return cob::TiraAcentos(QStringList(APartes).join(QLatin1Char(',')));
 }
 
+// DataOuZeros written at ADestino, without a text of its own.
+void EscreverDataOuZeros(QChar (&ADestino)[6], cob::TDateTime AData) {
+  if (AData < cob::EncodeDate(2000, 1, 1)) {
+    std::fill_n(ADestino, 6, QLatin1Char('0'));
+    return;
+  }
+  cob::cnab::EscreverCampo(ADestino, "DataDesconto", 6, TP::ZerosEsquerda, TT::Data, "ddmmyy", TData{AData});
+}
+
 constexpr C kHeader[] = {
     {"IdentificacaoArquivo", 1, 11, kB, TT::Texto, nullptr, "01REMESSA01"},
     {"Servico", 12, 26, kB, TT::Texto, nullptr, "COBRANCA"},
@@ -127,9 +142,7 @@ TValorCampo CodigoMora(const D& d) { return d.CodigoMora; }
 TValorCampo NossoNumero(const D& d) { return d.NossoNumero; }
 // The title record's nosso número: nine digits, or blanks for a bank-issued
 // title without a number.
-TValorCampo NossoNumeroTitulo(const D& d) {
-  return d.NossoNumero.isEmpty() ? QString() : cob::PadLeft(d.NossoNumero, 9, QLatin1Char('0'));
-}
+TValorCampo NossoNumeroTitulo(const D& d) { return d.NossoNumero9; }
 TValorCampo PostarTitulo(const D& d) { return d.PostarTitulo; }
 TValorCampo Parcela(const D& d) { return d.Parcela; }
 TValorCampo TotalParcelas(const D& d) { return d.TotalParcelas; }
@@ -142,10 +155,10 @@ TValorCampo ValorDocumento(const D& d) { return d.Titulo->ValorDocumento(); }
 TValorCampo Especie(const D& d) { return d.Especie; }
 TValorCampo DataDocumento(const D& d) { return TData{d.Titulo->DataDocumento()}; }
 TValorCampo Juros(const D& d) { return d.Juros; }
-TValorCampo DataDesconto(const D& d) { return DataOuZeros(d.Titulo->DataDesconto()); }
+TValorCampo DataDesconto(const D& d) { return QStringView(d.DataDesconto, 6); }
 TValorCampo ValorDesconto(const D& d) { return d.Titulo->ValorDesconto(); }
 TValorCampo TipoSacado(const D& d) { return d.TipoSacado; }
-TValorCampo CNPJCPFSacado(const D& d) { return cob::OnlyNumber(d.Sacado->CNPJCPF()); }
+TValorCampo CNPJCPFSacado(const D& d) { return d.CNPJCPFSacado; }
 TValorCampo NomeSacado(const D& d) { return cob::TiraAcentos(d.Sacado->NomeSacado()); }
 TValorCampo CEPSacado(const D& d) { return cob::OnlyNumber(d.Sacado->CEP()); }
 TValorCampo CNPJCPFAvalista(const D& d) { return cob::OnlyNumber(d.Avalista->CNPJCPF()); }
@@ -184,11 +197,11 @@ constexpr C kTituloA[] = {
     {"EspecieDoc", 149, 149, kB, TT::Texto, Especie},
     {"Aceite", 150, 150, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Aceite; }},
     {"DataDocumento", 151, 156, kZ, TT::Data, DataDocumento, "", "ddmmyy"},
-    {"InstrucaoProtesto", 157, 160, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Protesto; }},
+    {"InstrucaoProtesto", 157, 160, kB, TT::Texto, [](const D& d) -> TValorCampo { return QStringView(d.Protesto, 4); }},
     {"ValorMoraJuros", 161, 173, kZ, TT::Centavos, Juros},
     {"DataDesconto", 174, 179, kZ, TT::Texto, DataDesconto},
     {"ValorDesconto", 180, 192, kZ, TT::Centavos, ValorDesconto},
-    {"InstrucaoNegativacao", 193, 196, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Negativacao; }},
+    {"InstrucaoNegativacao", 193, 196, kB, TT::Texto, [](const D& d) -> TValorCampo { return QStringView(d.Negativacao, 4); }},
     {"Zeros1", 197, 205, kZ, TT::Texto, nullptr, "000000000"},
     {"ValorAbatimento", 206, 218, kZ, TT::Centavos,
      [](const D& d) -> TValorCampo { return d.Titulo->ValorAbatimento(); }},
@@ -196,11 +209,7 @@ constexpr C kTituloA[] = {
     {"Zero", 220, 220, kZ, TT::Texto, nullptr, "0"},
     {"CNPJCPFSacado", 221, 234, kZ, TT::Texto, CNPJCPFSacado},
     {"NomeSacado", 235, 274, kB, TT::Texto, NomeSacado},
-    {"EnderecoSacado", 275, 314, kB, TT::Texto,
-     [](const D& d) -> TValorCampo {
-       const TCobSacado* s = d.Sacado;
-       return Juntar({s->Logradouro(), s->Numero(), s->Bairro(), s->Cidade(), s->UF()});
-     }},
+    {"EnderecoSacado", 275, 314, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Endereco; }},
     {"Zeros2", 315, 319, kZ, TT::Texto, nullptr, "00000"},
     {"Zeros3", 320, 325, kZ, TT::Texto, nullptr, "000000"},
     {"Brancos9", 326, 326},
@@ -254,11 +263,7 @@ constexpr C kTituloC[] = {
     {"Brancos13", 220, 220},
     {"CNPJCPFSacado", 221, 234, kZ, TT::Texto, CNPJCPFSacado},
     {"NomeSacado", 235, 274, kB, TT::Texto, NomeSacado},
-    {"EnderecoSacado", 275, 314, kB, TT::Texto,
-     [](const D& d) -> TValorCampo {
-       const TCobSacado* s = d.Sacado;
-       return Juntar({s->Logradouro(), s->Numero(), s->Bairro()});
-     }},
+    {"EnderecoSacado", 275, 314, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Endereco; }},
     {"Zeros2", 315, 319, kZ, TT::Texto, nullptr, "00000"},
     {"Zeros3", 320, 325, kZ, TT::Texto, nullptr, "000000"},
     {"Brancos14", 326, 326},
@@ -387,47 +392,104 @@ const TRegistro400 kRegistros[] = {
     {"desconto 2", kDesconto2},  {"pix", kPix},            {"trailer", kTrailer},
 };
 
+// A table's model (its fixed rows written once) and the span of its row
+// named "TxId" (from 0; empty when it has none).
+struct TModelo400 {
+  explicit TModelo400(std::span<const C> ACampos) : Campos(ACampos), Modelo(ACampos) {
+    for (const C& campo : ACampos) {
+      if (std::string_view(campo.Nome) == "TxId") {
+        InicioTxId = campo.Inicio - 1;
+        FimTxId = campo.Fim;
+      }
+    }
+  }
+  std::span<const C> Campos;
+  cob::cnab::TModeloRegistro<D> Modelo;
+  int InicioTxId = 0, FimTxId = 0;
+};
+
+const TModelo400& Modelo(std::span<const C> ACampos);
+
+// The texts the writers make, kept per thread between calls so that their
+// memory is reused: a record's line is written over the one of the same
+// place in the last title once the caller has let that one go (while the
+// caller keeps it, the line takes memory of its own).
+struct TMemoria400 {
+  std::array<QString, 8> Linhas;
+  QString NossoNumero;
+  QString NossoNumero9;
+  QString CNPJCPFSacado;
+  QString Endereco;
+};
+
+TMemoria400& Memoria400() {
+  thread_local TMemoria400 memoria;
+  return memoria;
+}
+
+// Accents stripped in place, one character for one (cob::TiraAcentos).
+void TirarAcentos(QChar* ATexto, qsizetype ATamanho) {
+  for (qsizetype i = 0; i < ATamanho; ++i) {
+    if (ATexto[i].unicode() >= 0x80) ATexto[i] = cob::TiraAcento(ATexto[i]);
+  }
+}
+
+// CR/LF to blanks and 'a'..'z' to capitals, accents stripped first when the
+// component strips them.
+void ParaRegistro(QChar* ATexto, qsizetype ATamanho, bool ARemoverAcentos) {
+  if (ARemoverAcentos) TirarAcentos(ATexto, ATamanho);
+  cob::ToRecordChars(ATexto, ATamanho, true);
+}
+
 // Builds the line, upper-cases it (its accents stripped first when the
 // component strips them, so that no lower-case letter is left behind) and
 // appends it to the list, its sequence being the list's count plus 1. A
-// field named "TxId" keeps its case: PIX transaction ids are case-sensitive.
-void Acrescentar(std::span<const C> ACampos, D& ADados, QStringList& ARemessa) {
+// field named "TxId" keeps its case and its accents: PIX transaction ids
+// are case-sensitive. ARegistro is the record's place among the title's
+// records (which memory it reuses).
+void Acrescentar(std::span<const C> ACampos, D& ADados, QStringList& ARemessa, std::size_t ARegistro = 0) {
+  const TModelo400& modelo = Modelo(ACampos);
   ADados.Sequencia = static_cast<int>(ARemessa.size()) + 1;
-  QString montada = cob::cnab::MontarRegistro(ACampos, ADados);
-  if (ADados.RemoverAcentos) montada = cob::TiraAcentos(montada);
-  QString linha = cob::UpperCase(montada);
-  for (const C& campo : ACampos) {
-    if (std::string_view(campo.Nome) == "TxId")
-      linha.replace(campo.Inicio - 1, campo.Tamanho(), cob::cnab::Recortar(montada, campo));
-  }
-  for (QChar& c : linha) {
-    if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) c = QLatin1Char(' ');
+  QString& linha = Memoria400().Linhas[ARegistro];
+  const int largura = modelo.Modelo.Largura();
+  if (linha.isDetached())
+    linha.resize(largura);
+  else
+    linha = QString(largura, Qt::Uninitialized);
+  QChar* c = linha.data();
+  modelo.Modelo.Montar(ADados, c);
+  if (modelo.FimTxId > modelo.InicioTxId) {
+    ParaRegistro(c, modelo.InicioTxId, ADados.RemoverAcentos);
+    cob::ToRecordChars(c + modelo.InicioTxId, modelo.FimTxId - modelo.InicioTxId, false);
+    ParaRegistro(c + modelo.FimTxId, largura - modelo.FimTxId, ADados.RemoverAcentos);
+  } else {
+    ParaRegistro(c, largura, ADados.RemoverAcentos);
   }
   ARemessa.append(linha);
 }
 
-QString CodigoOcorrencia(TCobTipoOcorrencia ATipo) {
+QStringView CodigoOcorrencia(TCobTipoOcorrencia ATipo) {
   struct TCodigo {
     TCobTipoOcorrencia Tipo;
-    const char* Codigo;
+    const char16_t* Codigo;
   };
   static constexpr TCodigo kCodigos[] = {
-      {toRemessaBaixar, "02"},
-      {toRemessaConcederAbatimento, "04"},
-      {toRemessaCancelarAbatimento, "05"},
-      {toRemessaAlterarVencimento, "06"},
-      {toRemessaProtestar, "09"},
-      {toRemessaCancelarInstrucaoProtestoBaixa, "18"},
-      {toRemessaCancelarInstrucaoProtesto, "19"},
-      {toRemessaOutrasOcorrencias, "31"},
-      {toRemessaNegativacaoSerasa, "45"},
-      {toRemessaExcluirNegativacaoSerasa, "75"},
-      {toRemessaExcluirNegativacaoSerasaBaixar, "76"},
+      {toRemessaBaixar, u"02"},
+      {toRemessaConcederAbatimento, u"04"},
+      {toRemessaCancelarAbatimento, u"05"},
+      {toRemessaAlterarVencimento, u"06"},
+      {toRemessaProtestar, u"09"},
+      {toRemessaCancelarInstrucaoProtestoBaixa, u"18"},
+      {toRemessaCancelarInstrucaoProtesto, u"19"},
+      {toRemessaOutrasOcorrencias, u"31"},
+      {toRemessaNegativacaoSerasa, u"45"},
+      {toRemessaExcluirNegativacaoSerasa, u"75"},
+      {toRemessaExcluirNegativacaoSerasaBaixar, u"76"},
   };
   for (const TCodigo& c : kCodigos) {
-    if (c.Tipo == ATipo) return QString::fromLatin1(c.Codigo);
+    if (c.Tipo == ATipo) return c.Codigo;
   }
-  return QStringLiteral("01");
+  return u"01";
 }
 
 // "06" and the days from the due date when the date falls at least three
@@ -436,7 +498,8 @@ QString CodigoOcorrencia(TCobTipoOcorrencia ATipo) {
 // than 3 days after the due date: with ARecusarCurto a term of 1 or 2 days
 // is refused rather than dropped (a protest the title asks for would
 // silently not happen).
-QString Instrucao(const TCobTitulo* ATitulo, cob::TDateTime AData, const char* AInstrucao, bool ARecusarCurto) {
+void Instrucao(const TCobTitulo* ATitulo, cob::TDateTime AData, const char* AInstrucao, bool ARecusarCurto,
+               QChar (&ADestino)[4]) {
   const cob::TDateTime vencimento = ATitulo->Vencimento();
   if (AData > 0 && AData > vencimento) {
     const int dias = cob::DaysBetween(vencimento, AData);
@@ -447,9 +510,15 @@ QString Instrucao(const TCobTitulo* ATitulo, cob::TDateTime AData, const char* A
     }
     if (ARecusarCurto && (dias == 1 || dias == 2))
       throw ECobException(CobErros::kPrazoProtestoCurtoRemessa400.arg(dias).arg(ATitulo->NumeroDocumento()));
-    if (dias >= 3) return QStringLiteral("06") + cob::IntToStrZero(dias, 2);
+    if (dias >= 3) {
+      ADestino[0] = QLatin1Char('0');
+      ADestino[1] = QLatin1Char('6');
+      ADestino[2] = QLatin1Char(static_cast<char>('0' + dias / 10));
+      ADestino[3] = QLatin1Char(static_cast<char>('0' + dias % 10));
+      return;
+    }
   }
-  return QStringLiteral("0000");
+  std::fill_n(ADestino, 4, QLatin1Char('0'));
 }
 
 // 019 and 161-173: an amount per day as "A" and that amount; a daily rate
@@ -457,15 +526,15 @@ QString Instrucao(const TCobTitulo* ATitulo, cob::TDateTime AData, const char* A
 // gives on the title's amount (the rate over 30 days, to the cent); no
 // interest as "A" and zeros. The printed instruction shows the same amount
 // (cob::JurosDoTitulo).
-void DefinirJuros(const TCobTitulo* ATitulo, QString& ACodigo, cob::cnab::TValorCampo& AValor) {
+void DefinirJuros(const TCobTitulo* ATitulo, QStringView& ACodigo, cob::cnab::TValorCampo& AValor) {
   const cob::TJuros juros = cob::JurosDoTitulo(*ATitulo);
-  ACodigo = QStringLiteral("A");
+  ACodigo = u"A";
   switch (juros.Tipo) {
     case cob::TTipoJuros::Isento: AValor = 0.0; break;
     case cob::TTipoJuros::ValorPorDia:
     case cob::TTipoJuros::TaxaMensal: AValor = juros.ValorPorDia; break;
     case cob::TTipoJuros::TaxaDiaria:
-      ACodigo = QStringLiteral("B");
+      ACodigo = u"B";
       AValor = juros.Taxa;
       break;
   }
@@ -477,6 +546,22 @@ bool AvalistaCompleto(const TCobSacadoAvalista* AAvalista) {
   return Preenchido(AAvalista->NomeAvalista()) && Preenchido(AAvalista->CNPJCPF()) &&
          Preenchido(AAvalista->Logradouro()) && Preenchido(AAvalista->CEP()) && Preenchido(AAvalista->UF()) &&
          Preenchido(AAvalista->Cidade());
+}
+
+}  // namespace
+
+namespace {
+
+const TModelo400& Modelo(std::span<const C> ACampos) {
+  static const std::array<TModelo400, std::size(kRegistros)> kModelos = [] {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+      return std::array<TModelo400, sizeof...(I)>{TModelo400(kRegistros[I].Campos)...};
+    }(std::make_index_sequence<std::size(kRegistros)>());
+  }();
+  for (const TModelo400& modelo : kModelos) {
+    if (modelo.Campos.data() == ACampos.data()) return modelo;
+  }
+  throw ECobException(QStringLiteral("Sicredi CNAB 400: tabela sem modelo"));
 }
 
 }  // namespace
@@ -505,55 +590,110 @@ void TCobBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, QStringList& AR
   sicredi::Acrescentar(sicredi::kHeader, dados, ARemessa);
 }
 
+namespace sicredi {
+namespace {
+
+void AcrescentarDigitos(QString& ADestino, QStringView ATexto) {
+  for (const QChar c : ATexto) {
+    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ADestino += c;
+  }
+}
+
+// Juntar's text written into ADestino, which it replaces.
+void JuntarEm(QString& ADestino, std::initializer_list<const QString*> APartes) {
+  ADestino.resize(0);
+  bool primeira = true;
+  for (const QString* parte : APartes) {
+    if (!primeira) ADestino += QLatin1Char(',');
+    ADestino += *parte;
+    primeira = false;
+  }
+  TirarAcentos(ADestino.data(), ADestino.size());
+}
+
+// The guarantor of a payer that never had one: every field empty.
+const TCobSacadoAvalista kSemAvalista;
+
+}  // namespace
+}  // namespace sicredi
+
 void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringList& aRemessa) {
   const TCobCedente* cedente = Cedente();
   const TCobSacado* sacado = CobTitulo->Sacado();
   const TCobTipoOcorrencia ocorrencia = CobTitulo->OcorrenciaOriginal()->Tipo();
   const QString chavePix = cedente->PIX() ? cedente->PIX()->Chave() : QString();
+  sicredi::TMemoria400& memoria = sicredi::Memoria400();
 
   TDadosRemessa400 d;
   d.Titulo = CobTitulo;
   d.Sacado = sacado;
-  d.Avalista = sacado->SacadoAvalista();
+  // Read without creating the record of a payer that has no guarantor.
+  d.Avalista = sacado->SacadoAvalistaSeHouver() ? sacado->SacadoAvalistaSeHouver() : &sicredi::kSemAvalista;
   d.CodigoCedente = cedente->CodigoCedente();
   d.Hoje = cob::Now();
   d.RemoverAcentos = CobBoleto()->RemoveAcentosArqRemessa();
 
   // Values of several records.
-  d.NossoNumero = cob::OnlyNumber(MontarCampoNossoNumero(CobTitulo));
+  memoria.NossoNumero.resize(0);
+  AcrescentarDigitosNossoNumero(CobTitulo, memoria.NossoNumero);
+  d.NossoNumero = memoria.NossoNumero;
+  // The title record's nosso número: nine digits, or blanks for a
+  // bank-issued title without a number.
+  if (d.NossoNumero.isEmpty() || d.NossoNumero.size() >= 9) {
+    d.NossoNumero9 = d.NossoNumero;
+  } else {
+    memoria.NossoNumero9.resize(0);
+    memoria.NossoNumero9.append(QString(9 - d.NossoNumero.size(), QLatin1Char('0')));
+    memoria.NossoNumero9.append(d.NossoNumero);
+    d.NossoNumero9 = memoria.NossoNumero9;
+  }
   d.SeuNumero = CobTitulo->SeuNumero().isEmpty() ? CobTitulo->NumeroDocumento() : CobTitulo->SeuNumero();
   d.CodOcorrencia = sicredi::CodigoOcorrencia(ocorrencia);
   if (d.CodOcorrencia == QLatin1String("31"))
     d.CampoAlterado = CompOcorrenciaOutrosDadosToCodigo(CobTitulo->OcorrenciaOriginal()->ComplementoOutrosDados());
-  d.Emissor = cedente->ResponEmissao() == tbCliEmite && CobTitulo->CarteiraEnvio() == tceCedente ? QStringLiteral("B")
-                                                                                                 : QStringLiteral("A");
+  d.Emissor = cedente->ResponEmissao() == tbCliEmite && CobTitulo->CarteiraEnvio() == tceCedente ? u"B" : u"A";
   // Refusals come before a line is appended.
-  d.Protesto = sicredi::Instrucao(CobTitulo, CobTitulo->DataProtesto(), "protesto", true);
-  d.Negativacao = sicredi::Instrucao(CobTitulo, CobTitulo->DataNegativacao(), "negativação", false);
-  d.TipoSacado = cob::OnlyNumber(sacado->CNPJCPF()).size() <= 11 ? QStringLiteral("1") : QStringLiteral("2");
+  sicredi::Instrucao(CobTitulo, CobTitulo->DataProtesto(), "protesto", true, d.Protesto);
+  sicredi::Instrucao(CobTitulo, CobTitulo->DataNegativacao(), "negativação", false, d.Negativacao);
+  memoria.CNPJCPFSacado.resize(0);
+  sicredi::AcrescentarDigitos(memoria.CNPJCPFSacado, sacado->CNPJCPF());
+  d.CNPJCPFSacado = memoria.CNPJCPFSacado;
+  d.TipoSacado = d.CNPJCPFSacado.size() <= 11 ? u"1" : u"2";
+  sicredi::EscreverDataOuZeros(d.DataDesconto, CobTitulo->DataDesconto());
 
   // The bank's species letter, interest code and discount letter, for the
   // record only: the title keeps its own values.
   d.Especie = EspecieDocRemessa400(CobTitulo->EspecieDoc());
   const bool registrada = cob::StrToIntDef(cedente->Modalidade(), 1) == 1;
-  d.TipoCobranca = registrada ? QStringLiteral("A") : QStringLiteral("C");
-  d.Aceite = CobTitulo->Aceite() == atSim ? QStringLiteral("S") : QStringLiteral("N");
+  d.TipoCobranca = registrada ? u"A" : u"C";
+  d.Aceite = CobTitulo->Aceite() == atSim ? u"S" : u"N";
   sicredi::DefinirJuros(CobTitulo, d.CodigoMora, d.Juros);
   d.TipoDesconto = LetraDesconto400(CobTitulo->TipoDesconto());
 
   const bool carne = CobTitulo->TipoImpressao() == tipCarne;
-  d.TipoImpressao = carne ? QStringLiteral("B") : QStringLiteral("A");
+  d.TipoImpressao = carne ? u"B" : u"A";
   if (carne && CobTitulo->Parcela() > 0) d.Parcela = cob::IntToStrZero(CobTitulo->Parcela(), 2);
   if (carne && CobTitulo->TotalParcelas() > 0) d.TotalParcelas = cob::IntToStrZero(CobTitulo->TotalParcelas(), 2);
-  d.PostarTitulo = CobTitulo->CarteiraEnvio() == tceBanco ? QStringLiteral("S") : QStringLiteral("N");
-  if (!chavePix.isEmpty()) d.Pix = QStringLiteral("H");
+  d.PostarTitulo = CobTitulo->CarteiraEnvio() == tceBanco ? u"S" : u"N";
+  if (!chavePix.isEmpty()) d.Pix = u"H";
 
-  sicredi::Acrescentar(registrada ? std::span<const sicredi::C>(sicredi::kTituloA) : sicredi::kTituloC, d, aRemessa);
+  // The address of each form of the title record.
+  if (registrada) {
+    sicredi::JuntarEm(memoria.Endereco, {&sacado->Logradouro(), &sacado->Numero(), &sacado->Bairro(),
+                                         &sacado->Cidade(), &sacado->UF()});
+  } else {
+    sicredi::JuntarEm(memoria.Endereco, {&sacado->Logradouro(), &sacado->Numero(), &sacado->Bairro()});
+  }
+  d.Endereco = memoria.Endereco;
+
+  std::size_t registro = 0;
+  sicredi::Acrescentar(registrada ? std::span<const sicredi::C>(sicredi::kTituloA) : sicredi::kTituloC, d, aRemessa,
+                       registro++);
 
   const QStringList& mensagens = CobTitulo->Mensagem();
   if (!mensagens.isEmpty() && ocorrencia != toRemessaBaixar) {
     d.Linhas = mensagens.mid(0, 4);
-    sicredi::Acrescentar(sicredi::kMensagem, d, aRemessa);
+    sicredi::Acrescentar(sicredi::kMensagem, d, aRemessa, registro++);
   }
 
   // Both informative records carry the title's collection type.
@@ -563,22 +703,22 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
   if (!informativos.isEmpty()) {
     d.Linhas = informativos.mid(0, 4);
     d.PrimeiraLinha = 0;
-    sicredi::Acrescentar(informativo, d, aRemessa);
+    sicredi::Acrescentar(informativo, d, aRemessa, registro++);
   }
   if (informativos.size() > 4) {
     d.Linhas = informativos.mid(4, 4);
     d.PrimeiraLinha = 4;
-    sicredi::Acrescentar(informativo, d, aRemessa);
+    sicredi::Acrescentar(informativo, d, aRemessa, registro++);
   }
 
-  if (sicredi::AvalistaCompleto(d.Avalista)) sicredi::Acrescentar(sicredi::kAvalista, d, aRemessa);
+  if (sicredi::AvalistaCompleto(d.Avalista)) sicredi::Acrescentar(sicredi::kAvalista, d, aRemessa, registro++);
 
   if (CobTitulo->ValorDesconto2() > cob::Money() && CobTitulo->DataDesconto2() > 0)
-    sicredi::Acrescentar(sicredi::kDesconto2, d, aRemessa);
+    sicredi::Acrescentar(sicredi::kDesconto2, d, aRemessa, registro++);
 
   if (!chavePix.isEmpty()) {
     d.TxId = CobTitulo->TxIdPix();
-    sicredi::Acrescentar(sicredi::kPix, d, aRemessa);
+    sicredi::Acrescentar(sicredi::kPix, d, aRemessa, registro++);
   }
 }
 

@@ -157,7 +157,9 @@ QString TCobBancoClass::DefineTipoSacado(TCobTitulo* CobTitulo) {
 }
 
 QString TCobBancoClass::DefineTipoSacadoAvalista(TCobTitulo* CobTitulo) {
-  switch (CobTitulo->Sacado()->SacadoAvalista()->Pessoa()) {
+  // A payer that never had a guarantor reads as the new record's person.
+  const TCobSacadoAvalista* avalista = CobTitulo->Sacado()->SacadoAvalistaSeHouver();
+  switch (avalista ? avalista->Pessoa() : TCobSacadoAvalista().Pessoa()) {
     case pFisica:
       return QStringLiteral("1");
     case pJuridica:

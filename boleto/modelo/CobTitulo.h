@@ -88,6 +88,9 @@ class TCobSacado {
 
   COB_PROPRIEDADE(TCobPessoa, Pessoa)
   TCobSacadoAvalista* SacadoAvalista() const;
+  // The guarantor when its record was ever created, else null; never
+  // creates it (readers that only look at the guarantor).
+  const TCobSacadoAvalista* SacadoAvalistaSeHouver() const { return fSacadoAvalista.get(); }
   // The guarantor's name.
   QString Avalista() const { return GetAvalista(); }
   QString GetAvalista() const;

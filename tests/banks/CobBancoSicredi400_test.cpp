@@ -463,6 +463,24 @@ TEST_F(Sicredi400, TxIdSemPayloadEEscrito) {
   EXPECT_EQ(titulo->QrCode()->txId(), QStringLiteral("SoOTxId"));
 }
 
+// A payer that never had a guarantor gets none from the writer, and its
+// records are those of a payer with an empty guarantor.
+TEST_F(Sicredi400, SemAvalistaNenhumECriado) {
+  Cedente().PIX()->SetChave(QStringLiteral("chave"));
+  titulo->Informativo() << QStringLiteral("Linha 1");
+  ASSERT_EQ(titulo->Sacado()->SacadoAvalistaSeHouver(), nullptr);
+  QStringList semRegistro;
+  Regras().GerarRegistroTransacao400(titulo, semRegistro);
+  EXPECT_EQ(titulo->Sacado()->SacadoAvalistaSeHouver(), nullptr);
+  ASSERT_EQ(semRegistro.size(), 3);
+
+  titulo->Sacado()->SacadoAvalista();
+  ASSERT_NE(titulo->Sacado()->SacadoAvalistaSeHouver(), nullptr);
+  QStringList comRegistroVazio;
+  Regras().GerarRegistroTransacao400(titulo, comRegistroVazio);
+  EXPECT_EQ(semRegistro, comRegistroVazio);
+}
+
 // A DR title written twice gives the same record ("B"), and stays a DR.
 TEST_F(Sicredi400, DuasVezesOMesmoRegistro) {
   titulo->SetEspecieDoc(QStringLiteral("DR"));

@@ -60,6 +60,7 @@ TEST_F(BaseRules, CodesFromTheTitle) {
       {"avalista jurídico", avalista(pJuridica), OP(DefineTipoSacadoAvalista), "2"},
       {"avalista outras", avalista(pOutras), OP(DefineTipoSacadoAvalista), "9"},
       {"avalista nenhum", avalista(pNenhum), OP(DefineTipoSacadoAvalista), "0"},
+      {"avalista nunca criado", [](TCobTitulo&) {}, OP(DefineTipoSacadoAvalista), "1"},
       {"envio cedente", envio(tceCedente), OP(DefineTipoBoleto), "2"},
       {"envio banco", envio(tceBanco), OP(DefineTipoBoleto), "1"},
       {"envio banco e-mail", envio(tceBancoEmail), OP(DefineTipoBoleto), "1"},
