@@ -479,12 +479,6 @@ TMemoria240& Memoria240() {
   return memoria;
 }
 
-void AcrescentarDigitos(QString& ADestino, QStringView ATexto) {
-  for (const QChar c : ATexto) {
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ADestino += c;
-  }
-}
-
 }  // namespace
 
 // The file header and the batch header joined by CR LF, upper-cased; one
@@ -552,7 +546,7 @@ QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
 
   const TCobSacado* sacado = CobTitulo->Sacado();
   memoria.CNPJCPFSacado.resize(0);
-  AcrescentarDigitos(memoria.CNPJCPFSacado, sacado->CNPJCPF());
+  cob::AppendDigits(memoria.CNPJCPFSacado, sacado->CNPJCPF());
   dados.CNPJCPFSacado = memoria.CNPJCPFSacado;
   memoria.Endereco.resize(0);
   memoria.Endereco += sacado->Logradouro();

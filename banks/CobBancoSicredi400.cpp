@@ -97,23 +97,48 @@ constexpr TP kB = TP::BrancosDireita;
 constexpr TP kBE = TP::BrancosEsquerda;
 constexpr TP kZ = TP::ZerosEsquerda;
 
-// ddmmyy of a date on or after 2000-01-01; zeros before (an unset date too).
-QString DataOuZeros(cob::TDateTime AData) {
-  if (AData < cob::EncodeDate(2000, 1, 1)) return QStringLiteral("000000");
-  return cob::FormatDateTime(QStringLiteral("ddmmyy"), AData);
-}
-
-QString Juntar(std::initializer_list<QString> APartes) {
-  return cob::TiraAcentos(QStringList(APartes).join(QLatin1Char(',')));
-}
-
-// DataOuZeros written at ADestino, without a text of its own.
+// ddmmyy of a date on or after 2000-01-01 written at ADestino; zeros before
+// (an unset date too).
 void EscreverDataOuZeros(QChar (&ADestino)[6], cob::TDateTime AData) {
   if (AData < cob::EncodeDate(2000, 1, 1)) {
     std::fill_n(ADestino, 6, QLatin1Char('0'));
     return;
   }
   cob::cnab::EscreverCampo(ADestino, "DataDesconto", 6, TP::ZerosEsquerda, TT::Data, "ddmmyy", TData{AData});
+}
+
+// The same as a text of its own.
+QString DataOuZeros(cob::TDateTime AData) {
+  QChar data[6];
+  EscreverDataOuZeros(data, AData);
+  return QString(data, 6);
+}
+
+// Accents stripped in place, one character for one (cob::TiraAcentos).
+void TirarAcentos(QChar* ATexto, qsizetype ATamanho) {
+  for (qsizetype i = 0; i < ATamanho; ++i) {
+    if (ATexto[i].unicode() >= 0x80) ATexto[i] = cob::TiraAcento(ATexto[i]);
+  }
+}
+
+// The parts joined by commas, without accents, written into ADestino, which
+// it replaces.
+void JuntarEm(QString& ADestino, std::initializer_list<const QString*> APartes) {
+  ADestino.resize(0);
+  bool primeira = true;
+  for (const QString* parte : APartes) {
+    if (!primeira) ADestino += QLatin1Char(',');
+    ADestino += *parte;
+    primeira = false;
+  }
+  TirarAcentos(ADestino.data(), ADestino.size());
+}
+
+// The same as a text of its own.
+QString Juntar(std::initializer_list<const QString*> APartes) {
+  QString texto;
+  JuntarEm(texto, APartes);
+  return texto;
 }
 
 constexpr C kHeader[] = {
@@ -327,7 +352,7 @@ constexpr C kAvalista[] = {
     {"EnderecoAvalista", 87, 131, kB, TT::Texto,
      [](const D& d) -> TValorCampo {
        const TCobSacadoAvalista* a = d.Avalista;
-       return Juntar({a->Logradouro(), a->Numero(), a->Bairro(), a->Complemento()});
+       return Juntar({&a->Logradouro(), &a->Numero(), &a->Bairro(), &a->Complemento()});
      }},
     {"CidadeAvalista", 132, 151, kB, TT::Texto,
      [](const D& d) -> TValorCampo { return cob::TiraAcentos(d.Avalista->Cidade()); }},
@@ -425,13 +450,6 @@ struct TMemoria400 {
 TMemoria400& Memoria400() {
   thread_local TMemoria400 memoria;
   return memoria;
-}
-
-// Accents stripped in place, one character for one (cob::TiraAcentos).
-void TirarAcentos(QChar* ATexto, qsizetype ATamanho) {
-  for (qsizetype i = 0; i < ATamanho; ++i) {
-    if (ATexto[i].unicode() >= 0x80) ATexto[i] = cob::TiraAcento(ATexto[i]);
-  }
 }
 
 // CR/LF to blanks and 'a'..'z' to capitals, accents stripped first when the
@@ -593,24 +611,6 @@ void TCobBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, QStringList& AR
 namespace sicredi {
 namespace {
 
-void AcrescentarDigitos(QString& ADestino, QStringView ATexto) {
-  for (const QChar c : ATexto) {
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ADestino += c;
-  }
-}
-
-// Juntar's text written into ADestino, which it replaces.
-void JuntarEm(QString& ADestino, std::initializer_list<const QString*> APartes) {
-  ADestino.resize(0);
-  bool primeira = true;
-  for (const QString* parte : APartes) {
-    if (!primeira) ADestino += QLatin1Char(',');
-    ADestino += *parte;
-    primeira = false;
-  }
-  TirarAcentos(ADestino.data(), ADestino.size());
-}
-
 // The guarantor of a payer that never had one: every field empty.
 const TCobSacadoAvalista kSemAvalista;
 
@@ -656,7 +656,7 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
   sicredi::Instrucao(CobTitulo, CobTitulo->DataProtesto(), "protesto", true, d.Protesto);
   sicredi::Instrucao(CobTitulo, CobTitulo->DataNegativacao(), "negativação", false, d.Negativacao);
   memoria.CNPJCPFSacado.resize(0);
-  sicredi::AcrescentarDigitos(memoria.CNPJCPFSacado, sacado->CNPJCPF());
+  cob::AppendDigits(memoria.CNPJCPFSacado, sacado->CNPJCPF());
   d.CNPJCPFSacado = memoria.CNPJCPFSacado;
   d.TipoSacado = d.CNPJCPFSacado.size() <= 11 ? u"1" : u"2";
   sicredi::EscreverDataOuZeros(d.DataDesconto, CobTitulo->DataDesconto());

@@ -100,6 +100,12 @@ QString OnlyNumber(const QString& text) {
   return out;
 }
 
+void AppendDigits(QString& destination, QStringView text) {
+  for (const QChar c : text) {
+    if (c >= u'0' && c <= u'9') destination += c;
+  }
+}
+
 QChar TiraAcento(QChar c) {
   if (c.unicode() < 0x80) return c;
   // The letters below U+0250 (Latin-1 and the Latin extensions, where the

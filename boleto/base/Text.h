@@ -20,6 +20,8 @@ QString IntToStrZero(std::int64_t value, int width);
 
 // Only the characters '0'..'9'.
 QString OnlyNumber(const QString& text);
+// The same digits appended to destination, without a text of their own.
+void AppendDigits(QString& destination, QStringView text);
 
 // Letters with diacritics become their base letters ("ção" -> "cao",
 // "É" -> "E"); everything else is kept, one character for one.
