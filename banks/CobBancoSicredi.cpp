@@ -201,6 +201,7 @@ QString TCobBancoSicredi::MontarCampoLivre(TCobTitulo* CobTitulo) {
 // The worked example above, due on 2024-04-10 for 150.00, gives factor 9682
 // and the check digit 4 (remainder 7).
 QString TCobBancoSicredi::MontarCodigoBarras(TCobTitulo* CobTitulo) {
+  cob::ChecarVencimentoDoTitulo(*CobTitulo);
   const QString campoLivre = MontarCampoLivre(CobTitulo);
   const QString semDigito = cob::CodigoBarrasSemDigito(fpNumero, CalcularFatorVencimento(CobTitulo->Vencimento()),
                                                        CobTitulo->ValorDocumento(), campoLivre);

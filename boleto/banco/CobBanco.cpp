@@ -6,6 +6,7 @@
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
 #include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobTitulo.h"
 
 namespace {
 
@@ -122,10 +123,14 @@ void TCobBanco::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa)
 QString TCobBanco::GerarRegistroHeader240(int NumeroRemessa) {
   return fBancoClass->GerarRegistroHeader240(NumeroRemessa);
 }
+// A title whose due date the barcode's factor cannot say is refused before
+// any of its records is written, whatever the bank and the layout.
 void TCobBanco::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringList& aRemessa) {
+  if (CobTitulo) cob::ChecarVencimentoDoTitulo(*CobTitulo);
   fBancoClass->GerarRegistroTransacao400(CobTitulo, aRemessa);
 }
 QString TCobBanco::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
+  if (CobTitulo) cob::ChecarVencimentoDoTitulo(*CobTitulo);
   return fBancoClass->GerarRegistroTransacao240(CobTitulo);
 }
 void TCobBanco::GerarRegistroTrailler400(QStringList& ARemessa) {

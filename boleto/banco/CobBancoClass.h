@@ -195,3 +195,11 @@ class TCobBancoClass {
   int fpQtdRegsCobranca = 0;
   double fpVlrRegsCobranca = 0;
 };
+
+namespace cob {
+// Raises kRegistroDoTitulo over kVencimentoForaDoFator, naming the title's
+// document number and its due date, when the due-date factor cannot
+// express the title's Vencimento (VencimentoNoFator). The barcodes of every
+// bank and the remittance writers, through the facade, refuse such a title.
+void ChecarVencimentoDoTitulo(const TCobTitulo& ATitulo);
+}  // namespace cob

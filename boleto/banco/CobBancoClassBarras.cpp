@@ -26,6 +26,14 @@ void RecusarSemNossoNumero(const TCobCedente* ACedente, const TCobTitulo* ATitul
 
 }  // namespace
 
+void cob::ChecarVencimentoDoTitulo(const TCobTitulo& ATitulo) {
+  try {
+    cob::ChecarVencimentoNoFator(ATitulo.Vencimento());
+  } catch (const ECobException& e) {
+    throw ECobException(CobErros::kRegistroDoTitulo.arg(ATitulo.NumeroDocumento(), e.Mensagem()));
+  }
+}
+
 QString TCobBancoClass::CalcularFatorVencimento(double DataVencimento) {
   return cob::FatorVencimento(DataVencimento);
 }
@@ -42,6 +50,7 @@ QString TCobBancoClass::CalcularDigitoCodigoBarras(const QString& CodigoBarras) 
 
 QString TCobBancoClass::MontarCodigoBarras(TCobTitulo* CobTitulo) {
   RecusarSemNossoNumero(Cedente(), CobTitulo);
+  cob::ChecarVencimentoDoTitulo(*CobTitulo);
   const QString semDigito =
       cob::CodigoBarrasSemDigito(fpNumero, CalcularFatorVencimento(CobTitulo->Vencimento()),
                                  CobTitulo->ValorDocumento(), DefineCampoLivreCodigoBarras(CobTitulo));

@@ -40,6 +40,8 @@ TEST(CnabCampo, FormatsEachKindAndFillAndCutsToTheWidth) {
       {"texto zerado longo", 2, TP::ZerosEsquerda, TT::Texto, "", QStringLiteral("123"), "12"},
       {"número", 5, TP::ZerosEsquerda, TT::Numero, "", std::int64_t{42}, "00042"},
       {"número longo keeps the leftmost digits", 3, TP::ZerosEsquerda, TT::Numero, "", std::int64_t{12345}, "123"},
+      {"centavos que enchem o campo", 5, TP::ZerosEsquerda, TT::Centavos, "", cob::Money::FromCentavos(99999),
+       "99999"},
       {"número em branco", 4, TP::BrancosEsquerda, TT::Numero, "", std::int64_t{9}, "   9"},
       {"data", 6, TP::ZerosEsquerda, TT::Data, "ddmmyy", TData{cob::EncodeDate(2024, 7, 5)}, "050724"},
       {"data zero is 30/12/1899", 8, TP::ZerosEsquerda, TT::Data, "ddmmyyyy", TData{0}, "30121899"},
@@ -56,8 +58,11 @@ TEST(CnabCampo, FormatsEachKindAndFillAndCutsToTheWidth) {
   }
 }
 
+const QString kRecusado = QStringLiteral("(recusado)");
+
 // A field as the padding helpers make it from the value's text: the
-// reference for the fields written straight into the line.
+// reference for the fields written straight into the line. A negative
+// number or amount, and an amount wider than the field, are refused.
 QString CampoPelosAuxiliares(int ATamanho, TP APreenchimento, TT ATipo, const char* AFormato, const TValorCampo& AValor) {
   const auto preencher = [&](const QString& ATexto) {
     if (APreenchimento == TP::BrancosDireita) return cob::PadRight(ATexto, ATamanho);
@@ -65,7 +70,11 @@ QString CampoPelosAuxiliares(int ATamanho, TP APreenchimento, TT ATipo, const ch
     return cob::PadLeft(ATexto, ATamanho, QLatin1Char('0'));
   };
   const auto numero = [&](std::int64_t AValor) {
+    if (AValor < 0) return kRecusado;
     return APreenchimento == TP::ZerosEsquerda ? cob::IntToStrZero(AValor, ATamanho) : preencher(QString::number(AValor));
+  };
+  const auto centavos = [&](std::int64_t AValor) {
+    return QString::number(AValor).size() > ATamanho ? kRecusado : numero(AValor);
   };
   switch (ATipo) {
     case TT::Texto:
@@ -75,8 +84,8 @@ QString CampoPelosAuxiliares(int ATamanho, TP APreenchimento, TT ATipo, const ch
     case TT::Data:
       return preencher(cob::FormatDateTime(QString::fromUtf8(AFormato), AValor.Data()->Valor));
     case TT::Centavos:
-      if (const auto* valor = AValor.Dinheiro()) return numero(valor->ToCentavos());
-      return numero(cob::ToCentavos(*AValor.Real()));
+      if (const auto* valor = AValor.Dinheiro()) return centavos(valor->ToCentavos());
+      return centavos(cob::ToCentavos(*AValor.Real()));
   }
   return QString();
 }
@@ -127,7 +136,13 @@ TEST(CnabCampo, EveryFieldIsWhatThePaddingHelpersMakeOfItsValue) {
     for (const TP preenchimento : {TP::BrancosDireita, TP::BrancosEsquerda, TP::ZerosEsquerda}) {
       for (const int tamanho : {-1, 0, 1, 2, 6, 8, 25}) {
         const QString esperado = CampoPelosAuxiliares(tamanho, preenchimento, v.tipo, v.formato, v.valor);
-        const QString obtido = cob::cnab::FormatarCampo("Campo", tamanho, preenchimento, v.tipo, v.formato, v.valor);
+        QString obtido;
+        try {
+          obtido = cob::cnab::FormatarCampo("Campo", tamanho, preenchimento, v.tipo, v.formato, v.valor);
+        } catch (const ECobException& e) {
+          EXPECT_TRUE(e.Mensagem().startsWith(QStringLiteral("Campo Campo: "))) << e.what();
+          obtido = kRecusado;
+        }
         EXPECT_EQ(obtido, esperado) << "tipo " << static_cast<int>(v.tipo) << ", valor " << comparados / 21
                                     << ", preenchimento " << static_cast<int>(preenchimento) << ", tamanho " << tamanho;
         ++comparados;
