@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <limits>
 
@@ -10,6 +11,8 @@
 #include "boleto/base/Text.h"
 #include "boleto/cnab/Cnab240.h"
 #include "boleto/cnab/Cnab400.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobTitulo.h"
 
 namespace {
 
@@ -170,6 +173,65 @@ TEST(CnabCampo, AValueThatDoesNotSuitTheKindIsRefusedNamingTheField) {
       ADD_FAILURE() << "not refused";
     } catch (const ECobException& e) {
       EXPECT_EQ(e.Mensagem(), CobErros::kCampoTipoIncompativel + QStringLiteral("Valor"));
+    }
+  }
+}
+
+// A record about a title: its amount row refuses what a numeric field
+// cannot hold, and the refusal names the title when the context has one.
+struct TContextoTitulo {
+  const TCobTitulo* Titulo = nullptr;
+  cob::Money Valor;
+  std::int64_t Sequencia = 1;
+};
+
+constexpr TCampo<TContextoTitulo> kRegistroTitulo[] = {
+    {"Tipo", 1, 1, TP::BrancosDireita, TT::Texto, nullptr, "1"},
+    {"ValorTitulo", 2, 6, TP::ZerosEsquerda, TT::Centavos,
+     [](const TContextoTitulo& d) -> TValorCampo { return d.Valor; }},
+    {"Sequencia", 7, 9, TP::ZerosEsquerda, TT::Numero,
+     [](const TContextoTitulo& d) -> TValorCampo { return d.Sequencia; }},
+};
+
+TEST(CnabCampo, ANegativeOrTooWideAmountIsRefusedNamingTheFieldAndTheTitle) {
+  TCobBoleto boleto;
+  TCobTitulo* titulo = boleto.CriarTituloNaLista();
+  titulo->SetNumeroDocumento(QStringLiteral("NF-9"));
+  struct Caso {
+    const char* nome;
+    std::int64_t centavos;
+    std::int64_t sequencia;
+    QString motivo;  // empty: written
+  };
+  const Caso casos[] = {
+      {"cabe", 99999, 1, QString()},
+      {"zero", 0, 1, QString()},
+      {"negativo", -1, 1, CobErros::kCampoValorNegativo.arg("ValorTitulo", "-0,01")},
+      {"um dígito a mais", 100000, 1, CobErros::kCampoValorNaoCabe.arg("ValorTitulo", "1.000,00").arg(5)},
+      {"número negativo", 5, -3, CobErros::kCampoValorNegativo.arg("Sequencia", "-3")},
+  };
+  const cob::cnab::TModeloRegistro<TContextoTitulo> modelo{std::span<const TCampo<TContextoTitulo>>(kRegistroTitulo)};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    for (const TCobTitulo* dono : {static_cast<const TCobTitulo*>(titulo), static_cast<const TCobTitulo*>(nullptr)}) {
+      const TContextoTitulo contexto{dono, cob::Money::FromCentavos(c.centavos), c.sequencia};
+      const QString esperado = dono ? CobErros::kRegistroDoTitulo.arg("NF-9", c.motivo) : c.motivo;
+      QString pelaTabela, peloModelo(9, u' ');
+      const auto recusa = [](const std::function<void()>& AChamada) {
+        try {
+          AChamada();
+        } catch (const ECobException& e) {
+          return e.Mensagem();
+        }
+        return QString();
+      };
+      EXPECT_EQ(recusa([&] { pelaTabela = cob::cnab::MontarRegistro(kRegistroTitulo, contexto); }),
+                c.motivo.isEmpty() ? QString() : esperado);
+      EXPECT_EQ(recusa([&] { modelo.Montar(contexto, peloModelo.data()); }), c.motivo.isEmpty() ? QString() : esperado);
+      if (c.motivo.isEmpty()) {
+        EXPECT_EQ(pelaTabela, QStringLiteral("1%1").arg(c.centavos, 5, 10, QLatin1Char('0')) + "001");
+        EXPECT_EQ(peloModelo, pelaTabela);
+      }
     }
   }
 }
