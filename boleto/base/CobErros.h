@@ -149,8 +149,8 @@ inline const QString kURLTXIDObrigatorio = QStringLiteral("URL e TXID é obrigat
 inline const QString kEnviarNaoImplementado = QStringLiteral("Método Enviar não implementado no CobBoleto!");
 // The URL follows in double quotes.
 inline const QString kPixURLInvalida = QStringLiteral(
-    "URL do PIX inválida para o QR Code (campo 25: de 1 a 77 caracteres ASCII sem espaços além do "
-    "protocolo, sem \"https://\"): ");
+    "URL do PIX inválida para o QR Code (campo 25: servidor e caminho https, de 1 a 77 caracteres ASCII "
+    "sem espaços além do \"https://\"): ");
 // %1: the field's id, %2: what it holds; the value as given follows in
 // double quotes.
 inline const QString kPixCampoVazio =
