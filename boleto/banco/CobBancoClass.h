@@ -196,18 +196,3 @@ class TCobBancoClass {
   double fpVlrRegsCobranca = 0;
 };
 
-namespace cob {
-// Raises kRegistroDoTitulo over kVencimentoForaDoFator, naming the title's
-// document number and its due date, when the due-date factor cannot
-// express the title's Vencimento (VencimentoNoFator). The barcodes of every
-// bank and the remittance writers, through the facade, refuse such a title.
-void ChecarVencimentoDoTitulo(const TCobTitulo& ATitulo);
-// What no remittance may carry for a title, checked before any of its
-// records is written, whatever the bank and the layout: a due date the
-// factor cannot say (ChecarVencimentoDoTitulo), and a negative amount
-// (document, rebate, discounts, interest, fine, IOF, other expenses,
-// minimum and maximum payment), refused with kRegistroDoTitulo over
-// kCampoValorNegativo naming the title's property. Amounts a field cannot
-// hold are refused by the field engine as each record is built.
-void ChecarTituloParaRemessa(const TCobTitulo& ATitulo);
-}  // namespace cob

@@ -9,7 +9,6 @@
 
 #include "boleto/banco/CobBanco.h"
 #include "boleto/banco/CobBancoClass.h"
-#include "boleto/base/BrFormat.h"
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Error.h"
@@ -18,7 +17,6 @@
 #include "boleto/cnab/Cnab400.h"
 #include "boleto/modelo/CobBoleto.h"
 #include "boleto/modelo/CobCedente.h"
-#include "boleto/modelo/CobTitulo.h"
 
 void TCobBancoClass::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
   const TCobCedente* cedente = Cedente();
@@ -115,49 +113,4 @@ QString TCobBancoClass::CalcularNomeArquivoRemessa() {
     if (!QFileInfo::exists(candidato)) return candidato;
   }
   throw ECobException(CobErros::kSemNomeLivreRemessa + u'"' + pasta + u'"');
-}
-
-namespace {
-
-// The amounts of a title that a remittance may carry, by property name.
-struct TValorDoTitulo {
-  const char* Nome;
-  cob::Money (TCobTitulo::*Dinheiro)() const;
-  double (TCobTitulo::*Real)() const;
-};
-
-constexpr TValorDoTitulo kValoresDoTitulo[] = {
-    {"ValorDocumento", &TCobTitulo::ValorDocumento, nullptr},
-    {"ValorAbatimento", &TCobTitulo::ValorAbatimento, nullptr},
-    {"ValorDesconto", &TCobTitulo::ValorDesconto, nullptr},
-    {"ValorDesconto2", &TCobTitulo::ValorDesconto2, nullptr},
-    {"ValorDesconto3", &TCobTitulo::ValorDesconto3, nullptr},
-    {"ValorDescontoAntDia", &TCobTitulo::ValorDescontoAntDia, nullptr},
-    {"ValorMoraJuros", nullptr, &TCobTitulo::ValorMoraJuros},
-    {"PercentualMulta", nullptr, &TCobTitulo::PercentualMulta},
-    {"ValorIOF", &TCobTitulo::ValorIOF, nullptr},
-    {"ValorOutrasDespesas", &TCobTitulo::ValorOutrasDespesas, nullptr},
-    {"ValorMinPagamento", &TCobTitulo::ValorMinPagamento, nullptr},
-    {"ValorMaxPagamento", &TCobTitulo::ValorMaxPagamento, nullptr},
-};
-
-}  // namespace
-
-void cob::ChecarTituloParaRemessa(const TCobTitulo& ATitulo) {
-  ChecarVencimentoDoTitulo(ATitulo);
-  for (const TValorDoTitulo& v : kValoresDoTitulo) {
-    QString negativo;
-    if (v.Dinheiro) {
-      const Money valor = (ATitulo.*v.Dinheiro)();
-      if (valor < Money()) negativo = FormatFloatBr(valor);
-    } else {
-      const double valor = (ATitulo.*v.Real)();
-      // NaN is no amount either.
-      if (!(valor >= 0)) negativo = FormatFloatBr(valor);
-    }
-    if (!negativo.isEmpty()) {
-      throw ECobException(CobErros::kRegistroDoTitulo.arg(
-          ATitulo.NumeroDocumento(), CobErros::kCampoValorNegativo.arg(QString::fromUtf8(v.Nome), negativo)));
-    }
-  }
 }

@@ -8,6 +8,7 @@
 #include "boleto/barras/CodigoBarras.h"
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
+#include "boleto/cnab/TituloRemessa.h"
 #include "boleto/modelo/CobCedente.h"
 #include "boleto/modelo/CobTitulo.h"
 
@@ -25,14 +26,6 @@ void RecusarSemNossoNumero(const TCobCedente* ACedente, const TCobTitulo* ATitul
 }
 
 }  // namespace
-
-void cob::ChecarVencimentoDoTitulo(const TCobTitulo& ATitulo) {
-  try {
-    cob::ChecarVencimentoNoFator(ATitulo.Vencimento());
-  } catch (const ECobException& e) {
-    throw ECobException(CobErros::kRegistroDoTitulo.arg(ATitulo.NumeroDocumento(), e.Mensagem()));
-  }
-}
 
 QString TCobBancoClass::CalcularFatorVencimento(double DataVencimento) {
   return cob::FatorVencimento(DataVencimento);

@@ -78,8 +78,11 @@ TDateTime UltimoVencimentoDoFator() {
 
 bool VencimentoNoFator(TDateTime ADataVencimento) {
   if (ADataVencimento == 0) return true;
-  if (!(ADataVencimento >= kDiaBaseFator - 1000) || !(ADataVencimento < UltimoVencimentoDoFator() + 1)) return false;
-  return true;
+  if (!(ADataVencimento >= kDiaBaseFator - 1000)) return false;
+  // Up to the end of the cycle begun on 2025-02-22 without asking the
+  // clock, which only ever moves the end later.
+  if (ADataVencimento < kDiaBaseFator + 2 * kCicloFator) return true;
+  return ADataVencimento < UltimoVencimentoDoFator() + 1;
 }
 
 void ChecarVencimentoNoFator(TDateTime ADataVencimento) {

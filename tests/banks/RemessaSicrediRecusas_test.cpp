@@ -1,8 +1,8 @@
 // What no Sicredi remittance may carry, in either layout: a negative amount,
 // an amount cut to its field's width, or a due date the barcode's factor
 // cannot say. Each is refused naming the title and the field or the date,
-// by the facade's writers and by the component's remittance, which then
-// writes nothing.
+// by the rules' writers, the facade's and the component's remittance, which
+// then writes nothing.
 #include <QBuffer>
 
 #include "SicrediFixture.h"
@@ -38,6 +38,23 @@ class RemessaRecusas : public Sicredi {
       Banco().GerarRegistroTransacao400(titulo, remessa);
     } else {
       Banco().GerarRegistroTransacao240(titulo);
+    }
+  }
+
+  // The same straight from the Sicredi rules: refused the same way, and
+  // nothing appended to the list of a CNAB 400 file.
+  void GerarTituloNasRegras(TCobLayoutRemessa ALayout) {
+    boleto.SetLayoutRemessa(ALayout);
+    if (ALayout == c400) {
+      QStringList remessa{QStringLiteral("header")};
+      try {
+        Regras().GerarRegistroTransacao400(titulo, remessa);
+      } catch (const ECobException&) {
+        EXPECT_EQ(remessa.size(), 1);
+        throw;
+      }
+    } else {
+      Regras().GerarRegistroTransacao240(titulo);
     }
   }
 
@@ -107,6 +124,7 @@ TEST_F(RemessaRecusas, ValorNegativoNomeiaOTituloEOCampo) {
     c.preparar(*titulo);
     const QString esperado = DoTitulo(CobErros::kCampoValorNegativo.arg(c.campo, c.valor));
     EXPECT_EQ(Recusa([&] { GerarTitulo(c.layout); }), esperado);
+    EXPECT_EQ(Recusa([&] { GerarTituloNasRegras(c.layout); }), esperado);
     EXPECT_EQ(RecusaDaRemessa(c.layout), esperado);
   }
 }
@@ -142,6 +160,7 @@ TEST_F(RemessaRecusas, ValorQueNaoCabeNoCampoERecusado) {
     const QString esperado = DoTitulo(
         CobErros::kCampoValorNaoCabe.arg(c.campo, cob::FormatFloatBr(Money::FromCentavos(maior))).arg(c.digitos));
     EXPECT_EQ(Recusa([&] { GerarTitulo(c.layout); }), esperado);
+    EXPECT_EQ(Recusa([&] { GerarTituloNasRegras(c.layout); }), esperado);
     EXPECT_EQ(RecusaDaRemessa(c.layout), esperado);
   }
 }
@@ -176,6 +195,7 @@ TEST_F(RemessaRecusas, VencimentoQueOFatorNaoDizERecusado) {
         EXPECT_NO_THROW(GerarTitulo(layout));
       } else {
         EXPECT_EQ(Recusa([&] { GerarTitulo(layout); }), esperado);
+        EXPECT_EQ(Recusa([&] { GerarTituloNasRegras(layout); }), esperado);
         EXPECT_EQ(RecusaDaRemessa(layout), esperado);
       }
     }
