@@ -57,10 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ATa
   Exigir(Campo(conta, posConta, "00") == QLatin1String("br.gov.bcb.pix"), "GUI");
   const QString url = Campo(conta, posConta, "25");
   const qsizetype protocolo = url.indexOf(QLatin1String("://"));
-  // A location: no protocol left in it, and a server name first.
-  Exigir(!url.isEmpty() && protocolo < 0 && url[0] != QLatin1Char('/') && url[0] != QLatin1Char('?') &&
-             posConta == conta.size(),
-         "URL");
+  // A location: a server name first (a letter, digit or "-"), and no
+  // protocol before its path ("://" may stand only in a path or query).
+  qsizetype caminho = 0;
+  while (caminho < url.size() && url[caminho] != QLatin1Char('/') && url[caminho] != QLatin1Char('?') &&
+         url[caminho] != QLatin1Char('#'))
+    ++caminho;
+  const bool servidor = !url.isEmpty() && (url[0].isLetterOrNumber() || url[0] == QLatin1Char('-'));
+  Exigir(servidor && (protocolo < 0 || protocolo > caminho) && posConta == conta.size(), "URL");
   Campo(payload, pos, "52");
   Campo(payload, pos, "53");
   Campo(payload, pos, "58");
