@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <limits>
 
 #include "boleto/base/BrFormat.h"
 #include "boleto/base/CobErros.h"
@@ -56,10 +57,15 @@ struct TAscii {
   qsizetype Tamanho = 0;
 };
 
-// The value as the refusals show it: an amount in reais, a number as is.
+// The value as the refusals show it: an amount in reais ("-150,50",
+// "1.000,00"), a number as is.
 QString ValorMostrado(std::int64_t AValor, TTipoCampo ATipo) {
-  if (ATipo == TTipoCampo::Centavos) return FormatFloatBr(Money::FromCentavos(AValor));
-  return QString::number(AValor);
+  if (ATipo != TTipoCampo::Centavos) return QString::number(AValor);
+  constexpr std::int64_t kMaiorEmDinheiro = std::numeric_limits<std::int64_t>::max() / 100;
+  if (AValor >= -kMaiorEmDinheiro && AValor <= kMaiorEmDinheiro) return FormatFloatBr(Money::FromCentavos(AValor));
+  // Beyond Money: the cents as digits, the comma put in.
+  QString texto = QString::number(AValor);
+  return texto.insert(texto.size() - 2, QLatin1Char(','));
 }
 
 // Whole numbers in decimal. A numeric field has no room for a sign: a

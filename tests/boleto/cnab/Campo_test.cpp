@@ -236,6 +236,17 @@ TEST(CnabCampo, ANegativeOrTooWideAmountIsRefusedNamingTheFieldAndTheTitle) {
   }
 }
 
+// An amount beyond what Money holds, as a double gives it, is still named
+// in reais.
+TEST(CnabCampo, AnAmountBeyondMoneyIsNamedInReais) {
+  try {
+    cob::cnab::FormatarCampo("Juros", 13, TP::ZerosEsquerda, TT::Centavos, "", 1e15);
+    ADD_FAILURE() << "not refused";
+  } catch (const ECobException& e) {
+    EXPECT_EQ(e.Mensagem(), CobErros::kCampoValorNaoCabe.arg("Juros", "1000000000000000,00").arg(13));
+  }
+}
+
 TEST(CnabCampo, RecortarCountsFromOneAndGivesWhatAShortLineHas) {
   const QString linha = QStringLiteral("ABCDEFGH");
   struct Caso {
