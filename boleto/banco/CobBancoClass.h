@@ -195,4 +195,3 @@ class TCobBancoClass {
   int fpQtdRegsCobranca = 0;
   double fpVlrRegsCobranca = 0;
 };
-
