@@ -1,5 +1,7 @@
 #include "boleto/cnab/TituloRemessa.h"
 
+#include <cmath>
+
 #include "boleto/barras/CodigoBarras.h"
 #include "boleto/base/BrFormat.h"
 #include "boleto/base/CobErros.h"
@@ -56,9 +58,11 @@ void ChecarTituloParaRemessa(const TCobTitulo& ATitulo) {
         RecusarTitulo(ATitulo, CobErros::kCampoValorNegativo.arg(QString::fromUtf8(v.Nome), FormatFloatBr(valor)));
     } else {
       const double valor = (ATitulo.*v.Real)();
-      // NaN is no amount either.
-      if (!(valor >= 0))
-        RecusarTitulo(ATitulo, CobErros::kCampoValorNegativo.arg(QString::fromUtf8(v.Nome), FormatFloatBr(valor)));
+      // NaN is no amount either; it and an infinity are shown as they are.
+      if (!(valor >= 0)) {
+        const QString texto = std::isfinite(valor) ? FormatFloatBr(valor) : QString::number(valor);
+        RecusarTitulo(ATitulo, CobErros::kCampoValorNegativo.arg(QString::fromUtf8(v.Nome), texto));
+      }
     }
   }
 }

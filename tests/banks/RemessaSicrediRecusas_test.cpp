@@ -4,6 +4,7 @@
 // by the rules' writers, the facade's and the component's remittance, which
 // then writes nothing.
 #include <QBuffer>
+#include <limits>
 
 #include "SicrediFixture.h"
 #include "boleto/base/BrFormat.h"
@@ -115,6 +116,8 @@ TEST_F(RemessaRecusas, ValorNegativoNomeiaOTituloEOCampo) {
       {"240 multa", c240, [](TCobTitulo& t) { t.SetPercentualMulta(-2); }, "PercentualMulta", "-2,00"},
       {"240 outras despesas", c240, [](TCobTitulo& t) { t.SetValorOutrasDespesas(sNegativo); },
        "ValorOutrasDespesas", "-150,50"},
+      {"240 juros que não são número", c240,
+       [](TCobTitulo& t) { t.SetValorMoraJuros(std::numeric_limits<double>::quiet_NaN()); }, "ValorMoraJuros", "nan"},
       {"400 pagamento mínimo", c400, [](TCobTitulo& t) { t.SetValorMinPagamento(sNegativo); }, "ValorMinPagamento",
        "-150,50"},
   };

@@ -482,6 +482,20 @@ TEST(IniLeitura, ALargeAmountIsReadToTheCent) {
   EXPECT_EQ(t->ValorAbatimento().ToString(), "9876543210987.6500");
 }
 
+// Of two values for one key neither is taken: the document is refused
+// before any title is made, naming the key.
+TEST(IniLeitura, AKeyWrittenTwiceRefusesTheDocument) {
+  TCobBoleto boleto;
+  EXPECT_EQ(MensagemDe([&] {
+              boleto.LerArqIni(kSicredi + "[Titulo1]\nNumeroDocumento=1\nValorDocumento=\nValorDocumento=999,99\n");
+            }),
+            CobErros::kIniChaveRepetida.arg("Titulo1", "ValorDocumento"));
+  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
+  EXPECT_EQ(MensagemDe([&] { boleto.LerArqIni(kSicredi + "[Titulo1]\nNumeroDocumento=1\n[titulo1]\nNumeroDocumento=2\n"); }),
+            CobErros::kIniSecaoRepetida.arg("titulo1"));
+  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
+}
+
 TEST(IniLeitura, NoRollBackAfterAFailure) {
   TCobBoleto boleto;
   EXPECT_EQ(MensagemDe([&] {
