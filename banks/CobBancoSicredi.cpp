@@ -12,6 +12,7 @@
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Error.h"
+#include "boleto/cnab/TituloRemessa.h"
 #include "boleto/modelo/CobBoleto.h"
 #include "boleto/modelo/CobCedente.h"
 #include "boleto/modelo/CobTitulo.h"
@@ -201,6 +202,7 @@ QString TCobBancoSicredi::MontarCampoLivre(TCobTitulo* CobTitulo) {
 // The worked example above, due on 2024-04-10 for 150.00, gives factor 9682
 // and the check digit 4 (remainder 7).
 QString TCobBancoSicredi::MontarCodigoBarras(TCobTitulo* CobTitulo) {
+  cob::ChecarVencimentoDoTitulo(*CobTitulo);
   const QString campoLivre = MontarCampoLivre(CobTitulo);
   const QString semDigito = cob::CodigoBarrasSemDigito(fpNumero, CalcularFatorVencimento(CobTitulo->Vencimento()),
                                                        CobTitulo->ValorDocumento(), campoLivre);

@@ -21,6 +21,7 @@
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
+#include "boleto/cnab/TituloRemessa.h"
 #include "boleto/cnab/Cnab240.h"
 #include "boleto/modelo/CobBoleto.h"
 #include "boleto/modelo/CobCedente.h"
@@ -507,6 +508,7 @@ QString TCobBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
 // trailer. The segments are built in place in the text the last call
 // returned, which is reused once its caller has let it go.
 QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
+  cob::ChecarTituloParaRemessa(*CobTitulo);  // before any term or record is worked out
   const TCobCedente* cedente = Cedente();
   const QString chavePix = cedente->PIX()->Chave();
   fpQtdRegsCobranca = chavePix.isEmpty() ? 3 : 4;

@@ -27,6 +27,7 @@
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
+#include "boleto/cnab/TituloRemessa.h"
 #include "boleto/modelo/CobBoleto.h"
 #include "boleto/modelo/CobCedente.h"
 #include "boleto/modelo/CobTitulo.h"
@@ -618,6 +619,7 @@ const TCobSacadoAvalista kSemAvalista;
 }  // namespace sicredi
 
 void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringList& aRemessa) {
+  cob::ChecarTituloParaRemessa(*CobTitulo);  // before any term or record is worked out
   const TCobCedente* cedente = Cedente();
   const TCobSacado* sacado = CobTitulo->Sacado();
   const TCobTipoOcorrencia ocorrencia = CobTitulo->OcorrenciaOriginal()->Tipo();

@@ -8,6 +8,7 @@
 #include "boleto/barras/CodigoBarras.h"
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
+#include "boleto/cnab/TituloRemessa.h"
 #include "boleto/modelo/CobCedente.h"
 #include "boleto/modelo/CobTitulo.h"
 
@@ -42,6 +43,7 @@ QString TCobBancoClass::CalcularDigitoCodigoBarras(const QString& CodigoBarras) 
 
 QString TCobBancoClass::MontarCodigoBarras(TCobTitulo* CobTitulo) {
   RecusarSemNossoNumero(Cedente(), CobTitulo);
+  cob::ChecarVencimentoDoTitulo(*CobTitulo);
   const QString semDigito =
       cob::CodigoBarrasSemDigito(fpNumero, CalcularFatorVencimento(CobTitulo->Vencimento()),
                                  CobTitulo->ValorDocumento(), DefineCampoLivreCodigoBarras(CobTitulo));

@@ -1,6 +1,7 @@
 #include "boleto/barras/CodigoBarras.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
 #include "boleto/barras/CobCalcDigito.h"
@@ -66,6 +67,33 @@ QString FatorVencimento(TDateTime ADataVencimento) {
   return ZeroAEsquerda(fator, 4);
 }
 
+TDateTime UltimoVencimentoDoFator() {
+  // 2025-02-22, where the factor starts again at 1000.
+  constexpr std::int64_t kInicioCicloAtual = kDiaBaseFator + kCicloFator;
+  const std::int64_t hoje = static_cast<std::int64_t>(DateOf(Date()));
+  std::int64_t inicio = kInicioCicloAtual;
+  if (hoje >= inicio + kCicloFator) inicio += (hoje - inicio) / kCicloFator * kCicloFator;
+  return static_cast<TDateTime>(inicio + kCicloFator - 1);
+}
+
+bool VencimentoNoFator(TDateTime ADataVencimento) {
+  if (ADataVencimento == 0) return true;
+  if (!(ADataVencimento >= kDiaBaseFator - 1000)) return false;
+  // Up to the end of the cycle begun on 2025-02-22 without asking the
+  // clock, which only ever moves the end later.
+  if (ADataVencimento < kDiaBaseFator + 2 * kCicloFator) return true;
+  return ADataVencimento < UltimoVencimentoDoFator() + 1;
+}
+
+void ChecarVencimentoNoFator(TDateTime ADataVencimento) {
+  if (VencimentoNoFator(ADataVencimento)) return;
+  const TDateTime ultimo = UltimoVencimentoDoFator();
+  const QString data = std::isfinite(ADataVencimento) && ADataVencimento > -693594 && ADataVencimento < 2958466
+                           ? DateToStr(ADataVencimento)
+                           : QString::number(ADataVencimento);
+  throw ECobException(CobErros::kVencimentoForaDoFator.arg(data, DateToStr(kDiaBaseFator - 1000), DateToStr(ultimo)));
+}
+
 QString DigitoCodigoBarras(QStringView ACodigo) { return QString(DigitoDe(ACodigo)); }
 
 QString ValorCodigoBarras(Money AValor) {
@@ -114,6 +142,7 @@ QString InserirDigitoCodigoBarras(QStringView ACodigoSemDigito, QStringView ADig
 }
 
 QString MontarCodigoBarras(int ABanco, TDateTime AVencimento, Money AValor, QStringView ACampoLivre) {
+  ChecarVencimentoNoFator(AVencimento);
   const QString semDigito = CodigoBarrasSemDigito(ABanco, FatorVencimento(AVencimento), AValor, ACampoLivre);
   return InserirDigitoCodigoBarras(semDigito, DigitoCodigoBarras(semDigito));
 }

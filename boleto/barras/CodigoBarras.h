@@ -52,6 +52,19 @@ namespace cob {
 // Raises only for a value that is not a date (NaN, infinite, out of range).
 QString FatorVencimento(TDateTime ADataVencimento);
 
+// The last due date the factor can say without being read as another: the
+// last day (factor 9999) of the cycle in force, the one that began on
+// 2025-02-22 or, once today (the clock) is past its end, the cycle today
+// falls in. A later date would give the factor of a date 9000 days before.
+TDateTime UltimoVencimentoDoFator();
+// True for a date the factor expresses: 0 (not set, factor "0000"), or a
+// day from 1997-10-07 (factor 0000 counted down from 2000-07-03) to
+// UltimoVencimentoDoFator(); the time of day does not count.
+bool VencimentoNoFator(TDateTime ADataVencimento);
+// Raises kVencimentoForaDoFator naming the date when VencimentoNoFator is
+// false.
+void ChecarVencimentoNoFator(TDateTime ADataVencimento);
+
 // Check digit of a barcode computed over the given text (43 digits, or the
 // 44 with position 5 left out): modulo 11 with weights 2 to 9 from the
 // right; the remainder r of the sum gives 11 - r, except that r of 0 or 1
@@ -73,8 +86,8 @@ QString CodigoBarrasSemDigito(int ABanco, QStringView AFator, Money AValor, QStr
 // from 1 to 9, or the result is not a valid barcode (ValidarCodigoBarras).
 QString InserirDigitoCodigoBarras(QStringView ACodigoSemDigito, QStringView ADigito);
 
-// FatorVencimento, CodigoBarrasSemDigito, DigitoCodigoBarras and
-// InserirDigitoCodigoBarras in one call.
+// ChecarVencimentoNoFator, FatorVencimento, CodigoBarrasSemDigito,
+// DigitoCodigoBarras and InserirDigitoCodigoBarras in one call.
 QString MontarCodigoBarras(int ABanco, TDateTime AVencimento, Money AValor, QStringView ACampoLivre);
 
 // True for 44 decimal digits with 9 in position 4 and the check digit of the

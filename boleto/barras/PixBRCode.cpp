@@ -37,17 +37,46 @@ QString TextoEMV(const TPixCobrancaDinamica& ACobranca, const CampoRecebedor& AC
   return PixCampoEMV(QLatin1String(ACampo.id), texto);
 }
 
+bool LetraDeServidor(QChar c) {
+  return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'-';
+}
+
+// A location the payer's bank can fetch over https: a server name (labels
+// of letters, digits and "-" joined by single points), an optional ":" and
+// port of 1 to 5 digits, then nothing or a path, query or fragment ("/",
+// "?" or "#" and printable ASCII without blanks). So no other protocol
+// ("http://x" names no server), no empty server ("/", "?").
+bool LocalizacaoValida(QStringView AURL) {
+  qsizetype i = 0;
+  bool rotuloVazio = true;
+  for (; i < AURL.size() && (LetraDeServidor(AURL[i]) || AURL[i] == u'.'); ++i) {
+    if (AURL[i] == u'.') {
+      if (rotuloVazio) return false;
+      rotuloVazio = true;
+    } else {
+      rotuloVazio = false;
+    }
+  }
+  if (rotuloVazio) return false;  // no server, or one ending in "."
+  if (i < AURL.size() && AURL[i] == u':') {
+    const qsizetype porta = ++i;
+    while (i < AURL.size() && AURL[i] >= u'0' && AURL[i] <= u'9') ++i;
+    if (i == porta || i - porta > 5) return false;
+  }
+  if (i < AURL.size() && AURL[i] != u'/' && AURL[i] != u'?' && AURL[i] != u'#') return false;
+  for (; i < AURL.size(); ++i) {
+    if (AURL[i].unicode() <= 0x20 || AURL[i].unicode() > 0x7E) return false;
+  }
+  return true;
+}
+
 // The URL without "https://"; raises kPixURLInvalida for one that would not
-// fit or that holds nothing beyond a protocol ("https://", "http://").
+// fit or that is no location (LocalizacaoValida).
 QString URLEMV(const QString& AURL) {
   QString url = AURL.trimmed();
   const QLatin1String https("https://");
   if (url.startsWith(https, Qt::CaseInsensitive)) url = url.mid(https.size());
-  bool ascii = true;
-  for (QChar c : url) ascii = ascii && c.unicode() > 0x20 && c.unicode() <= 0x7E;
-  const qsizetype protocolo = url.indexOf(QLatin1String("://"));
-  const bool soProtocolo = url.isEmpty() || (protocolo >= 0 && protocolo + 3 == url.size());
-  if (!ascii || soProtocolo || url.size() > kTamanhoURL)
+  if (!LocalizacaoValida(url) || url.size() > kTamanhoURL)
     throw ECobException(CobErros::kPixURLInvalida + u'"' + AURL + u'"');
   return url;
 }

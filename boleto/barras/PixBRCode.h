@@ -35,10 +35,12 @@ struct TPixCobrancaDinamica {
 };
 
 // Raises ECobException (kPixURLInvalida, the URL appended in double quotes)
-// when the URL, without its "https://", is empty or nothing but a protocol
-// ("http://"), longer than the 77 characters that fit in the account
-// information field, or holds a blank or a character outside printable
-// ASCII; and kPixCampoVazio, naming field 59 or 60 and the value as given,
+// when the URL, without its "https://", is no location the payer's bank can
+// fetch over https: a server name (labels of letters, digits and "-" joined
+// by single points), an optional port, then nothing or a path, query or
+// fragment of printable ASCII without blanks; so an empty URL, "https:///",
+// "?" and another protocol ("http://x") are refused; or when it is longer
+// than the 77 characters that fit in the account information field; and kPixCampoVazio, naming field 59 or 60 and the value as given,
 // when the name or the city keeps no character after conversion.
 QString PixBRCodeDinamico(const TPixCobrancaDinamica& ACobranca);
 

@@ -237,37 +237,111 @@ double StrToFloat(const QString& text) {
   return value;
 }
 
-bool TryStrToMoneyBr(const QString& text, Money& out) {
-  QString rest = text.trimmed();
-  if (rest.startsWith(QStringLiteral("R$"))) rest = rest.mid(2).trimmed();
-  bool negative = false;
-  if (!rest.isEmpty() && (rest[0] == u'-' || rest[0] == u'+')) {
-    negative = rest[0] == u'-';
-    rest = rest.mid(1);
+namespace {
+
+// The digits of a Brazilian decimal text, checked for form only.
+struct TDigitosBr {
+  bool negativo = false;
+  std::string inteiro;
+  std::string decimais;
+};
+
+TFalhaDecimalBr SepararDecimalBr(QStringView AText, bool AAceitarSinal, TDigitosBr& ADigitos) {
+  QStringView resto = AText.trimmed();
+  if (!resto.isEmpty() && (resto[0] == u'-' || resto[0] == u'+')) {
+    if (!AAceitarSinal) return TFalhaDecimalBr::Sinal;
+    ADigitos.negativo = resto[0] == u'-';
+    resto = resto.sliced(1);
   }
-  const qsizetype comma = rest.indexOf(u',');
-  const QString intText = comma < 0 ? rest : rest.left(comma);
-  const QString fracText = comma < 0 ? QString() : rest.mid(comma + 1);
-  if (intText.isEmpty() && fracText.isEmpty()) return false;
-  // Integer digits: plain, or grouped by points in threes.
-  const QStringList groups = intText.split(u'.');
-  for (qsizetype g = 0; g < groups.size(); ++g) {
-    const QString& group = groups[g];
-    if (groups.size() > 1 && (g == 0 ? (group.isEmpty() || group.size() > 3) : group.size() != 3)) {
-      return false;
+  const qsizetype virgula = resto.indexOf(u',');
+  const QStringView inteiro = virgula < 0 ? resto : resto.first(virgula);
+  const QStringView decimais = virgula < 0 ? QStringView() : resto.sliced(virgula + 1);
+  // Points group thousands of a number that has a decimal comma: a first
+  // group of 1 to 3 digits, then groups of exactly 3.
+  const bool agrupado = inteiro.contains(u'.');
+  if (agrupado && virgula < 0) return TFalhaDecimalBr::Forma;
+  qsizetype grupo = 0;
+  bool primeiro = true;
+  for (const QChar c : inteiro) {
+    if (c == u'.') {
+      if (grupo == 0 || (primeiro ? grupo > 3 : grupo != 3)) return TFalhaDecimalBr::Forma;
+      primeiro = false;
+      grupo = 0;
+    } else if (c >= u'0' && c <= u'9') {
+      ADigitos.inteiro += static_cast<char>(c.unicode());
+      ++grupo;
+    } else {
+      return TFalhaDecimalBr::Forma;
     }
-    for (QChar c : group) {
-      if (c < u'0' || c > u'9') return false;
-    }
   }
-  for (QChar c : fracText) {
-    if (c < u'0' || c > u'9') return false;
+  if (agrupado && grupo != 3) return TFalhaDecimalBr::Forma;
+  for (const QChar c : decimais) {
+    if (c < u'0' || c > u'9') return TFalhaDecimalBr::Forma;
+    ADigitos.decimais += static_cast<char>(c.unicode());
   }
-  QString plain = groups.join(QString());
-  if (plain.isEmpty() && fracText.isEmpty()) return false;
-  if (!fracText.isEmpty()) plain += u'.' + fracText;
-  if (negative) plain.prepend(u'-');
-  return Money::TryParse(plain, out);
+  if (ADigitos.inteiro.empty() && ADigitos.decimais.empty()) return TFalhaDecimalBr::Forma;
+  return TFalhaDecimalBr::Nenhuma;
+}
+
+// Trailing zeros of the decimals say nothing: "1,500" has two decimals.
+std::size_t CasasSignificativas(const std::string& ADecimais) {
+  const std::size_t ultimo = ADecimais.find_last_not_of('0');
+  return ultimo == std::string::npos ? 0 : ultimo + 1;
+}
+
+}  // namespace
+
+TFalhaDecimalBr LerDecimalBr(QStringView AText, int ACasas, bool AAceitarSinal, std::int64_t& AEscalado) {
+  if (ACasas < 0 || ACasas > 4) {
+    throw ECobException(CobErros::kCasasDecimaisInvalidas + Quoted(QString::number(ACasas)));
+  }
+  TDigitosBr d;
+  const TFalhaDecimalBr falha = SepararDecimalBr(AText, AAceitarSinal, d);
+  if (falha != TFalhaDecimalBr::Nenhuma) return falha;
+  if (CasasSignificativas(d.decimais) > static_cast<std::size_t>(ACasas)) return TFalhaDecimalBr::CasasDemais;
+  d.decimais.resize(static_cast<std::size_t>(ACasas), '0');
+  // Summed as a negative count, whose range reaches one further.
+  std::int64_t valor = 0;
+  for (const char c : d.inteiro + d.decimais) {
+    if (__builtin_mul_overflow(valor, 10, &valor) || __builtin_sub_overflow(valor, c - '0', &valor))
+      return TFalhaDecimalBr::Intervalo;
+  }
+  if (!d.negativo && __builtin_sub_overflow(std::int64_t{0}, valor, &valor)) return TFalhaDecimalBr::Intervalo;
+  AEscalado = valor;
+  return TFalhaDecimalBr::Nenhuma;
+}
+
+TFalhaDecimalBr LerDecimalBrReal(QStringView AText, bool AAceitarSinal, double& AValor) {
+  TDigitosBr d;
+  const TFalhaDecimalBr falha = SepararDecimalBr(AText, AAceitarSinal, d);
+  if (falha != TFalhaDecimalBr::Nenhuma) return falha;
+  d.decimais.resize(CasasSignificativas(d.decimais));
+  const std::size_t primeiro = d.inteiro.find_first_not_of('0');
+  std::string digitos = primeiro == std::string::npos ? std::string() : d.inteiro.substr(primeiro);
+  digitos += d.decimais;
+  const std::size_t significativo = digitos.find_first_not_of('0');
+  if (significativo != std::string::npos && digitos.size() - significativo > 15) return TFalhaDecimalBr::CasasDemais;
+  const std::string texto = (d.negativo ? "-" : "") + (d.inteiro.empty() ? std::string("0") : d.inteiro) +
+                            (d.decimais.empty() ? std::string() : "." + d.decimais);
+  double valor = 0;
+  const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+  if (erro != std::errc() || fim != texto.data() + texto.size() || !std::isfinite(valor))
+    return TFalhaDecimalBr::Intervalo;
+  AValor = valor;
+  return TFalhaDecimalBr::Nenhuma;
+}
+
+bool TryStrToMoneyBr(const QString& text, Money& out, int ACasas) {
+  QStringView resto = QStringView(text).trimmed();
+  if (resto.startsWith(u"R$")) resto = resto.sliced(2);
+  std::int64_t escalado = 0;
+  if (LerDecimalBr(resto, ACasas, true, escalado) != TFalhaDecimalBr::Nenhuma) return false;
+  std::int64_t dezMilesimos = escalado;
+  for (int k = ACasas; k < 4; ++k) {
+    if (__builtin_mul_overflow(dezMilesimos, 10, &dezMilesimos)) return false;
+  }
+  out = Money::FromTenThousandths(dezMilesimos);
+  return true;
 }
 
 Money StrToMoneyBr(const QString& text) {

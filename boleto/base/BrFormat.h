@@ -14,6 +14,8 @@
 // digits (a double is read through its 15 significant digits). A mask with
 // other characters between placeholders raises ECobException.
 #include <QString>
+#include <QStringView>
+#include <cstdint>
 
 #include "boleto/base/Money.h"
 
@@ -41,12 +43,34 @@ double StrToFloatDef(const QString& text, double def);
 // Raises ECobException naming the text.
 double StrToFloat(const QString& text);
 
-// Brazilian money text: optional blanks around, optional "R$", sign,
-// integer digits grouped by points in threes or not grouped at all
-// ("1.234,56", "1234,56", "1.234", "-0,5"); more than four decimals are
-// rounded, halves to even. No double on the way. Raises ECobException
+// Why a Brazilian decimal text was not read.
+enum class TFalhaDecimalBr {
+  Nenhuma,
+  Forma,        // not digits with a decimal comma (an exponent, a bad group, a stray character)
+  Sinal,        // a sign where none is taken
+  CasasDemais,  // more decimals than the value holds
+  Intervalo,    // too large for the value
+};
+
+// A Brazilian decimal text read digit by digit, never through a floating
+// point: optional blanks around, optional "-" or "+" (only where
+// AAceitarSinal), integer digits either plain ("1500,5") or grouped by
+// points in threes, the grouping allowed only before a decimal comma
+// ("1.500,50"; "1.500", "0.001" and "1.5" are refused), then optionally ","
+// and decimals. No exponent. At most ACasas decimals (0 to 4); more are
+// refused, never rounded. AEscalado is the value times 10^ACasas.
+TFalhaDecimalBr LerDecimalBr(QStringView AText, int ACasas, bool AAceitarSinal, std::int64_t& AEscalado);
+
+// The same form read as a double, for the values kept in binary floating
+// point: refused when it has more than 15 significant digits, which a
+// double could not give back as written.
+TFalhaDecimalBr LerDecimalBrReal(QStringView AText, bool AAceitarSinal, double& AValor);
+
+// Brazilian money text: optional "R$", then LerDecimalBr with a sign taken
+// and at most ACasas decimals (four, what Money holds, by default):
+// "1.234,56", "1234,56", "-0,5", "R$ 1.234,56". Raises ECobException
 // naming the text.
-bool TryStrToMoneyBr(const QString& text, Money& out);
+bool TryStrToMoneyBr(const QString& text, Money& out, int ACasas = 4);
 Money StrToMoneyBr(const QString& text);
 
 }  // namespace cob

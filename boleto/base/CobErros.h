@@ -42,6 +42,11 @@ inline const QString kValorForaDoIntervalo = QStringLiteral("Valor fora do inter
 inline const QString kCasasDecimaisInvalidas = QStringLiteral("Número de casas decimais inválido: ");
 inline const QString kNumeroInteiroInvalido = QStringLiteral("Número inteiro inválido: ");
 inline const QString kNumeroInvalido = QStringLiteral("Número inválido: ");
+inline const QString kValorComSinal = QStringLiteral("Valor com sinal não é aceito: ");
+// %1: the decimals the value holds.
+inline const QString kValorComCasasDemais = QStringLiteral("Valor com mais de %1 casas decimais: ");
+inline const QString kValorComAlgarismosDemais =
+    QStringLiteral("Valor com mais de 15 algarismos significativos não é lido exatamente: ");
 inline const QString kMascaraNumericaInvalida = QStringLiteral("Máscara numérica inválida: ");
 inline const QString kDataInvalida = QStringLiteral("Data inválida: ");
 inline const QString kHoraInvalida = QStringLiteral("Hora inválida: ");
@@ -58,6 +63,9 @@ inline const QString kBancoForaDoCodigoBarras =
     QStringLiteral("Número do banco não cabe no código de barras (de 0 a 999): ");
 inline const QString kFatorVencimentoInvalido =
     QStringLiteral("Fator de vencimento inválido (deve ter 4 dígitos): ");
+// %1: the due date, %2 and %3: the first and the last date the factor says.
+inline const QString kVencimentoForaDoFator = QStringLiteral(
+    "Vencimento %1 fora das datas que o fator de vencimento do código de barras expressa (de %2 a %3)");
 inline const QString kCampoLivreInvalido =
     QStringLiteral("Campo livre do código de barras inválido (deve ter 25 dígitos): ");
 inline const QString kDigitoCodigoBarrasInvalido =
@@ -76,6 +84,13 @@ inline const QString kCampoForaDePosicao =
     QStringLiteral("Campo %1 fora de posição: começa em %2, mas o registro tem %3 caracteres");
 // The field follows.
 inline const QString kCampoTipoIncompativel = QStringLiteral("Valor incompatível com o tipo do campo: ");
+// %1: the field, %2: the value (an amount in reais, e.g. -150,50).
+inline const QString kCampoValorNegativo =
+    QStringLiteral("Campo %1: valor negativo %2 não pode ser escrito num campo numérico do arquivo");
+// %1: the field, %2: the amount, %3: the field's width in digits.
+inline const QString kCampoValorNaoCabe = QStringLiteral("Campo %1: o valor %2 não cabe nos %3 dígitos do campo");
+// A record of a title refused. %1: the title's document number, %2: why.
+inline const QString kRegistroDoTitulo = QStringLiteral("Título \"%1\": %2");
 // The file name comes first, the bank's name last.
 inline const QString kNaoEArquivoRetornoDo = QStringLiteral("não é um arquivo de retorno do ");
 inline const QString kCodigoEmpresaInvalido = QStringLiteral("Código da Empresa do arquivo inválido");
@@ -134,8 +149,8 @@ inline const QString kURLTXIDObrigatorio = QStringLiteral("URL e TXID é obrigat
 inline const QString kEnviarNaoImplementado = QStringLiteral("Método Enviar não implementado no CobBoleto!");
 // The URL follows in double quotes.
 inline const QString kPixURLInvalida = QStringLiteral(
-    "URL do PIX inválida para o QR Code (campo 25: de 1 a 77 caracteres ASCII sem espaços além do "
-    "protocolo, sem \"https://\"): ");
+    "URL do PIX inválida para o QR Code (campo 25: servidor e caminho https, de 1 a 77 caracteres ASCII "
+    "sem espaços além do \"https://\"): ");
 // %1: the field's id, %2: what it holds; the value as given follows in
 // double quotes.
 inline const QString kPixCampoVazio =
@@ -225,6 +240,11 @@ inline const QString kNenhumaDataConsulta = QStringLiteral("Nenhuma Data Definid
 // A value of the document that cannot be taken. %1: section, %2: key,
 // %3: what is wrong with the value (naming it).
 inline const QString kIniValorRecusado = QStringLiteral("Arquivo INI, seção [%1], chave %2: %3");
+// %1: the section as written the second time.
+inline const QString kIniSecaoRepetida = QStringLiteral("Arquivo INI: a seção [%1] aparece mais de uma vez");
+// %1: the section, %2: the key as written the second time.
+inline const QString kIniChaveRepetida =
+    QStringLiteral("Arquivo INI, seção [%1]: a chave %2 aparece mais de uma vez");
 }  // namespace CobErros
 
 // E-mail and web-service fronts of the boleto component

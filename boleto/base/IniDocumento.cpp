@@ -21,15 +21,21 @@ IniDocumento::IniDocumento(const QString& AText) {
     const QString linha = bruta.trimmed();
     if (linha.isEmpty() || linha.startsWith(QLatin1Char(';'))) continue;
     if (linha.size() >= 2 && linha.startsWith(QLatin1Char('[')) && linha.endsWith(QLatin1Char(']'))) {
-      atual = &SecaoParaGravar(linha.mid(1, linha.size() - 2).trimmed());
+      const QString nome = linha.mid(1, linha.size() - 2).trimmed();
+      if (fIndice.contains(Dobrar(nome))) throw ECobException(CobErros::kIniSecaoRepetida.arg(nome));
+      atual = &SecaoParaGravar(nome);
       continue;
     }
     if (!atual) continue;
     const qsizetype igual = linha.indexOf(QLatin1Char('='));
-    if (igual < 0)
+    if (igual < 0) {
       Acrescentar(*atual, Linha{linha, QString(), false});
-    else
-      Acrescentar(*atual, Linha{linha.left(igual).trimmed(), linha.mid(igual + 1).trimmed(), true});
+      continue;
+    }
+    const QString chave = linha.left(igual).trimmed();
+    if (atual->indice.contains(Dobrar(chave)))
+      throw ECobException(CobErros::kIniChaveRepetida.arg(atual->nome, chave));
+    Acrescentar(*atual, Linha{chave, linha.mid(igual + 1).trimmed(), true});
   }
 }
 
@@ -95,28 +101,48 @@ bool IniDocumento::LerBooleano(const QString& ASecao, const QString& AChave, boo
   return LerInteiro(ASecao, AChave, ADefault ? 1 : 0) != 0;
 }
 
+namespace {
+
+// The refusal of a number or an amount that LerDecimalBr did not read;
+// AForma is the message of a text that is no number at all.
+QString MotivoDecimal(TFalhaDecimalBr AFalha, const QString& AForma, int ACasas, const QString& AValor) {
+  switch (AFalha) {
+    case TFalhaDecimalBr::Sinal: return CobErros::kValorComSinal + Aspas(AValor);
+    case TFalhaDecimalBr::CasasDemais:
+      return (ACasas < 0 ? CobErros::kValorComAlgarismosDemais : CobErros::kValorComCasasDemais.arg(ACasas)) +
+             Aspas(AValor);
+    case TFalhaDecimalBr::Intervalo: return CobErros::kValorForaDoIntervalo + Aspas(AValor);
+    default: return AForma + Aspas(AValor);
+  }
+}
+
+}  // namespace
+
 double IniDocumento::LerNumero(const QString& ASecao, const QString& AChave, double ADefault) const {
   const std::optional<QString> valor = ValorPreenchido(ASecao, AChave);
   if (!valor) return ADefault;
   double numero = 0;
-  if (TryStrToFloat(*valor, numero)) return numero;
-  Money agrupado;
-  if (TryStrToMoneyBr(*valor, agrupado)) return agrupado.ToDouble();
-  Recusar(ASecao, AChave, CobErros::kNumeroInvalido + Aspas(*valor));
+  const TFalhaDecimalBr falha = LerDecimalBrReal(*valor, false, numero);
+  if (falha != TFalhaDecimalBr::Nenhuma)
+    Recusar(ASecao, AChave, MotivoDecimal(falha, CobErros::kNumeroInvalido, -1, *valor));
+  return numero;
 }
 
-Money IniDocumento::LerDinheiro(const QString& ASecao, const QString& AChave, Money ADefault) const {
+Money IniDocumento::LerDinheiro(const QString& ASecao, const QString& AChave, Money ADefault, int ACasas) const {
   const std::optional<QString> valor = ValorPreenchido(ASecao, AChave);
   if (!valor) return ADefault;
-  double numero = 0;
-  Money dinheiro;
-  try {
-    if (TryStrToFloat(*valor, numero)) return Money::FromDouble(numero);
-  } catch (const ECobException& e) {
-    Recusar(ASecao, AChave, e.Mensagem());
+  std::int64_t escalado = 0;
+  QStringView numero = QStringView(*valor);
+  if (numero.startsWith(u"R$")) numero = numero.sliced(2);
+  const TFalhaDecimalBr falha = LerDecimalBr(numero, ACasas, false, escalado);
+  if (falha != TFalhaDecimalBr::Nenhuma)
+    Recusar(ASecao, AChave, MotivoDecimal(falha, CobErros::kValorMonetarioInvalido, ACasas, *valor));
+  // At most four decimals, at most 18 digits: ten-thousandths fit.
+  for (int k = ACasas; k < 4; ++k) {
+    if (__builtin_mul_overflow(escalado, 10, &escalado))
+      Recusar(ASecao, AChave, CobErros::kValorForaDoIntervalo + Aspas(*valor));
   }
-  if (!TryStrToMoneyBr(*valor, dinheiro)) Recusar(ASecao, AChave, CobErros::kValorMonetarioInvalido + Aspas(*valor));
-  return dinheiro;
+  return Money::FromTenThousandths(escalado);
 }
 
 TDateTime IniDocumento::LerData(const QString& ASecao, const QString& AChave, TDateTime ADefault) const {

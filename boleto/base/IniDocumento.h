@@ -7,8 +7,9 @@
 // line belongs to the section above it and is split at its first "=" into a
 // key and a value, both trimmed. A line without "=" is kept but is no key;
 // lines before the first section are dropped. Section and key names are
-// compared without regard to case; a section named twice is one section;
-// of a key written twice in a section the first counts.
+// compared without regard to case; a section named twice, or a key written
+// twice in a section, is refused (kIniSecaoRepetida, kIniChaveRepetida):
+// which of two values was meant cannot be told.
 //
 // Writing a key replaces the value of its line in place (the line takes the
 // key as now written) or appends a line; a new section is appended. A line
@@ -30,7 +31,8 @@ namespace cob {
 class IniDocumento {
  public:
   IniDocumento() = default;
-  // Parses AText (lines split at CR LF, CR or LF) as the rules above.
+  // Parses AText (lines split at CR LF, CR or LF) as the rules above;
+  // raises ECobException naming a repeated section or key.
   explicit IniDocumento(const QString& AText);
 
   bool ExisteSecao(const QString& ASecao) const;
@@ -44,15 +46,18 @@ class IniDocumento {
   // kIniValorRecusado, naming the section, the key and the value (never a
   // silent default, since a value read as 0 or as today moves money).
   // Integers are decimal, or hexadecimal after "0x" or "$"; Booleans are
-  // integers, 0 False and anything else True; numbers and money have a
-  // decimal comma, and their whole part is either not grouped or grouped by
-  // points in threes ("1500,5", "1.500,50"); money is kept with four
-  // decimals (halves to even); dates are dd/mm/yyyy (or dd/mm/yy).
+  // integers, 0 False and anything else True; numbers and money are read
+  // exactly, digit by digit (LerDecimalBr): a decimal comma, the whole part
+  // not grouped or grouped by points in threes before a comma ("1500,5",
+  // "1.500,50"), no sign (a negative number or amount is refused), no
+  // exponent; money has at most ACasas decimals (more are refused, never
+  // rounded), a number at most 15 significant digits; dates are dd/mm/yyyy
+  // (or dd/mm/yy).
   QString LerTexto(const QString& ASecao, const QString& AChave, const QString& ADefault) const;
   int LerInteiro(const QString& ASecao, const QString& AChave, int ADefault) const;
   bool LerBooleano(const QString& ASecao, const QString& AChave, bool ADefault) const;
   double LerNumero(const QString& ASecao, const QString& AChave, double ADefault) const;
-  Money LerDinheiro(const QString& ASecao, const QString& AChave, Money ADefault) const;
+  Money LerDinheiro(const QString& ASecao, const QString& AChave, Money ADefault, int ACasas = 4) const;
   TDateTime LerData(const QString& ASecao, const QString& AChave, TDateTime ADefault) const;
 
   // Raises kIniValorRecusado naming ASecao, AChave and AMotivo.

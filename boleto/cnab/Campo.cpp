@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 #include <iterator>
+#include <limits>
 
+#include "boleto/base/BrFormat.h"
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
@@ -55,21 +57,36 @@ struct TAscii {
   qsizetype Tamanho = 0;
 };
 
-// Whole numbers in decimal; zero-filled negative numbers keep their "-"
-// first (IntToStrZero).
-void EscreverNumero(QChar* ADestino, std::int64_t AValor, int ATamanho, TPreenchimento APreenchimento) {
-  if (AValor < 0 && APreenchimento == TPreenchimento::ZerosEsquerda) {
-    EscreverTexto(ADestino, IntToStrZero(AValor, ATamanho), ATamanho, APreenchimento);
-    return;
+// The value as the refusals show it: an amount in reais ("-150,50",
+// "1.000,00"), a number as is.
+QString ValorMostrado(std::int64_t AValor, TTipoCampo ATipo) {
+  if (ATipo != TTipoCampo::Centavos) return QString::number(AValor);
+  constexpr std::int64_t kMaiorEmDinheiro = std::numeric_limits<std::int64_t>::max() / 100;
+  if (AValor >= -kMaiorEmDinheiro && AValor <= kMaiorEmDinheiro) return FormatFloatBr(Money::FromCentavos(AValor));
+  // Beyond Money: the cents as digits, the comma put in.
+  QString texto = QString::number(AValor);
+  return texto.insert(texto.size() - 2, QLatin1Char(','));
+}
+
+// Whole numbers in decimal. A numeric field has no room for a sign: a
+// negative number is refused; so is an amount with more digits than the
+// field, which cut would read as another amount.
+void EscreverNumero(QChar* ADestino, const char* ANome, std::int64_t AValor, int ATamanho,
+                    TPreenchimento APreenchimento, TTipoCampo ATipo) {
+  if (AValor < 0) {
+    throw ECobException(CobErros::kCampoValorNegativo.arg(QString::fromUtf8(ANome), ValorMostrado(AValor, ATipo)));
   }
   char16_t digitos[24];
   int inicio = 24;
-  std::uint64_t resto = AValor < 0 ? 0 - static_cast<std::uint64_t>(AValor) : static_cast<std::uint64_t>(AValor);
+  std::uint64_t resto = static_cast<std::uint64_t>(AValor);
   do {
     digitos[--inicio] = static_cast<char16_t>(u'0' + resto % 10);
     resto /= 10;
   } while (resto != 0);
-  if (AValor < 0) digitos[--inicio] = u'-';
+  if (ATipo == TTipoCampo::Centavos && 24 - inicio > ATamanho) {
+    throw ECobException(CobErros::kCampoValorNaoCabe.arg(QString::fromUtf8(ANome), ValorMostrado(AValor, ATipo))
+                            .arg(ATamanho));
+  }
   EscreverTexto(ADestino, QStringView(digitos + inicio, 24 - inicio), ATamanho, APreenchimento);
 }
 
@@ -154,7 +171,7 @@ void EscreverCampo(QChar* ADestino, const char* ANome, int ATamanho, TPreenchime
       break;
     case TTipoCampo::Numero:
       if (const auto* numero = AValor.Numero())
-        return EscreverNumero(ADestino, *numero, ATamanho, APreenchimento);
+        return EscreverNumero(ADestino, ANome, *numero, ATamanho, APreenchimento, ATipo);
       break;
     case TTipoCampo::Data:
       if (const auto* data = AValor.Data())
@@ -162,11 +179,12 @@ void EscreverCampo(QChar* ADestino, const char* ANome, int ATamanho, TPreenchime
       break;
     case TTipoCampo::Centavos:
       if (const auto* valor = AValor.Dinheiro())
-        return EscreverNumero(ADestino, valor->ToCentavos(), ATamanho, APreenchimento);
+        return EscreverNumero(ADestino, ANome, valor->ToCentavos(), ATamanho, APreenchimento, ATipo);
       // Zero, the usual amount of an optional field, needs no decimal
       // conversion.
       if (const auto* valor = AValor.Real())
-        return EscreverNumero(ADestino, *valor == 0 ? 0 : ToCentavos(*valor), ATamanho, APreenchimento);
+        return EscreverNumero(ADestino, ANome, *valor == 0 ? 0 : ToCentavos(*valor), ATamanho, APreenchimento,
+                              ATipo);
       break;
   }
   FalhaTipo(ANome);

@@ -18,13 +18,17 @@
 #include <string_view>
 #include <variant>
 
+#include "boleto/base/CobErros.h"
 #include "boleto/base/Dates.h"
+#include "boleto/base/Error.h"
 #include "boleto/base/Money.h"
+#include "boleto/cnab/TituloRemessa.h"
 
 namespace cob::cnab {
 
-// How a value shorter than its field is filled; a longer value keeps its
-// leftmost characters in all three.
+// How a value shorter than its field is filled; a longer text or number
+// keeps its leftmost characters in all three (an amount is refused instead,
+// see FormatarCampo).
 enum class TPreenchimento : std::uint8_t {
   BrancosDireita,   // text followed by blanks
   BrancosEsquerda,  // blanks, then the text
@@ -137,7 +141,11 @@ constexpr TFalhaForma ChecarForma(const TCampo<TContexto> (&ACampos)[N], int ALa
 
 // One value made into the text of its field, filled and cut to the width.
 // Raises ECobException naming the field when the value does not suit the
-// row's kind (a fault of the table, never of the data).
+// row's kind (a fault of the table, never of the data); when a number or
+// an amount is negative (kCampoValorNegativo: a numeric field has no room
+// for a sign); and when an amount has more digits than the field
+// (kCampoValorNaoCabe: cut, it would read as another amount). A text keeps
+// its leftmost characters.
 QString FormatarCampo(const char* ANome, int ATamanho, TPreenchimento APreenchimento, TTipoCampo ATipo,
                       const char* AFormato, const TValorCampo& AValor);
 
@@ -164,6 +172,28 @@ QString Recortar(const QString& ALinha, const TCampo<TContexto>& ACampo) {
   return Recortar(ALinha, ACampo.Inicio, ACampo.Fim);
 }
 
+// A record whose context is about a title (a member Titulo pointing to it)
+// is refused before any of it is written when the title is one no record
+// may carry (ChecarTituloParaRemessa).
+template <class TContexto>
+void ChecarTituloDoRegistro(const TContexto& AContexto) {
+  if constexpr (requires { AContexto.Titulo->NumeroDocumento(); }) {
+    if (AContexto.Titulo) ChecarTituloParaRemessa(*AContexto.Titulo);
+  }
+}
+
+// When the record's context is about a title, raises AErro again with the
+// title's document number first (kRegistroDoTitulo), so that a refused
+// field names both; otherwise returns and the caller raises AErro as it
+// was.
+template <class TContexto>
+void NomearTitulo(const TContexto& AContexto, const ECobException& AErro) {
+  if constexpr (requires { AContexto.Titulo->NumeroDocumento(); }) {
+    if (AContexto.Titulo)
+      throw ECobException(CobErros::kRegistroDoTitulo.arg(AContexto.Titulo->NumeroDocumento(), AErro.Mensagem()));
+  }
+}
+
 // The width of a table's line: the widths of its rows summed.
 template <class TContexto>
 int LarguraRegistro(std::span<const TCampo<TContexto>> ACampos) {
@@ -175,17 +205,26 @@ int LarguraRegistro(std::span<const TCampo<TContexto>> ACampos) {
 // Builds the line of a table at ADestino, which has room for
 // LarguraRegistro(ACampos) characters: every row filled and cut to its width
 // and written at its first position. A row that does not start where the
-// rows before it end raises ECobException naming the field.
+// rows before it end raises ECobException naming the field. A context
+// about a title has the title checked first (ChecarTituloDoRegistro), and
+// a field's refusal names the title (NomearTitulo).
 template <class TContexto>
 void MontarRegistro(std::span<const TCampo<TContexto>> ACampos, const TContexto& AContexto, QChar* ADestino) {
-  int posicao = 0;
-  for (const auto& c : ACampos) {
-    if (posicao != c.Inicio - 1) FalhaPosicao(c.Nome, c.Inicio, posicao);
-    if (c.Fonte)
-      EscreverCampo(ADestino + posicao, c.Nome, c.Tamanho(), c.Preenchimento, c.Tipo, c.Formato, c.Fonte(AContexto));
-    else
-      EscreverFixo(ADestino + posicao, c.Nome, c.Tamanho(), c.Preenchimento, c.Tipo, c.Fixo);
-    posicao += std::max(c.Tamanho(), 0);
+  ChecarTituloDoRegistro(AContexto);
+  try {
+    int posicao = 0;
+    for (const auto& c : ACampos) {
+      if (posicao != c.Inicio - 1) FalhaPosicao(c.Nome, c.Inicio, posicao);
+      if (c.Fonte)
+        EscreverCampo(ADestino + posicao, c.Nome, c.Tamanho(), c.Preenchimento, c.Tipo, c.Formato,
+                      c.Fonte(AContexto));
+      else
+        EscreverFixo(ADestino + posicao, c.Nome, c.Tamanho(), c.Preenchimento, c.Tipo, c.Fixo);
+      posicao += std::max(c.Tamanho(), 0);
+    }
+  } catch (const ECobException& e) {
+    NomearTitulo(AContexto, e);
+    throw;
   }
 }
 
@@ -219,11 +258,17 @@ class TModeloRegistro {
 
   // Writes the line at ADestino, which has room for Largura() characters.
   void Montar(const TContexto& AContexto, QChar* ADestino) const {
+    ChecarTituloDoRegistro(AContexto);
     std::copy_n(fFixos.constData(), fFixos.size(), ADestino);
-    for (const auto& c : fCampos) {
-      if (c.Fonte)
-        EscreverCampo(ADestino + (c.Inicio - 1), c.Nome, c.Tamanho(), c.Preenchimento, c.Tipo, c.Formato,
-                      c.Fonte(AContexto));
+    try {
+      for (const auto& c : fCampos) {
+        if (c.Fonte)
+          EscreverCampo(ADestino + (c.Inicio - 1), c.Nome, c.Tamanho(), c.Preenchimento, c.Tipo, c.Formato,
+                        c.Fonte(AContexto));
+      }
+    } catch (const ECobException& e) {
+      NomearTitulo(AContexto, e);
+      throw;
     }
   }
 

@@ -1,6 +1,7 @@
 #include "boleto/cnab/Retorno.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
@@ -38,17 +39,22 @@ int Numero(QStringView ADigitos) {
 
 // Cents of an amount field: digits, blanks before them read as zeros, a
 // field of blanks as zero. Anything else raises, blanks after the digits
-// too (read as zeros they would multiply the amount).
+// too (read as zeros they would multiply the amount), and so does an
+// amount larger than Money holds, checked digit by digit as it is summed
+// (a wide field of digits never overflows the sum).
 std::int64_t Centavos(QStringView ATexto, TOrigem AOrigem) {
+  constexpr std::int64_t kMaiorCentavos = std::numeric_limits<std::int64_t>::max() / Money::kScale * 100;
   const char16_t* c = ATexto.utf16();
   const qsizetype n = ATexto.size();
   qsizetype i = 0;
   while (i < n && c[i] == u' ') ++i;
   std::int64_t centavos = 0;
-  int digitos = 0;
-  for (; i < n && c[i] >= u'0' && c[i] <= u'9'; ++i, ++digitos) centavos = centavos * 10 + (c[i] - u'0');
-  // 18 digits always fit in 64 bits; no amount field is that wide.
-  if (i != n || digitos > 18) Recusar(CobErros::kValorRetornoInvalido, AOrigem, ATexto);
+  for (; i < n && c[i] >= u'0' && c[i] <= u'9'; ++i) {
+    const int digito = c[i] - u'0';
+    if (centavos > (kMaiorCentavos - digito) / 10) Recusar(CobErros::kValorRetornoInvalido, AOrigem, ATexto);
+    centavos = centavos * 10 + digito;
+  }
+  if (i != n) Recusar(CobErros::kValorRetornoInvalido, AOrigem, ATexto);
   return centavos;
 }
 

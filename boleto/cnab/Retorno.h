@@ -69,7 +69,8 @@ struct TOrigem {
 // An amount written in cents: decimal digits only, blanks before them and a
 // field of blanks reading as zeros. "0000000012345" and "        12345"
 // give 123.45. Anything else (a sign, a point, a letter, blanks after the
-// digits) raises kValorRetornoInvalido naming the line and the field.
+// digits) raises kValorRetornoInvalido naming the line and the field, as
+// does an amount larger than Money holds, however many digits it has.
 Money LerValor(QStringView ATexto, TOrigem AOrigem);
 // The same as a double (interest amounts).
 double LerValorDouble(QStringView ATexto, TOrigem AOrigem);

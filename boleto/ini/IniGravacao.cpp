@@ -34,7 +34,14 @@ class SecaoEscritor {
   void Inteiro(const char* AChave, int AValor) { Texto(AChave, QString::number(AValor)); }
   void Booleano(const char* AChave, bool AValor) { Texto(AChave, AValor ? QStringLiteral("1") : QStringLiteral("0")); }
   void Numero(const char* AChave, double AValor) { Texto(AChave, FloatToStr(AValor)); }
-  void Numero(const char* AChave, Money AValor) { Numero(AChave, AValor.ToDouble()); }
+  // Written from its digits, as FloatToStr writes a number ("150,5",
+  // "2"), but never through a double: every cent of a large amount stays.
+  void Numero(const char* AChave, Money AValor) {
+    QString texto = AValor.ToString();
+    while (texto.endsWith(QLatin1Char('0'))) texto.chop(1);
+    if (texto.endsWith(QLatin1Char('.'))) texto.chop(1);
+    Texto(AChave, texto.replace(QLatin1Char('.'), QLatin1Char(',')));
+  }
   void Data(const char* AChave, TDateTime AValor) { Texto(AChave, DateToStr(AValor)); }
   void Linhas(const char* AChave, const QStringList& ALinhas) {
     QString texto;

@@ -262,11 +262,30 @@ std::size_t Fitting(std::size_t count, double width, double& fitWidth, Measure m
   return fit;
 }
 
+// The advance of `text` in font pixels. Qt sums advances in 26.6 fixed
+// point, so one measure beyond 2^25 font pixels wraps round to a negative
+// (or wrong) width: a text long enough to come near is measured in halves,
+// split where no surrogate pair is cut, and the halves summed in double. A
+// single character that still measures negative counts as infinitely wide.
+double Advance(const QFontMetricsF& metrics, QStringView text) {
+  // Well below 2^25 font pixels for any character of a report font.
+  constexpr qsizetype kTrecho = 1024;
+  if (text.size() <= kTrecho) {
+    const double advance = metrics.horizontalAdvance(text.toString());
+    if (advance >= 0) return advance;
+    if (text.size() <= 2 && (text.size() == 1 || text[0].isHighSurrogate()))
+      return std::numeric_limits<double>::infinity();
+  }
+  qsizetype half = text.size() / 2;
+  if (text[half].isLowSurrogate() && text[half - 1].isHighSurrogate()) ++half;
+  return Advance(metrics, text.first(half)) + Advance(metrics, text.sliced(half));
+}
+
 }  // namespace
 
 std::vector<TWrappedLine> WrapText(const QString& text, const QFont& font, double width, bool oneLine) {
   const QFontMetricsF metrics(font);
-  auto measure = [&](const QString& s) { return metrics.horizontalAdvance(s) / kTextScale; };
+  auto measure = [&](const QString& s) { return Advance(metrics, s) / kTextScale; };
   std::vector<TWrappedLine> lines;
   auto push = [&](const QString& s, double w, bool end) { lines.push_back({s, w, end}); };
   const QStringList paragraphs = text.split(QLatin1Char('\n'));

@@ -111,7 +111,14 @@ TEST(PixBRCodeDinamico, MerchantTextsAndPostalCode) {
 TEST(PixBRCodeDinamico, UrlThatCannotBeEncodedIsRefused) {
   const QString longa = QStringLiteral("https://") + QString(78, u'a');
   const QString comEspaco = QStringLiteral("https://pix.exemplo.com/qr/a b");
-  for (const QString& url : {longa, comEspaco}) {
+  // No location: no server, another protocol, a server name that is none.
+  const QStringList semLocal = {"https:///", "https:///qr/1", "?", "/qr/1", "http://x", "ftp://pix.com/a",
+                                "https://http://x", "pix..com/a", ".pix.com/a", "pix.com./a", "pix.com:/a",
+                                "pix.com:123456/a", "pix.com:80x/a", "pix_com/a", "pix.com\\a",
+                                QString::fromUtf8("piх.com/a")};  // a Cyrillic "х"
+  QStringList recusadas = {longa, comEspaco};
+  recusadas += semLocal;
+  for (const QString& url : recusadas) {
     SCOPED_TRACE(url.toStdString());
     TPixCobrancaDinamica cobranca = Cobranca();
     cobranca.URL = url;
@@ -126,6 +133,14 @@ TEST(PixBRCodeDinamico, UrlThatCannotBeEncodedIsRefused) {
   TPixCobrancaDinamica cobranca = Cobranca();
   cobranca.URL = QStringLiteral("https://") + QString(77, u'a');
   EXPECT_EQ(Campos(Campos(PixBRCodeDinamico(cobranca)).value("26")).value("25").size(), 77);
+  // Locations of every form: a bare server, a port, a path, a query.
+  for (const char* url : {"https://x", "pix.exemplo.com.br/qr/1", "HTTPS://qr-pix.sicredi.com.br:8443/v2/cobv/ab?x=1",
+                          "https://pix.com?id=9", "https://pix.com#a"}) {
+    SCOPED_TRACE(url);
+    cobranca.URL = QString::fromLatin1(url);
+    const QString esperada = cobranca.URL.startsWith("HTTPS://", Qt::CaseInsensitive) ? cobranca.URL.mid(8) : cobranca.URL;
+    EXPECT_EQ(Campos(Campos(PixBRCodeDinamico(cobranca)).value("26")).value("25"), esperada);
+  }
 }
 
 // A payer's bank refuses a payload with an empty name or city ("5900",

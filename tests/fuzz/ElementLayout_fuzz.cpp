@@ -4,7 +4,8 @@
 // sanitizers, the lines are checked: one last line per paragraph, every
 // character other than blanks kept in its order, no cut inside a grapheme
 // cluster (a surrogate pair, a letter and its combining marks), and a line
-// wider than the width only when it is one cluster.
+// wider than the width only when it is one cluster, and none of negative
+// width.
 #include <QGuiApplication>
 #include <QString>
 #include <QStringList>
@@ -56,6 +57,7 @@ void ConferirParagrafo(const QString& AParagrafo, const std::vector<cob::report:
     }
     if (i > 0 && primeiro > 0 && AParagrafo[primeiro - 1] != QLatin1Char(' ') && linha[0] != QLatin1Char(' '))
       Exigir(limite[static_cast<std::size_t>(primeiro)], "cut at a cluster boundary");
+    Exigir(ALinhas[i].width >= 0, "no negative width");
     // Wider than the line: one cluster alone (in the paragraph's context).
     if (!AUmaLinha && ALinhas[i].width > ALargura + 1 && primeiro >= 0) {
       qsizetype brancos = 0;

@@ -1,7 +1,8 @@
 // The dynamic PIX payload from any merchant name, city, CEP and URL (the
 // input's lines, in that order): either refused with the engine's exception,
 // or a payload whose fields read back in order, with a name, a city, an
-// 8-digit CEP, a URL with something after its protocol and the right CRC.
+// 8-digit CEP, a location URL (a server first, no protocol) and the right
+// CRC.
 #include <QString>
 #include <QStringList>
 #include <cstddef>
@@ -56,7 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* AData, std::size_t ATa
   Exigir(Campo(conta, posConta, "00") == QLatin1String("br.gov.bcb.pix"), "GUI");
   const QString url = Campo(conta, posConta, "25");
   const qsizetype protocolo = url.indexOf(QLatin1String("://"));
-  Exigir(!url.isEmpty() && (protocolo < 0 || protocolo + 3 < url.size()) && posConta == conta.size(), "URL");
+  // A location: a server name first (a letter, digit or "-"), and no
+  // protocol before its path ("://" may stand only in a path or query).
+  qsizetype caminho = 0;
+  while (caminho < url.size() && url[caminho] != QLatin1Char('/') && url[caminho] != QLatin1Char('?') &&
+         url[caminho] != QLatin1Char('#'))
+    ++caminho;
+  const bool servidor = !url.isEmpty() && (url[0].isLetterOrNumber() || url[0] == QLatin1Char('-'));
+  Exigir(servidor && (protocolo < 0 || protocolo > caminho) && posConta == conta.size(), "URL");
   Campo(payload, pos, "52");
   Campo(payload, pos, "53");
   Campo(payload, pos, "58");

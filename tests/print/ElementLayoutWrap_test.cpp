@@ -47,6 +47,28 @@ TEST(ElementLayoutWrap, VeryLongWordFillsEveryLine) {
   }
 }
 
+// A word wider than 2^25 font pixels (Qt's fixed-point limit, where one
+// measure wraps round to a negative width) is still broken into lines of
+// the width, each with its own positive width, and a paragraph kept on one
+// line reports a width that grows with its text.
+TEST(ElementLayoutWrap, AWordBeyondTheFixedPointLimitIsBroken) {
+  const QFont font = ReportFont(QStringLiteral("Arial"), 12, false, false);
+  const QString word(400000, QLatin1Char('W'));
+  ASSERT_GT(Width(QString(1000, QLatin1Char('W')), font) * 400 * kTextScale, 33554432.0);
+  const double width = 500;
+  const auto lines = WrapText(word, font, width, false);
+  ASSERT_GT(lines.size(), 1000u);
+  EXPECT_EQ(Joined(lines), word);
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_GT(lines[i].width, 0);
+    EXPECT_LE(lines[i].width, width);
+  }
+  const auto uma = WrapText(word + QStringLiteral(" fim"), font, width, true);
+  ASSERT_EQ(uma.size(), 1u);
+  EXPECT_GT(uma[0].width, Width(QString(1000, QLatin1Char('W')), font) * 399);
+}
+
 // Words still fill lines as before: "ab cd" pieces that fit join with one
 // blank, runs of blanks count as one, and a word too long for the line
 // starts a line of its own and goes on with the next word.

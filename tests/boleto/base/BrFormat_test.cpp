@@ -120,12 +120,15 @@ TEST(BrFormat, ReadsBrazilianMoneyExactly) {
   const Case cases[] = {
       {"1.234,56", true, 12345600},
       {"1234,56", true, 12345600},
-      {"1.234", true, 12340000},         // the point groups thousands
+      {"1.234", false, 0},               // points group thousands only before a comma
+      {"0.001", false, 0},
+      {"1.5", false, 0},
       {"1.234.567,8", true, 12345678000},
       {"R$ 1.234,56", true, 12345600},
       {" -0,5 ", true, -5000},
-      {"0,00005", true, 0},              // fifth decimal half, 0 even
-      {"0,00015", true, 2},
+      {"0,00005", false, 0},             // a fifth decimal is refused, never rounded
+      {"0,0001", true, 1},
+      {"123456789012345,67", true, 1234567890123456700},  // exact beyond a double's digits
       {",75", true, 7500},
       {"1234.56", false, 0},             // a group of two after the point
       {"12.34", false, 0},

@@ -23,12 +23,11 @@ const QString kDocumento = QStringLiteral(
     "   ; comentario recuado\r\n"
     "\r\n"
     "linha sem igual\n"
-    "Nome=segunda vez\r"
-    "Igualdade= a=b \n"
+    "linha sem igual\n"
+    "Igualdade= a=b \r"
+    "UF=RS\n"
     "[Banco]\r\n"
-    "Numero=748\r\n"
-    "[CEDENTE]\r\n"
-    "UF=RS\r\n");
+    "Numero=748\r\n");
 
 TEST(IniDocumento, ParsesSectionsKeysAndValues) {
   const IniDocumento d(kDocumento);
@@ -43,7 +42,7 @@ TEST(IniDocumento, ParsesSectionsKeysAndValues) {
       {" CEDENTE ", " nome ", QStringLiteral("Sindicato")},  // names looked up trimmed
       {"Cedente", "Vazia", QString()},                       // present with an empty value
       {"Cedente", "Igualdade", QStringLiteral("a=b")},       // split at the first "="
-      {"Cedente", "UF", QStringLiteral("RS")},               // a section named again is the same
+      {"Cedente", "UF", QStringLiteral("RS")},               // after a line ended by CR alone
       {"Banco", "Numero", QStringLiteral("748")},
       {"Cedente", "linha sem igual", std::nullopt},          // no "=": no key
       {"Cedente", "; comentario recuado", std::nullopt},
@@ -68,13 +67,20 @@ TEST(IniDocumento, TypedReadsTakeTheDefaultOrRefuse) {
       "Data=05/03/2024\nDataCurta= 5/3/2024 \nDataRuim=31/02/2024\nDataIso=2024-03-05\n"));
   const QString sem = QStringLiteral("(recusado)");
   // The value read, or sem when it is refused with the message naming
-  // section, key and value.
+  // section, key and value (numbers and amounts give the reason of their
+  // own refusal, AMotivo is the one of a text that is no number).
   auto lido = [&](const char* AChave, const QString& AMotivo, const std::function<QString()>& ALer) {
     try {
       return ALer();
     } catch (const ECobException& e) {
-      EXPECT_EQ(e.Mensagem(), CobErros::kIniValorRecusado.arg("S", AChave, AMotivo + u'"' +
-                                                              d.Valor("S", AChave).value_or("?") + u'"'));
+      const QString valor = u'"' + d.Valor("S", AChave).value_or("?") + u'"';
+      const QString esperado = CobErros::kIniValorRecusado.arg("S", AChave, AMotivo + valor);
+      if (AMotivo == CobErros::kNumeroInvalido || AMotivo == CobErros::kValorMonetarioInvalido) {
+        const QString inicio = CobErros::kIniValorRecusado.arg("S", AChave, QString());
+        EXPECT_TRUE(e.Mensagem().startsWith(inicio) && e.Mensagem().endsWith(valor)) << e.what();
+      } else {
+        EXPECT_EQ(e.Mensagem(), esperado);
+      }
       return sem;
     }
   };
@@ -86,7 +92,7 @@ TEST(IniDocumento, TypedReadsTakeTheDefaultOrRefuse) {
   const QString padrao = QStringLiteral("padrão");
   const Caso casos[] = {
       {"Int", "42", "42", "42", sem},
-      {"Neg", "-7", "-7", "-7", sem},
+      {"Neg", "-7", sem, sem, sem},  // no negative number or amount
       {"Hex", "31", sem, sem, sem},
       {"Dolar", "16", sem, sem, sem},
       {"Texto", sem, sem, sem, sem},
@@ -96,9 +102,9 @@ TEST(IniDocumento, TypedReadsTakeTheDefaultOrRefuse) {
       {"Num", sem, "1234.5", "1234.5", sem},
       {"Ponto", sem, sem, sem, sem},  // a decimal point is no Brazilian number
       {"Grupo", sem, "1234.5", "1234.5", sem},
-      {"Exp", sem, "1500", "1500", sem},
-      {"Dinheiro", sem, "1234.56", "1234.56", sem},
-      {"MeioCentavo", sem, "5e-05", "0", sem},  // money keeps four decimals, halves to even
+      {"Exp", sem, sem, sem, sem},  // no exponent
+      {"Dinheiro", sem, sem, "1234.56", sem},  // "R$" only before an amount
+      {"MeioCentavo", sem, "5e-05", sem, sem},  // money holds four decimals: a fifth is refused, not rounded
       {"Data", sem, sem, sem, marco},
       {"DataCurta", sem, sem, sem, marco},
       {"DataRuim", sem, sem, sem, sem},
@@ -149,6 +155,122 @@ TEST(IniDocumento, EmptyDocumentWritesNothing) {
   IniDocumento d;
   d.GravarTexto("Vazia", "Chave", "");
   EXPECT_EQ(d.Texto(), "[Vazia]\r\nChave=\r\n\r\n");
+}
+
+// Amounts and numbers read digit by digit: exactly, or refused with the
+// reason, naming section, key and value.
+TEST(IniDocumento, AmountsAreReadExactlyOrRefusedWithTheReason) {
+  struct Caso {
+    const char* valor;
+    int casas;              // decimals the amount holds
+    const char* lido;       // ten-thousandths as text, or nullptr when refused
+    const QString* motivo;  // the refusal's reason (the value follows quoted)
+    QString casasTexto = QString();
+  };
+  const QString* forma = &CobErros::kValorMonetarioInvalido;
+  const QString* sinal = &CobErros::kValorComSinal;
+  const QString duas = CobErros::kValorComCasasDemais.arg(2);
+  const QString quatro = CobErros::kValorComCasasDemais.arg(4);
+  const QString* intervalo = &CobErros::kValorForaDoIntervalo;
+  const Caso casos[] = {
+      {"123456789012345,67", 2, "1234567890123456700", nullptr},  // beyond a double's 15 digits, still exact
+      {"922337203685477,58", 2, "9223372036854775800", nullptr},  // the last cent Money holds
+      {"922337203685477,59", 2, nullptr, intervalo},              // one cent past it
+      {"9999999999999999999999", 2, nullptr, intervalo},          // the sum itself would overflow
+      {"1.500,50", 2, "15005000", nullptr},                       // thousands grouped before a comma
+      {"1.234.567,89", 2, "12345678900", nullptr},
+      {"1500,5", 2, "15005000", nullptr},
+      {"0,10", 2, "1000", nullptr},
+      {"0,100", 2, "1000", nullptr},  // a trailing zero is no decimal of its own
+      {"1,", 2, "10000", nullptr},
+      {"1.500", 2, nullptr, forma},   // points without a decimal comma group nothing
+      {"0.001", 2, nullptr, forma},
+      {"1.5", 2, nullptr, forma},
+      {"1.5,00", 2, nullptr, forma},  // a group of one after a point
+      {"1234.567,00", 2, nullptr, forma},
+      {".500,00", 2, nullptr, forma},
+      {"1e3", 2, nullptr, forma},     // no exponent
+      {"1,5E2", 2, nullptr, forma},
+      {"1,2,3", 2, nullptr, forma},
+      {"-150,50", 2, nullptr, sinal},  // no sign: a negative amount has no place in a file
+      {"+150,50", 2, nullptr, sinal},
+      {"0,001", 2, nullptr, &duas},    // more decimals than cents
+      {"10,005", 2, nullptr, &duas},
+      {"0,0001", 4, "1", nullptr},
+      {"0,00001", 4, nullptr, &quatro},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.valor);
+    const IniDocumento d(QStringLiteral("[Titulo1]\nValorDocumento=") + QString::fromUtf8(c.valor));
+    try {
+      const cob::Money lido = d.LerDinheiro("Titulo1", "ValorDocumento", cob::Money(), c.casas);
+      ASSERT_NE(c.lido, nullptr) << "accepted as " << lido.ToString().toStdString();
+      EXPECT_EQ(QString::number(lido.TenThousandths()), QString::fromUtf8(c.lido));
+    } catch (const ECobException& e) {
+      ASSERT_NE(c.motivo, nullptr) << e.what();
+      EXPECT_EQ(e.Mensagem(), CobErros::kIniValorRecusado.arg(
+                                  "Titulo1", "ValorDocumento", *c.motivo + u'"' + QString::fromUtf8(c.valor) + u'"'));
+    }
+  }
+}
+
+// Numbers kept in a double (interest, fine percentage): the same form, no
+// sign, no exponent, and no more digits than a double gives back.
+TEST(IniDocumento, NumbersAreReadAsWrittenOrRefused) {
+  struct Caso {
+    const char* valor;
+    double lido;  // -1: refused
+  };
+  const Caso casos[] = {
+      {"0,033", 0.033}, {"2,5", 2.5}, {"1.500,25", 1500.25}, {"123456789012345", 123456789012345.0},
+      {"1234567890123456", -1},  // 16 significant digits
+      {"0,0000000000000001", 1e-16},
+      {"-1", -1}, {"1e3", -1}, {"1.500", -1}, {"abc", -1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.valor);
+    const IniDocumento d(QStringLiteral("[Titulo1]\nPercentualMulta=") + QString::fromUtf8(c.valor));
+    double lido = -1;
+    try {
+      lido = d.LerNumero("Titulo1", "PercentualMulta", 0);
+    } catch (const ECobException& e) {
+      EXPECT_TRUE(e.Mensagem().startsWith(CobErros::kIniValorRecusado.arg("Titulo1", "PercentualMulta", QString())))
+          << e.what();
+      EXPECT_TRUE(e.Mensagem().endsWith(u'"' + QString::fromUtf8(c.valor) + u'"')) << e.what();
+    }
+    EXPECT_EQ(lido, c.lido);
+  }
+}
+
+// Of two values for one key, or two sections of one name, none can be
+// told to be the one meant: the document is refused naming the repetition.
+TEST(IniDocumento, ARepeatedSectionOrKeyIsRefusedNamingIt) {
+  struct Caso {
+    const char* texto;
+    QString mensagem;
+  };
+  const Caso casos[] = {
+      {"[Titulo1]\nValorDocumento=\nValorDocumento=999,99\n",
+       CobErros::kIniChaveRepetida.arg("Titulo1", "ValorDocumento")},
+      {"[Titulo1]\nvalordocumento=1\n; comentario\n  VALORDOCUMENTO = 2\n",
+       CobErros::kIniChaveRepetida.arg("Titulo1", "VALORDOCUMENTO")},
+      {"[Cedente]\nNome=A\n[Titulo1]\nNumeroDocumento=1\n[CEDENTE]\nUF=RS\n",
+       CobErros::kIniSecaoRepetida.arg("CEDENTE")},
+      {"[ Titulo1 ]\n[Titulo1]\n", CobErros::kIniSecaoRepetida.arg("Titulo1")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    try {
+      IniDocumento d(QString::fromUtf8(c.texto));
+      ADD_FAILURE() << "accepted";
+    } catch (const ECobException& e) {
+      EXPECT_EQ(e.Mensagem(), c.mensagem);
+    }
+  }
+  // The same key in two sections, and a line without "=" written twice,
+  // are no repetition.
+  const IniDocumento d(QStringLiteral("[A]\nX=1\nsolta\nsolta\n[B]\nX=2\n"));
+  EXPECT_EQ(d.Valor("B", "X"), QStringLiteral("2"));
 }
 
 }  // namespace

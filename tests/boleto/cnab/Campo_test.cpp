@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <limits>
 
@@ -10,6 +11,8 @@
 #include "boleto/base/Text.h"
 #include "boleto/cnab/Cnab240.h"
 #include "boleto/cnab/Cnab400.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobTitulo.h"
 
 namespace {
 
@@ -40,6 +43,8 @@ TEST(CnabCampo, FormatsEachKindAndFillAndCutsToTheWidth) {
       {"texto zerado longo", 2, TP::ZerosEsquerda, TT::Texto, "", QStringLiteral("123"), "12"},
       {"número", 5, TP::ZerosEsquerda, TT::Numero, "", std::int64_t{42}, "00042"},
       {"número longo keeps the leftmost digits", 3, TP::ZerosEsquerda, TT::Numero, "", std::int64_t{12345}, "123"},
+      {"centavos que enchem o campo", 5, TP::ZerosEsquerda, TT::Centavos, "", cob::Money::FromCentavos(99999),
+       "99999"},
       {"número em branco", 4, TP::BrancosEsquerda, TT::Numero, "", std::int64_t{9}, "   9"},
       {"data", 6, TP::ZerosEsquerda, TT::Data, "ddmmyy", TData{cob::EncodeDate(2024, 7, 5)}, "050724"},
       {"data zero is 30/12/1899", 8, TP::ZerosEsquerda, TT::Data, "ddmmyyyy", TData{0}, "30121899"},
@@ -56,8 +61,11 @@ TEST(CnabCampo, FormatsEachKindAndFillAndCutsToTheWidth) {
   }
 }
 
+const QString kRecusado = QStringLiteral("(recusado)");
+
 // A field as the padding helpers make it from the value's text: the
-// reference for the fields written straight into the line.
+// reference for the fields written straight into the line. A negative
+// number or amount, and an amount wider than the field, are refused.
 QString CampoPelosAuxiliares(int ATamanho, TP APreenchimento, TT ATipo, const char* AFormato, const TValorCampo& AValor) {
   const auto preencher = [&](const QString& ATexto) {
     if (APreenchimento == TP::BrancosDireita) return cob::PadRight(ATexto, ATamanho);
@@ -65,7 +73,11 @@ QString CampoPelosAuxiliares(int ATamanho, TP APreenchimento, TT ATipo, const ch
     return cob::PadLeft(ATexto, ATamanho, QLatin1Char('0'));
   };
   const auto numero = [&](std::int64_t AValor) {
+    if (AValor < 0) return kRecusado;
     return APreenchimento == TP::ZerosEsquerda ? cob::IntToStrZero(AValor, ATamanho) : preencher(QString::number(AValor));
+  };
+  const auto centavos = [&](std::int64_t AValor) {
+    return QString::number(AValor).size() > ATamanho ? kRecusado : numero(AValor);
   };
   switch (ATipo) {
     case TT::Texto:
@@ -75,8 +87,8 @@ QString CampoPelosAuxiliares(int ATamanho, TP APreenchimento, TT ATipo, const ch
     case TT::Data:
       return preencher(cob::FormatDateTime(QString::fromUtf8(AFormato), AValor.Data()->Valor));
     case TT::Centavos:
-      if (const auto* valor = AValor.Dinheiro()) return numero(valor->ToCentavos());
-      return numero(cob::ToCentavos(*AValor.Real()));
+      if (const auto* valor = AValor.Dinheiro()) return centavos(valor->ToCentavos());
+      return centavos(cob::ToCentavos(*AValor.Real()));
   }
   return QString();
 }
@@ -127,7 +139,13 @@ TEST(CnabCampo, EveryFieldIsWhatThePaddingHelpersMakeOfItsValue) {
     for (const TP preenchimento : {TP::BrancosDireita, TP::BrancosEsquerda, TP::ZerosEsquerda}) {
       for (const int tamanho : {-1, 0, 1, 2, 6, 8, 25}) {
         const QString esperado = CampoPelosAuxiliares(tamanho, preenchimento, v.tipo, v.formato, v.valor);
-        const QString obtido = cob::cnab::FormatarCampo("Campo", tamanho, preenchimento, v.tipo, v.formato, v.valor);
+        QString obtido;
+        try {
+          obtido = cob::cnab::FormatarCampo("Campo", tamanho, preenchimento, v.tipo, v.formato, v.valor);
+        } catch (const ECobException& e) {
+          EXPECT_TRUE(e.Mensagem().startsWith(QStringLiteral("Campo Campo: "))) << e.what();
+          obtido = kRecusado;
+        }
         EXPECT_EQ(obtido, esperado) << "tipo " << static_cast<int>(v.tipo) << ", valor " << comparados / 21
                                     << ", preenchimento " << static_cast<int>(preenchimento) << ", tamanho " << tamanho;
         ++comparados;
@@ -156,6 +174,76 @@ TEST(CnabCampo, AValueThatDoesNotSuitTheKindIsRefusedNamingTheField) {
     } catch (const ECobException& e) {
       EXPECT_EQ(e.Mensagem(), CobErros::kCampoTipoIncompativel + QStringLiteral("Valor"));
     }
+  }
+}
+
+// A record about a title: its amount row refuses what a numeric field
+// cannot hold, and the refusal names the title when the context has one.
+struct TContextoTitulo {
+  const TCobTitulo* Titulo = nullptr;
+  cob::Money Valor;
+  std::int64_t Sequencia = 1;
+};
+
+constexpr TCampo<TContextoTitulo> kRegistroTitulo[] = {
+    {"Tipo", 1, 1, TP::BrancosDireita, TT::Texto, nullptr, "1"},
+    {"ValorTitulo", 2, 6, TP::ZerosEsquerda, TT::Centavos,
+     [](const TContextoTitulo& d) -> TValorCampo { return d.Valor; }},
+    {"Sequencia", 7, 9, TP::ZerosEsquerda, TT::Numero,
+     [](const TContextoTitulo& d) -> TValorCampo { return d.Sequencia; }},
+};
+
+TEST(CnabCampo, ANegativeOrTooWideAmountIsRefusedNamingTheFieldAndTheTitle) {
+  TCobBoleto boleto;
+  TCobTitulo* titulo = boleto.CriarTituloNaLista();
+  titulo->SetNumeroDocumento(QStringLiteral("NF-9"));
+  struct Caso {
+    const char* nome;
+    std::int64_t centavos;
+    std::int64_t sequencia;
+    QString motivo;  // empty: written
+  };
+  const Caso casos[] = {
+      {"cabe", 99999, 1, QString()},
+      {"zero", 0, 1, QString()},
+      {"negativo", -1, 1, CobErros::kCampoValorNegativo.arg("ValorTitulo", "-0,01")},
+      {"um dígito a mais", 100000, 1, CobErros::kCampoValorNaoCabe.arg("ValorTitulo", "1.000,00").arg(5)},
+      {"número negativo", 5, -3, CobErros::kCampoValorNegativo.arg("Sequencia", "-3")},
+  };
+  const cob::cnab::TModeloRegistro<TContextoTitulo> modelo{std::span<const TCampo<TContextoTitulo>>(kRegistroTitulo)};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    for (const TCobTitulo* dono : {static_cast<const TCobTitulo*>(titulo), static_cast<const TCobTitulo*>(nullptr)}) {
+      const TContextoTitulo contexto{dono, cob::Money::FromCentavos(c.centavos), c.sequencia};
+      const QString esperado = dono ? CobErros::kRegistroDoTitulo.arg("NF-9", c.motivo) : c.motivo;
+      QString pelaTabela, peloModelo(9, u' ');
+      const auto recusa = [](const std::function<void()>& AChamada) {
+        try {
+          AChamada();
+        } catch (const ECobException& e) {
+          return e.Mensagem();
+        }
+        return QString();
+      };
+      EXPECT_EQ(recusa([&] { pelaTabela = cob::cnab::MontarRegistro(kRegistroTitulo, contexto); }),
+                c.motivo.isEmpty() ? QString() : esperado);
+      EXPECT_EQ(recusa([&] { modelo.Montar(contexto, peloModelo.data()); }), c.motivo.isEmpty() ? QString() : esperado);
+      if (c.motivo.isEmpty()) {
+        EXPECT_EQ(pelaTabela, QStringLiteral("1%1").arg(c.centavos, 5, 10, QLatin1Char('0')) + "001");
+        EXPECT_EQ(peloModelo, pelaTabela);
+      }
+    }
+  }
+}
+
+// An amount beyond what Money holds, as a double gives it, is still named
+// in reais.
+TEST(CnabCampo, AnAmountBeyondMoneyIsNamedInReais) {
+  try {
+    cob::cnab::FormatarCampo("Juros", 13, TP::ZerosEsquerda, TT::Centavos, "", 1e15);
+    ADD_FAILURE() << "not refused";
+  } catch (const ECobException& e) {
+    EXPECT_EQ(e.Mensagem(), CobErros::kCampoValorNaoCabe.arg("Juros", "1000000000000000,00").arg(13));
   }
 }
 

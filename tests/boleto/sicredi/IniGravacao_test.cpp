@@ -325,4 +325,23 @@ TEST_F(IniGravacao, ReturnTitlesReadBackWhatTheReaderTakes) {
   EXPECT_EQ(lido->Sacado()->NomeSacado(), "");  // written as Sacado.Nome, read from Sacado.NomeSacado
 }
 
+// Amounts are written from their digits: a value beyond a double's 15
+// digits comes back to the cent, in the form the reader takes.
+TEST_F(IniGravacao, LargeAmountsAreWrittenToTheCent) {
+  TCobBoleto origem;
+  origem.Banco()->SetTipoCobranca(cobSicred);
+  teste::PreencherCedente(*origem.Cedente());
+  TCobTitulo* t = teste::NovoTitulo(origem);
+  t->setValorDocumento(cob::Money::FromCentavos(12345678901234567));
+  t->SetValorAbatimento(cob::Money::FromCentavos(150));
+  t->SetValorDesconto(cob::Money::FromCentavos(5));
+  const QString texto = origem.GravarArqIni(QString(), QString(), false);
+  EXPECT_TRUE(texto.contains("\r\nValorDocumento=123456789012345,67\r\n")) << texto.toStdString();
+  EXPECT_TRUE(texto.contains("\r\nValorAbatimento=1,5\r\n"));
+  EXPECT_TRUE(texto.contains("\r\nValorDesconto=0,05\r\n"));
+  TCobBoleto destino;
+  destino.LerArqIni(texto);
+  EXPECT_EQ(destino.ListadeBoletos()->Items(0)->ValorDocumento(), cob::Money::FromCentavos(12345678901234567));
+}
+
 }  // namespace

@@ -395,7 +395,22 @@ TEST(IniLeitura, UnreadableValuesAreRefused) {
       {"Banco", "CNAB", "400a", CobErros::kNumeroInteiroInvalido},
       {"BoletoConfig", "Homologacao", "True", CobErros::kNumeroInteiroInvalido},
       {"WEBSERVICE", "Ambiente", "producao", CobErros::kNumeroInteiroInvalido},
+      {"Titulo1", "ValorDocumento", "-150,50", CobErros::kValorComSinal},  // no negative amount
+      {"Titulo1", "ValorDesconto", "+1,00", CobErros::kValorComSinal},
+      {"Titulo1", "ValorMoraJuros", "-0,5", CobErros::kValorComSinal},
+      {"Titulo1", "PercentualMulta", "-2", CobErros::kValorComSinal},
+      {"Titulo1", "ValorDocumento", "0,001", CobErros::kValorComCasasDemais.arg(2)},  // beyond cents
+      {"Titulo1", "ValorIOF", "1,005", CobErros::kValorComCasasDemais.arg(2)},
+      {"Titulo1", "PercentualMinPagamento", "0,00001", CobErros::kValorComCasasDemais.arg(4)},
+      {"Titulo1", "ValorDocumento", "1e3", CobErros::kValorMonetarioInvalido},  // no exponent
+      {"Titulo1", "ValorAbatimento", "1,5E2", CobErros::kValorMonetarioInvalido},
+      {"Titulo1", "ValorMoraJuros", "1E2", CobErros::kNumeroInvalido},
+      {"Titulo1", "ValorDocumento", "1.500", CobErros::kValorMonetarioInvalido},  // a point, no comma
+      {"Titulo1", "ValorDocumento", "0.001", CobErros::kValorMonetarioInvalido},
+      {"Titulo1", "ValorDesconto2", "1.5", CobErros::kValorMonetarioInvalido},
+      {"Titulo1", "ValorDocumento", "99999999999999999999", CobErros::kValorForaDoIntervalo},
       {"NFe1", "ValorNFe", "10.5", CobErros::kValorMonetarioInvalido},
+      {"NFe1", "ValorNFe", "-10,50", CobErros::kValorComSinal},
       {"NFe1", "EmissaoNFe", "32/01/2024", CobErros::kDataInvalida},
       {"ConsultaAPI", "IndicadorSituacaoBoleto", "abc", CobErros::kNumeroInteiroInvalido},
       {"ConsultaAPI", "DataInicioVencimento", "05-03-2024", CobErros::kDataInvalida},
@@ -413,8 +428,12 @@ TEST(IniLeitura, UnreadableValuesAreRefused) {
     } else if (secao == "NFe1") {
       ini += "[Titulo1]\nNumeroDocumento=1\n[NFe1]\nChaveNFe=K1\n" + linha;
     } else if (secao == "ConsultaAPI") {
-      // The first of a key written twice counts.
-      ini += "[ConsultaAPI]\n" + linha + "IndicadorSituacaoBoleto=1\nDataInicioVencimento=05/03/2024\n";
+      ini += "[ConsultaAPI]\n" + linha;
+      for (const char* outra : {"IndicadorSituacaoBoleto=1\n", "DataInicioVencimento=05/03/2024\n"}) {
+        if (!QString::fromUtf8(outra).startsWith(QString::fromUtf8(c.chave) + u'=')) ini += QString::fromUtf8(outra);
+      }
+    } else if (secao == "Banco") {
+      ini += linha;
     } else {
       ini += u'[' + secao + "]\n" + linha;
     }
@@ -436,9 +455,8 @@ TEST(IniLeitura, MoneyInTheBrazilianForm) {
       {"1.500,50", 15005000},  // grouped by thousands
       {"1500,50", 15005000},
       {"1.234.567,8", 12345678000},
-      {"1.500", 15000000},     // a point followed by three digits groups them
       {"150", 1500000},
-      {" 2,5E2 ", 2500000},    // exponent, as the number reader takes it
+      {" 2,50 ", 25000},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.valor);
@@ -451,6 +469,31 @@ TEST(IniLeitura, MoneyInTheBrazilianForm) {
     EXPECT_EQ(t->ValorAbatimento().TenThousandths(), c.dezMilesimos);
     EXPECT_DOUBLE_EQ(t->PercentualMulta(), double(c.dezMilesimos) / 10000);
   }
+}
+
+// An amount beyond a double's 15 digits is read to the cent, on the title
+// and into the barcode's and the file's digits.
+TEST(IniLeitura, ALargeAmountIsReadToTheCent) {
+  TCobBoleto boleto;
+  boleto.LerArqIni(kSicredi + "[Titulo1]\nNumeroDocumento=1\nValorDocumento=123456789012345,67\n"
+                   "ValorAbatimento=9.876.543.210.987,65\n");
+  const TCobTitulo* t = boleto.ListadeBoletos()->Items(0);
+  EXPECT_EQ(t->ValorDocumento().ToString(), "123456789012345.6700");
+  EXPECT_EQ(t->ValorAbatimento().ToString(), "9876543210987.6500");
+}
+
+// Of two values for one key neither is taken: the document is refused
+// before any title is made, naming the key.
+TEST(IniLeitura, AKeyWrittenTwiceRefusesTheDocument) {
+  TCobBoleto boleto;
+  EXPECT_EQ(MensagemDe([&] {
+              boleto.LerArqIni(kSicredi + "[Titulo1]\nNumeroDocumento=1\nValorDocumento=\nValorDocumento=999,99\n");
+            }),
+            CobErros::kIniChaveRepetida.arg("Titulo1", "ValorDocumento"));
+  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
+  EXPECT_EQ(MensagemDe([&] { boleto.LerArqIni(kSicredi + "[Titulo1]\nNumeroDocumento=1\n[titulo1]\nNumeroDocumento=2\n"); }),
+            CobErros::kIniSecaoRepetida.arg("titulo1"));
+  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
 }
 
 TEST(IniLeitura, NoRollBackAfterAFailure) {

@@ -1,0 +1,70 @@
+#include "boleto/cnab/TituloRemessa.h"
+
+#include <cmath>
+
+#include "boleto/barras/CodigoBarras.h"
+#include "boleto/base/BrFormat.h"
+#include "boleto/base/CobErros.h"
+#include "boleto/base/Error.h"
+#include "boleto/modelo/CobTitulo.h"
+
+namespace cob {
+
+namespace {
+
+// The amounts of a title that a remittance may carry, by property name.
+struct TValorDoTitulo {
+  const char* Nome;
+  Money (TCobTitulo::*Dinheiro)() const;
+  double (TCobTitulo::*Real)() const;
+};
+
+constexpr TValorDoTitulo kValoresDoTitulo[] = {
+    {"ValorDocumento", &TCobTitulo::ValorDocumento, nullptr},
+    {"ValorAbatimento", &TCobTitulo::ValorAbatimento, nullptr},
+    {"ValorDesconto", &TCobTitulo::ValorDesconto, nullptr},
+    {"ValorDesconto2", &TCobTitulo::ValorDesconto2, nullptr},
+    {"ValorDesconto3", &TCobTitulo::ValorDesconto3, nullptr},
+    {"ValorDescontoAntDia", &TCobTitulo::ValorDescontoAntDia, nullptr},
+    {"ValorMoraJuros", nullptr, &TCobTitulo::ValorMoraJuros},
+    {"PercentualMulta", nullptr, &TCobTitulo::PercentualMulta},
+    {"ValorIOF", &TCobTitulo::ValorIOF, nullptr},
+    {"ValorOutrasDespesas", &TCobTitulo::ValorOutrasDespesas, nullptr},
+    {"ValorMinPagamento", &TCobTitulo::ValorMinPagamento, nullptr},
+    {"ValorMaxPagamento", &TCobTitulo::ValorMaxPagamento, nullptr},
+};
+
+[[noreturn]] void RecusarTitulo(const TCobTitulo& ATitulo, const QString& AMotivo) {
+  throw ECobException(CobErros::kRegistroDoTitulo.arg(ATitulo.NumeroDocumento(), AMotivo));
+}
+
+}  // namespace
+
+void ChecarVencimentoDoTitulo(const TCobTitulo& ATitulo) {
+  if (VencimentoNoFator(ATitulo.Vencimento())) return;
+  try {
+    ChecarVencimentoNoFator(ATitulo.Vencimento());
+  } catch (const ECobException& e) {
+    RecusarTitulo(ATitulo, e.Mensagem());
+  }
+}
+
+void ChecarTituloParaRemessa(const TCobTitulo& ATitulo) {
+  ChecarVencimentoDoTitulo(ATitulo);
+  for (const TValorDoTitulo& v : kValoresDoTitulo) {
+    if (v.Dinheiro) {
+      const Money valor = (ATitulo.*v.Dinheiro)();
+      if (valor < Money())
+        RecusarTitulo(ATitulo, CobErros::kCampoValorNegativo.arg(QString::fromUtf8(v.Nome), FormatFloatBr(valor)));
+    } else {
+      const double valor = (ATitulo.*v.Real)();
+      // NaN is no amount either; it and an infinity are shown as they are.
+      if (!(valor >= 0)) {
+        const QString texto = std::isfinite(valor) ? FormatFloatBr(valor) : QString::number(valor);
+        RecusarTitulo(ATitulo, CobErros::kCampoValorNegativo.arg(QString::fromUtf8(v.Nome), texto));
+      }
+    }
+  }
+}
+
+}  // namespace cob

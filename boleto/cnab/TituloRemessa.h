@@ -1,0 +1,23 @@
+#pragma once
+// What no record of a title may carry, checked before any of its records is
+// written, whatever the bank and the layout: the field engine runs it for
+// every record whose context names a title (MontarRegistro), the bank
+// facade before each title's transaction, and the barcodes check the due
+// date the same way.
+class TCobTitulo;
+
+namespace cob {
+
+// Raises kRegistroDoTitulo over kVencimentoForaDoFator, naming the title's
+// document number and its due date, when the due-date factor cannot
+// express the title's Vencimento (VencimentoNoFator).
+void ChecarVencimentoDoTitulo(const TCobTitulo& ATitulo);
+
+// ChecarVencimentoDoTitulo, then a negative amount (document, rebate,
+// discounts, interest, fine, IOF, other expenses, minimum and maximum
+// payment) refused with kRegistroDoTitulo over kCampoValorNegativo naming
+// the title's property. An amount a field cannot hold is refused by the
+// field engine as the field is written.
+void ChecarTituloParaRemessa(const TCobTitulo& ATitulo);
+
+}  // namespace cob

@@ -1,0 +1,224 @@
+// What no Sicredi remittance may carry, in either layout: a negative amount,
+// an amount cut to its field's width, or a due date the barcode's factor
+// cannot say. Each is refused naming the title and the field or the date,
+// by the rules' writers, the facade's and the component's remittance, which
+// then writes nothing.
+#include <QBuffer>
+#include <limits>
+
+#include "SicrediFixture.h"
+#include "boleto/base/BrFormat.h"
+#include "boleto/base/CobErros.h"
+#include "boleto/base/Dates.h"
+
+namespace {
+
+using cob::EncodeDate;
+using cob::Money;
+
+class RemessaRecusas : public Sicredi {
+ protected:
+  void SetUp() override {
+    Sicredi::SetUp();
+    Renovar();
+  }
+
+  // The list holds one valid title, the one each case changes.
+  void Renovar() {
+    boleto.ListadeBoletos()->Clear();
+    titulo = teste::NovoTitulo(boleto);
+    titulo->SetNumeroDocumento(QStringLiteral("DOC-77"));
+    titulo->SetNossoNumero(QStringLiteral("00012"));
+  }
+
+  // The record of the title through the facade, in ALayout.
+  void GerarTitulo(TCobLayoutRemessa ALayout) {
+    boleto.SetLayoutRemessa(ALayout);
+    if (ALayout == c400) {
+      QStringList remessa{QStringLiteral("header")};
+      Banco().GerarRegistroTransacao400(titulo, remessa);
+    } else {
+      Banco().GerarRegistroTransacao240(titulo);
+    }
+  }
+
+  // The same straight from the Sicredi rules: refused the same way, and
+  // nothing appended to the list of a CNAB 400 file.
+  void GerarTituloNasRegras(TCobLayoutRemessa ALayout) {
+    boleto.SetLayoutRemessa(ALayout);
+    if (ALayout == c400) {
+      QStringList remessa{QStringLiteral("header")};
+      try {
+        Regras().GerarRegistroTransacao400(titulo, remessa);
+      } catch (const ECobException&) {
+        EXPECT_EQ(remessa.size(), 1);
+        throw;
+      }
+    } else {
+      Regras().GerarRegistroTransacao240(titulo);
+    }
+  }
+
+  // The whole remittance through the component: refused as the facade's
+  // writer is, with nothing written to the stream.
+  QString RecusaDaRemessa(TCobLayoutRemessa ALayout) {
+    boleto.SetLayoutRemessa(ALayout);
+    QBuffer destino;
+    destino.open(QIODevice::WriteOnly);
+    const QString mensagem = Recusa([&] { boleto.GerarRemessaStream(1, &destino); });
+    EXPECT_TRUE(destino.data().isEmpty());
+    return mensagem;
+  }
+
+  static QString DoTitulo(const QString& AMotivo) { return CobErros::kRegistroDoTitulo.arg("DOC-77", AMotivo); }
+};
+
+struct CasoValor {
+  const char* nome;
+  TCobLayoutRemessa layout;
+  void (*preparar)(TCobTitulo&);
+  const char* campo;  // the field as the layout's table names it
+  const char* valor;  // as the message shows it
+};
+
+// One negative value in each amount the layouts write, or might: the title
+// is refused naming its property before any record is written, whether
+// the layout writes the field or not.
+TEST_F(RemessaRecusas, ValorNegativoNomeiaOTituloEOCampo) {
+  const Money menos = Money::FromCentavos(-15050);
+  static Money sNegativo;
+  sNegativo = menos;
+  const CasoValor casos[] = {
+      {"400 documento", c400, [](TCobTitulo& t) { t.setValorDocumento(sNegativo); }, "ValorDocumento", "-150,50"},
+      {"400 desconto", c400, [](TCobTitulo& t) { t.SetValorDesconto(sNegativo); }, "ValorDesconto", "-150,50"},
+      {"400 abatimento", c400, [](TCobTitulo& t) { t.SetValorAbatimento(sNegativo); }, "ValorAbatimento", "-150,50"},
+      {"400 desconto 2", c400, [](TCobTitulo& t) { t.SetValorDesconto2(sNegativo); }, "ValorDesconto2", "-150,50"},
+      {"400 desconto por antecipação", c400, [](TCobTitulo& t) { t.SetValorDescontoAntDia(sNegativo); },
+       "ValorDescontoAntDia", "-150,50"},
+      {"400 juros", c400,
+       [](TCobTitulo& t) {
+         t.SetCodigoMora(QStringLiteral("A"));
+         t.SetValorMoraJuros(-1.5);
+       },
+       "ValorMoraJuros", "-1,50"},
+      {"400 multa", c400, [](TCobTitulo& t) { t.SetPercentualMulta(-2); }, "PercentualMulta", "-2,00"},
+      {"240 documento", c240, [](TCobTitulo& t) { t.setValorDocumento(sNegativo); }, "ValorDocumento", "-150,50"},
+      {"240 desconto", c240, [](TCobTitulo& t) { t.SetValorDesconto(sNegativo); }, "ValorDesconto", "-150,50"},
+      {"240 abatimento", c240, [](TCobTitulo& t) { t.SetValorAbatimento(sNegativo); }, "ValorAbatimento", "-150,50"},
+      {"240 IOF", c240, [](TCobTitulo& t) { t.SetValorIOF(sNegativo); }, "ValorIOF", "-150,50"},
+      {"240 desconto 3", c240, [](TCobTitulo& t) { t.SetValorDesconto3(sNegativo); }, "ValorDesconto3", "-150,50"},
+      {"240 juros", c240,
+       [](TCobTitulo& t) {
+         t.SetCodigoMora(QStringLiteral("1"));
+         t.SetValorMoraJuros(-1.5);
+       },
+       "ValorMoraJuros", "-1,50"},
+      {"240 multa", c240, [](TCobTitulo& t) { t.SetPercentualMulta(-2); }, "PercentualMulta", "-2,00"},
+      {"240 outras despesas", c240, [](TCobTitulo& t) { t.SetValorOutrasDespesas(sNegativo); },
+       "ValorOutrasDespesas", "-150,50"},
+      {"240 juros que não são número", c240,
+       [](TCobTitulo& t) { t.SetValorMoraJuros(std::numeric_limits<double>::quiet_NaN()); }, "ValorMoraJuros", "nan"},
+      {"400 pagamento mínimo", c400, [](TCobTitulo& t) { t.SetValorMinPagamento(sNegativo); }, "ValorMinPagamento",
+       "-150,50"},
+  };
+  for (const CasoValor& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Renovar();
+    c.preparar(*titulo);
+    const QString esperado = DoTitulo(CobErros::kCampoValorNegativo.arg(c.campo, c.valor));
+    EXPECT_EQ(Recusa([&] { GerarTitulo(c.layout); }), esperado);
+    EXPECT_EQ(Recusa([&] { GerarTituloNasRegras(c.layout); }), esperado);
+    EXPECT_EQ(RecusaDaRemessa(c.layout), esperado);
+  }
+}
+
+// The widest amount of each layout's field is written whole; a cent more
+// does not fit and is refused, never cut to its leftmost digits.
+TEST_F(RemessaRecusas, ValorQueNaoCabeNoCampoERecusado) {
+  struct Caso {
+    TCobLayoutRemessa layout;
+    const char* campo;
+    int digitos;
+    int inicio;  // where the field starts in the title's (first) record
+  };
+  const Caso casos[] = {{c400, "ValorDocumento", 13, 127}, {c240, "ValorDocumento", 15, 86}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.campo + std::to_string(c.digitos));
+    Renovar();
+    std::int64_t maior = 1;
+    for (int k = 0; k < c.digitos; ++k) maior *= 10;
+    titulo->setValorDocumento(Money::FromCentavos(maior - 1));
+    boleto.SetLayoutRemessa(c.layout);
+    QString registro;
+    if (c.layout == c400) {
+      QStringList remessa{QStringLiteral("header")};
+      Banco().GerarRegistroTransacao400(titulo, remessa);
+      registro = remessa.at(1);
+    } else {
+      registro = Banco().GerarRegistroTransacao240(titulo);
+    }
+    EXPECT_EQ(registro.mid(c.inicio - 1, c.digitos), QString(c.digitos, u'9'));
+
+    titulo->setValorDocumento(Money::FromCentavos(maior));
+    const QString esperado = DoTitulo(
+        CobErros::kCampoValorNaoCabe.arg(c.campo, cob::FormatFloatBr(Money::FromCentavos(maior))).arg(c.digitos));
+    EXPECT_EQ(Recusa([&] { GerarTitulo(c.layout); }), esperado);
+    EXPECT_EQ(Recusa([&] { GerarTituloNasRegras(c.layout); }), esperado);
+    EXPECT_EQ(RecusaDaRemessa(c.layout), esperado);
+  }
+}
+
+// The factor says 07/10/1997 (0000) to the last 9999 of the cycle begun on
+// 22/02/2025, 13/10/2049: a date outside has no factor of its own, and the
+// barcode and both writers refuse it naming the title and the date.
+TEST_F(RemessaRecusas, VencimentoQueOFatorNaoDizERecusado) {
+  struct Caso {
+    const char* nome;
+    cob::TDateTime vencimento;
+    bool aceito;
+  };
+  const Caso casos[] = {
+      {"ano 1", EncodeDate(1, 1, 1), false},
+      {"véspera do dia zero do fator", EncodeDate(1997, 10, 6), false},
+      {"dia zero do fator", EncodeDate(1997, 10, 7), true},
+      {"último dia do ciclo em vigor", EncodeDate(2049, 10, 13), true},
+      {"primeiro dia depois do ciclo", EncodeDate(2049, 10, 14), false},
+      {"muito depois", EncodeDate(2100, 1, 1), false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Renovar();
+    titulo->SetVencimento(c.vencimento);
+    titulo->SetDataDocumento(EncodeDate(1997, 1, 1));
+    const QString esperado = DoTitulo(CobErros::kVencimentoForaDoFator.arg(cob::DateToStr(c.vencimento),
+                                                                           "07/10/1997", "13/10/2049"));
+    for (const TCobLayoutRemessa layout : {c400, c240}) {
+      SCOPED_TRACE(layout == c400 ? "400" : "240");
+      if (c.aceito) {
+        EXPECT_NO_THROW(GerarTitulo(layout));
+      } else {
+        EXPECT_EQ(Recusa([&] { GerarTitulo(layout); }), esperado);
+        EXPECT_EQ(Recusa([&] { GerarTituloNasRegras(layout); }), esperado);
+        EXPECT_EQ(RecusaDaRemessa(layout), esperado);
+      }
+    }
+    if (c.aceito) {
+      EXPECT_EQ(Banco().MontarCodigoBarras(titulo).size(), 44);
+    } else {
+      EXPECT_EQ(Recusa([&] { Banco().MontarCodigoBarras(titulo); }), esperado);
+    }
+  }
+}
+
+// Once the clock is past the cycle's end, the cycle in force is the one
+// today falls in.
+TEST_F(RemessaRecusas, OCicloEmVigorSegueORelogio) {
+  cob::FixedClock relogio(EncodeDate(2050, 1, 1));
+  titulo->SetVencimento(EncodeDate(2050, 3, 1));
+  EXPECT_EQ(Banco().MontarCodigoBarras(titulo).mid(5, 4), "1138");
+  titulo->SetVencimento(EncodeDate(2074, 6, 5));  // 9000 days after 2049-10-14, the third rollover
+  EXPECT_EQ(Recusa([&] { Banco().MontarCodigoBarras(titulo); }),
+            DoTitulo(CobErros::kVencimentoForaDoFator.arg("05/06/2074", "07/10/1997", "04/06/2074")));
+}
+
+}  // namespace
