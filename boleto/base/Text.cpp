@@ -131,6 +131,12 @@ QString TiraAcentos(const QString& text) {
   return out;
 }
 
+void TiraAcentos(QChar* text, qsizetype size) {
+  for (qsizetype i = 0; i < size; ++i) {
+    if (text[i].unicode() >= 0x80) text[i] = TiraAcento(text[i]);
+  }
+}
+
 void ToRecordChars(QChar* text, qsizetype size, bool upperCase) {
   char16_t* c = reinterpret_cast<char16_t*>(text);
   qsizetype i = 0;

@@ -28,6 +28,8 @@ void AppendDigits(QString& destination, QStringView text);
 QString TiraAcentos(const QString& text);
 // The same for one character (a surrogate is kept as it is).
 QChar TiraAcento(QChar c);
+// The same over size characters of text, in place.
+void TiraAcentos(QChar* text, qsizetype size);
 
 // Upper-cases 'a'..'z' only; every other character is kept (file records).
 // A text passed as a temporary is changed in place.

@@ -304,8 +304,9 @@ TEST_F(Sicredi240, DescontoSoComDataQuandoAteDataInformada) {
       {"valor fixo ate a data", tdValorFixoAteDataInformada, 250, "110072024000000000000250"},
       {"percentual ate a data", tdPercentualAteDataInformada, 250, "210072024000000000000250"},
       {"antecipacao nao leva data", tdValorAntecipacaoDiaCorrido, 250, "300000000000000000000250"},
+      {"percentual por dia corrido nao leva data", tdPercentualSobreValorNominalDiaCorrido, 250,
+       "700000000000000000000250"},
       {"sem valor nao leva data", tdValorFixoAteDataInformada, 0, "100000000000000000000000"},
-      {"cancelamento", tdCancelamentoDesconto, 250, "700000000000000000000250"},
   };
   titulo->SetDataDesconto(EncodeDate(2024, 7, 10));
   for (const Caso& c : casos) {
@@ -314,6 +315,64 @@ TEST_F(Sicredi240, DescontoSoComDataQuandoAteDataInformada) {
     titulo->SetValorDesconto(Money::FromCentavos(c.centavos));
     EXPECT_EQ(Recortar(Segmento(0), 142, 165).toStdString(), c.campo);
   }
+}
+
+// P 142, R 18 and R 42 carry the bank's discount codes: 0 for none, then 1
+// (fixed amount up to the date), 2 (percentage up to the date), 3 (amount
+// per calendar day of early payment) and 7 (percentage of the nominal value
+// per calendar day). A kind the bank has no code for (working days, the
+// cancelling of a discount) refuses the title, naming the discount, its
+// kind and the title, in whichever of the three it stands.
+TEST_F(Sicredi240, CodigosDeDescontoDoBanco) {
+  struct Caso {
+    TCobTipoDesconto tipo;
+    const char* codigo;  // empty: refused
+    const char* nome;
+  };
+  const Caso casos[] = {
+      {tdNaoConcederDesconto, "0", "sem desconto"},
+      {tdValorFixoAteDataInformada, "1", "valor fixo até a data informada"},
+      {tdPercentualAteDataInformada, "2", "percentual até a data informada"},
+      {tdValorAntecipacaoDiaCorrido, "3", "valor por antecipação dia corrido"},
+      {tdValorAntecipacaoDiaUtil, "", "valor por antecipação dia útil"},
+      {tdPercentualSobreValorNominalDiaCorrido, "7", "percentual sobre o valor nominal dia corrido"},
+      {tdPercentualSobreValorNominalDiaUtil, "", "percentual sobre o valor nominal dia útil"},
+      {tdCancelamentoDesconto, "", "cancelamento de desconto"},
+  };
+  struct Lugar {
+    int desconto;
+    int segmento;
+    int posicao;
+    void (*definir)(TCobTitulo*, TCobTipoDesconto);
+  };
+  const Lugar lugares[] = {
+      {1, 0, 142, [](TCobTitulo* t, TCobTipoDesconto d) { t->SetTipoDesconto(d); }},
+      {2, 2, 18, [](TCobTitulo* t, TCobTipoDesconto d) { t->SetTipoDesconto2(d); }},
+      {3, 2, 42, [](TCobTitulo* t, TCobTipoDesconto d) { t->SetTipoDesconto3(d); }},
+  };
+  titulo->SetValorDesconto(Money::FromCentavos(100));
+  titulo->SetValorDesconto2(Money::FromCentavos(100));
+  titulo->SetValorDesconto3(Money::FromCentavos(100));
+  for (const Lugar& l : lugares) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::to_string(l.desconto) + ": " + c.nome);
+      l.definir(titulo, c.tipo);
+      if (*c.codigo) {
+        EXPECT_EQ(Recortar(Segmento(l.segmento), l.posicao, l.posicao), QString::fromLatin1(c.codigo));
+      } else {
+        EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }),
+                  CobErros::kDescontoSemCodigoRemessa240.arg(l.desconto).arg(QString::fromUtf8(c.nome),
+                                                                             QStringLiteral("1001")));
+      }
+    }
+    l.definir(titulo, tdNaoConcederDesconto);
+  }
+  // The message names the title and the kind in words.
+  titulo->SetTipoDesconto2(tdValorAntecipacaoDiaUtil);
+  EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }),
+            QStringLiteral("Desconto 2 do tipo \"valor por antecipação dia útil\" não é aceito pelo banco na remessa "
+                           "CNAB 240 (aceitos: valor fixo ou percentual até a data informada, valor por antecipação "
+                           "dia corrido, percentual sobre o valor nominal dia corrido). Documento: \"1001\""));
 }
 
 TEST_F(Sicredi240, SegundoDescontoSemDataLevaODiaZero) {
