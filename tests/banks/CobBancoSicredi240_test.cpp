@@ -471,3 +471,51 @@ TEST_F(Sicredi240, TxIdSemPayloadEEscrito) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every text field goes without accents, whatever the component's accent
+// switch: the headers' beneficiary name, the document and seu número of P,
+// the payer's name, address, district and city and the guarantor's name of
+// Q; with a PIX key the case is kept, the key's and the transaction id's
+// too.
+TEST_F(Sicredi240, TextosSemAcentos) {
+  boleto.SetRemoveAcentosArqRemessa(false);
+  Cedente().SetNome(QStringLiteral("Sindicato dos Trabalhadores em Educação"));
+  titulo->SetNumeroDocumento(QStringLiteral("Ação-1"));
+  titulo->SetSeuNumero(QStringLiteral("Contribuição"));
+  TCobSacado* s = titulo->Sacado();
+  s->SetNomeSacado(QStringLiteral("João Brandão"));
+  s->SetLogradouro(QStringLiteral("Praça da Sé"));
+  s->SetNumero(QStringLiteral("10"));
+  s->SetBairro(QStringLiteral("Glória"));
+  s->SetCidade(QStringLiteral("Ijuí"));
+  s->SacadoAvalista()->SetNomeAvalista(QStringLiteral("Açougue Ômega"));
+  for (bool pix : {false, true}) {
+    SCOPED_TRACE(pix);
+    Cedente().PIX()->SetChave(pix ? QStringLiteral("Chave@Sindicato.org") : QString());
+    titulo->QrCode()->SettxId(QStringLiteral("TxId1"));
+    const QStringList cabecalhos = Linhas(Regras().GerarRegistroHeader240(1));
+    EXPECT_EQ(Recortar(cabecalhos[0], 73, 102), QStringLiteral("SINDICATO DOS TRABALHADORES EM"));
+    EXPECT_EQ(Recortar(cabecalhos[1], 74, 103), QStringLiteral("SINDICATO DOS TRABALHADORES EM"));
+    const QString p = Segmento(0), q = Segmento(1);
+    const auto caixa = [&](const char* ATexto) {
+      const QString texto = QString::fromUtf8(ATexto);
+      return pix ? texto : texto.toUpper();
+    };
+    EXPECT_EQ(Recortar(p, 63, 68), caixa("Acao-1"));
+    EXPECT_EQ(Recortar(p, 196, 207), caixa("Contribuicao"));
+    EXPECT_EQ(Recortar(q, 34, 45), caixa("Joao Brandao"));
+    EXPECT_EQ(Recortar(q, 74, 89), caixa("Praca da Se, 10 "));
+    EXPECT_EQ(Recortar(q, 114, 119), caixa("Gloria"));
+    EXPECT_EQ(Recortar(q, 137, 140), caixa("Ijui"));
+    EXPECT_EQ(Recortar(q, 170, 182), caixa("Acougue Omega"));
+    if (pix) {
+      const QString y = Segmento(3);
+      EXPECT_EQ(Recortar(y, 82, 100), QStringLiteral("Chave@Sindicato.org"));
+      EXPECT_EQ(Recortar(y, 159, 163), QStringLiteral("TxId1"));
+    }
+  }
+}
+
+}  // namespace
