@@ -12,6 +12,9 @@ inline const QString kIndiceListaForaDosLimites = QStringLiteral("Índice fora d
 inline const QString kAOwnerCobBoleto = QStringLiteral("Aowner deve ser do tipo TCobBoleto");
 
 inline const QString kTipoCobrancaInvalido = QStringLiteral("Tipo de cobrança inválido: ");
+// %1: the bank's name and number, e.g. Sicredi (748).
+inline const QString kRegrasDoBancoAusentes = QStringLiteral(
+    "As regras de cobrança do banco %1 não estão presentes neste programa: o tipo de cobrança não pode ser usado");
 
 // Printer
 inline const QString kComponenteSemCobBoleto = QStringLiteral("Componente não está associado a CobBoleto");
