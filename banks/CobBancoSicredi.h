@@ -17,6 +17,7 @@
 // and the two-digit year of DataDocumento opens the nosso número.
 #include "boleto/banco/CobBancoClass.h"
 #include "boleto/base/Dates.h"
+#include "boleto/modelo/CobTipos.h"
 
 class TCobBancoSicredi : public TCobBancoClass {
  public:
@@ -59,6 +60,8 @@ class TCobBancoSicredi : public TCobBancoClass {
   // Each looks at the component's LayoutRemessa at the moment of the call;
   // a code or kind that no table names falls to a default, nothing raises.
   TCobTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  // The same in the layout given, whatever the component's.
+  static TCobTipoOcorrencia TipoDoCodigoOcorrencia(TCobLayoutRemessa ALayout, int CodOcorrencia);
   // Two digits; "02" for a kind without a Sicredi code.
   QString TipoOcorrenciaToCod(TCobTipoOcorrencia TipoOcorrencia) override;
   // The text of the kind's code, e.g. "06-Liquidação".

@@ -198,7 +198,7 @@ TValorCampo CNPJCPFAvalista(const D& d) { return cob::OnlyNumber(d.Avalista->CNP
 // none to write.
 TValorCampo DigitosOuBrancos(QString ADigitos, bool AEscrever, int ALargura) {
   if (!AEscrever) return QString(ALargura, QLatin1Char(' '));
-  return std::move(ADigitos);
+  return ADigitos;  // moved: the value owns its text
 }
 TValorCampo Sequencia(const D& d) { return std::int64_t{d.Sequencia}; }
 

@@ -493,7 +493,9 @@ TEST_F(Sicredi400, TituloDoBancoSemNossoNumero) {
     ASSERT_EQ(remessa.size(), 6);
     EXPECT_EQ(Recortar(remessa[0], 48, 56), QString(9, u' '));
     EXPECT_EQ(Recortar(remessa[1], 13, 21), QString(9, u' '));
-    if (modalidade[0] == '3') EXPECT_EQ(Recortar(remessa[2], 8, 16), QString(9, u' '));
+    if (modalidade[0] == '3') {
+      EXPECT_EQ(Recortar(remessa[2], 8, 16), QString(9, u' '));
+    }
     for (int i : {3, 4, 5}) EXPECT_EQ(Recortar(remessa[i], 2, 16), QString(15, u' '));
     for (const QString& linha : remessa) EXPECT_EQ(linha.size(), 400);
   }
