@@ -123,7 +123,7 @@ QString DataOuZeros(cob::TDateTime AData) {
 
 // The date of the second or third discount: zeros for a discount of 0,
 // whatever date the title holds.
-QString DataDoDesconto(const cob::Money& AValor, cob::TDateTime AData) {
+QString DataDeDescontoOuZeros(const cob::Money& AValor, cob::TDateTime AData) {
   return AValor.IsZero() ? QStringLiteral("000000") : DataOuZeros(AData);
 }
 
@@ -391,10 +391,14 @@ constexpr C kDescontos[] = {
     {"CNPJCPFSacado", 27, 40, kZ, TT::Texto, CNPJCPFSacado},
     {"CNPJCPFAvalista", 41, 54, kZ, TT::Texto, CNPJCPFAvalista},
     {"DataDesconto2", 55, 60, kZ, TT::Texto,
-     [](const D& d) -> TValorCampo { return DataDoDesconto(d.Titulo->ValorDesconto2(), d.Titulo->DataDesconto2()); }},
+     [](const D& d) -> TValorCampo {
+       return DataDeDescontoOuZeros(d.Titulo->ValorDesconto2(), d.Titulo->DataDesconto2());
+     }},
     {"ValorDesconto2", 61, 73, kZ, TT::Centavos, [](const D& d) -> TValorCampo { return d.Titulo->ValorDesconto2(); }},
     {"DataDesconto3", 74, 79, kZ, TT::Texto,
-     [](const D& d) -> TValorCampo { return DataDoDesconto(d.Titulo->ValorDesconto3(), d.Titulo->DataDesconto3()); }},
+     [](const D& d) -> TValorCampo {
+       return DataDeDescontoOuZeros(d.Titulo->ValorDesconto3(), d.Titulo->DataDesconto3());
+     }},
     {"ValorDesconto3", 80, 92, kZ, TT::Centavos, [](const D& d) -> TValorCampo { return d.Titulo->ValorDesconto3(); }},
     {"Brancos", 93, 394},
     {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
