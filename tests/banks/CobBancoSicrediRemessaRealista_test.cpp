@@ -277,6 +277,8 @@ TEST(SicrediLayoutManual, RecusaOsValoresQueOBancoNaoLe) {
       {"desconto por dia útil (6)", false, 2, 142, "6", "Código do desconto 1 (142-142)"},
       {"terceiro desconto por dia útil (4)", false, 8, 42, "4", "Código do desconto 3 (42-42)"},
       {"código 0 com valor", false, 6, 142, "0", "código do desconto 142 com data/valor"},
+      {"TXID do 400 à esquerda", true, 3, 41, "SindTx0001aBcD                     ", "TXID (41-75)"},
+      {"TXID do 240 à direita", false, 5, 159, "                     SindTx0001aBcD", "TXID (159-193)"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

@@ -22,6 +22,8 @@ enum class TRegra {
   NumEsquerda,  // digits aligned on the left, blanks after them (or all blanks); at most Valor digits
   Alfa,         // letters, digits, blanks and punctuation; upper-case where the layout asks for it
   Livre,        // any printable character, case kept (PIX key, transaction id)
+  LivreDireita, // the same aligned on the right: blanks only before it
+  LivreEsquerda,// the same aligned on the left: blanks only after it
   Brancos,      // blanks only
   DataDDMMAA,   // a valid date, or zeros
   DataDDMMAAAA, // a valid date, or zeros
@@ -82,6 +84,13 @@ inline QString Conferir(const TCampo& c, const QString& v, bool AMaiusculas) {
       if (SoDigitos(t) && alinhado && cabe) return {};
       return QStringLiteral("até %1 dígitos à %2")
           .arg(valor, direita ? QStringLiteral("direita") : QStringLiteral("esquerda"));
+    }
+    case TRegra::LivreDireita:
+    case TRegra::LivreEsquerda: {
+      const QString t = v.trimmed();
+      const bool alinhado = c.Regra == TRegra::LivreDireita ? v.endsWith(t) : v.startsWith(t);
+      if (!alinhado) return QStringLiteral("alinhado à %1").arg(c.Regra == TRegra::LivreDireita ? "direita" : "esquerda");
+      [[fallthrough]];
     }
     case TRegra::Alfa:
     case TRegra::Livre:
@@ -340,7 +349,7 @@ inline const TLayout kPix400 = {
     {18, 18, "Boleto híbrido", R::Fixo, "H"},
     {19, 30, "Filler", R::Brancos},
     {31, 40, "Seu número", R::Alfa},
-    {41, 75, "TXID", R::Livre},
+    {41, 75, "TXID", R::LivreDireita},
     {76, 394, "Filler", R::Brancos},
     {395, 400, "Sequencial", R::Num},
 };
@@ -578,8 +587,8 @@ inline const TLayout kSegmentoY240 = Junto(Cabecalho240("Y"), {
     {16, 17, "Código de movimento", R::Fixo, "01"},
     {18, 19, "Identificação do registro opcional", R::Fixo, "04"},
     {20, 81, "Filler", R::Brancos},
-    {82, 158, "Chave PIX", R::Livre},
-    {159, 193, "TXID", R::Livre},
+    {82, 158, "Chave PIX", R::LivreEsquerda},
+    {159, 193, "TXID", R::LivreEsquerda},
     {194, 240, "Filler", R::Brancos},
 });
 
