@@ -10,8 +10,8 @@
 // number i x segments per title + k of the batch. Every table ends at 240;
 // the static_asserts prove each table's shape where it is written. A line
 // break inside a field becomes a blank, so that a record always stays one
-// line of the file. Every text field goes without accents (the PIX key and
-// transaction id of segment Y as they are). The writers change neither the
+// line of the file. Every text field goes as plain ASCII, without accents
+// (cob::ParaAscii; the PIX key and transaction id of segment Y as they are). The writers change neither the
 // titles nor the beneficiary, and read no setting of the component's
 // layout; a discount kind the bank has no code for is refused.
 #include "banks/CobBancoSicredi240.h"
@@ -470,13 +470,13 @@ void EscreverCEP(QStringView ACEP, QChar (&ADestino)[8]) {
   }
 }
 
-// A header's line: without accents (the bank reads its text fields
-// without them) and with a blank for a CR or LF inside a field, which would
-// split the record in the file.
+// A header's line: plain ASCII, without accents (the bank reads its text
+// fields without them), and with a blank for a CR or LF inside a field,
+// which would split the record in the file.
 template <class TContexto>
 QString Registro(std::span<const cob::cnab::TCampo<TContexto>> ACampos, const TContexto& ADados) {
   QString linha = cob::cnab::MontarRegistro(ACampos, ADados);
-  cob::TiraAcentos(linha.data(), linha.size());
+  cob::ParaAscii(linha.data(), linha.size());
   cob::ToRecordChars(linha.data(), linha.size(), false);
   return linha;
 }
@@ -604,9 +604,10 @@ QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
     }
     modelos[k].Montar(dados, linha);
     const int largura = modelos[k].Largura();
-    // Every text field of P, Q and R goes without accents; segment Y holds
-    // only the PIX key and its transaction id, which go as they are.
-    if (k != kIndiceSegmentoY) cob::TiraAcentos(linha, largura);
+    // Every text field of P, Q and R goes as plain ASCII, without accents;
+    // segment Y holds only the PIX key and its transaction id, which go as
+    // they are.
+    if (k != kIndiceSegmentoY) cob::ParaAscii(linha, largura);
     // A PIX key and its transaction id keep their case: with them nothing
     // is upper-cased.
     cob::ToRecordChars(linha, largura, chavePix.isEmpty());

@@ -10,10 +10,10 @@
 // bank-issued title without a nosso número leaves every nosso-número field
 // blank.
 //
-// Every line has 400 characters, without accents (the bank reads every text
-// field without them, whatever the component's accent setting) and
-// upper-cased in the letters a to z; the PIX transaction id keeps its case
-// and its characters. A line's sequence (395-400) is the list's count
+// Every line has 400 characters of plain ASCII (the bank reads every text
+// field without accents, whatever the component's accent setting:
+// cob::ParaAscii) upper-cased in the letters a to z; the PIX transaction id
+// keeps its case and its characters. A line's sequence (395-400) is the list's count
 // before it plus 1, the header's always 000001. A line break inside a field
 // becomes a blank, so that a record always stays one line of the file.
 // Nothing is validated: a missing value gives blanks or zeros and a long one
@@ -478,13 +478,13 @@ TMemoria400& Memoria400() {
   return memoria;
 }
 
-// Accents stripped, CR/LF to blanks and 'a'..'z' to capitals.
+// Plain ASCII (accents stripped), CR/LF to blanks and 'a'..'z' to capitals.
 void ParaRegistro(QChar* ATexto, qsizetype ATamanho) {
-  cob::TiraAcentos(ATexto, ATamanho);
+  cob::ParaAscii(ATexto, ATamanho);
   cob::ToRecordChars(ATexto, ATamanho, true);
 }
 
-// Builds the line, strips its accents, upper-cases it and appends it to
+// Builds the line, makes it plain ASCII and upper-case and appends it to
 // the list, its sequence being the list's count plus 1. A field named
 // "TxId" keeps its case and its characters: PIX transaction ids are
 // case-sensitive. ARegistro is the record's place among the title's

@@ -5,7 +5,8 @@
 // kind the layout can send in each of the three discounts, every interest
 // kind, person and company payers, no guarantor or a guarantor complete,
 // named only or known only by its number, protest and negativation, with
-// accented texts throughout. The CNAB 240 refuses the discount kinds the
+// accents and other characters outside ASCII (º, dashes, quotes, Ł, ß) in
+// the texts. The CNAB 240 refuses the discount kinds the
 // bank has no code for; those titles are written in CNAB 400 only.
 #include <gtest/gtest.h>
 
@@ -70,7 +71,7 @@ void Avalista(TCobSacado* ASacado, TAvalista AAvalista, int AIndice) {
   if (AAvalista != TAvalista::SoNome)
     a->SetCNPJCPF(empresa ? QStringLiteral("11.444.777/0001-61") : QStringLiteral("529.982.247-25"));
   if (AAvalista == TAvalista::Completo) {
-    a->SetLogradouro(QStringLiteral("Avenida Ipiranga"));
+    a->SetLogradouro(QStringLiteral("Avenida Łukasz Straße"));
     a->SetNumero(QString::number(AIndice));
     a->SetBairro(QStringLiteral("Praia de Belas"));
     a->SetComplemento(QStringLiteral("Sala 3"));
@@ -91,7 +92,7 @@ void Titulos(TCobBoleto& ABoleto, std::span<const TCobTipoDesconto> ADescontos, 
       for (bool empresa : {false, true}) {
         for (TAvalista avalista : kAvalistas) {
           TCobTitulo* t = teste::NovoTitulo(ABoleto);
-          t->SetNumeroDocumento(QStringLiteral("Título%1").arg(i));
+          t->SetNumeroDocumento(QStringLiteral("Nº%1").arg(i));
           if (i % 2) t->SetSeuNumero(QStringLiteral("Ação-%1").arg(i));
           // Some bank-issued titles have no number yet.
           t->SetNossoNumero(ABancoEmite && i % 3 == 0 ? QString() : QString::number(i + 1));
@@ -118,13 +119,13 @@ void Titulos(TCobBoleto& ABoleto, std::span<const TCobTipoDesconto> ADescontos, 
             t->SetTotalParcelas(12);
           }
           t->QrCode()->SettxId(QStringLiteral("SindTx%1aBcD").arg(i));
-          if (i % 3 == 0) t->Mensagem() << QStringLiteral("Contribuição de julho - não receber após o vencimento");
+          if (i % 3 == 0) t->Mensagem() << QStringLiteral("Contribuição de julho – não receber após o vencimento");
           if (i % 4 == 0) t->Informativo() << QStringLiteral("Atenção: dúvidas na secretaria") << QStringLiteral("Fim");
           TCobSacado* s = t->Sacado();
           s->SetPessoa(empresa ? pJuridica : pFisica);
           s->SetCNPJCPF(empresa ? QStringLiteral("34.567.890/0001-23") : QStringLiteral("123.456.789-09"));
           s->SetNomeSacado(empresa ? QStringLiteral("Comércio de Peças Ltda") : QStringLiteral("José da Conceição"));
-          s->SetLogradouro(QStringLiteral("Rua São João"));
+          s->SetLogradouro(QStringLiteral("Rua 1º de Maio “Fundos”"));
           s->SetBairro(QStringLiteral("Três Figueiras"));
           s->SetCidade(QStringLiteral("Ijuí"));
           Avalista(s, avalista, i);
