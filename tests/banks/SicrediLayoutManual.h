@@ -406,7 +406,8 @@ inline QStringList ConferirArquivo400(const QStringList& ALinhas, bool AMaiuscul
       for (int p : {55, 74}) {
         const bool semData = l.mid(p - 1, 6) == QStringLiteral("000000");
         const bool semValor = l.mid(p + 5, 13) == QString(13, u'0');
-        if (semData != semValor) falhas << nome + QStringLiteral(": desconto com data e valor desencontrados (%1)").arg(p);
+        if (semData != semValor)
+          falhas << nome + QStringLiteral(": desconto com data e valor desencontrados (%1)").arg(p);
       }
     }
     if (l.startsWith(u'1') && l.mid(1, 1) == QLatin1String("A")) {
