@@ -17,6 +17,7 @@
 // and the two-digit year of DataDocumento opens the nosso número.
 #include "boleto/banco/CobBancoClass.h"
 #include "boleto/base/Dates.h"
+#include "boleto/modelo/CobTipos.h"
 
 class TCobBancoSicredi : public TCobBancoClass {
  public:
@@ -59,6 +60,8 @@ class TCobBancoSicredi : public TCobBancoClass {
   // Each looks at the component's LayoutRemessa at the moment of the call;
   // a code or kind that no table names falls to a default, nothing raises.
   TCobTipoOcorrencia CodOcorrenciaToTipo(int CodOcorrencia) override;
+  // The same in the layout given, whatever the component's.
+  static TCobTipoOcorrencia TipoDoCodigoOcorrencia(TCobLayoutRemessa ALayout, int CodOcorrencia);
   // Two digits; "02" for a kind without a Sicredi code.
   QString TipoOcorrenciaToCod(TCobTipoOcorrencia TipoOcorrencia) override;
   // The text of the kind's code, e.g. "06-Liquidação".
@@ -84,8 +87,8 @@ class TCobBancoSicredi : public TCobBancoClass {
   // to the list, numbered from the list's count.
   void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
   // The title record and, when their data is present, its message,
-  // informative, guarantor, second-discount and PIX records. The title is
-  // not changed. Refuses a protest or negativation more than 99 days after
+  // informative, guarantor, discount and PIX records. The title is not
+  // changed. Refuses a protest or negativation more than 99 days after
   // the due date, and a protest 1 or 2 days after it (the bank's minimum is
   // 3), before appending anything.
   void GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringList& aRemessa) override;
@@ -95,9 +98,10 @@ class TCobBancoSicredi : public TCobBancoClass {
   // trailer return two lines joined by CR LF; the transaction returns the
   // title's segments P, Q, R and, when the beneficiary has a PIX key, Y.
   // The transaction refuses a title that is not in the component's list, a
-  // protest or negativation more than 99 days after the due date and a
-  // protest 1 or 2 days after it (the bank's minimum is 3). Neither writer
-  // changes the title.
+  // protest or negativation more than 99 days after the due date, a
+  // protest 1 or 2 days after it (the bank's minimum is 3) and a discount
+  // kind the bank has no code for (kDescontoSemCodigoRemessa240). Neither
+  // writer changes the title.
   QString GerarRegistroHeader240(int NumeroRemessa) override;
   QString GerarRegistroTransacao240(TCobTitulo* CobTitulo) override;
   QString GerarRegistroTrailler240(QStringList& ARemessa) override;

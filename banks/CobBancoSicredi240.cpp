@@ -10,8 +10,10 @@
 // number i x segments per title + k of the batch. Every table ends at 240;
 // the static_asserts prove each table's shape where it is written. A line
 // break inside a field becomes a blank, so that a record always stays one
-// line of the file. The writers change neither the titles nor the
-// beneficiary, and read no setting of the component's layout.
+// line of the file. Every text field goes as plain ASCII, without accents
+// (cob::ParaAscii; the PIX key and transaction id of segment Y as they are). The writers change neither the
+// titles nor the beneficiary, and read no setting of the component's
+// layout; a discount kind the bank has no code for is refused.
 #include "banks/CobBancoSicredi240.h"
 
 #include <algorithm>
@@ -181,15 +183,15 @@ constexpr TCampo<D> kSegmentoQ[] = {
     {"CNPJCPFSacado", 19, 33, TP::ZerosEsquerda, TT::Texto,
      [](const D& d) -> TValorCampo { return d.CNPJCPFSacado; }},
     {"NomeSacado", 34, 73, TP::BrancosDireita, TT::Texto,
-     [](const D& d) -> TValorCampo { return TiraAcentos(d.Titulo->Sacado()->NomeSacado()); }},
+     [](const D& d) -> TValorCampo { return d.Titulo->Sacado()->NomeSacado(); }},
     {"Endereco", 74, 113, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.Endereco; }},
     {"Bairro", 114, 128, TP::BrancosDireita, TT::Texto,
-     [](const D& d) -> TValorCampo { return TiraAcentos(d.Titulo->Sacado()->Bairro()); }},
+     [](const D& d) -> TValorCampo { return d.Titulo->Sacado()->Bairro(); }},
     {"CEP", 129, 133, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return QStringView(d.CEP, 5); }},
     {"SufixoCEP", 134, 136, TP::ZerosEsquerda, TT::Texto,
      [](const D& d) -> TValorCampo { return QStringView(d.CEP + 5, 3); }},
     {"Cidade", 137, 151, TP::BrancosDireita, TT::Texto,
-     [](const D& d) -> TValorCampo { return TiraAcentos(d.Titulo->Sacado()->Cidade()); }},
+     [](const D& d) -> TValorCampo { return d.Titulo->Sacado()->Cidade(); }},
     {"UF", 152, 153, TP::BrancosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return d.Titulo->Sacado()->UF(); }},
     // "0" without a guarantor (no CPF or CNPJ to announce).
     {"TipoAvalista", 154, 154, TP::BrancosDireita, TT::Texto,
@@ -202,7 +204,7 @@ constexpr TCampo<D> kSegmentoQ[] = {
     {"CNPJCPFAvalista", 155, 169, TP::ZerosEsquerda, TT::Texto,
      [](const D& d) -> TValorCampo { return OnlyNumber(d.Titulo->Sacado()->SacadoAvalista()->CNPJCPF()); }},
     {"NomeAvalista", 170, 209, TP::BrancosDireita, TT::Texto,
-     [](const D& d) -> TValorCampo { return TiraAcentos(d.Titulo->Sacado()->SacadoAvalista()->NomeAvalista()); }},
+     [](const D& d) -> TValorCampo { return d.Titulo->Sacado()->SacadoAvalista()->NomeAvalista(); }},
     {"BancoCorrespondente", 210, 212, TP::ZerosEsquerda, TT::Texto, nullptr, "000"},
     {"Brancos2", 213, 240},
 };
@@ -327,10 +329,28 @@ constexpr TCodigoEspecie kEspecies[] = {
 constexpr const char16_t* kEmissaoDistribuicao[] = {u"22", u"11", u"11", u"22", u"12"};
 static_assert(std::size(kEmissaoDistribuicao) == tbBancoPreEmite + 1);
 
-// The discount digits of the base rules (TCobBancoClass::TipoDescontoToString):
-// the kind's ordinal, "0" for a value outside the enumeration.
-constexpr char16_t kDigitosDesconto[] = u"01234567";
-static_assert(std::size(kDigitosDesconto) == kTipoDescontoCount + 1);
+// Sicredi's discount codes (P 142, R 18, R 42), indexed by the title's
+// discount kind: "0" grants none; the bank reads 1 a fixed amount up to
+// the date, 2 a percentage up to the date, 3 an amount per calendar day of
+// early payment and 7 a percentage of the nominal value per calendar day,
+// and refuses any other code. It has none for working days nor for the
+// cancelling of a discount: those kinds have no code and a title that
+// carries one is refused, named by the kind's text.
+struct TDescontoSicredi {
+  const char16_t* Codigo;  // null: the bank cannot express the kind
+  const char* Nome;
+};
+constexpr TDescontoSicredi kDescontos[] = {
+    {u"0", "sem desconto"},
+    {u"1", "valor fixo até a data informada"},
+    {u"2", "percentual até a data informada"},
+    {u"3", "valor por antecipação dia corrido"},
+    {nullptr, "valor por antecipação dia útil"},
+    {u"7", "percentual sobre o valor nominal dia corrido"},
+    {nullptr, "percentual sobre o valor nominal dia útil"},
+    {nullptr, "cancelamento de desconto"},
+};
+static_assert(std::size(kDescontos) == kTipoDescontoCount);
 
 QStringView CodigoOcorrencia(TCobTipoOcorrencia ATipo) {
   const auto* it = std::find_if(std::begin(kOcorrencias), std::end(kOcorrencias),
@@ -344,10 +364,14 @@ QStringView CodigoEspecie(const QString& AEspecieDoc) {
   return it != std::end(kEspecies) ? it->Codigo : u"99";
 }
 
-QStringView CodigoDesconto(TCobTipoDesconto ATipo) {
+// The code of the discount in slot ANumero (1 to 3) of the title; raises
+// kDescontoSemCodigoRemessa240 for a kind the bank has no code for.
+QStringView CodigoDesconto(TCobTipoDesconto ATipo, int ANumero, const TCobTitulo* ATitulo) {
   const int ordinal = static_cast<int>(ATipo);
-  if (ordinal < 0 || ordinal >= kTipoDescontoCount) return u"0";
-  return QStringView(kDigitosDesconto + ordinal, 1);
+  const bool conhecido = ordinal >= 0 && ordinal < kTipoDescontoCount;
+  if (conhecido && kDescontos[ordinal].Codigo) return kDescontos[ordinal].Codigo;
+  const QString nome = conhecido ? QString::fromUtf8(kDescontos[ordinal].Nome) : QString::number(ordinal);
+  throw ECobException(CobErros::kDescontoSemCodigoRemessa240.arg(ANumero).arg(nome, ATitulo->NumeroDocumento()));
 }
 
 QString TipoInscricao(TCobPessoaCedente ATipo) {
@@ -447,15 +471,15 @@ void EscreverCEP(QStringView ACEP, QChar (&ADestino)[8]) {
   }
 }
 
-// A CR or LF inside a field would split the record in the file.
-QString SemQuebras(QString ALinha) {
-  cob::ToRecordChars(ALinha.data(), ALinha.size(), false);
-  return ALinha;
-}
-
+// A header's line: plain ASCII, without accents (the bank reads its text
+// fields without them), and with a blank for a CR or LF inside a field,
+// which would split the record in the file.
 template <class TContexto>
 QString Registro(std::span<const cob::cnab::TCampo<TContexto>> ACampos, const TContexto& ADados) {
-  return SemQuebras(cob::cnab::MontarRegistro(ACampos, ADados));
+  QString linha = cob::cnab::MontarRegistro(ACampos, ADados);
+  cob::ParaAscii(linha.data(), linha.size());
+  cob::ToRecordChars(linha.data(), linha.size(), false);
+  return linha;
 }
 
 int IndiceNaLista(const TListadeBoletos* ALista, const TCobTitulo* ATitulo) {
@@ -529,11 +553,11 @@ QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
   dados.CodigoDistribuicao = emissao.sliced(1, 1);
   dados.EspecieDoc = CodigoEspecie(CobTitulo->EspecieDoc());
   DefinirJuros(CobTitulo, dados);
-  // This layout's discount digits, whatever the component's layout.
-  dados.CodigoDesconto = CodigoDesconto(CobTitulo->TipoDesconto());
+  // This layout's discount codes, whatever the component's layout.
+  dados.CodigoDesconto = CodigoDesconto(CobTitulo->TipoDesconto(), 1, CobTitulo);
   EscreverDataOuZeros(dados.DataDesconto, DataDoDesconto(CobTitulo));
-  dados.CodigoDesconto2 = CodigoDesconto(CobTitulo->TipoDesconto2());
-  dados.CodigoDesconto3 = CodigoDesconto(CobTitulo->TipoDesconto3());
+  dados.CodigoDesconto2 = CodigoDesconto(CobTitulo->TipoDesconto2(), 2, CobTitulo);
+  dados.CodigoDesconto3 = CodigoDesconto(CobTitulo->TipoDesconto3(), 3, CobTitulo);
   // The date of a discount of 0 is never written, whatever the title holds.
   if (CobTitulo->ValorDesconto2().IsZero())
     EscreverZeros(dados.DataDesconto2);
@@ -565,6 +589,7 @@ QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
 
   // The segments' fixed fields, written once.
   using TModelo = cob::cnab::TModeloRegistro<TDadosTitulo>;
+  constexpr int kIndiceSegmentoY = 3;
   static const TModelo modelos[] = {TModelo(cob::sicredi240::TabelaSegmentoP()),
                                     TModelo(cob::sicredi240::TabelaSegmentoQ()),
                                     TModelo(cob::sicredi240::TabelaSegmentoR()),
@@ -581,6 +606,10 @@ QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
     }
     modelos[k].Montar(dados, linha);
     const int largura = modelos[k].Largura();
+    // Every text field of P, Q and R goes as plain ASCII, without accents;
+    // segment Y holds only the PIX key and its transaction id, which go as
+    // they are.
+    if (k != kIndiceSegmentoY) cob::ParaAscii(linha, largura);
     // A PIX key and its transaction id keep their case: with them nothing
     // is upper-cased.
     cob::ToRecordChars(linha, largura, chavePix.isEmpty());

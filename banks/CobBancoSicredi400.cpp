@@ -1,19 +1,25 @@
 // Sicredi's CNAB 400 remittance. Records, in file order: header "0"; per
 // title "1" (the title), then, each only when its data is present, "2" (up
 // to four message lines; never for a write-off order), "5E" (informative
-// lines 1 to 4), a second "5E" (lines 5 to 8), "6" (guarantor), "7" (second
-// discount) and "8" (PIX data); trailer "9". The title record has two forms,
-// by collection type: "A" (registered) and "C".
+// lines 1 to 4), a second "5E" (lines 5 to 8), "6" (guarantor), "7" (the
+// second and third discounts, written when either is given) and "8" (PIX
+// data); trailer "9". The title record has two forms, by collection type:
+// "A" (registered) and "C". A guarantor named by the title (its name or its
+// CNPJ/CPF) always gets its record "6", its missing address blank; without
+// one, the title record's guarantor CNPJ/CPF (340-353) is blank. A
+// bank-issued title without a nosso número leaves every nosso-número field
+// blank.
 //
-// Every line has 400 characters, upper-cased in the letters a to z only
-// (when the component strips accents, they go first, so that the whole line
-// is upper-case); the PIX transaction id keeps its case. A line's sequence
-// (395-400) is the list's count before it plus 1, the header's always
-// 000001. A line break inside a field becomes a blank, so that a record
-// always stays one line of the file. Nothing is validated: a missing value
-// gives blanks or zeros and a long one is cut to its field, except a
-// protest or negativation term beyond the two digits of its field and a
-// protest term under the bank's minimum of 3 days, which are refused.
+// Every line has 400 characters of plain ASCII (the bank reads every text
+// field without accents, whatever the component's accent setting:
+// cob::ParaAscii) upper-cased in the letters a to z; the PIX transaction id
+// keeps its case and its characters. A line's sequence (395-400) is the list's count
+// before it plus 1, the header's always 000001. A line break inside a field
+// becomes a blank, so that a record always stays one line of the file.
+// Nothing is validated: a missing value gives blanks or zeros and a long one
+// is cut to its field, except a protest or negativation term beyond the two
+// digits of its field and a protest term under the bank's minimum of 3
+// days, which are refused.
 //
 // The writers read the titles and change none of them: the species letter,
 // the interest code and the discount letter are worked out for the record
@@ -21,6 +27,7 @@
 // again, in this layout or the other, gives the same lines.
 #include "banks/CobBancoSicredi400.h"
 
+#include <algorithm>
 #include <array>
 
 #include "banks/CobBancoSicredi.h"
@@ -43,12 +50,12 @@ struct TDadosRemessa400 {
   int NumeroRemessa = 0;
   cob::TDateTime Hoje = 0;
   int Sequencia = 0;
-  bool RemoverAcentos = false;  // the component's RemoveAcentosArqRemessa
 
   // Title records, computed once per title.
   const TCobTitulo* Titulo = nullptr;
   const TCobSacado* Sacado = nullptr;
   const TCobSacadoAvalista* Avalista = nullptr;  // never null in a title's records
+  bool ComAvalista = false;  // the title names a guarantor
   // Views of texts the writer keeps per thread or of constants: the struct
   // is neither copied nor kept beyond the call that fills it.
   QStringView NossoNumero;  // digits of the printed nosso número
@@ -115,24 +122,24 @@ QString DataOuZeros(cob::TDateTime AData) {
   return QString(data, 6);
 }
 
-// Accents stripped in place, one character for one (cob::TiraAcentos).
-void TirarAcentos(QChar* ATexto, qsizetype ATamanho) {
-  for (qsizetype i = 0; i < ATamanho; ++i) {
-    if (ATexto[i].unicode() >= 0x80) ATexto[i] = cob::TiraAcento(ATexto[i]);
-  }
+// The date of the second or third discount: zeros for a discount of 0,
+// whatever date the title holds.
+QString DataDeDescontoOuZeros(const cob::Money& AValor, cob::TDateTime AData) {
+  return AValor.IsZero() ? QStringLiteral("000000") : DataOuZeros(AData);
 }
 
 // The parts joined by commas, without accents, written into ADestino, which
-// it replaces.
+// it replaces; empty when every part is blank (no address at all).
 void JuntarEm(QString& ADestino, std::initializer_list<const QString*> APartes) {
   ADestino.resize(0);
+  if (std::all_of(APartes.begin(), APartes.end(), [](const QString* p) { return p->trimmed().isEmpty(); })) return;
   bool primeira = true;
   for (const QString* parte : APartes) {
     if (!primeira) ADestino += QLatin1Char(',');
     ADestino += *parte;
     primeira = false;
   }
-  TirarAcentos(ADestino.data(), ADestino.size());
+  cob::TiraAcentos(ADestino.data(), ADestino.size());
 }
 
 // The same as a text of its own.
@@ -188,6 +195,12 @@ TValorCampo CNPJCPFSacado(const D& d) { return d.CNPJCPFSacado; }
 TValorCampo NomeSacado(const D& d) { return cob::TiraAcentos(d.Sacado->NomeSacado()); }
 TValorCampo CEPSacado(const D& d) { return cob::OnlyNumber(d.Sacado->CEP()); }
 TValorCampo CNPJCPFAvalista(const D& d) { return cob::OnlyNumber(d.Avalista->CNPJCPF()); }
+// Digits to be zero-filled by their row, or ALargura blanks when there are
+// none to write.
+TValorCampo DigitosOuBrancos(QString ADigitos, bool AEscrever, int ALargura) {
+  if (!AEscrever) return QString(ALargura, QLatin1Char(' '));
+  return ADigitos;  // moved: the value owns its text
+}
 TValorCampo Sequencia(const D& d) { return std::int64_t{d.Sequencia}; }
 
 constexpr C kTituloA[] = {
@@ -241,7 +254,11 @@ constexpr C kTituloA[] = {
     {"Brancos9", 326, 326},
     {"CEPSacado", 327, 334, kB, TT::Texto, CEPSacado},
     {"Zeros4", 335, 339, kZ, TT::Texto, nullptr, "00000"},
-    {"CNPJCPFAvalista", 340, 353, kZ, TT::Texto, CNPJCPFAvalista},
+    // Zeros when the guarantor named has no number; blanks with no guarantor.
+    {"CNPJCPFAvalista", 340, 353, kZ, TT::Texto,
+     [](const D& d) -> TValorCampo {
+       return DigitosOuBrancos(cob::OnlyNumber(d.Avalista->CNPJCPF()), d.ComAvalista, 14);
+     }},
     {"NomeAvalista", 354, 394, kB, TT::Texto,
      [](const D& d) -> TValorCampo { return cob::TiraAcentos(d.Sacado->Avalista()); }},
     {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
@@ -305,7 +322,7 @@ constexpr C kTituloC[] = {
 constexpr C kMensagem[] = {
     {"TipoRegistro", 1, 1, kB, TT::Texto, nullptr, "2"},
     {"Brancos1", 2, 12},
-    {"NossoNumero", 13, 21, kZ, TT::Texto, NossoNumero},
+    {"NossoNumero", 13, 21, kB, TT::Texto, NossoNumeroTitulo},
     {"Mensagem1", 22, 101, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(0); }},
     {"Mensagem2", 102, 181, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(1); }},
     {"Mensagem3", 182, 261, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(2); }},
@@ -340,7 +357,8 @@ constexpr std::array<C, 15> Informativo(C AIdentificacao, C ABrancos) {
 }
 
 constexpr auto kInformativoA = Informativo({"SeuNumero", 8, 17, kB, TT::Texto, SeuNumero}, {"Brancos1", 18, 18});
-constexpr auto kInformativoC = Informativo({"NossoNumero", 8, 16, kZ, TT::Texto, NossoNumero}, {"Brancos1", 17, 18});
+constexpr auto kInformativoC =
+    Informativo({"NossoNumero", 8, 16, kB, TT::Texto, NossoNumeroTitulo}, {"Brancos1", 17, 18});
 
 constexpr C kAvalista[] = {
     {"TipoRegistro", 1, 1, kB, TT::Texto, nullptr, "6"},
@@ -358,23 +376,31 @@ constexpr C kAvalista[] = {
     {"CidadeAvalista", 132, 151, kB, TT::Texto,
      [](const D& d) -> TValorCampo { return cob::TiraAcentos(d.Avalista->Cidade()); }},
     {"CEPAvalista", 152, 159, kZ, TT::Texto,
-     [](const D& d) -> TValorCampo { return cob::OnlyNumber(d.Avalista->CEP()); }},
+     [](const D& d) -> TValorCampo {
+       const QString digitos = cob::OnlyNumber(d.Avalista->CEP());
+       return DigitosOuBrancos(digitos, !digitos.isEmpty(), 8);
+     }},
     {"UFAvalista", 160, 161, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Avalista->UF(); }},
     {"Brancos", 162, 394},
     {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
 };
 
-constexpr C kDesconto2[] = {
+constexpr C kDescontos[] = {
     {"TipoRegistro", 1, 1, kB, TT::Texto, nullptr, "7"},
     {"NossoNumero", 2, 16, kBE, TT::Texto, NossoNumero},
     {"SeuNumero", 17, 26, kB, TT::Texto, SeuNumero},
     {"CNPJCPFSacado", 27, 40, kZ, TT::Texto, CNPJCPFSacado},
     {"CNPJCPFAvalista", 41, 54, kZ, TT::Texto, CNPJCPFAvalista},
     {"DataDesconto2", 55, 60, kZ, TT::Texto,
-     [](const D& d) -> TValorCampo { return DataOuZeros(d.Titulo->DataDesconto2()); }},
+     [](const D& d) -> TValorCampo {
+       return DataDeDescontoOuZeros(d.Titulo->ValorDesconto2(), d.Titulo->DataDesconto2());
+     }},
     {"ValorDesconto2", 61, 73, kZ, TT::Centavos, [](const D& d) -> TValorCampo { return d.Titulo->ValorDesconto2(); }},
-    {"Zeros1", 74, 79, kZ, TT::Texto, nullptr, "000000"},
-    {"Zeros2", 80, 92, kZ, TT::Texto, nullptr, "0000000000000"},
+    {"DataDesconto3", 74, 79, kZ, TT::Texto,
+     [](const D& d) -> TValorCampo {
+       return DataDeDescontoOuZeros(d.Titulo->ValorDesconto3(), d.Titulo->DataDesconto3());
+     }},
+    {"ValorDesconto3", 80, 92, kZ, TT::Centavos, [](const D& d) -> TValorCampo { return d.Titulo->ValorDesconto3(); }},
     {"Brancos", 93, 394},
     {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
 };
@@ -407,7 +433,7 @@ static_assert(cob::cnab::ChecarForma(kMensagem, 400).Ok());
 static_assert(cob::cnab::ChecarForma(std::span<const C>(kInformativoA), 400).Ok());
 static_assert(cob::cnab::ChecarForma(std::span<const C>(kInformativoC), 400).Ok());
 static_assert(cob::cnab::ChecarForma(kAvalista, 400).Ok());
-static_assert(cob::cnab::ChecarForma(kDesconto2, 400).Ok());
+static_assert(cob::cnab::ChecarForma(kDescontos, 400).Ok());
 static_assert(cob::cnab::ChecarForma(kPix, 400).Ok());
 static_assert(cob::cnab::ChecarForma(kTrailer, 400).Ok());
 
@@ -415,7 +441,7 @@ const TRegistro400 kRegistros[] = {
     {"header", kHeader},         {"titulo A", kTituloA},   {"titulo C", kTituloC},
     {"mensagem", kMensagem},     {"informativo A", kInformativoA}, {"informativo C", kInformativoC},
     {"avalista", kAvalista},
-    {"desconto 2", kDesconto2},  {"pix", kPix},            {"trailer", kTrailer},
+    {"descontos", kDescontos},  {"pix", kPix},            {"trailer", kTrailer},
 };
 
 // A table's model (its fixed rows written once) and the span of its row
@@ -453,18 +479,16 @@ TMemoria400& Memoria400() {
   return memoria;
 }
 
-// CR/LF to blanks and 'a'..'z' to capitals, accents stripped first when the
-// component strips them.
-void ParaRegistro(QChar* ATexto, qsizetype ATamanho, bool ARemoverAcentos) {
-  if (ARemoverAcentos) TirarAcentos(ATexto, ATamanho);
+// Plain ASCII (accents stripped), CR/LF to blanks and 'a'..'z' to capitals.
+void ParaRegistro(QChar* ATexto, qsizetype ATamanho) {
+  cob::ParaAscii(ATexto, ATamanho);
   cob::ToRecordChars(ATexto, ATamanho, true);
 }
 
-// Builds the line, upper-cases it (its accents stripped first when the
-// component strips them, so that no lower-case letter is left behind) and
-// appends it to the list, its sequence being the list's count plus 1. A
-// field named "TxId" keeps its case and its accents: PIX transaction ids
-// are case-sensitive. ARegistro is the record's place among the title's
+// Builds the line, makes it plain ASCII and upper-case and appends it to
+// the list, its sequence being the list's count plus 1. A field named
+// "TxId" keeps its case and its characters: PIX transaction ids are
+// case-sensitive. ARegistro is the record's place among the title's
 // records (which memory it reuses).
 void Acrescentar(std::span<const C> ACampos, D& ADados, QStringList& ARemessa, std::size_t ARegistro = 0) {
   const TModelo400& modelo = Modelo(ACampos);
@@ -478,11 +502,11 @@ void Acrescentar(std::span<const C> ACampos, D& ADados, QStringList& ARemessa, s
   QChar* c = linha.data();
   modelo.Modelo.Montar(ADados, c);
   if (modelo.FimTxId > modelo.InicioTxId) {
-    ParaRegistro(c, modelo.InicioTxId, ADados.RemoverAcentos);
+    ParaRegistro(c, modelo.InicioTxId);
     cob::ToRecordChars(c + modelo.InicioTxId, modelo.FimTxId - modelo.InicioTxId, false);
-    ParaRegistro(c + modelo.FimTxId, largura - modelo.FimTxId, ADados.RemoverAcentos);
+    ParaRegistro(c + modelo.FimTxId, largura - modelo.FimTxId);
   } else {
-    ParaRegistro(c, largura, ADados.RemoverAcentos);
+    ParaRegistro(c, largura);
   }
   ARemessa.append(linha);
 }
@@ -561,11 +585,13 @@ void DefinirJuros(const TCobTitulo* ATitulo, QStringView& ACodigo, cob::cnab::TV
 
 bool Preenchido(const QString& ATexto) { return !ATexto.trimmed().isEmpty(); }
 
-bool AvalistaCompleto(const TCobSacadoAvalista* AAvalista) {
-  return Preenchido(AAvalista->NomeAvalista()) && Preenchido(AAvalista->CNPJCPF()) &&
-         Preenchido(AAvalista->Logradouro()) && Preenchido(AAvalista->CEP()) && Preenchido(AAvalista->UF()) &&
-         Preenchido(AAvalista->Cidade());
+// A guarantor is named by its name or its CNPJ/CPF.
+bool AvalistaNomeado(const TCobSacadoAvalista* AAvalista) {
+  return Preenchido(AAvalista->NomeAvalista()) || Preenchido(AAvalista->CNPJCPF());
 }
+
+// A discount of the record "7": an amount above 0 with its date.
+bool DescontoDado(const cob::Money& AValor, cob::TDateTime AData) { return AValor > cob::Money() && AData > 0; }
 
 }  // namespace
 
@@ -605,7 +631,6 @@ void TCobBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, QStringList& AR
   dados.CNPJCPFCedente = cob::OnlyNumber(cedente->CNPJCPF());
   dados.NumeroRemessa = NumeroRemessa;
   dados.Hoje = cob::Now();
-  dados.RemoverAcentos = CobBoleto()->RemoveAcentosArqRemessa();
   sicredi::Acrescentar(sicredi::kHeader, dados, ARemessa);
 }
 
@@ -633,7 +658,7 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
   d.Avalista = sacado->SacadoAvalistaSeHouver() ? sacado->SacadoAvalistaSeHouver() : &sicredi::kSemAvalista;
   d.CodigoCedente = cedente->CodigoCedente();
   d.Hoje = cob::Now();
-  d.RemoverAcentos = CobBoleto()->RemoveAcentosArqRemessa();
+  d.ComAvalista = sicredi::AvalistaNomeado(d.Avalista);
 
   // Values of several records.
   memoria.NossoNumero.resize(0);
@@ -713,10 +738,11 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
     sicredi::Acrescentar(informativo, d, aRemessa, registro++);
   }
 
-  if (sicredi::AvalistaCompleto(d.Avalista)) sicredi::Acrescentar(sicredi::kAvalista, d, aRemessa, registro++);
+  if (d.ComAvalista) sicredi::Acrescentar(sicredi::kAvalista, d, aRemessa, registro++);
 
-  if (CobTitulo->ValorDesconto2() > cob::Money() && CobTitulo->DataDesconto2() > 0)
-    sicredi::Acrescentar(sicredi::kDesconto2, d, aRemessa, registro++);
+  if (sicredi::DescontoDado(CobTitulo->ValorDesconto2(), CobTitulo->DataDesconto2()) ||
+      sicredi::DescontoDado(CobTitulo->ValorDesconto3(), CobTitulo->DataDesconto3()))
+    sicredi::Acrescentar(sicredi::kDescontos, d, aRemessa, registro++);
 
   if (!chavePix.isEmpty()) {
     d.TxId = CobTitulo->TxIdPix();
@@ -727,6 +753,5 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
 void TCobBancoSicredi::GerarRegistroTrailler400(QStringList& ARemessa) {
   TDadosRemessa400 dados;
   dados.CodigoCedente = Cedente()->CodigoCedente();
-  dados.RemoverAcentos = CobBoleto()->RemoveAcentosArqRemessa();
   sicredi::Acrescentar(sicredi::kTrailer, dados, ARemessa);
 }

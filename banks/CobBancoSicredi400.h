@@ -18,7 +18,7 @@ struct TRegistro400 {
 
 // Every record kind: "header", "titulo A", "titulo C" (the title record of
 // each collection type), "mensagem", "informativo A", "informativo C" (the
-// informative records of each collection type), "avalista", "desconto 2",
+// informative records of each collection type), "avalista", "descontos",
 // "pix", "trailer".
 std::span<const TRegistro400> Registros400();
 

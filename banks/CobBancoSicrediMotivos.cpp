@@ -1,5 +1,6 @@
-// The lookup of a return line's motive code in Sicredi's tables (the order
-// of the steps is in CobBancoSicrediMotivos.h).
+// The lookup of a return line's motive code in Sicredi's tables and the
+// bank's manual tables (the order of the steps is in
+// CobBancoSicrediMotivos.h).
 #include "banks/CobBancoSicrediMotivos.h"
 
 #include <QHash>
@@ -73,16 +74,20 @@ namespace {
 
 QString Procurar(TCobLayoutRemessa ALayout, TCobTipoOcorrencia ATipo, const QString& ACodigo) {
   const TTabelaMotivos* tabela = TabelaDoTipo(ALayout == c240 ? TabelasMotivos240() : TabelasMotivos400(), ATipo);
-  if (!tabela) return Sobra(ACodigo, SufixoSemTabela(ALayout));
-
-  for (const TMotivoChave& chave : tabela->Chaves) {
-    if (ACodigo == QLatin1String(chave.Chave)) return Texto(chave.Descricao);
+  int numero = 0;
+  if (tabela) {
+    for (const TMotivoChave& chave : tabela->Chaves) {
+      if (ACodigo == QLatin1String(chave.Chave)) return Texto(chave.Descricao);
+    }
+    numero = cob::StrToIntDef(ACodigo, tabela->PadraoInteiro);
+    const char* descricao = ProcurarNumero(tabela->Numeros, numero);
+    if (!descricao) descricao = ProcurarNumero(tabela->MaisNumeros, numero);
+    if (descricao) return Texto(descricao);
   }
-  const int numero = cob::StrToIntDef(ACodigo, tabela->PadraoInteiro);
+  QString doManual = DescricaoDoManual(ALayout, ATipo, ACodigo);
+  if (!doManual.isNull()) return doManual;
+  if (!tabela) return Sobra(ACodigo, SufixoSemTabela(ALayout));
   if (tabela->NaoInteiroSemTexto && numero == tabela->PadraoInteiro) return {};
-  const char* descricao = ProcurarNumero(tabela->Numeros, numero);
-  if (!descricao) descricao = ProcurarNumero(tabela->MaisNumeros, numero);
-  if (descricao) return Texto(descricao);
   return Sobra(ACodigo, tabela->Sufixo);
 }
 

@@ -6,11 +6,14 @@
 // A code is looked up in its kind's table in this order:
 //  1. as exact text (case matters) among the table's keys;
 //  2. as an integer (StrToIntDef with the table's default) among its
-//     numbered rows; with NaoInteiroSemTexto, a code that reads as the
-//     default gives the empty text instead;
-//  3. otherwise the fall-back: the code zero-filled on the left to two
-//     characters (a longer code keeps its first two) and the table's suffix.
-// A kind with no table gets the layout's own fall-back.
+//     numbered rows;
+//  3. in the bank's own tables, as its manuals print them
+//     (DescricaoDoManual), whether the kind has a table here or not;
+//  4. with NaoInteiroSemTexto, a code that reads as the table's default
+//     integer gives the empty text;
+//  5. otherwise the fall-back: the code zero-filled on the left to two
+//     characters (a longer code keeps its first two) and the table's suffix,
+//     or, for a kind with no table, the layout's own suffix.
 #include <QString>
 #include <cstdint>
 #include <span>
@@ -54,6 +57,10 @@ std::span<const TTabelaMotivos> TabelasMotivos400();
 
 // The suffix of a layout's kinds that have no table.
 TSufixoMotivo SufixoSemTabela(TCobLayoutRemessa ALayout);
+
+// The text of a code under a kind in the bank's manual tables
+// (CobBancoSicrediMotivosManual.cpp); a null text when they do not list it.
+QString DescricaoDoManual(TCobLayoutRemessa ALayout, TCobTipoOcorrencia ATipo, const QString& ACodigo);
 
 // The description of a code under a kind and layout, as the rules give it.
 QString DescricaoMotivo(TCobLayoutRemessa ALayout, TCobTipoOcorrencia ATipo, const QString& ACodigo);

@@ -1,13 +1,14 @@
-// Sicredi's motive codes of CNAB 240 return lines. Four tables: refusals
+// Sicredi's motive codes of CNAB 240 return lines. Three tables: refusals
 // and confirmations of entries, instructions and changes (numbered rows from
 // 01 to 99 and alphanumeric keys; a code that is neither a key nor an
-// integer has no text); settlements and write-offs; fees; write-offs of a
-// negativation. Every other kind gives the code with " - Outros motivos".
-// Texts read "code - text".
+// integer, nor in the bank's table A, has no text); settlements and
+// write-offs; fees. The bank's own tables (CobBancoSicrediMotivosManual.cpp)
+// give the codes these leave without a text, and the motives of the
+// occurrences they do not serve (27, 81, 83, 84, 85); any other code gives
+// the code with " - Outros motivos". Texts read "code - text".
 //
 // Each table serves the kinds the layout's occurrence codes give (code 09 is
-// "baixado via arquivo", 27 the confirmation of a change of other data), and
-// the general kinds a caller may name as well.
+// "baixado via arquivo"), and the general kinds a caller may name as well.
 #include "banks/CobBancoSicrediMotivos.h"
 
 namespace sicredi {
@@ -16,7 +17,7 @@ namespace {
 
 constexpr TCobTipoOcorrencia kTiposRegistro[] = {
     toRetornoAlteracaoDadosRejeitados, toRetornoInstrucaoRejeitada, toRetornoRegistroConfirmado,
-    toRetornoRegistroRecusado, toRetornoAlteracaoUsoCedente};
+    toRetornoRegistroRecusado};
 
 constexpr TMotivoNumero kNumerosRegistro[] = {
     {1, "01 - Código do banco inválido"},
@@ -173,16 +174,6 @@ constexpr TMotivoChave kChavesTarifas[] = {
     {"S5", "S5 - Tarifa de Exclusão Negativação"},
 };
 
-constexpr TCobTipoOcorrencia kTiposExclusaoNegativacao[] = {toRetornoExcusaoNegativacaoOutrosMotivos};
-
-constexpr TMotivoChave kChavesExclusaoNegativacao[] = {
-    {"N1", "N1 - Decurso de Prazo"},
-    {"N2", "N2 - Determinação Judicial"},
-    {"N3", "N3 - Solicitação de Empresa Conveniada"},
-    {"N4", "N4 - Devolução de Comunicado pelos Correios"},
-    {"N5", "N5 - Diversos"},
-};
-
 using S = TSufixoMotivo;
 
 constexpr TTabelaMotivos kTabelas240[] = {
@@ -190,8 +181,6 @@ constexpr TTabelaMotivos kTabelas240[] = {
     {"240 liquidação", kTiposLiquidacao, {}, kNumerosLiquidacao, {}, 0, false, S::OutrosMotivos240},
     {"240 baixa", kTiposBaixa, {}, kNumerosLiquidacao, kNumerosBaixa, 0, false, S::OutrosMotivos240},
     {"240 tarifas", kTiposTarifas, kChavesTarifas, kNumerosTarifas, {}, -1, false, S::OutrosMotivos240},
-    {"240 exclusão de negativação", kTiposExclusaoNegativacao, kChavesExclusaoNegativacao, {}, {}, -1, false,
-     S::OutrosMotivos240},
 };
 
 }  // namespace

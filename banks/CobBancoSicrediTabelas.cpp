@@ -146,11 +146,15 @@ constexpr TEspecieSicredi kEspecies400[] = {
 
 }  // namespace
 
-TCobTipoOcorrencia TCobBancoSicredi::CodOcorrenciaToTipo(int CodOcorrencia) {
-  const TOcorrenciaSicredi* linha = Procurar(CobBoleto()->LayoutRemessa(), [&](const TOcorrenciaSicredi& l) {
+TCobTipoOcorrencia TCobBancoSicredi::TipoDoCodigoOcorrencia(TCobLayoutRemessa ALayout, int CodOcorrencia) {
+  const TOcorrenciaSicredi* linha = Procurar(ALayout, [&](const TOcorrenciaSicredi& l) {
     return l.Codigo == CodOcorrencia && l.Sentido != TSentido::SoTipoParaCodigo;
   });
   return linha ? linha->Tipo : toRetornoOutrasOcorrencias;
+}
+
+TCobTipoOcorrencia TCobBancoSicredi::CodOcorrenciaToTipo(int CodOcorrencia) {
+  return TipoDoCodigoOcorrencia(CobBoleto()->LayoutRemessa(), CodOcorrencia);
 }
 
 QString TCobBancoSicredi::TipoOcorrenciaToCod(TCobTipoOcorrencia TipoOcorrencia) {

@@ -12,9 +12,32 @@
 namespace {
 
 // The creators of the bank kinds whose rules a library put here; empty
-// slots get the base rules. Constant-initialised, so it is there before
-// any library's registration runs.
+// slots get the base rules, unless the kind is one of kBancosComRegras.
+// Constant-initialised, so it is there before any library's registration
+// runs.
 constinit std::array<TCriarBancoClass, kTipoCobrancaCount> gFabrica{};
+
+// The banks whose rules this system carries (in banks/). A program that
+// sets one of these kinds without their rules in its creation table would
+// run the base rules under the bank's name (bank "000" in the remittance,
+// no barcode of the bank): it is refused instead, naming the bank. The
+// other kinds name banks whose rules the system does not carry, and get
+// the base rules.
+struct TBancoComRegras {
+  TCobTipoCobranca Tipo;
+  const char* Nome;
+  int Numero;
+};
+constexpr TBancoComRegras kBancosComRegras[] = {
+    {cobSicred, "Sicredi", 748},
+};
+
+const TBancoComRegras* BancoComRegras(TCobTipoCobranca ATipo) {
+  for (const TBancoComRegras& banco : kBancosComRegras) {
+    if (banco.Tipo == ATipo) return &banco;
+  }
+  return nullptr;
+}
 
 void ConferirTipo(TCobTipoCobranca ATipo) {
   if (static_cast<int>(ATipo) >= kTipoCobrancaCount)
@@ -44,8 +67,14 @@ TCobBanco::~TCobBanco() { fBancoClass.reset(); }
 void TCobBanco::SetTipoCobranca(TCobTipoCobranca AValue) {
   if (AValue == fTipoCobranca) return;
   const TCriarBancoClass criar = CriadorBancoClass(AValue);
+  if (!criar) {
+    if (const TBancoComRegras* banco = BancoComRegras(AValue)) {
+      throw ECobException(CobErros::kRegrasDoBancoAusentes.arg(QString::fromUtf8(banco->Nome) + QStringLiteral(" (") +
+                                                              cob::IntToStrZero(banco->Numero, 3) + QLatin1Char(')')));
+    }
+  }
   // The new rules are created before the old ones go, so a failure leaves
-  // the facade with the rules it had.
+  // the facade with the rules and the kind it had.
   std::unique_ptr<TCobBancoClass> novas = criar ? criar(this) : std::make_unique<TCobBancoClass>(this);
   if (fLocalPagamento == fBancoClass->GetLocalPagamento()) fLocalPagamento.clear();
   fBancoClass = std::move(novas);

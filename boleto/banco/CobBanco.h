@@ -23,8 +23,10 @@ class TCobBanco : public TComponent {
   // rules put their kinds into it while the program starts (the banks
   // library carries the Sicredi rules and links itself in whole, so that
   // every program that links it has them). A kind that no library put here
-  // gets the base rules. Raises kTipoCobrancaInvalido for a kind outside the
-  // enumeration; a later entry for a kind replaces the earlier one.
+  // gets the base rules, except a kind whose rules the system carries
+  // (Sicredi): see SetTipoCobranca. Raises kTipoCobrancaInvalido for a kind
+  // outside the enumeration; a later entry for a kind replaces the earlier
+  // one.
   static void RegistrarBancoClass(TCobTipoCobranca ATipo, TCriarBancoClass ACriar);
   // The creator put into the table for a kind; nullptr when none was.
   static TCriarBancoClass CriadorBancoClass(TCobTipoCobranca ATipo);
@@ -71,7 +73,11 @@ class TCobBanco : public TComponent {
   QString CodigosGeracaoAceitos() const { return fBancoClass->CodigosGeracaoAceitos(); }
 
   TCobTipoCobranca TipoCobranca() const { return fTipoCobranca; }
-  // The factory: replaces the rules when the kind changes.
+  // The factory: replaces the rules when the kind changes. Raises
+  // kRegrasDoBancoAusentes, naming the bank, for a kind whose rules the
+  // system carries when the program lacks them (the Sicredi kind without
+  // the banks library); the facade then keeps its kind and rules. cobNenhum
+  // and the kinds of banks the system does not carry get the base rules.
   void SetTipoCobranca(TCobTipoCobranca AValue);
 
   QString LocalPagamento() { return GetLocalPagamento(); }

@@ -12,6 +12,9 @@ inline const QString kIndiceListaForaDosLimites = QStringLiteral("Índice fora d
 inline const QString kAOwnerCobBoleto = QStringLiteral("Aowner deve ser do tipo TCobBoleto");
 
 inline const QString kTipoCobrancaInvalido = QStringLiteral("Tipo de cobrança inválido: ");
+// %1: the bank's name and number, e.g. Sicredi (748).
+inline const QString kRegrasDoBancoAusentes = QStringLiteral(
+    "As regras de cobrança do banco %1 não estão presentes neste programa: o tipo de cobrança não pode ser usado");
 
 // Printer
 inline const QString kComponenteSemCobBoleto = QStringLiteral("Componente não está associado a CobBoleto");
@@ -204,6 +207,11 @@ inline const QString kPrazoInstrucaoRemessa240 =
 // %1: the days (1 or 2), %2: the document number.
 inline const QString kPrazoProtestoCurtoRemessa240 = QStringLiteral(
     "Prazo de protesto de %1 dias não é aceito pelo banco na remessa CNAB 240 (mínimo 3 dias). Documento: \"%2\"");
+// %1: which discount (1 to 3), %2: its kind, %3: the document number.
+inline const QString kDescontoSemCodigoRemessa240 = QStringLiteral(
+    "Desconto %1 do tipo \"%2\" não é aceito pelo banco na remessa CNAB 240 (aceitos: valor fixo ou percentual "
+    "até a data informada, valor por antecipação dia corrido, percentual sobre o valor nominal dia corrido). "
+    "Documento: \"%3\"");
 // %1: the document number.
 inline const QString kTituloForaDaLista =
     QStringLiteral("O título não pertence à lista de boletos do componente. Documento: \"%1\"");

@@ -131,6 +131,46 @@ QString TiraAcentos(const QString& text) {
   return out;
 }
 
+void TiraAcentos(QChar* text, qsizetype size) {
+  for (qsizetype i = 0; i < size; ++i) {
+    if (text[i].unicode() >= 0x80) text[i] = TiraAcento(text[i]);
+  }
+}
+
+QChar ParaAscii(QChar c) {
+  if (c.unicode() < 0x80) return c;
+  const QChar semAcento = TiraAcento(c);
+  if (semAcento.unicode() < 0x80) return semAcento;
+  if (!c.isSurrogate()) {
+    const QString compatibilidade = QString(c).normalized(QString::NormalizationForm_KD);
+    if (!compatibilidade.isEmpty() && compatibilidade[0].unicode() >= 0x20 && compatibilidade[0].unicode() < 0x7F)
+      return compatibilidade[0];
+  }
+  struct TTroca {
+    char16_t De;
+    char Para;
+  };
+  static constexpr TTroca kTrocas[] = {
+      {u'\u2010', '-'}, {u'\u2011', '-'}, {u'\u2012', '-'}, {u'\u2013', '-'}, {u'\u2014', '-'}, {u'\u2015', '-'},
+      {u'\u2212', '-'}, {u'\u2018', '\''}, {u'\u2019', '\''}, {u'\u201A', '\''}, {u'\u201B', '\''}, {u'\u2032', '\''},
+      {u'\u201C', '"'}, {u'\u201D', '"'}, {u'\u201E', '"'}, {u'\u201F', '"'}, {u'\u00AB', '"'}, {u'\u00BB', '"'},
+      {u'\u2033', '"'}, {u'\u00B0', 'o'}, {u'\u2022', '-'}, {u'\u00B7', '.'}, {u'\u0141', 'L'}, {u'\u0142', 'l'},
+      {u'\u00D8', 'O'}, {u'\u00F8', 'o'}, {u'\u0110', 'D'}, {u'\u0111', 'd'}, {u'\u0126', 'H'}, {u'\u0127', 'h'},
+      {u'\u00DF', 's'}, {u'\u00C6', 'A'}, {u'\u00E6', 'a'}, {u'\u0152', 'O'}, {u'\u0153', 'o'}, {u'\u00DE', 'T'},
+      {u'\u00FE', 't'}, {u'\u0131', 'i'},
+  };
+  for (const TTroca& troca : kTrocas) {
+    if (troca.De == c.unicode()) return QLatin1Char(troca.Para);
+  }
+  return QLatin1Char(' ');
+}
+
+void ParaAscii(QChar* text, qsizetype size) {
+  for (qsizetype i = 0; i < size; ++i) {
+    if (text[i].unicode() >= 0x80) text[i] = ParaAscii(text[i]);
+  }
+}
+
 void ToRecordChars(QChar* text, qsizetype size, bool upperCase) {
   char16_t* c = reinterpret_cast<char16_t*>(text);
   qsizetype i = 0;

@@ -28,6 +28,19 @@ void AppendDigits(QString& destination, QStringView text);
 QString TiraAcentos(const QString& text);
 // The same for one character (a surrogate is kept as it is).
 QChar TiraAcento(QChar c);
+// The same over size characters of text, in place.
+void TiraAcentos(QChar* text, qsizetype size);
+
+// A character of a bank file's text field as plain ASCII, one for one:
+// ASCII is kept; accents are stripped (TiraAcento); a character whose
+// compatibility form begins with a printable ASCII one becomes it ("º" ->
+// "o", "ª" -> "a", "²" -> "2", a no-break space -> a blank, "…" -> ".");
+// dashes become "-", quotes "'" or "\"", the degree sign "o", and the
+// letters with a stroke or joined (Ł, Ø, Đ, Ħ, ß, Æ, Œ, Þ) their first
+// letter; anything else (a symbol, each half of an emoji) a blank.
+QChar ParaAscii(QChar c);
+// The same over size characters of text, in place.
+void ParaAscii(QChar* text, qsizetype size);
 
 // Upper-cases 'a'..'z' only; every other character is kept (file records).
 // A text passed as a temporary is changed in place.

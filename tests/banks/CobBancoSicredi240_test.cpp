@@ -304,8 +304,9 @@ TEST_F(Sicredi240, DescontoSoComDataQuandoAteDataInformada) {
       {"valor fixo ate a data", tdValorFixoAteDataInformada, 250, "110072024000000000000250"},
       {"percentual ate a data", tdPercentualAteDataInformada, 250, "210072024000000000000250"},
       {"antecipacao nao leva data", tdValorAntecipacaoDiaCorrido, 250, "300000000000000000000250"},
+      {"percentual por dia corrido nao leva data", tdPercentualSobreValorNominalDiaCorrido, 250,
+       "700000000000000000000250"},
       {"sem valor nao leva data", tdValorFixoAteDataInformada, 0, "100000000000000000000000"},
-      {"cancelamento", tdCancelamentoDesconto, 250, "700000000000000000000250"},
   };
   titulo->SetDataDesconto(EncodeDate(2024, 7, 10));
   for (const Caso& c : casos) {
@@ -314,6 +315,64 @@ TEST_F(Sicredi240, DescontoSoComDataQuandoAteDataInformada) {
     titulo->SetValorDesconto(Money::FromCentavos(c.centavos));
     EXPECT_EQ(Recortar(Segmento(0), 142, 165).toStdString(), c.campo);
   }
+}
+
+// P 142, R 18 and R 42 carry the bank's discount codes: 0 for none, then 1
+// (fixed amount up to the date), 2 (percentage up to the date), 3 (amount
+// per calendar day of early payment) and 7 (percentage of the nominal value
+// per calendar day). A kind the bank has no code for (working days, the
+// cancelling of a discount) refuses the title, naming the discount, its
+// kind and the title, in whichever of the three it stands.
+TEST_F(Sicredi240, CodigosDeDescontoDoBanco) {
+  struct Caso {
+    TCobTipoDesconto tipo;
+    const char* codigo;  // empty: refused
+    const char* nome;
+  };
+  const Caso casos[] = {
+      {tdNaoConcederDesconto, "0", "sem desconto"},
+      {tdValorFixoAteDataInformada, "1", "valor fixo até a data informada"},
+      {tdPercentualAteDataInformada, "2", "percentual até a data informada"},
+      {tdValorAntecipacaoDiaCorrido, "3", "valor por antecipação dia corrido"},
+      {tdValorAntecipacaoDiaUtil, "", "valor por antecipação dia útil"},
+      {tdPercentualSobreValorNominalDiaCorrido, "7", "percentual sobre o valor nominal dia corrido"},
+      {tdPercentualSobreValorNominalDiaUtil, "", "percentual sobre o valor nominal dia útil"},
+      {tdCancelamentoDesconto, "", "cancelamento de desconto"},
+  };
+  struct Lugar {
+    int desconto;
+    int segmento;
+    int posicao;
+    void (*definir)(TCobTitulo*, TCobTipoDesconto);
+  };
+  const Lugar lugares[] = {
+      {1, 0, 142, [](TCobTitulo* t, TCobTipoDesconto d) { t->SetTipoDesconto(d); }},
+      {2, 2, 18, [](TCobTitulo* t, TCobTipoDesconto d) { t->SetTipoDesconto2(d); }},
+      {3, 2, 42, [](TCobTitulo* t, TCobTipoDesconto d) { t->SetTipoDesconto3(d); }},
+  };
+  titulo->SetValorDesconto(Money::FromCentavos(100));
+  titulo->SetValorDesconto2(Money::FromCentavos(100));
+  titulo->SetValorDesconto3(Money::FromCentavos(100));
+  for (const Lugar& l : lugares) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::to_string(l.desconto) + ": " + c.nome);
+      l.definir(titulo, c.tipo);
+      if (*c.codigo) {
+        EXPECT_EQ(Recortar(Segmento(l.segmento), l.posicao, l.posicao), QString::fromLatin1(c.codigo));
+      } else {
+        EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }),
+                  CobErros::kDescontoSemCodigoRemessa240.arg(l.desconto).arg(QString::fromUtf8(c.nome),
+                                                                             QStringLiteral("1001")));
+      }
+    }
+    l.definir(titulo, tdNaoConcederDesconto);
+  }
+  // The message names the title and the kind in words.
+  titulo->SetTipoDesconto2(tdValorAntecipacaoDiaUtil);
+  EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }),
+            QStringLiteral("Desconto 2 do tipo \"valor por antecipação dia útil\" não é aceito pelo banco na remessa "
+                           "CNAB 240 (aceitos: valor fixo ou percentual até a data informada, valor por antecipação "
+                           "dia corrido, percentual sobre o valor nominal dia corrido). Documento: \"1001\""));
 }
 
 TEST_F(Sicredi240, SegundoDescontoSemDataLevaODiaZero) {
@@ -409,6 +468,54 @@ TEST_F(Sicredi240, TxIdSemPayloadEEscrito) {
   titulo->QrCode()->SettxId(QStringLiteral("SoOTxId"));
   EXPECT_EQ(Recortar(Segmento(3), 159, 193), QStringLiteral("SoOTxId").leftJustified(35));
   EXPECT_EQ(titulo->QrCode()->txId(), QStringLiteral("SoOTxId"));
+}
+
+}  // namespace
+
+namespace {
+
+// Every text field goes without accents, whatever the component's accent
+// switch: the headers' beneficiary name, the document and seu número of P,
+// the payer's name, address, district and city and the guarantor's name of
+// Q; with a PIX key the case is kept, the key's and the transaction id's
+// too.
+TEST_F(Sicredi240, TextosSemAcentos) {
+  boleto.SetRemoveAcentosArqRemessa(false);
+  Cedente().SetNome(QStringLiteral("Sindicato dos Trabalhadores em Educação"));
+  titulo->SetNumeroDocumento(QStringLiteral("Ação-1"));
+  titulo->SetSeuNumero(QStringLiteral("Contribuição"));
+  TCobSacado* s = titulo->Sacado();
+  s->SetNomeSacado(QStringLiteral("João Brandão"));
+  s->SetLogradouro(QStringLiteral("Praça da Sé"));
+  s->SetNumero(QStringLiteral("10"));
+  s->SetBairro(QStringLiteral("Glória"));
+  s->SetCidade(QStringLiteral("Ijuí"));
+  s->SacadoAvalista()->SetNomeAvalista(QStringLiteral("Açougue Ômega"));
+  for (bool pix : {false, true}) {
+    SCOPED_TRACE(pix);
+    Cedente().PIX()->SetChave(pix ? QStringLiteral("Chave@Sindicato.org") : QString());
+    titulo->QrCode()->SettxId(QStringLiteral("TxId1"));
+    const QStringList cabecalhos = Linhas(Regras().GerarRegistroHeader240(1));
+    EXPECT_EQ(Recortar(cabecalhos[0], 73, 102), QStringLiteral("SINDICATO DOS TRABALHADORES EM"));
+    EXPECT_EQ(Recortar(cabecalhos[1], 74, 103), QStringLiteral("SINDICATO DOS TRABALHADORES EM"));
+    const QString p = Segmento(0), q = Segmento(1);
+    const auto caixa = [&](const char* ATexto) {
+      const QString texto = QString::fromUtf8(ATexto);
+      return pix ? texto : texto.toUpper();
+    };
+    EXPECT_EQ(Recortar(p, 63, 68), caixa("Acao-1"));
+    EXPECT_EQ(Recortar(p, 196, 207), caixa("Contribuicao"));
+    EXPECT_EQ(Recortar(q, 34, 45), caixa("Joao Brandao"));
+    EXPECT_EQ(Recortar(q, 74, 89), caixa("Praca da Se, 10 "));
+    EXPECT_EQ(Recortar(q, 114, 119), caixa("Gloria"));
+    EXPECT_EQ(Recortar(q, 137, 140), caixa("Ijui"));
+    EXPECT_EQ(Recortar(q, 170, 182), caixa("Acougue Omega"));
+    if (pix) {
+      const QString y = Segmento(3);
+      EXPECT_EQ(Recortar(y, 82, 100), QStringLiteral("Chave@Sindicato.org"));
+      EXPECT_EQ(Recortar(y, 159, 163), QStringLiteral("TxId1"));
+    }
+  }
 }
 
 }  // namespace

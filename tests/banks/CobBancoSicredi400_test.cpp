@@ -23,7 +23,7 @@ class Sicredi400 : public Sicredi {
     if (tipo == u'5')
       return sicredi::Registro400(ALinha.mid(18, 1) == QLatin1String("C") ? "informativo C" : "informativo A");
     if (tipo == u'6') return sicredi::Registro400("avalista");
-    if (tipo == u'7') return sicredi::Registro400("desconto 2");
+    if (tipo == u'7') return sicredi::Registro400("descontos");
     if (tipo == u'8') return sicredi::Registro400("pix");
     return sicredi::Registro400("trailer");
   }
@@ -287,11 +287,20 @@ TEST_F(Sicredi400, RegistrosOpcionaisSoComSeusDados) {
        "1"},
       {"quatro informativos", [](TCobTitulo* t, TCobCedente&) { t->Informativo() << "a" << "b" << "c" << "d"; }, "15"},
       {"avalista completo", [&](TCobTitulo* t, TCobCedente&) { avalistaCompleto(t); }, "16"},
+      // A guarantor named in the title record gets its record, address or not.
       {"avalista sem cidade",
        [&](TCobTitulo* t, TCobCedente&) {
          avalistaCompleto(t);
          t->Sacado()->SacadoAvalista()->SetCidade(QStringLiteral("  "));
        },
+       "16"},
+      {"avalista só com o nome", [](TCobTitulo* t, TCobCedente&) { t->Sacado()->SetAvalista(QStringLiteral("Ana")); },
+       "16"},
+      {"avalista só com o CPF",
+       [](TCobTitulo* t, TCobCedente&) { t->Sacado()->SacadoAvalista()->SetCNPJCPF(QStringLiteral("12345678909")); },
+       "16"},
+      {"avalista só com endereço",
+       [](TCobTitulo* t, TCobCedente&) { t->Sacado()->SacadoAvalista()->SetLogradouro(QStringLiteral("Rua")); },
        "1"},
       {"segundo desconto",
        [](TCobTitulo* t, TCobCedente&) {
@@ -300,6 +309,14 @@ TEST_F(Sicredi400, RegistrosOpcionaisSoComSeusDados) {
        },
        "17"},
       {"segundo desconto sem data", [](TCobTitulo* t, TCobCedente&) { t->SetValorDesconto2(Money::FromCentavos(1)); },
+       "1"},
+      {"só o terceiro desconto",
+       [](TCobTitulo* t, TCobCedente&) {
+         t->SetValorDesconto3(Money::FromCentavos(1));
+         t->SetDataDesconto3(EncodeDate(2024, 7, 2));
+       },
+       "17"},
+      {"terceiro desconto sem data", [](TCobTitulo* t, TCobCedente&) { t->SetValorDesconto3(Money::FromCentavos(1)); },
        "1"},
       {"chave PIX", [](TCobTitulo*, TCobCedente& c) { c.PIX()->SetChave(QStringLiteral("chave")); }, "18"},
   };
@@ -371,21 +388,73 @@ TEST_F(Sicredi400, ProtestoEmUmOuDoisDiasERecusado) {
 }
 
 // 340-353: the guarantor's CPF or CNPJ right-aligned and zero-filled, as in
-// records 6 and 7; zeros without a guarantor.
+// records 6 and 7; zeros for a guarantor named without one; blanks without a
+// guarantor (an address alone names none).
 TEST_F(Sicredi400, DocumentoDoAvalistaNoRegistroDoTitulo) {
   struct Caso {
+    const char* nome;
     const char* documento;
     const char* campo;
   };
   const Caso casos[] = {
-      {"", "00000000000000"},
-      {"123.456.789-09", "00012345678909"},
-      {"11.444.777/0001-61", "11444777000161"},
+      {"", "", "              "},
+      {"  ", " ", "              "},
+      {"Ana Fiadora", "", "00000000000000"},
+      {"", "123.456.789-09", "00012345678909"},
+      {"Ana Fiadora", "11.444.777/0001-61", "11444777000161"},
   };
   for (const Caso& c : casos) {
-    SCOPED_TRACE(c.documento);
-    titulo->Sacado()->SacadoAvalista()->SetCNPJCPF(QString::fromLatin1(c.documento));
+    SCOPED_TRACE(std::string(c.nome) + "/" + c.documento);
+    TCobSacadoAvalista* avalista = titulo->Sacado()->SacadoAvalista();
+    avalista->SetNomeAvalista(QString::fromUtf8(c.nome));
+    avalista->SetCNPJCPF(QString::fromLatin1(c.documento));
+    avalista->SetLogradouro(QStringLiteral("Rua Um"));
     EXPECT_EQ(Recortar(RegistroDoTitulo(), 340, 353), QString::fromLatin1(c.campo));
+  }
+}
+
+// Record 6 of a guarantor named without an address: its name and number,
+// every address field blank (a CEP of no digits too), not the commas that
+// would join empty parts.
+TEST_F(Sicredi400, AvalistaSemEnderecoTemRegistroComEnderecoEmBranco) {
+  TCobSacadoAvalista* a = titulo->Sacado()->SacadoAvalista();
+  a->SetNomeAvalista(QStringLiteral("Ana Fiadora"));
+  a->SetCNPJCPF(QStringLiteral("123.456.789-09"));
+  a->SetCEP(QStringLiteral("-"));
+  QStringList remessa;
+  Regras().GerarRegistroTransacao400(titulo, remessa);
+  ASSERT_EQ(remessa.size(), 2);
+  EXPECT_EQ(Recortar(remessa[1], 1, 1), QStringLiteral("6"));
+  EXPECT_EQ(Recortar(remessa[1], 32, 86), QStringLiteral("00012345678909ANA FIADORA").leftJustified(55));
+  EXPECT_EQ(Recortar(remessa[1], 87, 394), QString(308, u' '));
+  EXPECT_EQ(Recortar(remessa[1], 395, 400), QStringLiteral("000002"));
+}
+
+// Record 7, 074-092: the third discount's date (ddmmyy) and value beside the
+// second's; a discount of 0 has a date of zeros whatever the title holds.
+TEST_F(Sicredi400, TerceiroDescontoNoRegistro7) {
+  struct Caso {
+    const char* nome;
+    std::int64_t centavos2;
+    std::int64_t centavos3;
+    const char* campo;  // 55-92
+  };
+  const Caso casos[] = {
+      {"os dois", 300, 150, "1207240000000000300130724" "0000000000150"},
+      {"só o segundo", 300, 0, "1207240000000000300000000" "0000000000000"},
+      {"só o terceiro", 0, 150, "0000000000000000000130724" "0000000000150"},
+  };
+  titulo->SetDataDesconto2(EncodeDate(2024, 7, 12));
+  titulo->SetDataDesconto3(EncodeDate(2024, 7, 13));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    titulo->SetValorDesconto2(Money::FromCentavos(c.centavos2));
+    titulo->SetValorDesconto3(Money::FromCentavos(c.centavos3));
+    QStringList remessa;
+    Regras().GerarRegistroTransacao400(titulo, remessa);
+    ASSERT_EQ(remessa.size(), 2);
+    EXPECT_EQ(Recortar(remessa[1], 1, 1), QStringLiteral("7"));
+    EXPECT_EQ(Recortar(remessa[1], 55, 92), QString::fromLatin1(c.campo));
   }
 }
 
@@ -404,13 +473,32 @@ TEST_F(Sicredi400, CepDoAvalistaComOitoDigitos) {
   EXPECT_EQ(Recortar(remessa[1], 152, 161), QStringLiteral("99010001RS"));
 }
 
-// A bank-issued title without a number leaves 048-056 blank.
+// A bank-issued title without a number leaves its nosso número blank
+// wherever a record carries it: 1 048-056, 2 013-021, 5E of type "C"
+// 008-016, and 6, 7 and 8.
 TEST_F(Sicredi400, TituloDoBancoSemNossoNumero) {
   Cedente().SetResponEmissao(tbBancoEmite);
+  Cedente().PIX()->SetChave(QStringLiteral("chave"));
   titulo->SetNossoNumero(QString());
-  const QString registro = RegistroDoTitulo();
-  EXPECT_EQ(Recortar(registro, 48, 56), QString(9, u' '));
-  EXPECT_EQ(registro.size(), 400);
+  titulo->Mensagem() << QStringLiteral("m");
+  titulo->Informativo() << QStringLiteral("i");
+  titulo->Sacado()->SetAvalista(QStringLiteral("Ana"));
+  titulo->SetValorDesconto2(Money::FromCentavos(1));
+  titulo->SetDataDesconto2(EncodeDate(2024, 7, 1));
+  for (const char* modalidade : {"1", "3"}) {
+    SCOPED_TRACE(modalidade);
+    Cedente().SetModalidade(QString::fromLatin1(modalidade));
+    QStringList remessa;
+    Regras().GerarRegistroTransacao400(titulo, remessa);
+    ASSERT_EQ(remessa.size(), 6);
+    EXPECT_EQ(Recortar(remessa[0], 48, 56), QString(9, u' '));
+    EXPECT_EQ(Recortar(remessa[1], 13, 21), QString(9, u' '));
+    if (modalidade[0] == '3') {
+      EXPECT_EQ(Recortar(remessa[2], 8, 16), QString(9, u' '));
+    }
+    for (int i : {3, 4, 5}) EXPECT_EQ(Recortar(remessa[i], 2, 16), QString(15, u' '));
+    for (const QString& linha : remessa) EXPECT_EQ(linha.size(), 400);
+  }
 }
 
 // Type "C": 193-196 zeros; the informative records hold the nine-digit
@@ -430,24 +518,37 @@ TEST_F(Sicredi400, TituloSemRegistroNosInformativos) {
   }
 }
 
-// With accents stripped the records are upper-case throughout; the PIX
-// transaction id keeps its case. Without stripping, the accented letters of
-// the messages stay as they are.
+// Every text field goes without accents and upper-case, whatever the
+// component's accent switch says; the PIX transaction id keeps its case.
 TEST_F(Sicredi400, SemAcentosTudoEmMaiusculasMenosOTxId) {
   Cedente().PIX()->SetChave(QStringLiteral("chave@exemplo.com"));
+  Cedente().SetModalidade(QStringLiteral("3"));
   titulo->Mensagem() << QStringLiteral("Não receber após o vencimento");
-  titulo->Sacado()->SetNomeSacado(QStringLiteral("Conceição Ávila"));
+  titulo->Informativo() << QStringLiteral("Atenção: juros à parte");
+  TCobSacado* sacado = titulo->Sacado();
+  sacado->SetNomeSacado(QStringLiteral("Conceição Ávila"));
+  sacado->SetLogradouro(QStringLiteral("Praça da Sé"));
+  sacado->SetCidade(QStringLiteral("São Paulo"));
+  sacado->SacadoAvalista()->SetNomeAvalista(QStringLiteral("Açougue Ômega"));
+  sacado->SacadoAvalista()->SetBairro(QStringLiteral("Jardim Botânico"));
   titulo->QrCode()->SettxId(QStringLiteral("TxId0001aBc"));
   for (bool semAcentos : {true, false}) {
     SCOPED_TRACE(semAcentos);
     boleto.SetRemoveAcentosArqRemessa(semAcentos);
     QStringList remessa;
     Regras().GerarRegistroTransacao400(titulo, remessa);
-    ASSERT_EQ(remessa.size(), 3);
-    EXPECT_EQ(Recortar(remessa[0], 235, 249), QStringLiteral("CONCEICAO AVILA"));  // names lose them anyway
-    EXPECT_EQ(Recortar(remessa[1], 22, 50), semAcentos ? QStringLiteral("NAO RECEBER APOS O VENCIMENTO")
-                                                       : QStringLiteral("NãO RECEBER APóS O VENCIMENTO"));
-    EXPECT_EQ(Recortar(remessa[2], 41, 75), QStringLiteral("TxId0001aBc").rightJustified(35));
+    ASSERT_EQ(remessa.size(), 5);
+    EXPECT_EQ(Recortar(remessa[0], 235, 249), QStringLiteral("CONCEICAO AVILA"));
+    EXPECT_EQ(Recortar(remessa[0], 275, 295), QStringLiteral("PRACA DA SE,50,CENTRO"));
+    EXPECT_EQ(Recortar(remessa[0], 335, 343), QStringLiteral("SAO PAULO"));
+    EXPECT_EQ(Recortar(remessa[1], 22, 50), QStringLiteral("NAO RECEBER APOS O VENCIMENTO"));
+    EXPECT_EQ(Recortar(remessa[2], 22, 43), QStringLiteral("ATENCAO: JUROS A PARTE"));
+    EXPECT_EQ(Recortar(remessa[3], 46, 58), QStringLiteral("ACOUGUE OMEGA"));
+    EXPECT_EQ(Recortar(remessa[3], 87, 104), QStringLiteral(",,JARDIM BOTANICO,"));
+    EXPECT_EQ(Recortar(remessa[4], 41, 75), QStringLiteral("TxId0001aBc").rightJustified(35));
+    for (int i = 0; i < 4; ++i) {
+      for (QChar c : remessa[i]) EXPECT_TRUE(c.unicode() < 0x80 && !c.isLower()) << remessa[i].toStdString();
+    }
   }
 }
 

@@ -151,7 +151,7 @@ const CasoMotivo kRegras[] = {
     {c240, toRetornoBaixado, "09", "09 - Comandada banco"},
     {c240, toRetornoBaixado, "15", "15 - Título excluído"},
     {c240, toRetornoBaixado, "01", "01 - Por saldo"},
-    {c240, toRetornoLiquidado, "09", "09 - Outros motivos"},
+    {c240, toRetornoLiquidado, "09", "09 - Comandada banco"},  // the bank's table C serves 06 too
     {c240, toRetornoLiquidado, "61", "61 - Liquidação PIX "},
     {c240, toRetornoLiquidadoAposBaixaOuNaoRegistro, "31", "31 - Liquidação em banco correspondente"},
     {c240, toRetornoLiquidado, "XY", "XY - Outros motivos"},
@@ -163,7 +163,8 @@ const CasoMotivo kRegras[] = {
     {c240, toRetornoDebitoTarifas, "S6", "S6 - Outros motivos"},
     // Kinds without a table.
     {c240, toRetornoOutrasOcorrencias, "5", "05 - Outros motivos"},
-    {c240, toRetornoEntradaNegativacaoRejeitada, "S1", "S1 - Outros motivos"},
+    {c240, toRetornoEntradaNegativacaoRejeitada, "S1", "S1 - Rejeitado pela empresa de negativação parceira."},
+    {c240, toRetornoEntradaNegativacaoRejeitada, "S2", "S2 - Outros motivos"},
     {c240, toRetornoOutrasOcorrencias, "", "00 - Outros motivos"},
 
     // CNAB 400: keys first, then integers, else " - Outros Motivos".
@@ -176,7 +177,8 @@ const CasoMotivo kRegras[] = {
     {c400, toRetornoLiquidado, "00", "00-Ocorrência aceita, liquidação normal"},
     {c400, toRetornoLiquidado, "XA", "XA-Pago com cheque - bloqueado 120 horas"},
     {c400, toRetornoRegistroConfirmado, "0", "00-Ocorrência aceita, entrada confirmada"},
-    {c400, toRetornoRegistroConfirmado, "01", "01 - Outros Motivos"},
+    {c400, toRetornoRegistroConfirmado, "01", "01-Código do banco inválido"},  // the bank's table
+    {c400, toRetornoRegistroConfirmado, "11", "11 - Outros Motivos"},
     {c400, toRetornoRegistroConfirmado, "", "00 - Outros Motivos"},  // no integer: default -1 has no row
     {c400, toRetornoRegistroRecusado, "47", "47-Endereco do sacado não informado"},
     {c400, toRetornoRegistroRecusado, "K2", "K2-Título ja protestado"},
@@ -190,7 +192,7 @@ const CasoMotivo kRegras[] = {
     {c400, toRetornoRecebimentoInstrucaoProtestar, "AA", "AA - Outros Motivos"},
     {c400, toRetornoIntensaoPagamento, "H5",
      "H5-Recebimento de liquidação fora da rede Sicredi - VLB Inferior - Via compensação"},
-    {c400, toRetornoOcorrenciaInfOutrosMotivos, "N1", "N1 - Outros Motivos"},
+    {c400, toRetornoOcorrenciaInfOutrosMotivos, "N1", "N1-Decurso de prazo"},
     {c400, toRetornoExcusaoNegativacaoOutrosMotivos, "N1", "N1-Decurso de Prazo"},
     // Negativation refusals: S1, else " - Motivos não identificados".
     {c400, toRetornoEntradaNegativacaoRejeitada, "S1", "S1 – Rejeitado pela empresa de negativação parceira."},
@@ -198,7 +200,8 @@ const CasoMotivo kRegras[] = {
     {c400, toRetornoEntradaNegativacaoRejeitada, "S2", "S2 - Motivos não identificados"},
     // Kinds without a table.
     {c400, toRetornoOutrasOcorrencias, "12", "12 - Motivos não identificados"},
-    {c400, toRetornoBaixado, "9", "09 - Motivos não identificados"},
+    {c400, toRetornoBaixado, "9", "09-Nosso número duplicado"},
+    {c400, toRetornoBaixado, "Z9", "Z9 - Motivos não identificados"},
     {c400, toRetornoOutrasOcorrencias, "", "00 - Motivos não identificados"},
 };
 

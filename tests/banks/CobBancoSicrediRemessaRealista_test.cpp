@@ -151,7 +151,7 @@ class SicrediRemessaRealista : public Sicredi {
       case u'5':
         return sicredi::Registro400(ALinha.mid(18, 1) == QLatin1String("C") ? "informativo C" : "informativo A");
       case u'6': return sicredi::Registro400("avalista");
-      case u'7': return sicredi::Registro400("desconto 2");
+      case u'7': return sicredi::Registro400("descontos");
       case u'8': return sicredi::Registro400("pix");
       default: return sicredi::Registro400("trailer");
     }
@@ -270,6 +270,15 @@ TEST(SicrediLayoutManual, RecusaOsValoresQueOBancoNaoLe) {
       {"avalista CPF de zeros", false, 3, 154, "1", "tipo do sacador avalista"},
       {"dígito da agência do débito 0", false, 4, 216, "0", "Dígito da agência do débito"},
       {"protesto em 1 dia", false, 10, 221, "101", "protesto com menos de 3 dias"},
+      {"zeros em 340-353 sem avalista", true, 1, 340, "00000000000000", "zeros em 340-353 sem sacador avalista"},
+      {"avalista sem o registro 6", true, 5, 1, "7", "sacador avalista sem o registro 6"},
+      {"terceiro desconto sem data", true, 6, 80, "0000000000150", "data e valor desencontrados (74)"},
+      {"acento no endereço do 240", false, 3, 74, "RUA SÃO", "caractere fora do ASCII"},
+      {"desconto por dia útil (6)", false, 2, 142, "6", "Código do desconto 1 (142-142)"},
+      {"terceiro desconto por dia útil (4)", false, 8, 42, "4", "Código do desconto 3 (42-42)"},
+      {"código 0 com valor", false, 6, 142, "0", "código do desconto 142 com data/valor"},
+      {"TXID do 400 à esquerda", true, 3, 41, "SindTx0001aBcD                     ", "TXID (41-75)"},
+      {"TXID do 240 à direita", false, 5, 159, "                     SindTx0001aBcD", "TXID (159-193)"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

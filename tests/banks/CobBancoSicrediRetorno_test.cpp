@@ -118,7 +118,7 @@ TEST_F(SicrediRetorno, Cnab400TodosOsCamposDosTitulos) {
       // Slots 00, 00, 03, blank, 00: the first always, then only 03.
       {"motivos zero e branco depois do primeiro", "1", "024200015", "1004      ", "1004      ", "DM",
        EncodeDate(2024, 7, 31), 40000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, toRetornoRegistroConfirmado,
-       Lista({"00", "03"}), Lista({"00-Ocorrência aceita, entrada confirmada", "03 - Outros Motivos"})},
+       Lista({"00", "03"}), Lista({"00-Ocorrência aceita, entrada confirmada", "03-Código da ocorrência inválido"})},
   };
   ASSERT_EQ(boleto.ListadeBoletos()->Count(), 4);  // the "4" line is skipped
   for (int i = 0; i < 4; ++i) ConferirTitulo(esperados[i], Titulo(i));
@@ -268,8 +268,23 @@ TEST_F(SicrediRetorno, MotivosListadosPeloBancoTemSeusTextos) {
        Lista({"09 - Comandada banco", "10 - Comandada cliente arquivo", "11 - Comandada cliente on-line",
               "12 - Decurso prazo - cliente", "13 - Decurso prazo - banco"})},
       {c240, "09", "1415      ", Lista({"14", "15"}), Lista({"14 - Protestado", "15 - Título excluído"})},
-      {c240, "27", "01        ", Lista({"01"}), Lista({"01 - Código do banco inválido"})},
-      {c240, "84", "N1        ", Lista({"N1"}), Lista({"N1 - Decurso de Prazo"})},
+      {c240, "27", "01        ", Lista({"01"}), Lista({"01 - Alteração de carteira"})},
+      {c240, "84", "N1N5      ", Lista({"N1", "N5"}), Lista({"N1 - Decurso de prazo", "N5 - Diversos"})},
+      {c240, "85", "N4        ", Lista({"N4"}), Lista({"N4 - Devolução de comunicado pelos correios"})},
+      {c240, "81", "S1        ", Lista({"S1"}), Lista({"S1 - Rejeitado pela empresa de negativação parceira."})},
+      {c240, "83", "S1        ", Lista({"S1"}), Lista({"S1 - Rejeitado pela empresa de negativação parceira."})},
+      {c240, "02", "CZL6      ", Lista({"CZ", "L6"}),
+       Lista({"CZ - Instrução Inválida",
+              "L6 - Tipo de comando de instrução inválida para beneficiário pessoa física."})},
+      {c240, "06", "15        ", Lista({"15"}), Lista({"15 - Título excluído"})},
+      {c400, "03", "1729M3    ", Lista({"17", "29", "M3"}),
+       Lista({"17-Data de vencimento anterior à data de emissão", "29-Valor do desconto maior/igual ao valor do título",
+              "M3-Inclusão de desconto 2 e desconto 3 inválidos"})},
+      {c400, "27", "D3        ", Lista({"D3"}), Lista({"D3-Título possui instrução de baixa pendente de confirmação"})},
+      {c400, "30", "H4        ", Lista({"H4"}), Lista({"H4-Alteração de carteira"})},
+      {c400, "32", "X9        ", Lista({"X9"}), Lista({"X9-Pago com cheque – bloqueado 96 horas"})},
+      {c400, "28", "B3F5      ", Lista({"B3", "F5"}),
+       Lista({"B3-Tarifa de registro de entrada do título", "F5-Tarifa de entrada na rede SICREDI"})},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.layout == c240 ? "240 " : "400 ") + c.ocorrencia + " " + c.motivos);

@@ -22,6 +22,8 @@ enum class TRegra {
   NumEsquerda,  // digits aligned on the left, blanks after them (or all blanks); at most Valor digits
   Alfa,         // letters, digits, blanks and punctuation; upper-case where the layout asks for it
   Livre,        // any printable character, case kept (PIX key, transaction id)
+  LivreDireita, // the same aligned on the right: blanks only before it
+  LivreEsquerda,// the same aligned on the left: blanks only after it
   Brancos,      // blanks only
   DataDDMMAA,   // a valid date, or zeros
   DataDDMMAAAA, // a valid date, or zeros
@@ -82,6 +84,13 @@ inline QString Conferir(const TCampo& c, const QString& v, bool AMaiusculas) {
       if (SoDigitos(t) && alinhado && cabe) return {};
       return QStringLiteral("até %1 dígitos à %2")
           .arg(valor, direita ? QStringLiteral("direita") : QStringLiteral("esquerda"));
+    }
+    case TRegra::LivreDireita:
+    case TRegra::LivreEsquerda: {
+      const QString t = v.trimmed();
+      const bool alinhado = c.Regra == TRegra::LivreDireita ? v.endsWith(t) : v.startsWith(t);
+      if (!alinhado) return QStringLiteral("alinhado à %1").arg(c.Regra == TRegra::LivreDireita ? "direita" : "esquerda");
+      [[fallthrough]];
     }
     case TRegra::Alfa:
     case TRegra::Livre:
@@ -205,7 +214,8 @@ inline const TLayout kTitulo400A = {
     {326, 326, "Filler", R::Brancos},
     {327, 334, "CEP do pagador", R::Num},
     {335, 339, "Código do pagador junto ao cliente", R::Num},
-    {340, 353, "CPF/CNPJ do sacador avalista", R::Num},
+    // Blanks without a guarantor; a guarantor named without a number, zeros.
+    {340, 353, "CPF/CNPJ do sacador avalista", R::NumOuBrancos},
     {354, 394, "Nome do sacador avalista", R::Alfa},
     {395, 400, "Sequencial", R::Num},
 };
@@ -287,7 +297,8 @@ inline TLayout Informativo400(bool ARegistrada) {
     l.push_back({18, 18, "Filler", R::Brancos});
     l.push_back({19, 19, "Tipo de cobrança", R::Fixo, "A"});
   } else {
-    l.push_back({8, 16, "Nosso número", R::Num});
+    // Blanks for a bank-issued title without a number.
+    l.push_back({8, 16, "Nosso número", R::NumOuBrancos});
     l.push_back({17, 18, "Filler", R::Brancos});
     l.push_back({19, 19, "Tipo de cobrança", R::Fixo, "C"});
   }
@@ -308,9 +319,10 @@ inline const TLayout kAvalista400 = {
     {27, 31, "Filler", R::Fixo, "00000"},
     {32, 45, "CPF/CNPJ do sacador avalista", R::Num},
     {46, 86, "Nome do sacador avalista", R::Alfa},
+    // The address fields are blank when the guarantor has no address.
     {87, 131, "Endereço do sacador avalista", R::Alfa},
     {132, 151, "Cidade do sacador avalista", R::Alfa},
-    {152, 159, "CEP do sacador avalista", R::Num},
+    {152, 159, "CEP do sacador avalista", R::NumOuBrancos},
     {160, 161, "UF do sacador avalista", R::Alfa},
     {162, 394, "Filler", R::Brancos},
     {395, 400, "Sequencial", R::Num},
@@ -324,8 +336,8 @@ inline const TLayout kDesconto400 = {
     {41, 54, "CPF/CNPJ do sacador avalista", R::Num},
     {55, 60, "Data do segundo desconto", R::DataDDMMAA},
     {61, 73, "Valor do segundo desconto", R::Num},
-    {74, 79, "Data do terceiro desconto", R::Fixo, "000000"},
-    {80, 92, "Valor do terceiro desconto", R::Fixo, "0000000000000"},
+    {74, 79, "Data do terceiro desconto", R::DataDDMMAA},
+    {80, 92, "Valor do terceiro desconto", R::Num},
     {93, 394, "Filler", R::Brancos},
     {395, 400, "Sequencial", R::Num},
 };
@@ -337,7 +349,7 @@ inline const TLayout kPix400 = {
     {18, 18, "Boleto híbrido", R::Fixo, "H"},
     {19, 30, "Filler", R::Brancos},
     {31, 40, "Seu número", R::Alfa},
-    {41, 75, "TXID", R::Livre},
+    {41, 75, "TXID", R::LivreDireita},
     {76, 394, "Filler", R::Brancos},
     {395, 400, "Sequencial", R::Num},
 };
@@ -354,9 +366,19 @@ inline const TLayout kTrailer400 = {
 // Every record of a CNAB 400 file, with AMaiusculas for a file written with
 // its accents stripped (no lower-case letter outside the PIX transaction
 // id). Besides the fields: the sequences run 1, 2, 3...; a protest or
-// negativation instruction "06" carries 3 to 99 days and "00" none.
+// negativation instruction "06" carries 3 to 99 days and "00" none; a
+// guarantor's name in a title record comes with its CPF/CNPJ field filled,
+// and a title record that names a guarantor (CPF/CNPJ field not blank) is
+// followed by its record "6"; a discount of record "7" has a date exactly
+// when it has a value.
 inline QStringList ConferirArquivo400(const QStringList& ALinhas, bool AMaiusculas) {
   QStringList falhas;
+  QString tituloComAvalista;  // the last title record that named a guarantor, until its record "6"
+  const auto fechar = [&] {
+    if (!tituloComAvalista.isEmpty())
+      falhas << tituloComAvalista + QStringLiteral(": sacador avalista sem o registro 6");
+    tituloComAvalista.clear();
+  };
   for (int i = 0; i < ALinhas.size(); ++i) {
     const QString& l = ALinhas[i];
     const QString nome = QStringLiteral("linha %1 (%2)").arg(i + 1).arg(l.left(2));
@@ -378,7 +400,23 @@ inline QStringList ConferirArquivo400(const QStringList& ALinhas, bool AMaiuscul
     falhas << ConferirRegistro(nome, *layout, l, 400, AMaiusculas);
     if (l.mid(394, 6) != QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0')))
       falhas << nome + QStringLiteral(": sequencial fora de ordem");
+    if (l.startsWith(u'1') || i == ALinhas.size() - 1) fechar();
+    if (l.startsWith(u'6')) tituloComAvalista.clear();
+    if (l.startsWith(u'7')) {
+      for (int p : {55, 74}) {
+        const bool semData = l.mid(p - 1, 6) == QStringLiteral("000000");
+        const bool semValor = l.mid(p + 5, 13) == QString(13, u'0');
+        if (semData != semValor)
+          falhas << nome + QStringLiteral(": desconto com data e valor desencontrados (%1)").arg(p);
+      }
+    }
     if (l.startsWith(u'1') && l.mid(1, 1) == QLatin1String("A")) {
+      const bool semDocumento = detail::SoBrancos(l.mid(339, 14));
+      const bool semNome = detail::SoBrancos(l.mid(353, 41));
+      if (semDocumento && !semNome) falhas << nome + QStringLiteral(": sacador avalista sem CPF/CNPJ (340-353)");
+      if (semNome && l.mid(339, 14) == QString(14, u'0'))
+        falhas << nome + QStringLiteral(": zeros em 340-353 sem sacador avalista (brancos)");
+      if (!semDocumento) tituloComAvalista = nome;
       for (int p : {157, 193}) {
         const QString codigo = l.mid(p - 1, 2);
         const int dias = l.mid(p + 1, 2).toInt();
@@ -410,6 +448,12 @@ inline TLayout Junto(TLayout AInicio, std::initializer_list<TCampo> AResto) {
 }
 
 inline const char* const kMovimentos240 = "01|02|04|05|06|07|08|09|10|11|12|13|16|17|31|45|75|76";
+// The manual's discount codes: 1 a fixed amount up to the date, 2 a
+// percentage up to the date, 3 an amount per calendar day of early payment,
+// 7 a percentage of the nominal value per calendar day; the bank refuses any
+// other (motive 28). A discount field that grants nothing holds 0, its
+// date and value zeros (ConferirArquivo240 checks that pairing).
+inline const char* const kDescontos240 = "0|1|2|3|7";
 
 inline const TLayout kHeaderArquivo240 = {
     {1, 3, "Código do banco", R::Fixo, "748"},
@@ -485,7 +529,7 @@ inline const TLayout kSegmentoP240 = Junto(Cabecalho240("P"), {
     {118, 118, "Código dos juros de mora", R::Opcoes, "1|2|3"},
     {119, 126, "Data dos juros de mora", R::DataDDMMAAAA},
     {127, 141, "Juros de mora por dia/taxa", R::Num},
-    {142, 142, "Código do desconto 1", R::Opcoes, "0|1|2|3|4|5|6|7"},
+    {142, 142, "Código do desconto 1", R::Opcoes, kDescontos240},
     {143, 150, "Data do desconto 1", R::DataDDMMAAAA},
     {151, 165, "Valor/percentual do desconto 1", R::Num},
     {166, 180, "Valor do IOF", R::Num},
@@ -520,10 +564,10 @@ inline const TLayout kSegmentoQ240 = Junto(Cabecalho240("Q"), {
 
 inline const TLayout kSegmentoR240 = Junto(Cabecalho240("R"), {
     {16, 17, "Código de movimento", R::Opcoes, kMovimentos240},
-    {18, 18, "Código do desconto 2", R::Opcoes, "0|1|2|3|4|5|6|7"},
+    {18, 18, "Código do desconto 2", R::Opcoes, kDescontos240},
     {19, 26, "Data do desconto 2", R::DataDDMMAAAA},
     {27, 41, "Valor/percentual do desconto 2", R::Num},
-    {42, 42, "Código do desconto 3", R::Opcoes, "0|1|2|3|4|5|6|7"},
+    {42, 42, "Código do desconto 3", R::Opcoes, kDescontos240},
     {43, 50, "Data do desconto 3", R::DataDDMMAAAA},
     {51, 65, "Valor/percentual do desconto 3", R::Num},
     {66, 66, "Código da multa", R::Fixo, "2"},
@@ -544,8 +588,8 @@ inline const TLayout kSegmentoY240 = Junto(Cabecalho240("Y"), {
     {16, 17, "Código de movimento", R::Fixo, "01"},
     {18, 19, "Identificação do registro opcional", R::Fixo, "04"},
     {20, 81, "Filler", R::Brancos},
-    {82, 158, "Chave PIX", R::Livre},
-    {159, 193, "TXID", R::Livre},
+    {82, 158, "Chave PIX", R::LivreEsquerda},
+    {159, 193, "TXID", R::LivreEsquerda},
     {194, 240, "Filler", R::Brancos},
 });
 
@@ -608,6 +652,16 @@ inline QStringList ConferirArquivo240(const QStringList& ALinhas, bool AMaiuscul
       falhas << nome + QStringLiteral(": tipo do sacador avalista não condiz com o seu número");
     if (segmento == QLatin1String("P") && l.mid(220, 1) == QLatin1String("1") && l.mid(221, 2).toInt() < 3)
       falhas << nome + QStringLiteral(": protesto com menos de 3 dias");
+    // Code, date and value of each discount (P 142, R 18 and R 42): a "0"
+    // grants nothing, so its date and value are zeros.
+    const std::vector<int> descontos = segmento == QLatin1String("P")   ? std::vector<int>{142}
+                                       : segmento == QLatin1String("R") ? std::vector<int>{18, 42}
+                                                                        : std::vector<int>{};
+    for (int p : descontos) {
+      const bool nenhum = l.mid(p - 1, 1) == QLatin1String("0");
+      const bool zerado = l.mid(p, 23) == QString(23, u'0');
+      if (nenhum && !zerado) falhas << nome + QStringLiteral(": código do desconto %1 com data/valor").arg(p);
+    }
   }
   falhas << ConferirRegistro(QStringLiteral("trailer de lote"), kTrailerLote240, ALinhas[n - 2], 240, AMaiusculas);
   falhas << ConferirRegistro(QStringLiteral("trailer de arquivo"), kTrailerArquivo240, ALinhas[n - 1], 240,

@@ -42,21 +42,6 @@ TEST(CobBanco, OwnerMustBeABoletoComponent) {
   EXPECT_THROW(TCobBanco(nullptr), ECobException);
 }
 
-TEST(CobBanco, SameKindKeepsTheRulesAndWhatWasWrittenIntoThem) {
-  TCobBoleto boleto;
-  TCobBanco* banco = boleto.Banco();
-  banco->SetTipoCobranca(cobSicred);
-  TCobBancoClass* regras = banco->BancoClass();
-  banco->SetTamanhoMaximoNossoNum(3);
-  banco->SetTipoCobranca(cobSicred);
-  EXPECT_EQ(banco->BancoClass(), regras);
-  EXPECT_EQ(banco->TamanhoMaximoNossoNum(), 3);
-
-  banco->SetTipoCobranca(cobNenhum);  // new rules: their own defaults
-  EXPECT_EQ(banco->TamanhoMaximoNossoNum(), 10);
-  EXPECT_EQ(banco->TipoCobranca(), cobNenhum);
-}
-
 TEST(CobBanco, KindsWithoutRulesOfTheirOwnGetTheBaseRules) {
   TCobBoleto boleto;
   for (int k = 0; k < kTipoCobrancaCount; ++k) {
@@ -74,21 +59,6 @@ TEST(CobBanco, AKindOutOfRangeIsRefusedAndTheRulesStay) {
   EXPECT_THROW(boleto.Banco()->SetTipoCobranca(static_cast<TCobTipoCobranca>(57)), ECobException);
   EXPECT_EQ(boleto.Banco()->BancoClass(), regras);
   EXPECT_EQ(boleto.Banco()->TipoCobranca(), cobNenhum);
-}
-
-TEST(CobBanco, ReadOnlyConstantsIgnoreWrites) {
-  TCobBoleto boleto;
-  TCobBanco* banco = boleto.Banco();
-  banco->SetTipoCobranca(cobSicred);
-  const int numero = banco->Numero();
-  banco->SetNumero(1);
-  banco->SetDigito(9);
-  banco->SetNome("Outro");
-  banco->SetNumeroCorrespondente(5);
-  EXPECT_EQ(banco->Numero(), numero);
-  EXPECT_EQ(banco->Digito(), banco->BancoClass()->Digito());
-  EXPECT_EQ(banco->Nome(), banco->BancoClass()->Nome());
-  EXPECT_EQ(banco->NumeroCorrespondente(), 0);
 }
 
 TEST(CobBanco, OrientacoesAreCopiedFromTheCallersList) {
@@ -147,16 +117,41 @@ TEST(CobBanco, TheCreationTableGivesAKindTheRulesPutThere) {
   }
 }
 
-// The engine's tests link no bank rules: the Sicredi kind is recorded, but
-// its rules are the base rules, which print no boleto (bank number 0).
-TEST(CobBanco, WithoutTheBankRulesLinkedSicrediGetsTheBaseRules) {
+// The engine's tests link no bank rules. Setting the Sicredi kind, whose
+// rules the system carries in the banks library, is refused naming the
+// bank, and the facade keeps the kind and the rules it had; the kinds of
+// banks whose rules the system does not carry get the base rules, and so
+// does cobNenhum.
+TEST(CobBanco, WithoutTheBankRulesLinkedTheSicrediKindIsRefused) {
   EXPECT_EQ(TCobBanco::CriadorBancoClass(cobSicred), nullptr);
   TCobBoleto boleto;
-  boleto.Banco()->SetTipoCobranca(cobSicred);
-  EXPECT_EQ(boleto.Banco()->TipoCobranca(), cobSicred);
+  const TCobBancoClass* base = boleto.Banco()->BancoClass();
+  try {
+    boleto.Banco()->SetTipoCobranca(cobSicred);
+    FAIL() << "the Sicredi kind ran the base rules";
+  } catch (const ECobException& e) {
+    EXPECT_EQ(e.Mensagem(), QStringLiteral("As regras de cobrança do banco Sicredi (748) não estão presentes neste "
+                                           "programa: o tipo de cobrança não pode ser usado"));
+  }
+  EXPECT_EQ(boleto.Banco()->TipoCobranca(), cobNenhum);
+  EXPECT_EQ(boleto.Banco()->BancoClass(), base);
+
+  boleto.Banco()->SetTipoCobranca(cobItau);
+  EXPECT_EQ(boleto.Banco()->TipoCobranca(), cobItau);
   EXPECT_EQ(typeid(*boleto.Banco()->BancoClass()), typeid(TCobBancoClass));
-  EXPECT_EQ(boleto.Banco()->Numero(), 0);
+  EXPECT_THROW(boleto.Banco()->SetTipoCobranca(cobSicred), ECobException);
+  EXPECT_EQ(boleto.Banco()->TipoCobranca(), cobItau);
+  boleto.Banco()->SetTipoCobranca(cobNenhum);
+  EXPECT_EQ(typeid(*boleto.Banco()->BancoClass()), typeid(TCobBancoClass));
   EXPECT_EQ(boleto.Banco()->Nome(), QString("Não definido"));
+
+  // Rules put into the table for the kind are taken, as the banks library's are.
+  {
+    TRegistroDeTeste registro(cobSicred);
+    boleto.Banco()->SetTipoCobranca(cobSicred);
+    EXPECT_EQ(typeid(*boleto.Banco()->BancoClass()), typeid(TRegrasDeTeste));
+    boleto.Banco()->SetTipoCobranca(cobNenhum);
+  }
 }
 
 }  // namespace

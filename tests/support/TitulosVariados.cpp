@@ -122,7 +122,7 @@ void AcrescentarTitulosVariados(TCobBoleto& ABoleto, int AQuantidade) {
       a->SetNumero(QString::number(i % 300));
       a->SetBairro(Um(kBairros, i + 2));
       a->SetComplemento(i % 2 ? QStringLiteral("Sala 2") : QString());
-      // Every ninth guarantor lacks its city and gets no record of its own.
+      // Every ninth guarantor lacks its city; its record goes with the city blank.
       if (i % 9 != 1) a->SetCidade(Um(kCidades, i + 1));
       a->SetUF(QStringLiteral("RS"));
       a->SetCEP(QStringLiteral("95000-000"));

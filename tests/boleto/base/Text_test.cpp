@@ -107,6 +107,37 @@ TEST(Text, TiraAcentosFollowsItsRuleForEveryCharacter) {
   EXPECT_EQ(cob::TiraAcentos(pares), pares);
 }
 
+// Text fields of bank files as plain ASCII, one character for one: every
+// character of the Basic Multilingual Plane comes out printable ASCII (or
+// as it was, when ASCII), and the common ones as the table says.
+TEST(Text, ParaAsciiGivesOnePrintableAsciiCharacterForEach) {
+  struct Case { const char* text; const char* ascii; };
+  const Case cases[] = {
+      {"Conceição Ávila", "Conceicao Avila"},       // accents
+      {"Rua 1º de Maio, 7ª", "Rua 1o de Maio, 7a"},   // ordinal indicators
+      {"12°C – “frio” — ‘x’", "12oC - \"frio\" - 'x'"},  // degree, dashes, quotes
+      {"Łukasz Øster Straße", "Lukasz Oster Strase"},  // letters with a stroke, sharp s
+      {"m² e…", "m2 e."},                              // compatibility forms
+      {"Café ☕ €5", "Cafe    5"},                    // symbols become blanks
+      {"a😀b", "a  b"},                                // each half of a surrogate pair
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    QString texto = QString::fromUtf8(c.text);
+    cob::ParaAscii(texto.data(), texto.size());
+    EXPECT_EQ(texto.toStdString(), c.ascii);
+  }
+  for (char32_t u = 0; u <= 0xFFFF; ++u) {
+    const QChar c(static_cast<char16_t>(u));
+    const QChar a = cob::ParaAscii(c);
+    if (u < 0x80) {
+      ASSERT_EQ(a, c);
+    } else {
+      ASSERT_TRUE(a.unicode() >= 0x20 && a.unicode() < 0x7F) << "U+" << std::hex << static_cast<int>(u);
+    }
+  }
+}
+
 TEST(Text, IntegersAtThe32BitLimits) {
   struct Case { const char* text; bool ok; int value; };
   const Case cases[] = {
