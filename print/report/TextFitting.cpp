@@ -38,10 +38,17 @@ TFace FaceAt(const TReportElement& element, double height) {
 using TFits = std::function<bool(const QString& text, const TFace& face, std::vector<TWrappedLine>& lines)>;
 
 // The first `n` clusters of `text` (bounds from GraphemeBounds) with the
-// blanks and line breaks they end in dropped, then the ellipsis.
+// blanks and line breaks they end in dropped, then the ellipsis. When
+// nothing of its own is left the part keeps the blanks and signs it opens
+// with (" - " before a district), so the ellipsis stands apart.
 QString Shortened(const QString& text, const std::vector<qsizetype>& bounds, std::size_t n) {
   QString kept = text.left(bounds[n]);
   while (!kept.isEmpty() && kept.back().isSpace()) kept.chop(1);
+  if (kept.trimmed().isEmpty()) {
+    qsizetype lead = 0;
+    while (lead < text.size() && !text.at(lead).isLetterOrNumber()) ++lead;
+    kept = text.left(lead);
+  }
   return kept + kEllipsis;
 }
 
@@ -66,7 +73,15 @@ bool CutToFit(TTextParts& parts, const TFace& face, const TFits& fits, std::vect
       parts[index].text = Shortened(original, bounds, n);
       return fits(Joined(parts), face, lines);
     };
-    if (!fitsWith(0)) continue;  // the bare ellipsis stays as the sign of the part
+    if (!fitsWith(0)) {
+      // The bare ellipsis stays as the sign of the part; on the line of the
+      // part that follows it, when that part opens a line of its own.
+      if (index + 1 < parts.size() && parts[index + 1].text.startsWith(QLatin1Char('\n'))) {
+        parts[index].text += QLatin1Char(' ');
+        parts[index + 1].text.remove(0, 1);
+      }
+      continue;
+    }
     std::size_t fit = 0;
     std::size_t over = bounds.size() - 1;  // the whole part does not fit
     while (over - fit > 1) {
