@@ -116,6 +116,51 @@ class TitulosExtremos : public BoletoImpresso {
   }
 };
 
+// What each element of the report printed for title `t`, read back from its
+// pages: an instruction box ends with the standard lines whole, after the
+// title's own lines cut with an ellipsis; a line that ends with a CNPJ or CPF
+// and had to be cut ends with it still. Returns how many such lines it read.
+int ConfereElementos(TReport& r, TCobTitulo& t) {
+  int documentosCortados = 0;
+  QStringList padrao;
+  t.CobBoleto()->AdicionarMensagensPadroes(&t, padrao);
+  const QStringList documentos = {t.CobBoleto()->Cedente()->CNPJCPF(),
+                                  cob::layouts::FormatarCNPJouCPF(t.Sacado()->CNPJCPF()),
+                                  cob::layouts::FormatarCNPJouCPF(t.Sacado()->SacadoAvalista()->CNPJCPF())};
+  int caixas = 0;
+  for (const auto& banda : r.Bands()) {
+    if (!banda->Visible()) continue;
+    for (const auto& e : banda->Elements()) {
+      if (!e->Visible()) continue;
+      SCOPED_TRACE(e->Name().toStdString());
+      QStringList impresso;
+      bool cortado = false;
+      for (int p = 0; p < r.Pages().Count(); ++p)
+        for (const auto& item : r.Pages().Page(p).items)
+          if (item.kind == cob::report::pkText && item.source == e->Name()) {
+            impresso << item.text;
+            cortado = cortado || (item.flags & cob::report::pfCut);
+          }
+      const QString lido = Corrido(impresso.join(QLatin1Char(' ')));
+      if (e->Text().contains(padrao.first())) {
+        ++caixas;
+        EXPECT_TRUE(cortado);
+        EXPECT_TRUE(lido.endsWith(Corrido(padrao.join(QLatin1Char(' '))))) << lido.toStdString();
+        EXPECT_TRUE(lido.startsWith(t.Mensagem().first().left(20)) || lido.startsWith(cob::report::kEllipsis))
+            << lido.toStdString();
+        EXPECT_TRUE(lido.contains(cob::report::kEllipsis)) << lido.toStdString();
+      }
+      for (const QString& documento : documentos)
+        if (e->Kind() == cob::report::ekLabel && e->Text().endsWith(documento) && cortado) {
+          ++documentosCortados;
+          EXPECT_TRUE(lido.endsWith(documento)) << lido.toStdString();
+        }
+    }
+  }
+  EXPECT_GT(caixas, 0);  // every layout prints the instruction lines
+  return documentosCortados;
+}
+
 // The layouts, each with the documents it does not print (its Part gives it
 // no place for them).
 struct TLayout {
@@ -135,6 +180,7 @@ static_assert(std::size(kLayouts) == kBolLayOutCount);
 
 TEST_F(TitulosExtremos, NadaSePerdeSemSinalEmNenhumLayout) {
   TListadeBoletos& lista = *boleto.ListadeBoletos();
+  int nomesCortados = 0;
   for (const TLayout& l : kLayouts) {
     SCOPED_TRACE(l.nome);
     impressora.SetLayOut(l.layout);
@@ -163,6 +209,7 @@ TEST_F(TitulosExtremos, NadaSePerdeSemSinalEmNenhumLayout) {
         }
       }
       impressora.SetIndiceImprimirIndividual(-1);
+      nomesCortados += ConfereElementos(r, t);
 
       const QString pdf = PdfCorrido(boleto.GerarPDF(i));
       QStringList inteiros = Inteiros(t);
@@ -171,6 +218,7 @@ TEST_F(TitulosExtremos, NadaSePerdeSemSinalEmNenhumLayout) {
         EXPECT_TRUE(pdf.contains(Corrido(texto))) << texto.toStdString() << "\n" << pdf.toStdString();
     }
   }
+  EXPECT_GE(nomesCortados, int(std::size(kLayouts)));  // the long names are cut before their numbers
 }
 
 }  // namespace
