@@ -219,7 +219,10 @@ std::unique_ptr<TReport> CriarBoletoCarne(TCobBoletoFCReportFr& AForm) {
     const TCobSacadoAvalista& avalista = *sacado.SacadoAvalista();
     TTextParts sacadorAvalista;
     if (!avalista.NomeAvalista().isEmpty()) {
+      // The name gives after the street and the district, the CPF/CNPJ and
+      // city last.
       sacadorAvalista = PartesLinhaAvalista(avalista);
+      for (TTextPart& parte : sacadorAvalista) parte.keep = qMax(parte.keep, int(kpCutNext));
       Acrescentar(sacadorAvalista, QStringLiteral(" "), PartesEnderecoAvalista(avalista));
     }
     texto("mmNomeSacadorAval4", sacadorAvalista);

@@ -293,11 +293,15 @@ void PreencherFicha(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   texto("txtDataVencimentoDet", VencimentoOuVazio(titulo));
   texto("txtNomeCedenteDet", PartesLinhaCedente(cedente));
   texto("txtCodigoCedenteDet", codigoCedente);
-  TextoQueCabe(b.Element(QStringLiteral("txtEndCedenteDet")),
-               cedente.Logradouro() + QLatin1Char(' ') + cedente.NumeroRes() + QLatin1Char(' ') +
-                   cedente.Complemento() + QStringLiteral(" CEP: ") + cedente.CEP() + QStringLiteral(", ") +
-                   cedente.Bairro() + QStringLiteral(", ") + cedente.Cidade() + QLatin1Char(' ') + cedente.UF(),
-               kFonteEndCedente, kMenorFonteEndCedente, kLarguraEndCedente);
+  TReportElement& enderecoCedente = b.Element(QStringLiteral("txtEndCedenteDet"));
+  const QString endereco = cedente.Logradouro() + QLatin1Char(' ') + cedente.NumeroRes() + QLatin1Char(' ') +
+                           cedente.Complemento() + QStringLiteral(" CEP: ") + cedente.CEP() + QStringLiteral(", ") +
+                           cedente.Bairro() + QStringLiteral(", ") + cedente.Cidade() + QLatin1Char(' ') + cedente.UF();
+  TextoQueCabe(enderecoCedente, endereco, kFonteEndCedente, kMenorFonteEndCedente, kLarguraEndCedente);
+  enderecoCedente.SetText(Partes(endereco, kpCutFirst,
+                                 {{QStringLiteral("CEP: "), kpKeep},
+                                  {cedente.Bairro(), kpCutNext},
+                                  {cedente.Cidade().isEmpty() ? cedente.UF() : cedente.Cidade(), kpKeep}}));
   texto("txtDataDocumentoDet", Data(titulo.DataDocumento()));
   texto("txtNumeroDocumentoDet", titulo.NumeroDocumento());
   texto("txtEspecieDocDet", titulo.EspecieDoc());

@@ -2,6 +2,7 @@
 #include "boleto/modelo/CobTitulo.h"
 #include "print/layouts/LayoutFaturaDetal.h"
 #include "print/layouts/OutrosLayouts.h"
+#include "print/layouts/TextosBoleto.h"
 #include "print/layouts/TextosTitulo.h"
 
 namespace cob::layouts {
@@ -88,7 +89,8 @@ void PreencherVerso(TReportBand& AVerso, const TCobTitulo& ATitulo, const TCobCe
   texto("txtDestinatarioCidade", sacado.Cidade() + QLatin1Char(' ') + sacado.UF());
   texto("txtDestinatarioCEP", sacado.CEP());
 
-  texto("txtRemententeNome", ACedente.FantasiaCedente() + QStringLiteral("  ") + ACedente.Telefone());
+  texto("txtRemententeNome", Partes(ACedente.FantasiaCedente() + QStringLiteral("  ") + ACedente.Telefone(), kpCutFirst,
+                                    {{ACedente.Telefone(), kpKeep}}));
   texto("txtRemetenteEndereco",
         ACedente.Logradouro() + QLatin1Char(' ') + ACedente.NumeroRes() + QLatin1Char(' ') + ACedente.Complemento());
   texto("txtRemetenteBairro", ACedente.Bairro());

@@ -93,6 +93,7 @@ class TitulosExtremos : public BoletoImpresso {
     t.SetDataProtesto(EncodeDate(2024, 7, 25));
     t.SetDataLimitePagto(EncodeDate(2024, 8, 15));
     t.SetTotalParcelas(12);
+    t.SetVerso(true);  // the detailed invoice prints its back page
     t.SetParcela(12);
     t.Mensagem().clear();
     for (int i = 1; i <= 10; ++i)
