@@ -244,8 +244,9 @@ std::unique_ptr<TReport> CriarBoletoReciboTopo(TCobBoletoFCReportFr& AForm) {
           Partes(sacado.Logradouro() + QLatin1Char(' ') + sacado.Numero() + QLatin1Char(' ') + sacado.Complemento() +
                      QLatin1Char(' ') + sacado.Bairro(),
                  kpCutFirst, {{sacado.Bairro(), kpCutNext}}));
-    texto("txtCidadeSacadoRecTop1",
-          sacado.CEP() + QLatin1Char(' ') + sacado.Cidade() + QLatin1Char(' ') + sacado.UF());
+    texto("txtCidadeSacadoRecTop1", Partes(sacado.CEP() + QLatin1Char(' ') + sacado.Cidade() + QLatin1Char(' ') +
+                                               sacado.UF(),
+                                           kpKeep, {{sacado.Cidade(), kpCutFirst}, {sacado.UF(), kpKeep}}));
     texto("txtCpfCnpjSacadoRecTop1", FormatarCNPJouCPF(sacado.CNPJCPF()));
     b.Element(QStringLiteral("mIntrucoesRecTop1")).SetLines(instrucoes, titulo.Mensagem().size());
     b.Element(QStringLiteral("txtOrientacoesBancoRecTop1")).SetLines(banco.OrientacoesBanco());
