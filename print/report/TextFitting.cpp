@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <numeric>
 
@@ -37,53 +38,95 @@ TFace FaceAt(const TReportElement& element, double height) {
 // in `lines`.
 using TFits = std::function<bool(const QString& text, const TFace& face, std::vector<TWrappedLine>& lines)>;
 
+// A part's blanks and signs before its first letter or digit (" - " before
+// a district, the line break before a line).
+QString Lead(const QString& text) {
+  qsizetype lead = 0;
+  while (lead < text.size() && !text.at(lead).isLetterOrNumber()) ++lead;
+  return text.left(lead);
+}
+
 // The first `n` clusters of `text` (bounds from GraphemeBounds) with the
-// blanks and line breaks they end in dropped, then the ellipsis. When
-// nothing of its own is left the part keeps the blanks and signs it opens
-// with (" - " before a district), so the ellipsis stands apart.
+// blanks and line breaks they end in dropped, then the ellipsis.
 QString Shortened(const QString& text, const std::vector<qsizetype>& bounds, std::size_t n) {
   QString kept = text.left(bounds[n]);
   while (!kept.isEmpty() && kept.back().isSpace()) kept.chop(1);
-  if (kept.trimmed().isEmpty()) {
-    qsizetype lead = 0;
-    while (lead < text.size() && !text.at(lead).isLetterOrNumber()) ++lead;
-    kept = text.left(lead);
-  }
+  if (kept.trimmed().isEmpty()) kept = Lead(text);
   return kept + kEllipsis;
 }
 
+// The parts as drawn: each whole, shortened to its first clusters, or gone.
+// A part that is gone shows an ellipsis after its lead, unless the text
+// before it already ends in one (one sign serves parts lost together); when
+// the part after it opens a line of its own, the ellipsis goes on that line.
+class TCutText {
+ public:
+  explicit TCutText(const TTextParts& parts) : fParts(parts), fCut(parts.size(), kWhole) {
+    for (const TTextPart& part : parts) fBounds.push_back(GraphemeBounds(part.text));
+  }
+
+  std::size_t Count(std::size_t part) const { return fBounds[part].size() - 1; }
+  void Shorten(std::size_t part, std::size_t n) { fCut[part] = std::ptrdiff_t(n); }
+  void Drop(std::size_t part) { fCut[part] = kGone; }
+  bool Changed() const {
+    return std::any_of(fCut.begin(), fCut.end(), [](std::ptrdiff_t c) { return c != kWhole; });
+  }
+
+  QString Text() const {
+    QString text;
+    bool joinNext = false;
+    for (std::size_t i = 0; i < fParts.size(); ++i) {
+      QString part = fCut[i] >= 0 ? Shortened(fParts[i].text, fBounds[i], std::size_t(fCut[i])) : fParts[i].text;
+      if (joinNext && part.startsWith(QLatin1Char('\n'))) part.remove(0, 1);
+      joinNext = false;
+      if (fCut[i] != kGone) {
+        text += part;
+      } else {
+        const bool nextOpensLine =
+            i + 1 < fParts.size() && fCut[i + 1] != kGone && fParts[i + 1].text.startsWith(QLatin1Char('\n'));
+        if (!text.endsWith(kEllipsis)) text += (nextOpensLine ? QString() : Lead(part)) + kEllipsis;
+        if (nextOpensLine) {
+          text += QLatin1Char(' ');
+          joinNext = true;
+        }
+      }
+    }
+    return text;
+  }
+
+ private:
+  static constexpr std::ptrdiff_t kWhole = -1;
+  static constexpr std::ptrdiff_t kGone = -2;
+  const TTextParts& fParts;
+  std::vector<std::vector<qsizetype>> fBounds;
+  std::vector<std::ptrdiff_t> fCut;
+};
+
 // Cuts `parts` in `face` until they fit: the parts that hold least first,
 // and of those the last first; each keeps the most of its start that lets
-// the text fit. A part that cannot give enough is left as a bare ellipsis
-// and the next is shortened. Returns whether anything was cut.
-bool CutToFit(TTextParts& parts, const TFace& face, const TFits& fits, std::vector<TWrappedLine>& lines) {
+// the text fit, or goes when not even its ellipsis lets it. Returns the text
+// as drawn and whether anything was cut.
+QString CutToFit(const TTextParts& parts, const TFace& face, const TFits& fits, std::vector<TWrappedLine>& lines,
+                 bool& cut) {
   std::vector<std::size_t> order(parts.size());
   std::iota(order.begin(), order.end(), std::size_t(0));
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     return parts[a].keep != parts[b].keep ? parts[a].keep < parts[b].keep : a > b;
   });
-  bool cut = false;
+  TCutText text(parts);
   for (const std::size_t index : order) {
-    if (fits(Joined(parts), face, lines)) return cut;
-    const QString original = parts[index].text;
-    if (original.isEmpty()) continue;
-    cut = true;
-    const std::vector<qsizetype> bounds = GraphemeBounds(original);
+    if (fits(text.Text(), face, lines)) break;
+    if (parts[index].text.isEmpty()) continue;
     const auto fitsWith = [&](std::size_t n) {
-      parts[index].text = Shortened(original, bounds, n);
-      return fits(Joined(parts), face, lines);
+      text.Shorten(index, n);
+      return fits(text.Text(), face, lines);
     };
     if (!fitsWith(0)) {
-      // The bare ellipsis stays as the sign of the part; on the line of the
-      // part that follows it, when that part opens a line of its own.
-      if (index + 1 < parts.size() && parts[index + 1].text.startsWith(QLatin1Char('\n'))) {
-        parts[index].text += QLatin1Char(' ');
-        parts[index + 1].text.remove(0, 1);
-      }
+      text.Drop(index);
       continue;
     }
     std::size_t fit = 0;
-    std::size_t over = bounds.size() - 1;  // the whole part does not fit
+    std::size_t over = text.Count(index);  // the whole part does not fit
     while (over - fit > 1) {
       const std::size_t n = fit + (over - fit) / 2;
       if (fitsWith(n))
@@ -91,11 +134,13 @@ bool CutToFit(TTextParts& parts, const TFace& face, const TFits& fits, std::vect
       else
         over = n;
     }
-    fitsWith(fit);
-    return true;
+    text.Shorten(index, fit);
+    break;
   }
-  fits(Joined(parts), face, lines);
-  return cut;
+  const QString drawn = text.Text();
+  fits(drawn, face, lines);
+  cut = text.Changed();
+  return drawn;
 }
 
 TFittedText Result(const TFace& face, QString text, std::vector<TWrappedLine> lines, bool shrunk, bool cut) {
@@ -138,8 +183,9 @@ TFittedText Fit(const TReportElement& element, TTextParts parts, const TFits& fi
     return Result(face, whole, std::move(lines), true, false);
   }
   if (atFloor(whole, floorFace, lines)) return Result(floorFace, whole, std::move(lines), floor < design, false);
-  const bool cut = CutToFit(parts, floorFace, atFloor, lines);
-  return Result(floorFace, Joined(parts), std::move(lines), floor < design, cut);
+  bool cut = false;
+  QString drawn = CutToFit(parts, floorFace, atFloor, lines, cut);
+  return Result(floorFace, std::move(drawn), std::move(lines), floor < design, cut);
 }
 
 TTextParts ShownParts(const TReportElement& element, QString (*shown)(const TReportElement&, const QString&)) {

@@ -170,4 +170,71 @@ TEST(TextFitting, InstructionsKeepTheirStandardLines) {
   }
 }
 
+// Boxes of every width from a sliver to roomy, for a label of three parts:
+// the drawn text never passes the box; it is whole unless even the floor
+// could not hold it whole; when cut, it is at the floor, shows an ellipsis,
+// and keeps its kept part whole whenever that part and an ellipsis fit.
+TEST(TextFitting, EveryWidthKeepsTheRule) {
+  const TTextParts partes = {{QStringLiteral("Federação dos Trabalhadores nas Indústrias"), kpCutFirst},
+                             {QStringLiteral(" - Jardim Botânico"), kpCutNext},
+                             {QStringLiteral(" - CPF:  987.654.321-00"), kpKeep}};
+  const QString inteiro = Joined(partes);
+  const QFont piso = ReportFont(QString(), kSmallestFontPx, false, false);
+  const auto largura = [&](const QString& t) { return QFontMetricsF(piso).horizontalAdvance(t) / kTextScale; };
+  for (double w = 8; w < 420; w += 7.5) {
+    SCOPED_TRACE(w);
+    Laid laid;
+    laid.Add({"e", ekLabel, {0, 0, w, 14}, 11, efFixedBox}).SetText(partes);
+    const auto& items = laid.Layout();
+    ASSERT_EQ(items.size(), 1u);
+    const TPagePrimitive& item = items[0];
+    const bool cabeNoPiso = largura(inteiro) <= w + 0.5;
+    EXPECT_EQ(bool(item.flags & pfCut), !cabeNoPiso) << item.text.toStdString();
+    if (!(item.flags & pfCut)) {
+      EXPECT_EQ(item.text, inteiro);
+      EXPECT_LE(item.box.right(), w + 0.5);
+      continue;
+    }
+    EXPECT_DOUBLE_EQ(Size(item), kSmallestFontPx);
+    EXPECT_TRUE(item.text.contains(kEllipsis)) << item.text.toStdString();
+    if (largura(kEllipsis + partes[2].text) <= w + 0.5) {
+      EXPECT_TRUE(item.text.endsWith(partes[2].text)) << item.text.toStdString();
+      EXPECT_LE(item.box.right(), w + 0.5);
+    }
+  }
+}
+
+// Instruction boxes of every height: the lines drawn stay inside the box;
+// the standard lines are drawn whole whenever the floor can hold them (with
+// the ellipsis of the title's own lines before them).
+TEST(TextFitting, EveryHeightKeepsTheStandardLines) {
+  QStringList proprias;
+  for (int i = 1; i <= 6; ++i) proprias << QStringLiteral("%1. Mensagem do título sobre a contribuição").arg(i);
+  const QStringList padrao = {QStringLiteral("Protestar em 10 dias corridos após o vencimento"),
+                              QStringLiteral("Cobrar multa de R$2,00 para pagamento após o vencimento.")};
+  const QFont piso = ReportFont(QStringLiteral("Courier New"), kSmallestFontPx, false, false);
+  const double linhaNoPiso = QFontMetricsF(piso).height() / kTextScale;
+  const std::size_t precisa = WrapText(kEllipsis + QLatin1Char(' ') + padrao.join(QLatin1Char('\n')), piso, 250, false).size();
+  ASSERT_EQ(precisa, 3u);
+  for (double h = 4; h < 140; h += 3) {
+    SCOPED_TRACE(h);
+    Laid laid;
+    TReportElement& memo = laid.Add({"m", ekMemo, {0, 0, 250, h}, 9, efFixedBox, "", "Courier New"});
+    memo.SetLines(proprias + padrao, proprias.size());
+    QStringList linhas;
+    for (const TPagePrimitive& item : laid.Layout()) {
+      linhas << item.text;
+      if (h >= linhaNoPiso) EXPECT_LE(item.box.bottom(), h + 0.5);
+    }
+    const QString lido = linhas.join(QLatin1Char(' '));
+    if (std::floor((h + 0.5) / linhaNoPiso) >= double(precisa)) {
+      EXPECT_TRUE(lido.endsWith(padrao.join(QLatin1Char(' ')))) << lido.toStdString();
+    }
+    if (lido != (proprias + padrao).join(QLatin1Char(' '))) EXPECT_TRUE(lido.contains(kEllipsis)) << lido.toStdString();
+    // Lines are dropped only from the title's own, and the box is never left empty.
+    EXPECT_FALSE(linhas.isEmpty());
+    if (h >= 2 * linhaNoPiso) EXPECT_TRUE(lido.contains(QStringLiteral("Protestar em 10 dias"))) << lido.toStdString();
+  }
+}
+
 }  // namespace
