@@ -91,6 +91,32 @@ inline QStringList SobreFios(const TReportPage& pagina) {
   return textos;
 }
 
+// The texts that run across a horizontal rule or a frame's top or bottom
+// (into the cell above or below). The scissors drawn on their cut line are
+// a mark, not a text.
+inline QStringList SobreFiosHorizontais(const TReportPage& pagina) {
+  struct THorizontal {
+    double y, esquerda, direita;
+  };
+  std::vector<THorizontal> fios;
+  for (const TPagePrimitive& item : pagina.items) {
+    if (item.kind == cob::report::pkHLine) fios.push_back({item.box.center().y(), item.box.left(), item.box.right()});
+    if (item.kind == cob::report::pkFrame) {
+      fios.push_back({item.box.top() + 0.5, item.box.left(), item.box.right()});
+      fios.push_back({item.box.bottom() - 0.5, item.box.left(), item.box.right()});
+    }
+  }
+  QStringList textos;
+  for (const THorizontal& fio : fios)
+    for (const TPagePrimitive& item : pagina.items) {
+      if (!ETexto(item) || item.text.trimmed().size() < 2 || (item.flags & cob::report::pfRotated)) continue;
+      const QRectF r = Tinta(pagina, item);
+      if (r.top() < fio.y - 1 && r.bottom() > fio.y + 1 && r.left() < fio.direita - 1 && r.right() > fio.esquerda + 1)
+        textos << QStringLiteral("\"%1\" sobre o fio em y %2").arg(item.text.left(50)).arg(fio.y);
+    }
+  return textos;
+}
+
 // The texts whose ink their cut hides in part (more than a pixel of it):
 // what a box cuts off at its edge is lost without a sign.
 inline QStringList Escondidos(const TReportPage& pagina) {

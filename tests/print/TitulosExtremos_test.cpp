@@ -198,6 +198,7 @@ TEST_F(TitulosExtremos, NadaSePerdeSemSinalEmNenhumLayout) {
         const auto& pagina = r.Pages().Page(p);
         EXPECT_EQ(Sobrepostos(pagina), QStringList());
         EXPECT_EQ(SobreFios(pagina), QStringList());
+        EXPECT_EQ(SobreFiosHorizontais(pagina), QStringList());
         EXPECT_EQ(ForaDaPagina(pagina), QStringList());
         EXPECT_EQ(Escondidos(pagina), QStringList());
         // A text is cut only where even the smallest face left no room.
