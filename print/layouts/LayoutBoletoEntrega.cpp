@@ -171,11 +171,11 @@ void CriarBandaComprovanteEntrega(TReport& ARelatorio, TCobBoletoFCReportFr& AFo
     const QString nossoNumero = banco->MontarCampoNossoNumero(titulo);
     const QString codigoCedente = banco->MontarCampoCodigoCedente(titulo);
     AForm.CarregaLogo(b.Element(QStringLiteral("imgBanco4")));
-    const auto texto = [&b](const char* nome, const QString& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
+    const auto texto = [&b](const char* nome, const auto& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
     texto("txtNumeroBanco4", NumeroBanco(banco->Numero(), banco->Digito()));
     texto("lblLocalPagto4", titulo->LocalPagamento());
     texto("txtDataVencimento4", Data(titulo->Vencimento()));
-    texto("txtNomeCedente4", LinhaCedente(*AForm.CobBoleto()->Cedente()));
+    texto("txtNomeCedente4", PartesLinhaCedente(*AForm.CobBoleto()->Cedente()));
     texto("txtCodigoCedente4", codigoCedente);
     texto("txtNumeroDocumento4", titulo->NumeroDocumento());
     texto("txtDataProcessamento4", DataProcessamento(*titulo));
@@ -203,16 +203,22 @@ void CriarBandaComprovanteEntrega2(TReport& ARelatorio, TCobBoletoFCReportFr& AF
     const QString nossoNumero = banco->MontarCampoNossoNumero(titulo);
     const QString codigoCedente = banco->MontarCampoCodigoCedente(titulo);
     const QString codigoBarras = banco->MontarCodigoBarras(titulo);
-    const auto texto = [&b](const char* nome, const QString& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
+    const auto texto = [&b](const char* nome, const auto& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
     texto("txtLinhaDigitavelComprovanteRec", banco->MontarLinhaDigitavel(codigoBarras, titulo));
     AForm.CarregaLogo(b.Element(QStringLiteral("imgBanco5")));
     texto("txtNumeroBanco5", NumeroBanco(banco->Numero(), banco->Digito()));
     texto("txtDataVencimento5", Data(titulo->Vencimento()));
     b.Element(QStringLiteral("rlmCedente5"))
-        .SetLines({LinhaCedente(cedente),
-                   cedente.Logradouro() + QLatin1Char(' ') + cedente.NumeroRes() + QStringLiteral(" - ") +
-                       cedente.Complemento() + QLatin1Char(' ') + cedente.Bairro() + QStringLiteral(", ") +
-                       cedente.Cidade() + QStringLiteral(" / ") + cedente.UF() + QStringLiteral(" - ") + cedente.CEP()});
+        .SetText([&] {
+          TTextParts linhas = PartesLinhaCedente(cedente);
+          Acrescentar(linhas, QStringLiteral("\n"),
+                      EnderecoEmPartes(cedente.Logradouro() + QLatin1Char(' ') + cedente.NumeroRes() +
+                                           QStringLiteral(" - ") + cedente.Complemento() + QLatin1Char(' ') +
+                                           cedente.Bairro() + QStringLiteral(", ") + cedente.Cidade() +
+                                           QStringLiteral(" / ") + cedente.UF() + QStringLiteral(" - ") + cedente.CEP(),
+                                       cedente.Bairro(), cedente.Cidade(), cedente.UF(), cedente.CEP()));
+          return linhas;
+        }());
     texto("txtCodigoCedente5", codigoCedente);
     texto("txtNumeroDocumento5", titulo->NumeroDocumento());
     texto("txtDataDocumento5", Data(titulo->DataDocumento()));
@@ -222,8 +228,13 @@ void CriarBandaComprovanteEntrega2(TReport& ARelatorio, TCobBoletoFCReportFr& AF
     texto("txtValorDocumento5", Dinheiro(titulo->ValorDocumento()));
     const QString rotulo = sacado.CNPJCPF().size() > 11 ? QStringLiteral("CNPJ: ") : QStringLiteral("CPF: ");
     b.Element(QStringLiteral("rlmPagador5"))
-        .SetLines({sacado.NomeSacado() + QStringLiteral(" - ") + rotulo + FormatarCNPJouCPF(sacado.CNPJCPF()),
-                   EnderecoSacado(sacado)});
+        .SetText([&] {
+          TTextParts linhas =
+              NomeComDocumento(sacado.NomeSacado() + QStringLiteral(" - ") + rotulo + FormatarCNPJouCPF(sacado.CNPJCPF()),
+                               rotulo);
+          Acrescentar(linhas, QStringLiteral("\n"), PartesEnderecoSacado(sacado));
+          return linhas;
+        }());
   };
 }
 

@@ -157,7 +157,7 @@ void CriarBandaFichaCompensacao(TReport& ARelatorio, TCobBoletoFCReportFr& AForm
     AForm.CarregaLogo(logo);
 
     for (const auto& [origem, destino] : kCopiasDoRecibo)
-      b.Element(QLatin1String(destino)).SetText(recibo.Element(QLatin1String(origem)).Text());
+      b.Element(QLatin1String(destino)).SetText(recibo.Element(QLatin1String(origem)).Parts());
 
     b.Element(QStringLiteral("imgCodigoBarra")).SetText(codigoBarras);
     b.Element(QStringLiteral("txtLinhaDigitavel")).SetText(linhaDigitavel);

@@ -77,7 +77,11 @@ void CriarBandaPix(TReport& ARelatorio, TCobBoletoFCReportFr& AForm) {
                              cedente.Bairro() + QStringLiteral(", ") + cedente.Cidade() + QLatin1Char(' ') + cedente.UF();
     b.Element(QStringLiteral("txtCedentePix")).SetText(cedente.Nome().toUpper());
     b.Element(QStringLiteral("txtCNPJCedentePix")).SetText(cedente.CNPJCPF());
-    b.Element(QStringLiteral("txtEnderecoPIX")).SetText(endereco);
+    b.Element(QStringLiteral("txtEnderecoPIX"))
+        .SetText(Partes(endereco, kpCutFirst,
+                        {{QStringLiteral("CEP: "), kpKeep},
+                         {cedente.Bairro(), kpCutNext},
+                         {cedente.Cidade().isEmpty() ? cedente.UF() : cedente.Cidade(), kpKeep}}));
     b.Element(QStringLiteral("txtValorPix")).SetText(QStringLiteral("R$ ") + Dinheiro(titulo->ValorDocumento()));
     const QString emv = titulo->QrCode()->emv();
     TReportElement& copiaECola = b.Element(QStringLiteral("lblCopiaeCola"));

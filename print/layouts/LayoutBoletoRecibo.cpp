@@ -126,11 +126,11 @@ void CriarBandaRecibo(TReport& ARelatorio, TCobBoletoFCReportFr& AForm) {
 
     AForm.CarregaLogo(b.Element(QStringLiteral("imgBanco2")));
 
-    const auto texto = [&b](const char* nome, const QString& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
+    const auto texto = [&b](const char* nome, const auto& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
     texto("txtNumeroBanco2", NumeroBanco(banco->Numero(), banco->Digito()));
     texto("lblLocalPagto", titulo->LocalPagamento());
     texto("txtDataVencimento2", titulo->Vencimento() > 0 ? Data(titulo->Vencimento()) : QString());
-    texto("txtNomeCedente2", LinhaCedente(*boleto->Cedente()));
+    texto("txtNomeCedente2", PartesLinhaCedente(*boleto->Cedente()));
     texto("txtCodigoCedente2", codigoCedente);
     texto("txtDataDocumento2", Data(titulo->DataDocumento()));
     texto("txtNumeroDocumento2", titulo->NumeroDocumento());
@@ -145,15 +145,15 @@ void CriarBandaRecibo(TReport& ARelatorio, TCobBoletoFCReportFr& AForm) {
     texto("txtValorDocumento2", titulo->ValorDocumento() > Money() ? Dinheiro(titulo->ValorDocumento()) : QString());
     ARelatorio.Element(QStringLiteral("txtCIP1")).SetText(banco->CIP());
     texto("txtNomePagador2", sacado.NomeSacado());
-    texto("txtEndPagador2", EnderecoSacado(sacado));
+    texto("txtEndPagador2", PartesEnderecoSacado(sacado));
     texto("txtCpfCnpjPagador2", FormatarCNPJouCPF(sacado.CNPJCPF()));
-    texto("txtNomeSacadorAval2", LinhaAvalista(*sacado.SacadoAvalista()));
-    texto("txtEndSacadorAval2", LinhaEnderecoAvalista(*sacado.SacadoAvalista()));
-    b.Element(QStringLiteral("txtInstrucoes2")).SetLines(mensagem);
+    texto("txtNomeSacadorAval2", PartesLinhaAvalista(*sacado.SacadoAvalista()));
+    texto("txtEndSacadorAval2", PartesLinhaEnderecoAvalista(*sacado.SacadoAvalista()));
+    b.Element(QStringLiteral("txtInstrucoes2")).SetLines(mensagem, titulo->Mensagem().size());
     const QStringList& orientacoes = banco->OrientacoesBanco();
     b.Element(QStringLiteral("txtOrientacoesBanco")).SetLines(orientacoes);
     b.Element(QStringLiteral("rlBarraOrientbanco")).SetVisible(!orientacoes.isEmpty());
-    texto("txtEndCedente", EnderecoCedente(cedente));
+    texto("txtEndCedente", PartesEnderecoCedente(cedente));
   };
 }
 

@@ -170,7 +170,7 @@ std::unique_ptr<TReport> CriarBoletoCarne(TCobBoletoFCReportFr& AForm) {
     AForm.CarregaLogo(b.Element(QStringLiteral("ImgLoja")));
     AForm.CarregaLogo(b.Element(QStringLiteral("imgBancoCarne")));
 
-    const auto texto = [&b](const char* nome, const QString& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
+    const auto texto = [&b](const char* nome, const auto& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
     const QString vencimento = Data(titulo.Vencimento());
     const QString valor = Dinheiro(titulo.ValorDocumento());
     const QString documento = FormatarCNPJouCPF(sacado.CNPJCPF());
@@ -187,11 +187,12 @@ std::unique_ptr<TReport> CriarBoletoCarne(TCobBoletoFCReportFr& AForm) {
     texto("txtNomeSacado", sacado.NomeSacado());
     texto("txtNomeSacadoCarne", QStringLiteral("Pagador: ") + sacado.NomeSacado());
     texto("txtLocal", titulo.LocalPagamento());
-    texto("txtNomeCedente", LinhaCedente(cedente));
-    texto("txtEndCedenteCarne", EnderecoCedenteEmLinha(cedente));
-    texto("memoEndCedenteCarne", QStringLiteral("Beneficiário: ") + cedente.Nome() + QStringLiteral(" - ") +
-                                     EnderecoCedenteEmLinha(cedente) + QLatin1Char(' ') + rotulo +
-                                     cedente.CNPJCPF());
+    texto("txtNomeCedente", PartesLinhaCedente(cedente));
+    texto("txtEndCedenteCarne", PartesEnderecoCedenteEmLinha(cedente));
+    texto("memoEndCedenteCarne",
+          Partes(QStringLiteral("Beneficiário: ") + cedente.Nome() + QStringLiteral(" - ") +
+                     EnderecoCedenteEmLinha(cedente) + QLatin1Char(' ') + rotulo + cedente.CNPJCPF(),
+                 kpKeep, {{cedente.Nome(), kpCutNext}, {cedente.Logradouro(), kpCutFirst}, {rotulo, kpKeep}}));
     texto("txtDataDocto", Data(titulo.DataDocumento()));
     texto("txtNumeroDocto", titulo.NumeroDocumento());
     texto("txtEspecieDoc", titulo.EspecieDoc());
@@ -208,7 +209,7 @@ std::unique_ptr<TReport> CriarBoletoCarne(TCobBoletoFCReportFr& AForm) {
                                   QStringLiteral("- ") + sacado.CEP());
     texto("txtCPF", QStringLiteral("CPF/CNPJ: ") + documento);
     texto("txtCPFCarne2", documento);
-    b.Element(QStringLiteral("mIntrucoes")).SetLines(instrucoes);
+    b.Element(QStringLiteral("mIntrucoes")).SetLines(instrucoes, titulo.Mensagem().size());
     texto("txtLinhaDigitavelCarne", linhaDigitavel);
     TReportElement& barras = b.Element(QStringLiteral("imgBarrasCarne"));
     barras.SetWidth(kLarguraBarras);
@@ -216,9 +217,15 @@ std::unique_ptr<TReport> CriarBoletoCarne(TCobBoletoFCReportFr& AForm) {
     b.Element(QStringLiteral("txtOrientacoesBancoCarne")).SetLines(banco.OrientacoesBanco());
     AForm.printEMVPix(titulo.QrCode()->emv(), b, b.Element(QStringLiteral("imgQRCodePixCarne")));
     const TCobSacadoAvalista& avalista = *sacado.SacadoAvalista();
-    texto("mmNomeSacadorAval4", avalista.NomeAvalista().isEmpty()
-                                    ? QString()
-                                    : LinhaAvalista(avalista) + QLatin1Char(' ') + EnderecoAvalista(avalista));
+    TTextParts sacadorAvalista;
+    if (!avalista.NomeAvalista().isEmpty()) {
+      // The name gives after the street and the district, the CPF/CNPJ and
+      // city last.
+      sacadorAvalista = PartesLinhaAvalista(avalista);
+      for (TTextPart& parte : sacadorAvalista) parte.keep = qMax(parte.keep, int(kpCutNext));
+      Acrescentar(sacadorAvalista, QStringLiteral(" "), PartesEnderecoAvalista(avalista));
+    }
+    texto("mmNomeSacadorAval4", sacadorAvalista);
   };
 
   relatorio->OnBeforePrint = [&AForm](TReport& rel) { AForm.BeforePrint(rel, QStringLiteral("txtSwHouseCarne")); };

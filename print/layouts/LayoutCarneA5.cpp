@@ -166,7 +166,7 @@ std::unique_ptr<TReport> CriarLayoutCarneA5(TCobBoletoFCReportFr& AForm) {
     const QString codigoBarras = banco.MontarCodigoBarras(&titulo);
     const QString linhaDigitavel = banco.MontarLinhaDigitavel(codigoBarras, &titulo);
 
-    const auto texto = [&b](const char* nome, const QString& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
+    const auto texto = [&b](const char* nome, const auto& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
     texto("linhaDigitavel1CA5", linhaDigitavel);
     texto("linhaDigitavel2CA5", linhaDigitavel);
     texto("txtBarCodeCA5", codigoBarras);
@@ -179,10 +179,10 @@ std::unique_ptr<TReport> CriarLayoutCarneA5(TCobBoletoFCReportFr& AForm) {
 
     const QString vencimento = VencimentoOuVazio(titulo);
     const QString valor = ValorOuVazio(titulo.ValorDocumento());
-    const QString linhaCedente = LinhaCedente(cedente);
-    const QString enderecoCedente = EnderecoCedente(cedente);
+    const TTextParts linhaCedente = PartesLinhaCedente(cedente);
+    const TTextParts enderecoCedente = PartesEnderecoCedente(cedente);
     const QString documento = FormatarCNPJouCPF(sacado.CNPJCPF());
-    const QString enderecoSacado = EnderecoSacado(sacado);
+    const TTextParts enderecoSacado = PartesEnderecoSacado(sacado);
     texto("txtLocalPGCA5", titulo.LocalPagamento());
     texto("txtVenc1CA5", vencimento);
     texto("txtVenc2CA5", vencimento);
@@ -213,9 +213,9 @@ std::unique_ptr<TReport> CriarLayoutCarneA5(TCobBoletoFCReportFr& AForm) {
     texto("txtEnderecoPagador2CA5", enderecoSacado);
     texto("txtCPF1CA5", documento);
     texto("txtCPF2CA5", documento);
-    texto("txtBenefeciario2CA5", LinhaAvalista(*sacado.SacadoAvalista()));
-    texto("txtLogradouro2CA5", LinhaEnderecoAvalista(*sacado.SacadoAvalista()));
-    b.Element(QStringLiteral("txtLinhaDigitavel2CA5")).SetLines(instrucoes);
+    texto("txtBenefeciario2CA5", PartesLinhaAvalista(*sacado.SacadoAvalista()));
+    texto("txtLogradouro2CA5", PartesLinhaEnderecoAvalista(*sacado.SacadoAvalista()));
+    b.Element(QStringLiteral("txtLinhaDigitavel2CA5")).SetLines(instrucoes, titulo.Mensagem().size());
     AForm.printEMVPix(titulo.QrCode()->emv(), b, b.Element(QStringLiteral("imgQrCodePixCarneA5")));
   };
 

@@ -219,15 +219,17 @@ void PreencherCabecalho(TReportBand& b, TCobBoletoFCReportFr& AForm, TReportBand
   const TCobSacado& sacado = *titulo.Sacado();
   CarregaLogoEmpresa(titulo, b.Element(QStringLiteral("imgBancoTopDet")));
 
-  const auto texto = [&b](const char* nome, const QString& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
-  texto("txtNomeCedenteTopDet", LinhaCedente(cedente));
+  const auto texto = [&b](const char* nome, const auto& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
+  texto("txtNomeCedenteTopDet", PartesLinhaCedente(cedente));
   texto("txtEnderecoCedenteTopDet", cedente.Logradouro() + QLatin1Char(' ') + cedente.NumeroRes() +
                                         cedente.Complemento());
-  texto("txtCidadeCedenteTopDet", QStringLiteral("CEP: ") + cedente.CEP() + QStringLiteral(", ") + cedente.Bairro() +
-                                      QStringLiteral(", ") + cedente.Cidade() + QStringLiteral(" - ") + cedente.UF());
+  texto("txtCidadeCedenteTopDet",
+        Partes(QStringLiteral("CEP: ") + cedente.CEP() + QStringLiteral(", ") + cedente.Bairro() + QStringLiteral(", ") +
+                   cedente.Cidade() + QStringLiteral(" - ") + cedente.UF(),
+               kpKeep, {{cedente.Bairro(), kpCutFirst}, {cedente.Cidade().isEmpty() ? cedente.UF() : cedente.Cidade(), kpKeep}}));
   texto("txtNomeSacadoTopDet", sacado.NomeSacado());
   texto("txtEnderecoSacadoTopDet", RuaSacado(sacado));
-  texto("txtCidadeSacadoTopDet", CidadeSacado(sacado, QStringLiteral(" - ")));
+  texto("txtCidadeSacadoTopDet", PartesCidadeSacado(sacado, QStringLiteral(" - ")));
   texto("txtDataDocumentoTopDet", Data(titulo.DataDocumento()));
   texto("txtCompetenciaTopDet", titulo.Competencia());
   texto("txtValorDocumentoTopDet", FormatFloatBr(titulo.ValorDocumento(), QStringLiteral("R$ ###,###,##0.00")));
@@ -247,18 +249,22 @@ void PreencherRecibo(TReportBand& b, TCobBoletoFCReportFr& AForm, TReportBand& A
   const TCobSacado& sacado = *titulo.Sacado();
   AForm.CarregaLogo(b.Element(QStringLiteral("imgBancoRecPagDet")));
 
-  const auto texto = [&b](const char* nome, const QString& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
+  const auto texto = [&b](const char* nome, const auto& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
   texto("txtNumeroBancoRecPagDet", NumeroBanco(banco.Numero(), banco.Digito()));
   texto("txtLocalPagamentoRecPagDet", titulo.LocalPagamento());
   texto("txtDataVencimentoRecPagDet", VencimentoOuVazio(titulo));
-  texto("txtNomeCedenteRecPagDet", LinhaCedente(cedente));
+  texto("txtNomeCedenteRecPagDet", PartesLinhaCedente(cedente));
   texto("txtNossoNumeroRecPagDet", banco.MontarCampoNossoNumero(&titulo));
-  texto("txtEndCedenteRecPagDet", EnderecoCedenteComCEP(cedente));
+  texto("txtEndCedenteRecPagDet", PartesEnderecoCedenteComCEP(cedente));
   texto("txtValorDocumentoRecPagDet", Valor(titulo.ValorDocumento()));
-  texto("txtNomePagadorRecPagDet", LinhaSacadoComDocumento(sacado));
-  texto("txtEndPagadorRecPagDet", RuaSacado(sacado) + QStringLiteral("  CEP: ") + sacado.CEP() + QStringLiteral(", ") +
-                                      sacado.Bairro() + QStringLiteral(", ") + sacado.Cidade() + QLatin1Char(' ') +
-                                      sacado.UF());
+  texto("txtNomePagadorRecPagDet", PartesLinhaSacadoComDocumento(sacado));
+  texto("txtEndPagadorRecPagDet",
+        Partes(RuaSacado(sacado) + QStringLiteral("  CEP: ") + sacado.CEP() + QStringLiteral(", ") + sacado.Bairro() +
+                   QStringLiteral(", ") + sacado.Cidade() + QLatin1Char(' ') + sacado.UF(),
+               kpCutFirst,
+               {{QStringLiteral("CEP: "), kpKeep},
+                {sacado.Bairro(), kpCutNext},
+                {sacado.Cidade().isEmpty() ? sacado.UF() : sacado.Cidade(), kpKeep}}));
   texto("txtDataDocRecPagDet", Data(titulo.DataDocumento()));
   texto("txtNumeroDocRecPagDet", titulo.NumeroDocumento());
   texto("txtEspecieDocRecPagDet", titulo.EspecieDoc());
@@ -281,17 +287,21 @@ void PreencherFicha(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   const QStringList& instrucoes = ReconstruirInstrucoes(AForm, titulo);
   AForm.CarregaLogo(b.Element(QStringLiteral("imgBancoDet")));
 
-  const auto texto = [&b](const char* nome, const QString& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
+  const auto texto = [&b](const char* nome, const auto& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
   texto("txtNumeroBancoDet", NumeroBanco(banco.Numero(), banco.Digito()));
   texto("txtLocalPagamentoDet", titulo.LocalPagamento());
   texto("txtDataVencimentoDet", VencimentoOuVazio(titulo));
-  texto("txtNomeCedenteDet", LinhaCedente(cedente));
+  texto("txtNomeCedenteDet", PartesLinhaCedente(cedente));
   texto("txtCodigoCedenteDet", codigoCedente);
-  TextoQueCabe(b.Element(QStringLiteral("txtEndCedenteDet")),
-               cedente.Logradouro() + QLatin1Char(' ') + cedente.NumeroRes() + QLatin1Char(' ') +
-                   cedente.Complemento() + QStringLiteral(" CEP: ") + cedente.CEP() + QStringLiteral(", ") +
-                   cedente.Bairro() + QStringLiteral(", ") + cedente.Cidade() + QLatin1Char(' ') + cedente.UF(),
-               kFonteEndCedente, kMenorFonteEndCedente, kLarguraEndCedente);
+  TReportElement& enderecoCedente = b.Element(QStringLiteral("txtEndCedenteDet"));
+  const QString endereco = cedente.Logradouro() + QLatin1Char(' ') + cedente.NumeroRes() + QLatin1Char(' ') +
+                           cedente.Complemento() + QStringLiteral(" CEP: ") + cedente.CEP() + QStringLiteral(", ") +
+                           cedente.Bairro() + QStringLiteral(", ") + cedente.Cidade() + QLatin1Char(' ') + cedente.UF();
+  TextoQueCabe(enderecoCedente, endereco, kFonteEndCedente, kMenorFonteEndCedente, kLarguraEndCedente);
+  enderecoCedente.SetText(Partes(endereco, kpCutFirst,
+                                 {{QStringLiteral("CEP: "), kpKeep},
+                                  {cedente.Bairro(), kpCutNext},
+                                  {cedente.Cidade().isEmpty() ? cedente.UF() : cedente.Cidade(), kpKeep}}));
   texto("txtDataDocumentoDet", Data(titulo.DataDocumento()));
   texto("txtNumeroDocumentoDet", titulo.NumeroDocumento());
   texto("txtEspecieDocDet", titulo.EspecieDoc());
@@ -305,9 +315,9 @@ void PreencherFicha(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   texto("txtNomeSacadoDet", sacado.NomeSacado());
   texto("txtCpfCnpjSacadoDet", FormatarCNPJouCPF(sacado.CNPJCPF()));
   texto("txtEnderecoSacadoDet", RuaSacado(sacado));
-  texto("txtCidadeSacadodet", CidadeSacado(sacado, QStringLiteral(" ")));
+  texto("txtCidadeSacadodet", PartesCidadeSacado(sacado, QStringLiteral(" ")));
   texto("txtSacadorAvalistaDet", sacado.Avalista());
-  b.Element(QStringLiteral("txtInstrucoesDet")).SetLines(instrucoes);
+  b.Element(QStringLiteral("txtInstrucoesDet")).SetLines(instrucoes, titulo.Mensagem().size());
   TReportElement& barras = b.Element(QStringLiteral("imgCodigoBarraDet"));
   barras.SetFlag(efFixedBox, true);
   barras.SetWidth(kLarguraBarras);

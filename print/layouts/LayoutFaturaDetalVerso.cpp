@@ -2,6 +2,7 @@
 #include "boleto/modelo/CobTitulo.h"
 #include "print/layouts/LayoutFaturaDetal.h"
 #include "print/layouts/OutrosLayouts.h"
+#include "print/layouts/TextosBoleto.h"
 #include "print/layouts/TextosTitulo.h"
 
 namespace cob::layouts {
@@ -10,22 +11,24 @@ using namespace report;
 
 namespace {
 
+// The addressee's and the sender's lines keep to the inside of their
+// frames: they fit there (TextFitting.h) instead of running across them.
 constexpr TElementRow kVerso[] = {
     {"imgVersoBancoTopDet", ekImage, {42, 78, 161, 42}, 0, efScaled},
     {"txtEmpNome", ekLabel, {208, 90, 520, 22}, 16, kFixo},
     {"imgVersoBancoTopDet2", ekImage, {42, 382, 161, 42}, 0, efScaled},
     {"txtEmpNome2", ekLabel, {208, 394, 520, 22}, 16, kFixo},
     {"txtDestinatarioNome", ekLabel, {56, 490, 486, 16}, 13, kFixo},
-    {"txtDestinatarioEndereco", ekLabel, {56, 511, 59, 16}, 13},
-    {"txtDestinatarioBairro", ekLabel, {56, 535, 38, 16}, 13},
-    {"txtDestinatarioCidade", ekLabel, {56, 559, 44, 16}, 13},
-    {"txtDestinatarioCEP", ekLabel, {56, 583, 31, 16}, 13},
+    {"txtDestinatarioEndereco", ekLabel, {56, 511, 660, 16}, 13, kFixo},
+    {"txtDestinatarioBairro", ekLabel, {56, 535, 660, 16}, 13, kFixo},
+    {"txtDestinatarioCidade", ekLabel, {56, 559, 660, 16}, 13, kFixo},
+    {"txtDestinatarioCEP", ekLabel, {56, 583, 660, 16}, 13, kFixo},
     {"RLLabel199", ekLabel, {20, 740, 722, 22}, 16, kCentro, "Remetente"},
     {"txtRemententeNome", ekLabel, {48, 775, 486, 16}, 13, kFixo},
-    {"txtRemetenteEndereco", ekLabel, {48, 796, 59, 16}, 13},
-    {"txtRemetenteBairro", ekLabel, {48, 820, 38, 16}, 13},
-    {"txtRemetenteCidade", ekLabel, {48, 844, 44, 16}, 13},
-    {"txtRemetenteCep", ekLabel, {48, 868, 31, 16}, 13},
+    {"txtRemetenteEndereco", ekLabel, {48, 796, 680, 16}, 13, kFixo},
+    {"txtRemetenteBairro", ekLabel, {48, 820, 680, 16}, 13, kFixo},
+    {"txtRemetenteCidade", ekLabel, {48, 844, 680, 16}, 13, kFixo},
+    {"txtRemetenteCep", ekLabel, {48, 868, 680, 16}, 13, kFixo},
     {"RLLabel214", ekLabel, {23, 895, 714, 22}, 16, kCentro, "Para uso dos Correios"},
     {"RLLabel228", ekLabel, {477, 925, 256, 16}, 11, kCentro, "Reintegrado ao Serviço Postal em:"},
     {"RLLabel216", ekLabel, {61, 931, 51, 14}, 11, 0, "Mudou-se"},
@@ -70,7 +73,7 @@ TReportBand& CriarBandaVerso(TReport& ARelatorio) {
 }
 
 void PreencherVerso(TReportBand& AVerso, const TCobTitulo& ATitulo, const TCobCedente& ACedente) {
-  const auto texto = [&AVerso](const char* nome, const QString& valor) {
+  const auto texto = [&AVerso](const char* nome, const auto& valor) {
     AVerso.Element(QLatin1String(nome)).SetText(valor);
   };
   CarregaLogoEmpresa(ATitulo, AVerso.Element(QStringLiteral("imgVersoBancoTopDet")));
@@ -86,7 +89,8 @@ void PreencherVerso(TReportBand& AVerso, const TCobTitulo& ATitulo, const TCobCe
   texto("txtDestinatarioCidade", sacado.Cidade() + QLatin1Char(' ') + sacado.UF());
   texto("txtDestinatarioCEP", sacado.CEP());
 
-  texto("txtRemententeNome", ACedente.FantasiaCedente() + QStringLiteral("  ") + ACedente.Telefone());
+  texto("txtRemententeNome", Partes(ACedente.FantasiaCedente() + QStringLiteral("  ") + ACedente.Telefone(), kpCutFirst,
+                                    {{ACedente.Telefone(), kpKeep}}));
   texto("txtRemetenteEndereco",
         ACedente.Logradouro() + QLatin1Char(' ') + ACedente.NumeroRes() + QLatin1Char(' ') + ACedente.Complemento());
   texto("txtRemetenteBairro", ACedente.Bairro());

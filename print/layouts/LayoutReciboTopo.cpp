@@ -200,18 +200,18 @@ std::unique_ptr<TReport> CriarBoletoReciboTopo(TCobBoletoFCReportFr& AForm) {
     const QString codigoCedente = banco.MontarCampoCodigoCedente(&titulo);
     const QStringList& instrucoes = ReconstruirInstrucoes(AForm, titulo);
     const QString numeroBanco = NumeroBanco(banco.Numero(), banco.Digito());
-    const QString linhaCedente = LinhaCedente(cedente);
+    const TTextParts linhaCedente = PartesLinhaCedente(cedente);
     const QString vencimento = Data(titulo.Vencimento());
     const QString valor = ValorReciboTopo(titulo.ValorDocumento());
 
-    const auto texto = [&b](const char* nome, const QString& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
+    const auto texto = [&b](const char* nome, const auto& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
     AForm.CarregaLogo(b.Element(QStringLiteral("imgBancoRecTop")));
     texto("txtNumeroBancoRecTop", numeroBanco);
     texto("txtNomeCedenteRecTop", linhaCedente);
     texto("txtNomeSacadoRecTop", sacado.NomeSacado());
     TReportElement& endereco = b.Element(QStringLiteral("txtEndCedenteRecTop1"));
     endereco.SetFontHeight(kFonteEndereco);
-    endereco.SetText(EnderecoCedenteEmLinha(cedente));
+    endereco.SetText(PartesEnderecoCedenteEmLinha(cedente));
     texto("txtCodigoCedenteRecTop", codigoCedente);
     texto("txtNossoNumeroRecTop", nossoNumero);
     texto("txtValorDocumentoRecTop", valor);
@@ -240,12 +240,15 @@ std::unique_ptr<TReport> CriarBoletoReciboTopo(TCobBoletoFCReportFr& AForm) {
     texto("txtEspecieRecTop1", EspecieMoeda(titulo));
     texto("txtQuantidadeRecTop1", QString());
     texto("txtValorMoedaRecTop1", QString());
-    texto("txtEnderecoSacadoRecTop1", sacado.Logradouro() + QLatin1Char(' ') + sacado.Numero() + QLatin1Char(' ') +
-                                          sacado.Complemento() + QLatin1Char(' ') + sacado.Bairro());
-    texto("txtCidadeSacadoRecTop1",
-          sacado.CEP() + QLatin1Char(' ') + sacado.Cidade() + QLatin1Char(' ') + sacado.UF());
+    texto("txtEnderecoSacadoRecTop1",
+          Partes(sacado.Logradouro() + QLatin1Char(' ') + sacado.Numero() + QLatin1Char(' ') + sacado.Complemento() +
+                     QLatin1Char(' ') + sacado.Bairro(),
+                 kpCutFirst, {{sacado.Bairro(), kpCutNext}}));
+    texto("txtCidadeSacadoRecTop1", Partes(sacado.CEP() + QLatin1Char(' ') + sacado.Cidade() + QLatin1Char(' ') +
+                                               sacado.UF(),
+                                           kpKeep, {{sacado.Cidade(), kpCutFirst}, {sacado.UF(), kpKeep}}));
     texto("txtCpfCnpjSacadoRecTop1", FormatarCNPJouCPF(sacado.CNPJCPF()));
-    b.Element(QStringLiteral("mIntrucoesRecTop1")).SetLines(instrucoes);
+    b.Element(QStringLiteral("mIntrucoesRecTop1")).SetLines(instrucoes, titulo.Mensagem().size());
     b.Element(QStringLiteral("txtOrientacoesBancoRecTop1")).SetLines(banco.OrientacoesBanco());
     texto("txtLinhaDigitavelRecTop", linhaDigitavel);
     texto("txtLinhaDigitavelRecTopRecPag", linhaDigitavel);

@@ -189,11 +189,11 @@ void PreencherRecibo(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   AForm.CarregaLogo(b.Element(QStringLiteral("imgBancoTopServicos")));
   CarregaLogoEmpresa(titulo, b.Element(QStringLiteral("imgLogoEmpresaServicos")));
 
-  const auto texto = [&b](const char* nome, const QString& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
+  const auto texto = [&b](const char* nome, const auto& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
   texto("txtNumeroBancoTopServicos", NumeroBanco(banco.Numero(), banco.Digito()));
   texto("txtLocalPagamentoTopServicos", titulo.LocalPagamento());
   texto("txtDataVencimentoTopServicos", VencimentoOuVazio(titulo));
-  texto("txtNomeCedenteTopServicos", LinhaCedente(cedente));
+  texto("txtNomeCedenteTopServicos", PartesLinhaCedente(cedente));
   texto("txtEnderecoCedenteTopServicos", EnderecoCedenteComCEP(cedente));
   texto("txtCodigoCedenteTopServicos", banco.MontarCampoCodigoCedente(&titulo));
   texto("txtDataDocumentoTopServicos", Data(titulo.DataDocumento()));
@@ -209,7 +209,7 @@ void PreencherRecibo(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   texto("txtDescontoTopServicos",
         Valor(Money::FromDouble(
             ValorDoDesconto(boleto, titulo.TipoDesconto(), titulo.ValorDesconto().ToDouble(), titulo))));
-  texto("txtNomeSacadoTopServicos", LinhaSacadoComDocumento(sacado));
+  texto("txtNomeSacadoTopServicos", PartesLinhaSacadoComDocumento(sacado));
   texto("txtEnderecoSacadoTopServicos", RuaSacado(sacado) + QStringLiteral("  CEP: ") + sacado.CEP() +
                                             QStringLiteral(", ") + sacado.Bairro() + QStringLiteral(", ") +
                                             sacado.Cidade() + QLatin1Char(' ') + sacado.UF());
@@ -231,11 +231,11 @@ void PreencherFicha(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   QStringList instrucoes = ReconstruirInstrucoes(AForm, titulo);
   AForm.CarregaLogo(b.Element(QStringLiteral("imgBancoServicos")));
 
-  const auto texto = [&b](const char* nome, const QString& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
+  const auto texto = [&b](const char* nome, const auto& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
   texto("txtNumeroBancoServicos", NumeroBanco(banco.Numero(), banco.Digito()));
   texto("txtLocalPagamentoServicos", titulo.LocalPagamento());
   texto("txtDataVencimentoServicos", VencimentoOuVazio(titulo));
-  texto("txtNomeCedenteServicos", LinhaCedente(cedente));
+  texto("txtNomeCedenteServicos", PartesLinhaCedente(cedente));
   texto("txtCodigoCedenteServicos", banco.MontarCampoCodigoCedente(&titulo));
   texto("txtDataDocumentoServicos", Data(titulo.DataDocumento()));
   texto("txtNumeroDocumentoServicos", titulo.NumeroDocumento());
@@ -249,11 +249,11 @@ void PreencherFicha(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   texto("txtNomeSacadoServicos", sacado.NomeSacado());
   texto("txtCPFCNPJSacadoServicos", FormatarCNPJouCPF(sacado.CNPJCPF()));
   texto("txtEnderecoSacadoServicos", RuaSacado(sacado));
-  texto("txtCidadeSacadoServicos", CidadeSacado(sacado, QStringLiteral(" ")));
+  texto("txtCidadeSacadoServicos", PartesCidadeSacado(sacado, QStringLiteral(" ")));
 
   for (const QString& instrucao : {titulo.Instrucao1(), titulo.Instrucao2(), titulo.Instrucao3()})
     if (!instrucao.isEmpty()) instrucoes << instrucao;
-  b.Element(QStringLiteral("txtInstrucoesServicos")).SetLines(instrucoes);
+  b.Element(QStringLiteral("txtInstrucoesServicos")).SetLines(instrucoes, titulo.Mensagem().size());
   texto("txtQuantidadeServicos", QString());
   texto("txtValorServicos", QString());
   TReportElement& barras = b.Element(QStringLiteral("imgCodigoBarraServicos"));

@@ -173,9 +173,9 @@ std::unique_ptr<TReport> CriarLayoutTermica(TCobBoletoFCReportFr& AForm) {
     const QString carteira = banco.MontarCampoCarteira(&titulo);
     const QString codigoBarras = banco.MontarCodigoBarras(&titulo);
     const QString linhaDigitavel = banco.MontarLinhaDigitavel(codigoBarras, &titulo);
-    const QString linhaCedente = LinhaCedente(cedente);
+    const TTextParts linhaCedente = PartesLinhaCedente(cedente);
 
-    const auto texto = [&b](const char* nome, const QString& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
+    const auto texto = [&b](const char* nome, const auto& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
     texto("lTertxtLinhaDigitavel", linhaDigitavel);
     TReportElement& barras = b.Element(QStringLiteral("lTertxtCodBarras"));
     barras.SetWidth(kLarguraBarras);
@@ -200,17 +200,17 @@ std::unique_ptr<TReport> CriarLayoutTermica(TCobBoletoFCReportFr& AForm) {
     texto("lTertxtEspecie", EspecieMoeda(titulo));
     texto("ltertxtValorDocumento", ValorOuVazio(titulo.ValorDocumento()));
     texto("lTertxtNomePagador", sacado.NomeSacado());
-    texto("lTertxtEndPagador", EnderecoSacado(sacado));
+    texto("lTertxtEndPagador", PartesEnderecoSacado(sacado));
     texto("lTertxtCpfCnpjPagador", FormatarCNPJouCPF(sacado.CNPJCPF()));
-    texto("lTertxtNomeSacado", LinhaAvalista(*sacado.SacadoAvalista()));
-    b.Element(QStringLiteral("lTertxtInstrucoes")).SetLines(instrucoes);
+    texto("lTertxtNomeSacado", PartesLinhaAvalista(*sacado.SacadoAvalista()));
+    b.Element(QStringLiteral("lTertxtInstrucoes")).SetLines(instrucoes, titulo.Mensagem().size());
     b.Element(QStringLiteral("lTertxtOrientacoesBanco")).SetLines(banco.OrientacoesBanco());
 
     // The stub repeats the slip's texts.
     texto("lTertxtParcela", NumeroParcela(titulo.Parcela()) + QStringLiteral(" /"));
     texto("lTertxtTotPar", NumeroParcela(titulo.TotalParcelas()));
     const auto copia = [&b](const char* destino, const char* origem) {
-      b.Element(QLatin1String(destino)).SetText(b.Element(QLatin1String(origem)).Text());
+      b.Element(QLatin1String(destino)).SetText(b.Element(QLatin1String(origem)).Parts());
     };
     copia("lTertxtDataVencimento2", "lTertxtDataVencimento");
     copia("lTertxtCodCedente2", "lTertxtCodCedente");
@@ -220,9 +220,14 @@ std::unique_ptr<TReport> CriarLayoutTermica(TCobBoletoFCReportFr& AForm) {
     copia("lTertxtNomePagador2", "lTertxtNomePagador");
     copia("lTertxtCpfCnpjPagador2", "lTertxtCpfCnpjPagador");
 
-    const QString endereco = EnderecoCedenteEmLinha(cedente);
+    const TTextParts endereco = PartesEnderecoCedenteEmLinha(cedente);
     texto("lTertxtEndCedente", endereco);
-    texto("lTerMemoCedente", linhaCedente + QLatin1Char(' ') + endereco);
+    // On the stub the beneficiary's address gives before its name, the CNPJ
+    // stays.
+    TTextParts memo = linhaCedente;
+    for (TTextPart& parte : memo) parte.keep = qMax(parte.keep, int(kpCutNext));
+    Acrescentar(memo, QStringLiteral(" "), {{Joined(endereco), kpCutFirst}});
+    texto("lTerMemoCedente", memo);
   };
 
   relatorio->OnBeforePrint = [&AForm](TReport& rel) { AForm.BeforePrint(rel, QStringLiteral("txtSwHouse80mm")); };

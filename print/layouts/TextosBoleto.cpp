@@ -6,6 +6,9 @@
 #include "boleto/modelo/CobCedente.h"
 #include "boleto/modelo/CobTitulo.h"
 
+#include <iterator>
+#include <vector>
+
 namespace cob::layouts {
 
 QString NumeroBanco(int ANumero, int ADigito) {
@@ -62,6 +65,74 @@ QString LinhaAvalista(const TCobSacadoAvalista& AAvalista) {
 QString LinhaEnderecoAvalista(const TCobSacadoAvalista& AAvalista) {
   if (AAvalista.NomeAvalista().isEmpty()) return QString();
   return EnderecoAvalista(AAvalista);
+}
+
+report::TTextParts Partes(const QString& ATexto, int AInicio,
+                          std::initializer_list<std::pair<QString, int>> AAncoras) {
+  std::vector<std::pair<qsizetype, int>> cortes;  // where each part starts, from the last
+  qsizetype fim = ATexto.size();
+  for (auto ancora = std::rbegin(AAncoras); ancora != std::rend(AAncoras); ++ancora) {
+    if (ancora->first.isEmpty() || fim <= 0) continue;
+    qsizetype em = ATexto.lastIndexOf(ancora->first, fim - 1);
+    while (em > 0 && em + ancora->first.size() > fim) em = ATexto.lastIndexOf(ancora->first, em - 1);
+    if (em < 0 || em + ancora->first.size() > fim) continue;
+    while (em > 0 && !ATexto.at(em - 1).isLetterOrNumber()) --em;
+    cortes.push_back({em, ancora->second});
+    fim = em;
+  }
+  report::TTextParts partes;
+  qsizetype de = 0;
+  int manter = AInicio;
+  for (auto corte = cortes.rbegin(); corte != cortes.rend(); ++corte) {
+    if (corte->first > de) partes.push_back({ATexto.mid(de, corte->first - de), manter});
+    de = corte->first;
+    manter = corte->second;
+  }
+  partes.push_back({ATexto.mid(de), manter});
+  return partes;
+}
+
+report::TTextParts NomeComDocumento(const QString& ATexto, const QString& ARotulo) {
+  return Partes(ATexto, report::kpCutFirst, {{ARotulo, report::kpKeep}});
+}
+
+report::TTextParts EnderecoEmPartes(const QString& ATexto, const QString& ABairro, const QString& ACidade,
+                                    const QString& AUF, const QString& ACEP) {
+  const QString& fixo = !ACidade.isEmpty() ? ACidade : !AUF.isEmpty() ? AUF : ACEP;
+  return Partes(ATexto, report::kpCutFirst, {{ABairro, report::kpCutNext}, {fixo, report::kpKeep}});
+}
+
+report::TTextParts PartesEnderecoSacado(const TCobSacado& ASacado) {
+  return EnderecoEmPartes(EnderecoSacado(ASacado), ASacado.Bairro(), ASacado.Cidade(), ASacado.UF(), ASacado.CEP());
+}
+
+report::TTextParts PartesEnderecoAvalista(const TCobSacadoAvalista& AAvalista) {
+  return EnderecoEmPartes(EnderecoAvalista(AAvalista), AAvalista.Bairro(), AAvalista.Cidade(), AAvalista.UF(),
+                          AAvalista.CEP());
+}
+
+report::TTextParts PartesLinhaCedente(const TCobCedente& ACedente) {
+  return NomeComDocumento(LinhaCedente(ACedente), RotuloDocumento(ACedente.TipoInscricao()));
+}
+
+report::TTextParts PartesEnderecoCedente(const TCobCedente& ACedente) {
+  return EnderecoEmPartes(EnderecoCedente(ACedente), ACedente.Bairro(), ACedente.Cidade(), ACedente.UF(),
+                          ACedente.CEP());
+}
+
+report::TTextParts PartesLinhaAvalista(const TCobSacadoAvalista& AAvalista) {
+  return NomeComDocumento(LinhaAvalista(AAvalista), RotuloDocumento(AAvalista.Pessoa()));
+}
+
+report::TTextParts PartesLinhaEnderecoAvalista(const TCobSacadoAvalista& AAvalista) {
+  if (AAvalista.NomeAvalista().isEmpty()) return {};
+  return PartesEnderecoAvalista(AAvalista);
+}
+
+void Acrescentar(report::TTextParts& AEm, const QString& ASeparador, report::TTextParts AParte) {
+  if (AParte.empty()) AParte.push_back({QString(), report::kpKeep});
+  AParte.front().text.prepend(ASeparador);
+  AEm.insert(AEm.end(), AParte.begin(), AParte.end());
 }
 
 QString Data(TDateTime AData) { return FormatDateTime(QStringLiteral("dd/mm/yyyy"), AData); }

@@ -2,10 +2,13 @@
 // Texts that the bands of the boleto layouts build the same way: the bank
 // number, document labels, beneficiary and payer lines, dates and money.
 #include <QString>
+#include <initializer_list>
+#include <utility>
 
 #include "boleto/base/Dates.h"
 #include "boleto/base/Money.h"
 #include "boleto/modelo/CobTipos.h"
+#include "print/report/ReportTypes.h"
 
 class TCobCedente;
 class TCobSacado;
@@ -40,6 +43,36 @@ QString FormatarCNPJouCPF(const QString& ADocumento);
 // both empty when the guarantor has no name.
 QString LinhaAvalista(const TCobSacadoAvalista& AAvalista);
 QString LinhaEnderecoAvalista(const TCobSacadoAvalista& AAvalista);
+
+// `ATexto` in parts for a fixed box that may have to cut it (see
+// report/TextFitting.h). Each anchor, looked for from the end of the text
+// and before the anchor after it, opens a part (with the blanks and signs
+// that lead to it) that holds out as its keep says; what lies before the
+// first anchor found holds out as `AInicio`. An empty anchor, or one not
+// found, opens no part. The parts joined are `ATexto`.
+report::TTextParts Partes(const QString& ATexto, int AInicio,
+                          std::initializer_list<std::pair<QString, int>> AAncoras);
+
+// A name joined to a document number, the label `ARotulo` ("CNPJ: ",
+// "CPF: "...) before the number: the name gives, the label and number stay.
+report::TTextParts NomeComDocumento(const QString& ATexto, const QString& ARotulo);
+
+// An address whose district comes before its city, state and CEP: the
+// street line gives first, then the district; the city (or, without one,
+// the state, or the CEP) and what follows it stay.
+report::TTextParts EnderecoEmPartes(const QString& ATexto, const QString& ABairro, const QString& ACidade,
+                                    const QString& AUF, const QString& ACEP);
+// The payer's and the guarantor's address (EnderecoSacado) in those parts.
+report::TTextParts PartesEnderecoSacado(const TCobSacado& ASacado);
+report::TTextParts PartesEnderecoAvalista(const TCobSacadoAvalista& AAvalista);
+// The beneficiary's line and address, the final beneficiary's lines.
+report::TTextParts PartesLinhaCedente(const TCobCedente& ACedente);
+report::TTextParts PartesEnderecoCedente(const TCobCedente& ACedente);
+report::TTextParts PartesLinhaAvalista(const TCobSacadoAvalista& AAvalista);
+report::TTextParts PartesLinhaEnderecoAvalista(const TCobSacadoAvalista& AAvalista);
+
+// `AParte` appended to `AEm` after `ASeparador` (which goes with it).
+void Acrescentar(report::TTextParts& AEm, const QString& ASeparador, report::TTextParts AParte);
 
 // dd/mm/yyyy.
 QString Data(TDateTime AData);

@@ -54,6 +54,28 @@ QString CidadeSacado(const TCobSacado& ASacado, const QString& ASeparadorUF) {
          ASacado.Cidade() + ASeparadorUF + ASacado.UF();
 }
 
+report::TTextParts PartesEnderecoCedenteEmLinha(const TCobCedente& ACedente) {
+  return EnderecoEmPartes(EnderecoCedenteEmLinha(ACedente), ACedente.Bairro(), ACedente.Cidade(), ACedente.UF(),
+                          ACedente.CEP());
+}
+
+report::TTextParts PartesEnderecoCedenteComCEP(const TCobCedente& ACedente) {
+  const QString& fixo = ACedente.Cidade().isEmpty() ? ACedente.UF() : ACedente.Cidade();
+  return Partes(EnderecoCedenteComCEP(ACedente), report::kpCutFirst,
+                {{QStringLiteral("CEP: "), report::kpKeep}, {ACedente.Bairro(), report::kpCutNext}, {fixo, report::kpKeep}});
+}
+
+report::TTextParts PartesLinhaSacadoComDocumento(const TCobSacado& ASacado) {
+  const QString rotulo = ASacado.Pessoa() == pJuridica ? QStringLiteral("CNPJ: ") : QStringLiteral("CPF: ");
+  return NomeComDocumento(LinhaSacadoComDocumento(ASacado), rotulo);
+}
+
+report::TTextParts PartesCidadeSacado(const TCobSacado& ASacado, const QString& ASeparadorUF) {
+  const QString& fixo = ASacado.Cidade().isEmpty() ? ASacado.UF() : ASacado.Cidade();
+  return Partes(CidadeSacado(ASacado, ASeparadorUF), report::kpKeep,
+                {{ASacado.Bairro(), report::kpCutFirst}, {fixo, report::kpKeep}});
+}
+
 QString CarteiraReciboTopo(const TCobTitulo& ATitulo, int ANumeroBanco, const QString& AModalidade) {
   constexpr int kBancoDoBrasil = 1;
   if (ANumeroBanco != kBancoDoBrasil || AModalidade.trimmed().isEmpty()) return ATitulo.Carteira();

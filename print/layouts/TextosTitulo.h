@@ -35,6 +35,14 @@ QString EnderecoCedenteComCEP(const TCobCedente& ACedente);
 // The payer's name, two blanks, "CNPJ: " for a company or "CPF: " for any
 // other kind, and the punctuated document.
 QString LinhaSacadoComDocumento(const TCobSacado& ASacado);
+// The same lines in parts for a fixed box (see Partes in TextosBoleto.h):
+// names give before documents, streets and districts before the city,
+// state and CEP.
+report::TTextParts PartesEnderecoCedenteEmLinha(const TCobCedente& ACedente);
+report::TTextParts PartesEnderecoCedenteComCEP(const TCobCedente& ACedente);
+report::TTextParts PartesLinhaSacadoComDocumento(const TCobSacado& ASacado);
+report::TTextParts PartesCidadeSacado(const TCobSacado& ASacado, const QString& ASeparadorUF);
+
 // Street number+complement (no blank between them).
 QString RuaSacado(const TCobSacado& ASacado);
 // "CEP: " postal code, district, city + ASeparadorUF + state.

@@ -2,10 +2,10 @@
 
 #include "print/Interleaved25.h"
 #include "print/report/ReportFonts.h"
+#include "print/report/TextFitting.h"
 #include "print/report/TextShaping.h"
 
 #include <QFontMetricsF>
-#include <QTextBoundaryFinder>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -72,25 +72,47 @@ QString Shown(const TReportElement& element, const QString& text) {
   return element.Has(efSymbols) ? SymbolText(text) : text;
 }
 
+// What a label draws of `text`: the symbol set's signs, line breaks as blanks.
+QString ShownOnLine(const TReportElement& element, const QString& text) {
+  QString shown = Shown(element, text);
+  shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return shown;
+}
+
+unsigned FitFlags(const TFittedText& fitted) {
+  return (fitted.shrunk ? unsigned(pfShrunk) : 0u) | (fitted.cut ? unsigned(pfCut) : 0u);
+}
+
 void AddLabel(const TReportElement& element, const QRectF& box, TClipper& clipper, TReportPage& page) {
-  QString text = element.Text();
-  text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  if (text.isEmpty()) return;
-  const double width = element.TextWidth();
-  const double height = element.LineHeight();
+  if (element.Text().isEmpty()) return;
   TPagePrimitive item;
   item.kind = pkText;
-  item.font = element.Font();
-  item.ascent = element.Ascent();
-  item.text = Shown(element, text);
-  item.glyphs = element.TextGlyphs();
-  if (element.Kind() == ekAngleLabel) {
+  item.source = element.Name();
+  double width = element.TextWidth();
+  double height = element.LineHeight();
+  const bool turned = element.Kind() == ekAngleLabel;
+  const double room = turned ? box.height() : box.width();
+  if (element.Has(efFixedBox) && width > room + kTolerance) {
+    const TFittedText fitted = FitLine(element, room, ShownOnLine);
+    item.font = fitted.font;
+    item.ascent = fitted.ascent;
+    item.text = fitted.text;
+    item.glyphs = ShapeLine(fitted.text, fitted.font, &width);
+    item.flags = FitFlags(fitted);
+    height = fitted.lineHeight;
+  } else {
+    item.font = element.Font();
+    item.ascent = element.Ascent();
+    item.text = ShownOnLine(element, element.Text());
+    item.glyphs = element.TextGlyphs();
+  }
+  if (turned) {
     // Turned upwards: the line runs from the box's bottom to its top.
     const double along = element.Has(efRight)    ? box.height() - width
                          : element.Has(efCentre) ? (box.height() - width) / 2
                                                  : 0;
     const double across = element.Has(efVCentre) ? (box.width() - height) / 2 : 0;
-    item.flags = pfRotated;
+    item.flags |= pfRotated;
     item.origin = QPointF(box.left() + across, box.bottom() - along);
     item.box = QRectF(item.origin.x(), item.origin.y() - width, height, width);
   } else {
@@ -105,9 +127,28 @@ void AddLabel(const TReportElement& element, const QRectF& box, TClipper& clippe
 
 void AddMemo(const TReportElement& element, const QRectF& box, TClipper& clipper, TReportPage& page) {
   if (element.Text().isEmpty()) return;
-  const QFont& font = element.Font();
-  const auto lines = WrapText(Shown(element, element.Text()), font, box.width(), element.Has(efOneLine));
-  const double lineHeight = element.LineHeight();
+  const bool cut = element.Has(efFixedBox);
+  QFont font = element.Font();
+  double ascent = element.Ascent();
+  double lineHeight = element.LineHeight();
+  unsigned fitFlags = 0;
+  auto lines = WrapText(Shown(element, element.Text()), font, box.width(), element.Has(efOneLine));
+  if (cut) {
+    // A fixed box keeps its whole text when a smaller face lets it (see
+    // TextFitting.h); the lines beyond the box are left out only after that.
+    const double room = qMax(1.0, std::floor((box.height() + kTolerance) / lineHeight));
+    const bool over = double(lines.size()) > room ||
+                      std::any_of(lines.begin(), lines.end(),
+                                  [&](const TWrappedLine& line) { return line.width > box.width() + kTolerance; });
+    if (over) {
+      TFittedText fitted = FitLines(element, box, Shown);
+      font = fitted.font;
+      ascent = fitted.ascent;
+      lineHeight = fitted.lineHeight;
+      lines = std::move(fitted.lines);
+      fitFlags = FitFlags(fitted);
+    }
+  }
   const double total = lineHeight * double(lines.size());
   const double boxHeight = element.Has(efGrows) ? qMax(box.height(), total) : box.height();
   const QRectF printed(box.left(), box.top(), box.width(), boxHeight);
@@ -117,7 +158,6 @@ void AddMemo(const TReportElement& element, const QRectF& box, TClipper& clipper
       element.Has(efVCentre) && total <= boxHeight ? box.top() + (boxHeight - total) / 2 : box.top();
   // A fixed box cuts between lines: a line that does not fit whole is left
   // out. Only a box lower than one line shows its first line, cut.
-  const bool cut = element.Has(efFixedBox);
   const bool wholeLines = boxHeight + kTolerance >= lineHeight;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const TWrappedLine& line = lines[i];
@@ -131,12 +171,14 @@ void AddMemo(const TReportElement& element, const QRectF& box, TClipper& clipper
     if (line.text.isEmpty()) continue;
     TPagePrimitive item;
     item.kind = pkText;
+    item.source = element.Name();
+    item.flags = fitFlags;
     item.font = font;
-    item.ascent = element.Ascent();
+    item.ascent = ascent;
     item.text = line.text;
     const bool justify = element.Has(efJustify) && !line.paragraphEnd && line.text.contains(QLatin1Char(' '));
     if (justify) {
-      item.flags = pfJustify;
+      item.flags |= pfJustify;
       item.box = QRectF(box.left(), lineTop, box.width(), lineHeight);
       item.glyphs = ShapeJustified(line.text, font, box.width());
     } else {
@@ -206,17 +248,6 @@ void AddGraphic(const TReportElement& element, TPrimitiveKind kind, const QRectF
                                          : box.adjusted(-0.5, -0.5, 0.5, 0.5);
   item.clip = clipper.For(reach, Unbounded());
   page.items.push_back(std::move(item));
-}
-
-// Offsets of the grapheme clusters of `text`, from 0 to its size: a line
-// is cut only there, never inside a surrogate pair or before a combining
-// mark.
-std::vector<qsizetype> Clusters(const QString& text) {
-  std::vector<qsizetype> bounds{0};
-  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-  for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) bounds.push_back(at);
-  if (bounds.back() != text.size()) bounds.push_back(text.size());
-  return bounds;
 }
 
 // Cluster `i` is a blank of its own, which separates words (a blank that
@@ -296,7 +327,7 @@ std::vector<TWrappedLine> WrapText(const QString& text, const QFont& font, doubl
       push(paragraph, whole, true);
       continue;
     }
-    const std::vector<qsizetype> bounds = Clusters(paragraph);
+    const std::vector<qsizetype> bounds = GraphemeBounds(paragraph);
     auto piece = [&](std::size_t from, std::size_t to) { return paragraph.mid(bounds[from], bounds[to] - bounds[from]); };
     QString line;
     double lineWidth = 0;

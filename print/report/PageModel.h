@@ -30,6 +30,8 @@ enum TPrimitiveFlag : unsigned {
   pfDotted = 1u << 2,     // dotted line
   pfPixelated = 1u << 3,  // picture drawn without smoothing (QR modules)
   pfPlaced = 1u << 4,     // glyphs placed on the page itself (units of 1/kTextScale design pixel), not in the line's frame
+  pfShrunk = 1u << 5,     // text of a fixed box drawn in a smaller face than its design so that it fits
+  pfCut = 1u << 6,        // text of a fixed box that did not fit at the smallest face: cut, with an ellipsis where it stops
 };
 
 struct TPagePrimitive {
@@ -43,6 +45,7 @@ struct TPagePrimitive {
   QPointF origin;  // text: start of the line at its top (for turned text, the turned line's top-left)
   double ascent = 0;
   QString text;   // text, or the bar sequence
+  QString source; // text: name of the element that printed it
   QFont font;     // text only (see ReportFonts.h)
   QList<QGlyphRun> glyphs;  // text already shaped, in the line's frame (pfPlaced: on the page); empty: shape `text`
   QImage image;   // picture only

@@ -28,6 +28,37 @@ void TReportElement::SetFlag(TElementFlag flag, bool on) {
   if ((before ^ fFlags) & (efBold | efSymbols)) fFontReady = false;
 }
 
+QString Joined(const TTextParts& parts) {
+  QString text;
+  for (const TTextPart& part : parts) text += part.text;
+  return text;
+}
+
+void TReportElement::SetText(const QString& text) {
+  fText = text;
+  fParts.clear();
+}
+
+void TReportElement::SetText(const TTextParts& parts) {
+  fText = Joined(parts);
+  fParts = parts;
+}
+
+void TReportElement::SetLines(const QStringList& lines, qsizetype keepFrom) {
+  keepFrom = qBound(qsizetype(0), keepFrom, lines.size());
+  TTextParts parts;
+  if (keepFrom > 0) parts.push_back({lines.mid(0, keepFrom).join(QLatin1Char('\n')), kpCutFirst});
+  if (keepFrom < lines.size())
+    parts.push_back({(keepFrom > 0 ? QStringLiteral("\n") : QString()) + lines.mid(keepFrom).join(QLatin1Char('\n')),
+                     kpKeep});
+  SetText(parts);
+}
+
+TTextParts TReportElement::Parts() const {
+  if (!fParts.empty()) return fParts;
+  return {{fText, kpCutFirst}};
+}
+
 QStringList TReportElement::Lines() const {
   if (fText.isEmpty()) return {};
   return fText.split(QLatin1Char('\n'));

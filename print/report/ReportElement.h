@@ -35,9 +35,16 @@ class TReportElement {
   // The content: the caption of a label, the lines of a memo joined by "\n",
   // the digits of a barcode, the payload of a QR code.
   const QString& Text() const { return fText; }
-  void SetText(const QString& text) { fText = text; }
+  void SetText(const QString& text);
   QStringList Lines() const;
-  void SetLines(const QStringList& lines) { fText = lines.join(QLatin1Char('\n')); }
+  void SetLines(const QStringList& lines) { SetText(lines.join(QLatin1Char('\n'))); }
+  // The text in parts that hold out differently when a fixed box must cut
+  // it; `Text()` is the parts joined. Lines from `keepFrom` on are kept
+  // (kpKeep), those before it are cut first, from their end.
+  void SetText(const TTextParts& parts);
+  void SetLines(const QStringList& lines, qsizetype keepFrom);
+  // The parts as set; a text set whole is one part cut first.
+  TTextParts Parts() const;
 
   // Picture of an image element; a null image leaves the box empty. Equal
   // pictures are shared across the report, so outputs store them once.
@@ -83,6 +90,7 @@ class TReportElement {
   unsigned fFlags;
   bool fVisible;
   QString fText;
+  TTextParts fParts;  // empty: the text is one part, cut first
   QImage fImage;
   QString fFamily;
   double fFontHeight;

@@ -5,6 +5,7 @@
 // the paper's top-left corner for elements placed outside the bands.
 #include <QRectF>
 #include <QString>
+#include <vector>
 
 namespace cob::report {
 
@@ -32,7 +33,7 @@ enum TElementFlag : unsigned {
   efRight = 1u << 1,     // text against the right edge
   efJustify = 1u << 2,   // memo lines spread to both edges (not the last of a paragraph)
   efVCentre = 1u << 3,   // text block in the vertical middle of the box
-  efFixedBox = 1u << 4,  // the element keeps its box: text is cut at its edges (a memo between lines)
+  efFixedBox = 1u << 4,  // the element keeps its box: text that does not fit is fitted (see TextFitting.h)
   efGrows = 1u << 5,     // a memo that grows with its text: its band stretches and what lies below moves down
   efOneLine = 1u << 6,   // a memo that does not wrap
   efHidden = 1u << 7,    // starts invisible
@@ -42,6 +43,23 @@ enum TElementFlag : unsigned {
   efDotted = 1u << 11,   // dotted line
   efSymbols = 1u << 12,  // symbol character set: '"' is the cut mark (scissors)
 };
+
+// How long a part of a fixed-box text holds out when the text must be cut
+// to fit (see TextFitting.h): the parts that hold least are shortened first.
+enum TKeep : int {
+  kpCutFirst = 0,  // shortened first (a name, a street line, the title's own message lines)
+  kpCutNext = 1,   // shortened when what is cut first is gone (a district)
+  kpKeep = 2,      // kept whole while anything else can give (a CNPJ, a city and CEP, a standard line)
+};
+
+// One part of an element's text; the text is its parts joined as they are.
+struct TTextPart {
+  QString text;
+  int keep = kpCutFirst;
+};
+using TTextParts = std::vector<TTextPart>;
+
+QString Joined(const TTextParts& parts);
 
 // One row of an element table. `text` is the fixed caption (UTF-8) and
 // `family` the face (Arial when null); `fontHeight` is the character height

@@ -3,6 +3,7 @@
 #include "print/report/ReportFonts.h"
 
 #include <QPointF>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <vector>
 
@@ -43,6 +44,14 @@ void Append(QList<QGlyphRun>& runs, const QList<QGlyphRun>& pieces, double dx) {
 }
 
 }  // namespace
+
+std::vector<qsizetype> GraphemeBounds(const QString& text) {
+  std::vector<qsizetype> bounds{0};
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  for (qsizetype at = finder.toNextBoundary(); at > 0; at = finder.toNextBoundary()) bounds.push_back(at);
+  if (bounds.back() != text.size()) bounds.push_back(text.size());
+  return bounds;
+}
 
 QList<QGlyphRun> ShapeLine(const QString& text, const QFont& font, double* width) {
   double natural = 0;

@@ -8,6 +8,7 @@
 #include <QGlyphRun>
 #include <QList>
 #include <QString>
+#include <vector>
 
 namespace cob::report {
 
@@ -17,5 +18,10 @@ QList<QGlyphRun> ShapeLine(const QString& text, const QFont& font, double* width
 // `text` with its words spread over `width` design pixels: the gaps share
 // what the words leave free.
 QList<QGlyphRun> ShapeJustified(const QString& text, const QFont& font, double width);
+
+// Offsets of the grapheme clusters of `text`, from 0 to its size: a line
+// is cut only there, never inside a surrogate pair or before a combining
+// mark.
+std::vector<qsizetype> GraphemeBounds(const QString& text);
 
 }  // namespace cob::report

@@ -1,6 +1,7 @@
 #include "print/report/ElementLayout.h"
 
 #include "print/report/ReportFonts.h"
+#include "print/report/TextFitting.h"
 #include "support/QtPrinters.h"
 
 #include <QFontInfo>
@@ -27,19 +28,19 @@ struct Laid {
   }
 };
 
-TEST(ElementLayout, LabelsAlignInTheirBoxAndFixedBoxesCutTheirText) {
+TEST(ElementLayout, LabelsAlignInTheirBoxAndFixedBoxesFitTheirText) {
   struct Case {
     const char* name;
     unsigned flags;
     const char* text;
     double expectedLeft;  // -1: the right edge minus the text width; -2: centred
-    bool cut;
+    bool fitted;          // drawn smaller and cut with an ellipsis, inside the box
   };
   const Case cases[] = {
       {"left", 0, "Vencimento", 100, false},
       {"right, fixed", efRight | efFixedBox, "1.234,56", -1, false},
       {"centre, fixed", efCentre | efFixedBox, "748-X", -2, false},
-      {"too long, fixed: cut at the box", efFixedBox,
+      {"too long, fixed: cut with an ellipsis inside the box", efFixedBox,
        "Um nome de pagador muito maior do que a caixa que o recebe", 100, true},
       {"too long, sized to its text: not cut", 0, "Um nome de pagador muito maior do que a caixa", 100, false},
   };
@@ -49,33 +50,36 @@ TEST(ElementLayout, LabelsAlignInTheirBoxAndFixedBoxesCutTheirText) {
     TReportElement& e = laid.Add({"e", ekLabel, {100, 10, 120, 14}, 12, c.flags, c.text});
     const auto& items = laid.Layout();
     ASSERT_EQ(items.size(), 1u);
+    EXPECT_DOUBLE_EQ(items[0].box.top(), 10);
+    EXPECT_EQ(items[0].source, QStringLiteral("e"));
+    if (c.fitted) {
+      EXPECT_EQ(items[0].flags & (pfShrunk | pfCut), unsigned(pfShrunk | pfCut));
+      EXPECT_TRUE(items[0].text.endsWith(kEllipsis)) << items[0].text.toStdString();
+      EXPECT_TRUE(items[0].text.startsWith(QStringLiteral("Um nome de"))) << items[0].text.toStdString();
+      EXPECT_DOUBLE_EQ(items[0].box.left(), 100);
+      EXPECT_LE(items[0].box.right(), 220.5);
+      EXPECT_DOUBLE_EQ(items[0].font.pixelSize() / kTextScale, kSmallestFontPx);
+      continue;
+    }
     const double width = e.TextWidth();
     const double left = c.expectedLeft == -1 ? 220 - width : c.expectedLeft == -2 ? 160 - width / 2 : c.expectedLeft;
     EXPECT_NEAR(items[0].box.left(), left, 1e-9);
     EXPECT_NEAR(items[0].box.width(), width, 1e-9);
-    EXPECT_DOUBLE_EQ(items[0].box.top(), 10);
-    EXPECT_EQ(items[0].clip >= 0, c.cut);
-    if (c.cut) {
-      EXPECT_DOUBLE_EQ(laid.page.clips[std::size_t(items[0].clip)].left(), 100);
-      EXPECT_DOUBLE_EQ(laid.page.clips[std::size_t(items[0].clip)].right(), 220);
-    }
+    EXPECT_EQ(items[0].clip, -1);
+    EXPECT_EQ(items[0].flags & (pfShrunk | pfCut), 0u);
   }
 }
 
-TEST(ElementLayout, MemoWrapsJustifiesAndIsCutAtItsBox) {
+TEST(ElementLayout, MemoWrapsAndJustifiesInItsBox) {
   Laid laid;
   TReportElement& memo = laid.Add({"m", ekMemo, {0, 0, 150, 40}, 10, efFixedBox | efJustify, "", "Courier New"});
   // Courier: every character is 0.6 of the height wide, so 150 pixels hold
   // 25 characters.
-  memo.SetLines({QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg"), QStringLiteral("hhhh"),
-                 QStringLiteral("iiii"), QStringLiteral("jjjj")});
+  memo.SetLines({QStringLiteral("aaaa bbbb cccc dddd eeee ffff gggg"), QStringLiteral("hhhh")});
   const auto& items = laid.Layout();
   const double lineHeight = memo.LineHeight();
   ASSERT_GT(lineHeight, 10);
-  // The line that would cross the bottom is left out whole, not cut.
-  const int fitting = int(std::floor(40 / lineHeight));
-  ASSERT_LT(fitting * lineHeight, 40 - 1);  // a fifth line would print a sliver
-  ASSERT_EQ(int(items.size()), fitting);
+  ASSERT_EQ(items.size(), 3u);
   EXPECT_EQ(items[0].text, QStringLiteral("aaaa bbbb cccc dddd eeee"));
   EXPECT_TRUE(items[0].flags & pfJustify);
   EXPECT_DOUBLE_EQ(items[0].box.width(), 150);
@@ -85,27 +89,30 @@ TEST(ElementLayout, MemoWrapsJustifiesAndIsCutAtItsBox) {
   for (const auto& item : items) {
     SCOPED_TRACE(item.text.toStdString());
     EXPECT_LE(item.box.bottom(), 40 + 1e-9);
+    EXPECT_EQ(item.flags & (pfShrunk | pfCut), 0u);
   }
 }
 
-// Lines are drawn whole or not at all, also when a centred block is taller
-// than its box (it then starts at the top); a box lower than one line still
-// shows its first line, cut.
-TEST(ElementLayout, FixedMemoDrawsOnlyWholeLines) {
+// A fixed memo whose lines do not fit is drawn in a smaller face; at the
+// smallest face it keeps the lines that fit whole and ends the last one with
+// an ellipsis. A centred block taller than its box starts at the top; a box
+// lower than one line still shows its first line.
+TEST(ElementLayout, FixedMemoShrinksThenCutsVisibly) {
   struct Case {
     const char* name;
-    double boxHeight;
+    double boxHeight;  // in lines of the design face
     unsigned flags;
     std::vector<const char*> expected;
+    unsigned fit;
   };
   const Case cases[] = {
-      {"room for two and a half lines", 2.5, 0, {"um", "dois"}},
-      {"exactly three lines", 3, 0, {"um", "dois", "tres"}},
-      // A centred block taller than its box starts at its top: the first
-      // lines are kept.
-      {"centred, room for three of five", 3, efVCentre, {"um", "dois", "tres"}},
-      {"centred, room for two and a half of five", 2.5, efVCentre, {"um", "dois"}},
-      {"lower than one line", 0.6, 0, {"um"}},
+      {"room for all five", 5, 0, {"um", "dois", "tres", "quatro", "cinco"}, 0},
+      {"room for four and a half: smaller face, nothing lost", 4.5, 0, {"um", "dois", "tres", "quatro", "cinco"},
+       pfShrunk},
+      {"room for two and a half: three lines at the floor, the last cut", 2.5, 0, {"um", "dois", "tres\u2026"},
+       pfShrunk | pfCut},
+      {"centred, room for two and a half of five", 2.5, efVCentre, {"um", "dois", "tres\u2026"}, pfShrunk | pfCut},
+      {"lower than one line", 0.6, 0, {"um\u2026"}, pfShrunk | pfCut},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -118,13 +125,14 @@ TEST(ElementLayout, FixedMemoDrawsOnlyWholeLines) {
     QStringList drawn;
     for (const auto& item : laid.Layout()) {
       drawn << item.text;
+      EXPECT_EQ(item.flags & (pfShrunk | pfCut), c.fit);
       if (c.boxHeight >= 1) {
         EXPECT_GE(item.box.top(), memo.Box().top() - 0.5);
         EXPECT_LE(item.box.bottom(), memo.Box().bottom() + 0.5);
       }
     }
     QStringList expected;
-    for (const char* e : c.expected) expected << QString::fromLatin1(e);
+    for (const char* e : c.expected) expected << QString::fromUtf8(e);
     EXPECT_EQ(drawn, expected);
   }
 }

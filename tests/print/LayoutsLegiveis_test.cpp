@@ -3,6 +3,7 @@
 // PIX), read back as a payer and a cashier read them: no text over another,
 // the PIX copy-and-paste code whole, a growing address pushing what follows.
 #include "BoletoImpressoFixture.h"
+#include "TintaNaPagina.h"
 #include "boleto/base/Dates.h"
 #include "print/CobBoletoFCReportFr.h"
 #include "print/report/ElementLayout.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using namespace boletoimpresso;
+using namespace tintanapagina;
 using cob::EncodeDate;
 using cob::Money;
 using cob::report::TPagePrimitive;
@@ -99,63 +101,6 @@ class LayoutsLegiveis : public BoletoImpresso {
 
   std::unique_ptr<TCobBoletoFCReportFr> form;
 };
-
-// Where a text puts ink on its page: across its line box, from the top of
-// its highest glyph (accents included) to the foot of its lowest descender,
-// cut by its clip. A turned text takes its whole box.
-QRectF Tinta(const TReportPage& pagina, const TPagePrimitive& item) {
-  QRectF tinta = item.box;
-  if (!(item.flags & cob::report::pfRotated)) {
-    const QRectF glifos = QFontMetricsF(item.font).tightBoundingRect(item.text);
-    const double base = item.box.top() + item.ascent;
-    tinta.setTop(base + glifos.top() / cob::report::kTextScale);
-    tinta.setBottom(base + glifos.bottom() / cob::report::kTextScale);
-  }
-  if (item.clip < 0) return tinta;
-  return tinta.intersected(pagina.clips[std::size_t(item.clip)]);
-}
-
-// The pairs of texts of the page whose ink overlaps by more than half a
-// pixel down and a pixel across.
-QStringList Sobrepostos(const TReportPage& pagina) {
-  std::vector<std::pair<QRectF, QString>> textos;
-  for (const TPagePrimitive& item : pagina.items) {
-    if (item.kind != cob::report::pkText || item.text.trimmed().isEmpty()) continue;
-    const QRectF r = Tinta(pagina, item);
-    if (r.width() > 0 && r.height() > 0) textos.push_back({r, item.text});
-  }
-  QStringList pares;
-  for (std::size_t i = 0; i < textos.size(); ++i)
-    for (std::size_t j = i + 1; j < textos.size(); ++j) {
-      const QRectF comum = textos[i].first.intersected(textos[j].first);
-      if (comum.width() > 1 && comum.height() > 0.5)
-        pares << QStringLiteral("\"%1\" sobre \"%2\" (%3 x %4 px em %5, %6)")
-                     .arg(textos[i].second.left(40), textos[j].second.left(40))
-                     .arg(comum.width(), 0, 'f', 1)
-                     .arg(comum.height(), 0, 'f', 1)
-                     .arg(comum.left(), 0, 'f', 1)
-                     .arg(comum.top(), 0, 'f', 1);
-    }
-  return pares;
-}
-
-// The texts of the page that run across a vertical rule (into the next cell).
-// A one-character mark drawn on its rule by design (the carnê's "x" between
-// quantity and value) is no text in the wrong cell.
-QStringList SobreFios(const TReportPage& pagina) {
-  QStringList textos;
-  for (const TPagePrimitive& fio : pagina.items) {
-    if (fio.kind != cob::report::pkVLine) continue;
-    const double x = fio.box.center().x();
-    for (const TPagePrimitive& item : pagina.items) {
-      if (item.kind != cob::report::pkText || item.text.trimmed().size() < 2) continue;
-      const QRectF r = Tinta(pagina, item);
-      if (r.left() < x - 1 && r.right() > x + 1 && r.top() < fio.box.bottom() - 1 && r.bottom() > fio.box.top() + 1)
-        textos << QStringLiteral("\"%1\" sobre o fio em %2").arg(item.text.left(50)).arg(x);
-    }
-  }
-  return textos;
-}
 
 TEST_F(LayoutsLegiveis, NenhumTextoSobreOutroEmNenhumLayout) {
   const std::pair<TCobBolLayOut, const char*> layouts[] = {
