@@ -1,5 +1,7 @@
 #include "boleto/modelo/CobBoleto.h"
 
+#include <utility>
+
 #include "boleto/banco/CobBanco.h"
 #include "boleto/impressao/CobBoletoFCClass.h"
 #include "boleto/modelo/CobCedente.h"
@@ -42,6 +44,16 @@ void TListadeBoletos::Delete(int AIndex) {
 }
 
 void TListadeBoletos::Clear() { fItens.clear(); }
+
+std::vector<std::unique_ptr<TCobTitulo>> TListadeBoletos::Retirar() {
+  fUltimoEncontrado = static_cast<std::size_t>(-1);
+  return std::exchange(fItens, {});
+}
+
+void TListadeBoletos::Devolver(std::vector<std::unique_ptr<TCobTitulo>> ATitulos) {
+  fUltimoEncontrado = static_cast<std::size_t>(-1);
+  fItens = std::move(ATitulos);
+}
 
 int TListadeBoletos::IndexOf(const TCobTitulo* ATitulo) const {
   const std::size_t total = fItens.size();

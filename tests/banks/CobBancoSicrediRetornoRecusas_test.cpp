@@ -39,7 +39,7 @@ struct Caso {
   const char* arquivo;
   std::function<QByteArray(QStringList)> montar;  // the golden lines into the file's bytes
   QString mensagem;                               // kAceito: the file reads
-  int titulos;                                    // in the list afterwards
+  int titulos;                                    // read, when the file reads
 };
 
 class SicrediRetornoRecusas : public Sicredi {
@@ -80,7 +80,7 @@ TEST_F(SicrediRetornoRecusas, ArquivosMalformadosSaoRecusadosPorInteiro) {
       {"400 titulo cortado em 120", k400, [](QStringList l) { l[1] = l[1].left(120); return Bytes(l); },
        Largura(2, 120, 400), 0},
       {"400 sem trailer", k400, [](QStringList l) { l.removeLast(); return Bytes(l); },
-       CobErros::kRetornoSemTrailer.arg(7), 0},
+       CobErros::kRetornoSemTrailer.arg(6), 0},
       {"400 linha vazia no meio", k400, [](QStringList l) { l.insert(2, QString()); return Bytes(l); },
        Largura(3, 0, 400), 0},
       {"240 sem trailer do arquivo", k240, [](QStringList l) { l.removeLast(); return Bytes(l); },
@@ -138,7 +138,8 @@ TEST_F(SicrediRetornoRecusas, ArquivosMalformadosSaoRecusadosPorInteiro) {
     boleto.ListadeBoletos()->Clear();
     teste::NovoTitulo(boleto);
     EXPECT_EQ(Ler(c), c.mensagem);
-    EXPECT_EQ(boleto.ListadeBoletos()->Count(), c.titulos);
+    // A refused file leaves the list as it was: the one title put there.
+    EXPECT_EQ(boleto.ListadeBoletos()->Count(), c.mensagem == kAceito ? c.titulos : 1);
     EXPECT_EQ(Banco().TamanhoMaximoNossoNum(), 5);
   }
 }
