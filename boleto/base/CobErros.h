@@ -103,6 +103,8 @@ inline const QString kNossoNumeroRetornoInvalido =
 inline const QString kCodigoRetornoInvalido =
     QStringLiteral("Arquivo de retorno, linha %1, campo %2: \"%3\" não é um código (só dígitos)");
 // %1: line, %2: field, %3: the character's code, %4: its position.
+// The field of kCaractereDeControleRetorno where the reader reads none.
+inline const QString kCampoNaoLidoRetorno = QStringLiteral("(campo não lido)");
 inline const QString kCaractereDeControleRetorno = QStringLiteral(
     "Arquivo de retorno, linha %1, campo %2: caractere de controle (código %3) na posição %4; o arquivo está "
     "danificado");

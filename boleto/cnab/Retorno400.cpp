@@ -83,7 +83,7 @@ constexpr TCampoLeitura kCamposHeader[] = {header::CodigoCedente, header::NomeCe
                                            header::DataArquivo,   header::NumeroArquivo, header::DataCredito};
 constexpr TCampoLeitura kCamposTitulo[] = {
     cedente::TipoInscricao,     cedente::CNPJ,
-    {"Agencia", cedente::kInicioAgencia, 21},
+    {"Agencia", cedente::kInicioAgencia, cedente::kInicioConta - 1},
     {"Carteira", 22, 24},
     {"Conta", cedente::kInicioConta, titulo::SeuNumero.Inicio - 1},
     titulo::SeuNumero,          {"NossoNumero", 71, 108},

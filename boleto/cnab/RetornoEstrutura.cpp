@@ -27,8 +27,6 @@ constexpr TCampoLeitura kRegistrosLote240{"QuantidadeRegistros", 18, 23};
 constexpr TCampoLeitura kLotesArquivo240{"QuantidadeLotes", 18, 23};
 constexpr TCampoLeitura kRegistrosArquivo240{"QuantidadeRegistros", 24, 29};
 
-const QString kCampoNaoLido = QStringLiteral("(campo não lido)");
-
 // A C0 or C1 control character (NUL, CR, DEL, the code page's undefined
 // bytes...).
 bool Controle(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
@@ -42,7 +40,7 @@ void ChecarControle(const QString& ALinha, int ANumero, TNomeDoCampo ANome, TCob
     const char* nome = ANome ? ANome(ALinha, posicao) : nullptr;
     if (!nome) nome = ALayout == c240 ? CampoNaPosicao(kComuns240, posicao) : CampoNaPosicao(kComuns400, posicao);
     throw ECobException(CobErros::kCaractereDeControleRetorno.arg(ANumero)
-                            .arg(nome ? QString::fromLatin1(nome) : kCampoNaoLido)
+                            .arg(nome ? QString::fromLatin1(nome) : CobErros::kCampoNaoLidoRetorno)
                             .arg(static_cast<int>(c[i]))
                             .arg(posicao));
   }
