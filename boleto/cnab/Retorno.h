@@ -80,7 +80,8 @@ using TNomeDoCampo = const char* (*)(const QString& ALinha, int APosicao);
 //    kRetornoSemTrailer); anything else the layout does not define there is
 //    kRegistroRetornoInesperado, naming what was expected;
 //  - the counts its trailer carries (kContagemRetornoDivergente; a count
-//    that is not digits: kCodigoRetornoInvalido).
+//    that is not digits: kCodigoRetornoInvalido); a count larger than its
+//    field holds is compared by its rightmost digits.
 // CNAB 400: record type at 1; details of the types in ATiposDetalhe ("14":
 // "1" or "4"); the trailer's record sequence (395-400) is the number of
 // lines of the file.

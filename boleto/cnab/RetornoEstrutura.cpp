@@ -58,10 +58,14 @@ void ChecarLinha(const QString& ALinha, int ANumero, TNomeDoCampo ANome, TCobLay
 
 QString Tipo(QChar ATipo) { return CobErros::kRegistroDoTipo.arg(ATipo); }
 
-// A count a trailer carries against the count found.
+// A count a trailer carries against the count found. A count too large for
+// its field (a million records and more in six digits) is carried by its
+// rightmost digits.
 void ChecarContagem(const QString& ALinha, int ANumero, const TCampoLeitura& ACampo, int AEncontrado) {
   const int lido = LerCodigo(Trecho(ALinha, ACampo), TOrigem{ANumero, ACampo.Nome});
-  if (lido != AEncontrado)
+  int modulo = 1;
+  for (int i = 0; i < ACampo.Tamanho(); ++i) modulo *= 10;
+  if (lido != AEncontrado % modulo)
     throw ECobException(CobErros::kContagemRetornoDivergente.arg(ANumero)
                             .arg(QString::fromLatin1(ACampo.Nome))
                             .arg(lido)
