@@ -159,9 +159,9 @@ void ChecarArquivoRetorno240(const QStringList& ARetorno, TNomeDoCampo ANome) {
         ChecarIgual(linha, numero, kLote240, numeroLote);
         ++registrosLote;
         const QChar segmento = linha.at(13);
-        const QString encontrado = CobErros::kSegmentoDoTipo.arg(segmento);
+        const auto encontrado = [segmento] { return CobErros::kSegmentoDoTipo.arg(segmento); };
         if (segmentoT) {
-          if (segmento != u'U') Inesperado(numero, encontrado, CobErros::kEsperadoSegmentoU.arg(segmentoT));
+          if (segmento != u'U') Inesperado(numero, encontrado(), CobErros::kEsperadoSegmentoU.arg(segmentoT));
           segmentoT = 0;
           depoisDoU = true;
         } else if (segmento == u'T') {
@@ -170,7 +170,7 @@ void ChecarArquivoRetorno240(const QStringList& ARetorno, TNomeDoCampo ANome) {
         } else if (segmento == u'Y' && depoisDoU) {
           depoisDoU = false;
         } else {
-          Inesperado(numero, encontrado, CobErros::kEsperadoSegmentoT);
+          Inesperado(numero, encontrado(), CobErros::kEsperadoSegmentoT);
         }
         continue;
       }

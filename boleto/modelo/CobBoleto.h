@@ -159,15 +159,15 @@ class TCobBoleto : public TComponent {
   // The remittance occurrence kinds, in order, with their descriptions.
   TCobOcorrenciasRemessa GetOcorrenciasRemessa();
 
-  // Return front (Retorno.cpp). Empties the title list, reads the lines of
-  // AStream (from its start) or of the file NomeArqRetorno (in DirArqRetorno
-  // when the name alone is not a file), tells CNAB 240 from CNAB 400 by the
-  // first line's length, sets LayoutRemessa, checks the file's bank against
-  // the rules in force (or, with LeCedenteRetorno, switches to it) and hands
-  // the lines to the rules' reader.
-  // A file that a reader refuses leaves the component as it was: its
-  // titles, beneficiary, file data, LayoutRemessa and bank rules (a bank
-  // switched to for the file is switched back).
+  // Return front (Retorno.cpp). Reads the lines of AStream (from its
+  // start) or of the file NomeArqRetorno (in DirArqRetorno when the name
+  // alone is not a file), tells CNAB 240 from CNAB 400 by the first line's
+  // length, sets LayoutRemessa, checks the file's bank against the rules in
+  // force (or, with LeCedenteRetorno, switches to it) and hands the lines to
+  // the rules' reader, which replaces the title list with the file's titles.
+  // A file refused at any step leaves the component as it was: its titles,
+  // beneficiary, file data, LayoutRemessa and bank rules (a bank switched to
+  // for the file is switched back).
   void LerRetorno(QIODevice* AStream = nullptr);
   // True while the return front hands a reader the lines it read itself;
   // the reader may then let each line go once read. Lines a caller hands a

@@ -127,6 +127,18 @@ TEST_F(SicrediRetornoRecusas, ArquivosMalformadosSaoRecusadosPorInteiro) {
       {"240 ocorrencia em branco", k240, [](QStringList l) { l[3] = Trocar(l[3], 138, "        "); return Bytes(l); },
        kAceito, 3},
 
+      // ---- codes: digits only, blanks read as zero
+      {"400 numero do arquivo com letra", k400, [](QStringList l) { l[0] = Trocar(l[0], 111, "00000A2"); return Bytes(l); },
+       CobErros::kCodigoRetornoInvalido.arg(1).arg(QStringLiteral("NumeroArquivo"), QStringLiteral("00000A2")), 0},
+      {"240 tipo do sacado com letra", k240, [](QStringList l) { l[5] = Trocar(l[5], 133, "X"); return Bytes(l); },
+       CobErros::kCodigoRetornoInvalido.arg(6).arg(QStringLiteral("TipoSacado"), QStringLiteral("X")), 0},
+      {"240 tipo do cedente com letra", k240, [](QStringList l) { l[0] = Trocar(l[0], 18, "J"); return Bytes(l); },
+       CobErros::kCodigoRetornoInvalido.arg(1).arg(QStringLiteral("TipoInscricao"), QStringLiteral("J")), 0},
+      {"240 ocorrencia com sinal", k240, [](QStringList l) { l[2] = Trocar(l[2], 16, "-6"); return Bytes(l); },
+       CobErros::kCodigoRetornoInvalido.arg(3).arg(QStringLiteral("CodigoOcorrencia"), QStringLiteral("-6")), 0},
+      {"400 ocorrencia em branco vale zero", k400, [](QStringList l) { l[1] = Trocar(l[1], 109, "  "); return Bytes(l); },
+       kAceito, 4},
+
       // ---- nosso número
       {"400 nosso numero com letra", k400, [](QStringList l) { l[3] = Trocar(l[3], 48, "24200O135"); return Bytes(l); },
        Campo(CobErros::kNossoNumeroRetornoInvalido, 4, "NossoNumero", "24200O135"), 2},
