@@ -45,14 +45,19 @@ void TListadeBoletos::Delete(int AIndex) {
 
 void TListadeBoletos::Clear() { fItens.clear(); }
 
+// An empty list keeps its room for the titles to come.
 std::vector<std::unique_ptr<TCobTitulo>> TListadeBoletos::Retirar() {
   fUltimoEncontrado = static_cast<std::size_t>(-1);
+  if (fItens.empty()) return {};
   return std::exchange(fItens, {});
 }
 
 void TListadeBoletos::Devolver(std::vector<std::unique_ptr<TCobTitulo>> ATitulos) {
   fUltimoEncontrado = static_cast<std::size_t>(-1);
-  fItens = std::move(ATitulos);
+  if (ATitulos.empty())
+    fItens.clear();
+  else
+    fItens = std::move(ATitulos);
 }
 
 int TListadeBoletos::IndexOf(const TCobTitulo* ATitulo) const {
