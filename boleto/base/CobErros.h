@@ -116,6 +116,11 @@ inline const QString kContagemRetornoDivergente = QStringLiteral(
 // One file per return: %1: the line of the second header.
 inline const QString kSegundoHeaderRetorno = QStringLiteral(
     "Arquivo de retorno, linha %1: um segundo header de arquivo; um arquivo de retorno traz um só arquivo");
+// Two files run together. %1: the line of the second file's header, %2:
+// the line of the first file's trailer.
+inline const QString kSegundoArquivoRetorno = QStringLiteral(
+    "Arquivo de retorno, linha %1: um segundo header de arquivo, depois do trailer da linha %2; um arquivo de "
+    "retorno traz um só arquivo");
 // %1: the line of the trailer, %2: the last line of the file.
 inline const QString kTrailerAntesDoFimRetorno = QStringLiteral(
     "Arquivo de retorno, linha %1: trailer de arquivo antes da última linha (%2); um arquivo de retorno traz um "

@@ -76,9 +76,9 @@ using TNomeDoCampo = const char* (*)(const QString& ALinha, int APosicao);
 //    the field through ANome);
 //  - its place: line 1 is the file header and the last line the file
 //    trailer, and no other line is either (kSegundoHeaderRetorno,
-//    kTrailerAntesDoFimRetorno; a last line that is no trailer:
-//    kRetornoSemTrailer); anything else the layout does not define there is
-//    kRegistroRetornoInesperado, naming what was expected;
+//    kSegundoArquivoRetorno, kTrailerAntesDoFimRetorno; a last line that is
+//    no trailer: kRetornoSemTrailer); anything else the layout does not
+//    define there is kRegistroRetornoInesperado, naming what was expected;
 //  - the counts its trailer carries (kContagemRetornoDivergente; a count
 //    that is not digits: kCodigoRetornoInvalido); a count larger than its
 //    field holds is compared by its rightmost digits.

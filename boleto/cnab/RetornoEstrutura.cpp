@@ -52,6 +52,15 @@ void ChecarLinha(const QString& ALinha, int ANumero, TNomeDoCampo ANome, TCobLay
   ChecarControle(ALinha, ANumero, ANome, ALayout);
 }
 
+// A file trailer at ANumero (from 1) that is not the last line: a second
+// file after it, or a trailer too many.
+[[noreturn]] void TrailerAntesDoFim(const QStringList& ARetorno, int ANumero, int APosicaoTipo) {
+  const QString& seguinte = ARetorno.at(ANumero);
+  if (seguinte.size() >= APosicaoTipo && seguinte.at(APosicaoTipo - 1) == u'0')
+    throw ECobException(CobErros::kSegundoArquivoRetorno.arg(ANumero + 1).arg(ANumero));
+  throw ECobException(CobErros::kTrailerAntesDoFimRetorno.arg(ANumero).arg(ARetorno.size()));
+}
+
 [[noreturn]] void Inesperado(int ANumero, const QString& AEncontrado, const QString& AEsperado) {
   throw ECobException(CobErros::kRegistroRetornoInesperado.arg(ANumero).arg(AEncontrado, AEsperado));
 }
@@ -105,7 +114,7 @@ void ChecarArquivoRetorno400(const QStringList& ARetorno, QStringView ATiposDeta
     }
     if (tipo == u'0') throw ECobException(CobErros::kSegundoHeaderRetorno.arg(numero));
     if (tipo == u'9') {
-      if (numero != total) throw ECobException(CobErros::kTrailerAntesDoFimRetorno.arg(numero).arg(total));
+      if (numero != total) TrailerAntesDoFim(ARetorno, numero, 1);
       ChecarContagem(linha, numero, kSequencial400, total);
       return;
     }
@@ -139,7 +148,7 @@ void ChecarArquivoRetorno240(const QStringList& ARetorno, TNomeDoCampo ANome) {
       case u'0':
         throw ECobException(CobErros::kSegundoHeaderRetorno.arg(numero));
       case u'9':
-        if (numero != total) throw ECobException(CobErros::kTrailerAntesDoFimRetorno.arg(numero).arg(total));
+        if (numero != total) TrailerAntesDoFim(ARetorno, numero, 8);
         if (segmentoT) Inesperado(numero, Tipo(tipo), CobErros::kEsperadoSegmentoU.arg(segmentoT));
         if (inicioLote) Inesperado(numero, Tipo(tipo), CobErros::kEsperadoTrailerLote.arg(inicioLote));
         ChecarContagem(linha, numero, kLotesArquivo240, lotes);

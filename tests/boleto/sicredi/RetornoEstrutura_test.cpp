@@ -65,7 +65,12 @@ QString Controle(int ALinha, const char* ACampo, int ACodigo, int APosicao) {
 std::vector<Falha> FalhasComuns() {
   return {
       {"dois arquivos seguidos", [](QStringList l) { return l + l; },
-       [](const Leitor&, const QStringList& o) { return kTrailerAntesDoFimRetorno.arg(o.size()).arg(2 * o.size()); }},
+       [](const Leitor&, const QStringList& o) { return kSegundoArquivoRetorno.arg(o.size() + 1).arg(o.size()); }},
+      {"dois arquivos seguidos, o segundo sem header",
+       [](QStringList l) { return l + l.mid(1); },
+       [](const Leitor&, const QStringList& o) {
+         return kTrailerAntesDoFimRetorno.arg(o.size()).arg(2 * o.size() - 1);
+       }},
       {"segundo header", [](QStringList l) { l.insert(2, l.first()); return teste::ComContagens(l); },
        [](const Leitor&, const QStringList&) { return kSegundoHeaderRetorno.arg(3); }},
       {"dois trailers", [](QStringList l) { l.append(l.last()); return l; },
