@@ -171,8 +171,12 @@ void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
   boleto->SetDataCreditoLanc(
       DataSeInformada(cabecalho, 1, header::DataCredito, boleto->DataCreditoLanc(), anoAtual));
 
-  const bool pessoaFisica = cob::cnab::LerCodigo(cob::cnab::Trecho(primeiroDetalhe, cedente::TipoInscricao),
-                                                 TOrigem{2, cedente::TipoInscricao.Nome}) == 11;
+  // A code of a title record; the kind read from a line of another type
+  // (the file's first record after the header) is as before, 11 or not.
+  const QStringView tipoInscricao = cob::cnab::Trecho(primeiroDetalhe, cedente::TipoInscricao);
+  const bool pessoaFisica =
+      (primeiroDetalhe.startsWith(u'1') ? cob::cnab::LerCodigo(tipoInscricao, TOrigem{2, cedente::TipoInscricao.Nome})
+                                        : LerInteiro(tipoInscricao)) == 11;
   const QString cnpjCpf = Recortar(primeiroDetalhe, pessoaFisica ? cedente::CPF : cedente::CNPJ);
 
   ValidarDadosRetorno(agencia, conta, QString(), false);
