@@ -18,34 +18,12 @@ TCobCedente::TCobCedente(TComponent* AOwner)
 
 TCobCedente::~TCobCedente() = default;  // the sub-components go with the owner list
 
+// In the order of TValores.
 TCobCedente::TValores TCobCedente::Valores() const {
-  return TValores{fNome,
-          fFantasiaCedente,
-          fCodigoCedente,
-          fCodigoTransmissao,
-          fAgencia,
-          fAgenciaDigito,
-          fConta,
-          fContaDigito,
-          fModalidade,
-          fConvenio,
-          fCNPJCPF,
-          fLogradouro,
-          fNumeroRes,
-          fComplemento,
-          fBairro,
-          fCidade,
-          fUF,
-          fCEP,
-          fTelefone,
-          fDigitoVerificadorAgenciaConta,
-          fOperacao,
-          fTipoCarteira,
-          fResponEmissao,
-          fCaracTitulo,
-          fTipoInscricao,
-          fIdentDistribuicao,
-          fTipoDocumento};
+  return TValores{fNome, fFantasiaCedente, fCodigoCedente, fCodigoTransmissao, fAgencia, fAgenciaDigito, fConta,
+                  fContaDigito, fModalidade, fConvenio, fCNPJCPF, fLogradouro, fNumeroRes, fComplemento, fBairro,
+                  fCidade, fUF, fCEP, fTelefone, fDigitoVerificadorAgenciaConta, fOperacao, fTipoCarteira,
+                  fResponEmissao, fCaracTitulo, fTipoInscricao, fIdentDistribuicao, fTipoDocumento};
 }
 
 void TCobCedente::RestaurarValores(const TValores& AValores) {
