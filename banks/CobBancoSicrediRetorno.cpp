@@ -1,16 +1,18 @@
 // Sicredi's return readers, CNAB 400 and CNAB 240. Each checks the file's
-// bank and beneficiary, takes the beneficiary's data from the header, empties
-// the component's title list and creates one title per title record, in file
-// order. The first line (header) and the last (trailer) are never read as
-// title data. A file whose records are not all of the layout's width, or
-// whose last line is no trailer, is refused before anything is read; an
-// amount, date or nosso número that is present but cannot be read refuses
-// it naming the line and the field.
+// shape whole before anything is read (records of the layout's width, no
+// control character, one file, the records the layout defines in their
+// order, trailer counts that match: ChecarArquivoRetorno400/240), then the
+// file's bank and beneficiary, takes the beneficiary's data from the header
+// and creates one title per title record, in file order. An amount, date,
+// code or nosso número that is present but cannot be read refuses the file
+// naming the line and the field. A refused file leaves the component as it
+// was (TLeituraRetorno).
 //
 // CNAB 400: records "1" are titles; a record "8" carries the PIX data of the
-// title before it; other records are skipped.
+// title before it; the layout defines no other detail.
 // CNAB 240: a segment T starts a title, the line after it is its segment U
-// and the line after that, when its segment letter is "Y", its PIX segment.
+// and the line after that, when it is a segment Y, its PIX segment, whose
+// URL and transaction id are stored as the file gives them.
 //
 // While titles are read the nosso número holds 9 digits (year, byte,
 // sequence and digit); the rules' own maximum is put back afterwards, also
@@ -126,6 +128,80 @@ constexpr TCampoLeitura Url{"Url", 82, 158};
 constexpr TCampoLeitura TxId{"TxId", 159, 193};
 }  // namespace segmentoY
 
+// The fields read, by record, for the message of a refusal.
+constexpr TCampoLeitura kCamposHeader400[] = {header400::CodigoCedente, header400::CNPJ, header400::Banco,
+                                              header400::DataArquivo, header400::NumeroArquivo};
+constexpr TCampoLeitura kCamposTitulo400[] = {
+    titulo400::Carteira,           titulo400::NossoNumero,         titulo400::CodigoOcorrencia,
+    titulo400::DataOcorrencia,     titulo400::SeuNumero,           titulo400::Vencimento,
+    titulo400::ValorDocumento,     titulo400::EspecieDoc,          titulo400::ValorDespesaCobranca,
+    titulo400::ValorOutrasDespesas, titulo400::ValorAbatimento,    titulo400::ValorDesconto,
+    titulo400::ValorRecebido,      titulo400::ValorMoraJuros,      titulo400::ValorOutrosCreditos,
+    titulo400::RespostaProtesto,   {"MotivosRejeicao", titulo400::kInicioMotivos, titulo400::kInicioMotivos + 9},
+    titulo400::DataCredito,
+};
+constexpr TCampoLeitura kCamposPix400[] = {pix400::TxId, pix400::Url, pix400::Emv};
+constexpr TCampoLeitura kCamposHeader240[] = {
+    header240::Banco,   header240::TipoInscricao, header240::CNPJ,        header240::CodigoCedente,
+    header240::Agencia, header240::AgenciaDigito, header240::Conta,       header240::ContaDigito,
+    header240::Nome,    header240::DataArquivo,   header240::NumeroArquivo,
+};
+constexpr TCampoLeitura kCamposLote240[] = {header240::DataCreditoLanc};
+constexpr TCampoLeitura kCamposT240[] = {
+    segmentoT::CodigoOcorrencia, segmentoT::NossoNumero, segmentoT::Carteira,   segmentoT::NumeroDocumento,
+    segmentoT::Vencimento,       segmentoT::ValorDocumento, segmentoT::SeuNumero, segmentoT::TipoSacado,
+    segmentoT::InscricaoSacado,  segmentoT::NomeSacado,  segmentoT::ValorDespesaCobranca,
+    {"MotivosRejeicao", segmentoT::kInicioMotivos, segmentoT::kInicioMotivos + 9},
+};
+constexpr TCampoLeitura kCamposU240[] = {
+    segmentoU::ValorMoraJuros, segmentoU::ValorDesconto,       segmentoU::ValorAbatimento,
+    segmentoU::ValorIOF,       segmentoU::ValorPago,           segmentoU::ValorRecebido,
+    segmentoU::ValorOutrasDespesas, segmentoU::ValorOutrosCreditos, segmentoU::DataOcorrencia,
+    segmentoU::DataCredito,
+};
+constexpr TCampoLeitura kCamposY240[] = {segmentoY::Url, segmentoY::TxId};
+
+const char* NomeDoCampo400(const QString& ALinha, int APosicao) {
+  switch (ALinha.at(0).unicode()) {
+    case u'0':
+      return cob::cnab::CampoNaPosicao(kCamposHeader400, APosicao);
+    case u'1':
+      return cob::cnab::CampoNaPosicao(kCamposTitulo400, APosicao);
+    case u'8':
+      return cob::cnab::CampoNaPosicao(kCamposPix400, APosicao);
+    default:
+      return nullptr;
+  }
+}
+
+const char* NomeDoCampo240(const QString& ALinha, int APosicao) {
+  switch (ALinha.at(7).unicode()) {
+    case u'0':
+      return cob::cnab::CampoNaPosicao(kCamposHeader240, APosicao);
+    case u'1':
+      return cob::cnab::CampoNaPosicao(kCamposLote240, APosicao);
+    case u'3':
+      if (APosicao <= 14) return nullptr;
+      switch (ALinha.at(13).unicode()) {
+        case u'T':
+          return cob::cnab::CampoNaPosicao(kCamposT240, APosicao);
+        case u'U':
+          return cob::cnab::CampoNaPosicao(kCamposU240, APosicao);
+        case u'Y':
+          return cob::cnab::CampoNaPosicao(kCamposY240, APosicao);
+        default:
+          return nullptr;
+      }
+    default:
+      return nullptr;
+  }
+}
+
+// A CNAB 240 detail of the segment ALetra.
+bool EhSegmento(const QString& ALinha, char16_t ALetra) {
+  return ALinha.size() >= 14 && ALinha.at(7) == u'3' && ALinha.at(13) == ALetra;
+}
+
 const QString kProtestoAceito = QStringLiteral("A - Aceito");
 const QString kProtestoDesprezado = QStringLiteral("D - Desprezado");
 
@@ -152,6 +228,9 @@ class TRegistro {
   // 0 for a field of zeros or blanks.
   cob::TDateTime Data(const TCampoLeitura& ACampo, TFormatoData AFormato) const {
     return cob::cnab::LerData(Vista(ACampo), AFormato, Origem(ACampo.Nome), fAnoAtual);
+  }
+  int Codigo(const TCampoLeitura& ACampo) const {
+    return cob::cnab::LerCodigo(Vista(ACampo), Origem(ACampo.Nome));
   }
   QString NossoNumero(QStringView ATexto) const {
     return cob::cnab::LerNossoNumero(ATexto, Origem("NossoNumero"));
@@ -240,8 +319,6 @@ class TMotivos {
 
 bool Branco(QStringView ATexto) { return ATexto.trimmed().isEmpty(); }
 
-// A one-character field that holds ALetra.
-bool EhLetra(QStringView ACampo, char16_t ALetra) { return ACampo.size() == 1 && ACampo.front() == ALetra; }
 
 // The file's beneficiary code against the beneficiary's, as numbers: "623"
 // and "00623" are the same code. A code that is not a number matches none.
@@ -282,14 +359,15 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
   TCobBoleto* boleto = CobBoleto();
   TCobCedente* cedente = Cedente();
   const QString& cabecalho = cob::cnab::LinhaDoRetorno(ARetorno, 0);
-  cob::cnab::ChecarArquivoRetorno(ARetorno, c400);
-
   ChecarBancoRetorno(Recortar(cabecalho, header400::Banco));
+  cob::cnab::ChecarArquivoRetorno400(ARetorno, u"18", NomeDoCampo400);
 
   QString cnpjCpf = Recortar(cabecalho, header400::CNPJ).trimmed();
   const QString codigo = Recortar(cabecalho, header400::CodigoCedente).trimmed();
-  boleto->SetNumeroArquivo(LerInteiro(Recortar(cabecalho, header400::NumeroArquivo)));
-  boleto->SetDataArquivo(TRegistro(cabecalho, 1).Data(header400::DataArquivo, TFormatoData::AAAAMMDD));
+  cob::cnab::TLeituraRetorno leitura(boleto);
+  const TRegistro header(cabecalho, 1);
+  boleto->SetNumeroArquivo(header.Codigo(header400::NumeroArquivo));
+  boleto->SetDataArquivo(header.Data(header400::DataArquivo, TFormatoData::AAAAMMDD));
 
   const bool outroCedente = boleto->LeCedenteRetorno();
   if (!outroCedente && !MesmoCodigo(codigo, cedente->CodigoCedente()))
@@ -312,14 +390,14 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
     cedente->SetContaDigito(QString());
   }
 
-  boleto->ListadeBoletos()->Clear();
   const TTamanhoNossoNumeroRetorno tamanho(fpAOwner);
   TCobTitulo* atual = nullptr;
   const int anoAtual = cob::YearOf(cob::Now());
   TTextoRepetido carteiras;
   TMotivos motivos;
+  const bool soltarLinhas = boleto->LinhasDoRetornoProprias();
   for (int i = 1; i < ARetorno.size() - 1; ++i) {
-    cob::cnab::SoltarLinhasLidas(ARetorno, i);
+    if (soltarLinhas) cob::cnab::SoltarLinhasLidas(ARetorno, i);
     const QString& linha = ARetorno.at(i);
     if (linha.startsWith(u'8')) {
       if (!atual) throw ECobException(CobErros::kRegistroPixSemTitulo + QString::number(i + 1));
@@ -328,8 +406,6 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
       atual->QrCode()->Seturl(Recortar(linha, pix400::Url).trimmed());
       continue;
     }
-    if (!linha.startsWith(u'1')) continue;
-
     const TRegistro r(linha, i + 1, anoAtual);
     TCobTitulo* t = boleto->CriarTituloNaLista();
     atual = t;
@@ -360,7 +436,7 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
     const cob::TDateTime credito = r.Data(titulo400::DataCredito, TFormatoData::AAAAMMDD);
     if (credito != 0) t->SetDataCredito(credito);
 
-    const int ocorrencia = LerInteiro(r.Vista(titulo400::CodigoOcorrencia));
+    const int ocorrencia = r.Codigo(titulo400::CodigoOcorrencia);
     const TCobTipoOcorrencia tipo = CodOcorrenciaToTipo(ocorrencia);
     t->OcorrenciaOriginal()->SetTipo(tipo);
     t->SetDataOcorrencia(r.Data(titulo400::DataOcorrencia, TFormatoData::DDMMAA));
@@ -380,6 +456,7 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
     motivos.Dar(t, ocorrencia,
                 [&](const QString& ACodigo) { return CodMotivoRejeicaoToDescricao(tipo, ACodigo); });
   }
+  leitura.Confirmar();
 }
 
 // CNAB 240. The header gives the beneficiary (its kind at position 18: "1"
@@ -391,22 +468,23 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
   TCobBoleto* boleto = CobBoleto();
   TCobCedente* cedente = Cedente();
   const QString& cabecalho = cob::cnab::LinhaDoRetorno(ARetorno, 0);
-  cob::cnab::ChecarArquivoRetorno(ARetorno, c240);
-
   if (LerInteiro(Recortar(cabecalho, header240::Banco), -1) != fpNumero)
     throw ECobException(u'"' + boleto->NomeArqRetorno() + u'"' + CobErros::kNaoEArquivoRetornoDoA +
                         cob::UpperCase(fpNome));
+  cob::cnab::ChecarArquivoRetorno240(ARetorno, NomeDoCampo240);
 
+  const TRegistro header(cabecalho, 1);
   const QString nome = Recortar(cabecalho, header240::Nome).trimmed();
-  const QString tipoInscricao = Recortar(cabecalho, header240::TipoInscricao);
-  const TCobPessoa pessoa = tipoInscricao == QLatin1String("1")   ? pFisica
-                            : tipoInscricao == QLatin1String("2") ? pJuridica
-                                                                  : cedente->TipoInscricao();
+  const int tipoInscricao = header.Codigo(header240::TipoInscricao);
+  const TCobPessoa pessoa = tipoInscricao == 1   ? pFisica
+                            : tipoInscricao == 2 ? pJuridica
+                                                 : cedente->TipoInscricao();
   const QString cnpjCpf = Recortar(cabecalho, pessoa == pJuridica ? header240::CNPJ : header240::CPF).trimmed();
   const QString codigo = Recortar(cabecalho, header240::CodigoCedente).trimmed();
   const QString agencia = Recortar(cabecalho, header240::Agencia).trimmed();
-  boleto->SetNumeroArquivo(LerInteiro(Recortar(cabecalho, header240::NumeroArquivo)));
-  boleto->SetDataArquivo(TRegistro(cabecalho, 1).Data(header240::DataArquivo, TFormatoData::DDMMAAAA));
+  cob::cnab::TLeituraRetorno leitura(boleto);
+  boleto->SetNumeroArquivo(header.Codigo(header240::NumeroArquivo));
+  boleto->SetDataArquivo(header.Data(header240::DataArquivo, TFormatoData::DDMMAAAA));
   {
     const TRegistro lote(ARetorno.at(1), 2);
     const QStringView dia = lote.Vista(header240::DataCreditoLanc).left(2);
@@ -425,31 +503,28 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
   cedente->SetConta(Recortar(cabecalho, header240::Conta).trimmed());
   cedente->SetContaDigito(Recortar(cabecalho, header240::ContaDigito).trimmed());
 
-  boleto->ListadeBoletos()->Clear();
   const TTamanhoNossoNumeroRetorno tamanho(fpAOwner);
   const int ultima = static_cast<int>(ARetorno.size()) - 1;  // the trailer
   TTextoRepetido carteiras;
   TMotivos motivos;
+  const bool soltarLinhas = boleto->LinhasDoRetornoProprias();
   for (int i = 1; i < ultima; ++i) {
-    cob::cnab::SoltarLinhasLidas(ARetorno, i);
+    if (soltarLinhas) cob::cnab::SoltarLinhasLidas(ARetorno, i);
     const QString& linha = ARetorno.at(i);
-    if (!EhLetra(cob::cnab::Trecho(linha, segmentoT::Segmento), u'T')) continue;
-    // The trailer is never a segment U.
-    if (i + 1 >= ultima) throw ECobException(CobErros::kSegmentoUAusente + QString::number(i + 1));
+    if (!EhSegmento(linha, u'T')) continue;
+    // The file's shape is checked: the segment U follows its T.
     const QString& u = ARetorno.at(i + 1);
-    const QString y = i + 2 < ultima && EhLetra(cob::cnab::Trecho(ARetorno.at(i + 2), segmentoT::Segmento), u'Y')
-                          ? ARetorno.at(i + 2)
-                          : QString();
+    const QString y = EhSegmento(ARetorno.at(i + 2), u'Y') ? ARetorno.at(i + 2) : QString();
 
     const TRegistro r(linha, i + 1);
     const TRegistro ru(u, i + 2);
     TCobTitulo* t = boleto->CriarTituloNaLista();
     TCobSacado* sacado = t->Sacado();
-    const QStringView tipoSacado = r.Vista(segmentoT::TipoSacado);
-    if (EhLetra(tipoSacado, u'1')) {
+    const int tipoSacado = r.Codigo(segmentoT::TipoSacado);
+    if (tipoSacado == 1) {
       sacado->SetPessoa(pFisica);
       sacado->SetCNPJCPF(r.Texto(segmentoT::CPFSacado));
-    } else if (EhLetra(tipoSacado, u'2')) {
+    } else if (tipoSacado == 2) {
       sacado->SetPessoa(pJuridica);
       sacado->SetCNPJCPF(r.Texto(segmentoT::CNPJSacado));
     } else {
@@ -475,15 +550,18 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
     t->SetValorOutrasDespesas(ru.Valor(segmentoU::ValorOutrasDespesas));
     t->SetValorOutrosCreditos(ru.Valor(segmentoU::ValorOutrosCreditos));
     t->SetDataOcorrencia(ru.Data(segmentoU::DataOcorrencia, TFormatoData::DDMMAAAA));
-    t->SetDataCredito(Branco(ru.Vista(segmentoU::DataCredito).left(2))
-                          ? t->DataOcorrencia()
-                          : ru.Data(segmentoU::DataCredito, TFormatoData::DDMMAAAA));
+    // A credit date of blanks or zeros is no date.
+    t->SetDataCredito(ru.Data(segmentoU::DataCredito, TFormatoData::DDMMAAAA));
 
-    const int ocorrencia = LerInteiro(r.Vista(segmentoT::CodigoOcorrencia));
+    const int ocorrencia = r.Codigo(segmentoT::CodigoOcorrencia);
     const TCobTipoOcorrencia tipo = CodOcorrenciaToTipo(ocorrencia);
     t->OcorrenciaOriginal()->SetTipo(tipo);
-    const QString url = Recortar(y, segmentoY::Url).trimmed();
-    if (!url.isEmpty()) t->QrCode()->PIXQRCodeDinamico(url, Recortar(y, segmentoY::TxId).trimmed(), t);
+    // The PIX data as the file gives it; a payload is built (and checked)
+    // by whoever writes one.
+    if (!y.isEmpty()) {
+      t->QrCode()->Seturl(Recortar(y, segmentoY::Url).trimmed());
+      t->QrCode()->SettxId(Recortar(y, segmentoY::TxId).trimmed());
+    }
 
     for (int k = 0; k < 5; ++k) {
       const int inicio = segmentoT::kInicioMotivos + 2 * k;
@@ -493,4 +571,5 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
     motivos.Dar(t, ocorrencia,
                 [&](const QString& ACodigo) { return CodMotivoRejeicaoToDescricao(tipo, ACodigo); });
   }
+  leitura.Confirmar();
 }

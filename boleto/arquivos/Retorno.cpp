@@ -10,6 +10,11 @@
 // refused at its first bad line and never grows into a long list. Empty
 // lines (and an end-of-file mark, Ctrl-Z) after the last record are not
 // records. The bytes are let go before the reader runs.
+//
+// A file refused at any step leaves the component as it was: the title
+// list is not touched before the reader ends well, LayoutRemessa is put
+// back, and the rules of a bank switched to for the file (LeCedenteRetorno)
+// give way again to the rules in force before, the same object.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -151,8 +156,6 @@ TCobTipoCobranca TCobBoleto::GetTipoCobranca(int NumeroBanco, const QString& Car
 }
 
 void TCobBoleto::LerRetorno(QIODevice* AStream) {
-  fListadeBoletos->Clear();
-
   QString caminho;
   QByteArray bytes;
   QFile arquivo;
@@ -171,6 +174,8 @@ void TCobBoleto::LerRetorno(QIODevice* AStream) {
                  : cob::LoadBytesFromFile(caminho);
   }
 
+  const TCobLayoutRemessa layoutAnterior = fLayoutRemessa;
+  TCobBanco::TRegrasAnteriores bancoAnterior;
   const auto checarPrimeira = [&](const QString& primeira) {
     QString codigoBanco;
     switch (primeira.size()) {
@@ -193,16 +198,26 @@ void TCobBoleto::LerRetorno(QIODevice* AStream) {
     if (codigoBanco != cob::IntToStrZero(fBanco->Numero(), 3) &&
         codigoBanco != cob::IntToStrZero(fBanco->NumeroCorrespondente(), 3)) {
       if (!fLeCedenteRetorno) throw ECobException(CobErros::kRetornoBancoDiferente);
-      fBanco->SetTipoCobranca(GetTipoCobranca(cob::StrToIntDef(codigoBanco, 0), QString()));
+      bancoAnterior = fBanco->TrocarTipoCobranca(GetTipoCobranca(cob::StrToIntDef(codigoBanco, 0), QString()));
     }
     return fLayoutRemessa;
   };
-  QStringList linhas = LinhasDoRetorno(std::move(bytes), caminho, checarPrimeira);
-  if (mapa) arquivo.unmap(const_cast<uchar*>(mapa));
-  arquivo.close();
+  try {
+    QStringList linhas = LinhasDoRetorno(std::move(bytes), caminho, checarPrimeira);
+    if (mapa) arquivo.unmap(const_cast<uchar*>(mapa));
+    arquivo.close();
 
-  if (fLayoutRemessa == c240)
-    fBanco->LerRetorno240(linhas);
-  else
-    fBanco->LerRetorno400(linhas);
+    // The lines are the front's own: the reader may let each go once read.
+    fLinhasDoRetornoProprias = true;
+    if (fLayoutRemessa == c240)
+      fBanco->LerRetorno240(linhas);
+    else
+      fBanco->LerRetorno400(linhas);
+    fLinhasDoRetornoProprias = false;
+  } catch (...) {
+    fLinhasDoRetornoProprias = false;
+    fLayoutRemessa = layoutAnterior;
+    fBanco->Restaurar(std::move(bancoAnterior));
+    throw;
+  }
 }

@@ -1,6 +1,7 @@
 #include "boleto/banco/CobBanco.h"
 
 #include <array>
+#include <utility>
 
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
@@ -64,8 +65,11 @@ TCobBanco::TCobBanco(TComponent* AOwner) : TComponent(AOwner) {
 
 TCobBanco::~TCobBanco() { fBancoClass.reset(); }
 
-void TCobBanco::SetTipoCobranca(TCobTipoCobranca AValue) {
-  if (AValue == fTipoCobranca) return;
+// The rules replaced go when the change is done.
+void TCobBanco::SetTipoCobranca(TCobTipoCobranca AValue) { TrocarTipoCobranca(AValue); }
+
+TCobBanco::TRegrasAnteriores TCobBanco::TrocarTipoCobranca(TCobTipoCobranca AValue) {
+  if (AValue == fTipoCobranca) return {};
   const TCriarBancoClass criar = CriadorBancoClass(AValue);
   if (!criar) {
     if (const TBancoComRegras* banco = BancoComRegras(AValue)) {
@@ -73,12 +77,21 @@ void TCobBanco::SetTipoCobranca(TCobTipoCobranca AValue) {
                                                               cob::IntToStrZero(banco->Numero, 3) + QLatin1Char(')')));
     }
   }
+  TRegrasAnteriores anteriores{fTipoCobranca, nullptr, fLocalPagamento};
   // The new rules are created before the old ones go, so a failure leaves
   // the facade with the rules and the kind it had.
   std::unique_ptr<TCobBancoClass> novas = criar ? criar(this) : std::make_unique<TCobBancoClass>(this);
   if (fLocalPagamento == fBancoClass->GetLocalPagamento()) fLocalPagamento.clear();
-  fBancoClass = std::move(novas);
+  anteriores.Regras = std::exchange(fBancoClass, std::move(novas));
   fTipoCobranca = AValue;
+  return anteriores;
+}
+
+void TCobBanco::Restaurar(TRegrasAnteriores&& AAnteriores) {
+  if (!AAnteriores.Regras) return;
+  fBancoClass = std::move(AAnteriores.Regras);
+  fTipoCobranca = AAnteriores.Tipo;
+  fLocalPagamento = std::move(AAnteriores.LocalPagamento);
 }
 
 void TCobBanco::SubstituirBancoClass(std::unique_ptr<TCobBancoClass> ARules) {

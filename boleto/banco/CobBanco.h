@@ -87,6 +87,19 @@ class TCobBanco : public TComponent {
   const QString& CIP() const { return FCIP; }
   void SetCIP(const QString& AValue) { FCIP = AValue; }
 
+  // What a change of kind replaces: the kind, the rules object and the
+  // payment place held then.
+  struct TRegrasAnteriores {
+    TCobTipoCobranca Tipo = cobNenhum;
+    std::unique_ptr<TCobBancoClass> Regras;
+    QString LocalPagamento;
+  };
+  // SetTipoCobranca that keeps what it replaces, so that the change can be
+  // undone: Restaurar puts the same rules object (with whatever was written
+  // into it) back. Holds no rules when the kind was already AValue.
+  TRegrasAnteriores TrocarTipoCobranca(TCobTipoCobranca AValue);
+  void Restaurar(TRegrasAnteriores&& AAnteriores);
+
   // Puts a rules object of the caller's into the facade in place of the
   // rules in force, keeping the kind; it must have been created for this
   // facade. Lets tests run the real setters with widths no carried bank has.

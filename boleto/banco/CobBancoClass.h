@@ -147,6 +147,12 @@ class TCobBancoClass {
   virtual QString GerarRegistroTransacao240(TCobTitulo* CobTitulo);
   virtual void GerarRegistroTrailler400(QStringList& ARemessa);
   virtual QString GerarRegistroTrailler240(QStringList& ARemessa);
+  // The return readers; ARetorno holds the file's lines. A file is read
+  // whole or refused naming the line and field (the shape first,
+  // cob::cnab::ChecarArquivoRetorno400/240); a refused file leaves the
+  // component as it was (cob::cnab::TLeituraRetorno). The lines stay as
+  // they were, unless the return front handed its own
+  // (TCobBoleto::LinhasDoRetornoProprias).
   virtual void LerRetorno400(QStringList& ARetorno);
   virtual void LerRetorno240(QStringList& ARetorno);
   virtual void LerRetorno400Transacao4(TCobTitulo* CobTitulo, const QString& ALinha);

@@ -94,8 +94,8 @@ inline const QString kCampoValorNegativo =
 inline const QString kCampoValorNaoCabe = QStringLiteral("Campo %1: o valor %2 não cabe nos %3 dígitos do campo");
 // A record of a title refused. %1: the title's document number, %2: why.
 inline const QString kRegistroDoTitulo = QStringLiteral("Título \"%1\": %2");
-// The file name comes first, the bank's name last.
-inline const QString kNaoEArquivoRetornoDo = QStringLiteral("não é um arquivo de retorno do ");
+// %1: the file name (NomeArqRetorno), %2: the bank's name.
+inline const QString kNaoEArquivoRetornoDo = QStringLiteral("\"%1\" não é um arquivo de retorno do %2");
 inline const QString kCodigoEmpresaInvalido = QStringLiteral("Código da Empresa do arquivo inválido");
 // %1: CNPJ or CPF of the file.
 inline const QString kCNPJCPFRetornoDivergente =
@@ -118,6 +118,51 @@ inline const QString kDataRetornoInvalida =
     QStringLiteral("Arquivo de retorno, linha %1, campo %2: \"%3\" não é uma data");
 inline const QString kNossoNumeroRetornoInvalido =
     QStringLiteral("Arquivo de retorno, linha %1, campo %2: \"%3\" não é um nosso número (só dígitos)");
+inline const QString kCodigoRetornoInvalido =
+    QStringLiteral("Arquivo de retorno, linha %1, campo %2: \"%3\" não é um código (só dígitos)");
+// %1: line, %2: field, %3: the character's code, %4: its position.
+// The field of kCaractereDeControleRetorno where the reader reads none.
+inline const QString kCampoNaoLidoRetorno = QStringLiteral("(campo não lido)");
+inline const QString kCaractereDeControleRetorno = QStringLiteral(
+    "Arquivo de retorno, linha %1, campo %2: caractere de controle (código %3) na posição %4; o arquivo está "
+    "danificado");
+// %1: line, %2: the trailer's field, %3: the count it carries, %4: the
+// count found in the file.
+inline const QString kContagemRetornoDivergente = QStringLiteral(
+    "Arquivo de retorno, linha %1, campo %2: o trailer conta %3, mas o arquivo tem %4; o arquivo está incompleto "
+    "ou tem registros a mais");
+// One file per return: %1: the line of the second header.
+inline const QString kSegundoHeaderRetorno = QStringLiteral(
+    "Arquivo de retorno, linha %1: um segundo header de arquivo; um arquivo de retorno traz um só arquivo");
+// Two files run together. %1: the line of the second file's header, %2:
+// the line of the first file's trailer.
+inline const QString kSegundoArquivoRetorno = QStringLiteral(
+    "Arquivo de retorno, linha %1: um segundo header de arquivo, depois do trailer da linha %2; um arquivo de "
+    "retorno traz um só arquivo");
+// %1: the line of the trailer, %2: the last line of the file.
+inline const QString kTrailerAntesDoFimRetorno = QStringLiteral(
+    "Arquivo de retorno, linha %1: trailer de arquivo antes da última linha (%2); um arquivo de retorno traz um "
+    "só arquivo");
+// %1: line, %2: the record found (kRegistroDoTipo, kSegmentoDoTipo), %3:
+// what the layout expects there (kEsperado...).
+inline const QString kRegistroRetornoInesperado =
+    QStringLiteral("Arquivo de retorno, linha %1: %2 inesperado; esperado: %3");
+inline const QString kRegistroDoTipo = QStringLiteral("registro do tipo \"%1\"");
+inline const QString kSegmentoDoTipo = QStringLiteral("segmento \"%1\"");
+// %1: a line, or the record types of the layout.
+inline const QString kEsperadoHeaderArquivo = QStringLiteral("o header do arquivo (0)");
+inline const QString kEsperadoNoLote = QStringLiteral("um detalhe (3) ou o trailer do lote (5)");
+inline const QString kEsperadoDetalhe400 = QStringLiteral("um registro de detalhe do tipo %1");
+inline const QString kEsperadoSegmentoU = QStringLiteral("o segmento U do segmento T da linha %1");
+inline const QString kEsperadoSegmentoT =
+    QStringLiteral("um segmento T (início de um título), um segmento Y depois do U, ou o trailer do lote");
+inline const QString kEsperadoLote = QStringLiteral("o header de um lote (1) ou o trailer do arquivo (9)");
+inline const QString kEsperadoTrailerLote =
+    QStringLiteral("o trailer (5) do lote aberto na linha %1 antes de outro header de lote ou do trailer do arquivo");
+// %1: line, %2: field, %3: what the record carries, %4: what the file or
+// lot it stands in carries.
+inline const QString kRegistroDeOutroArquivo = QStringLiteral(
+    "Arquivo de retorno, linha %1, campo %2: \"%3\", mas o arquivo ou lote em que o registro está é \"%4\"");
 // The folder follows in double quotes.
 inline const QString kSemNomeLivreRemessa =
     QStringLiteral("Os 99 nomes de arquivo de remessa do dia já existem na pasta: ");
@@ -221,8 +266,6 @@ inline const QString kNaoEArquivoRetornoDoA = QStringLiteral(" não é um arquiv
 // The line number follows.
 inline const QString kRegistroPixSemTitulo =
     QStringLiteral("Registro PIX (tipo 8) sem registro de título antes dele no arquivo de retorno, linha ");
-inline const QString kSegmentoUAusente =
-    QStringLiteral("Segmento T sem o segmento U que o completa no arquivo de retorno, linha ");
 }  // namespace CobErros
 
 // Sicredi CNAB 400 remittance

@@ -6,6 +6,8 @@
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobTitulo.h"
 
 namespace cob::cnab {
 
@@ -79,14 +81,6 @@ void ChecarLarguraRegistro(const QString& ALinha, int ANumero, TCobLayoutRemessa
     throw ECobException(CobErros::kRegistroRetornoLargura.arg(ANumero).arg(ALinha.size()).arg(largura));
 }
 
-void ChecarArquivoRetorno(const QStringList& ARetorno, TCobLayoutRemessa ALayout) {
-  for (qsizetype i = 0; i < ARetorno.size(); ++i)
-    ChecarLarguraRegistro(ARetorno.at(i), static_cast<int>(i + 1), ALayout);
-  const int posicaoTipo = ALayout == c240 ? 8 : 1;
-  if (ARetorno.size() < 2 || ARetorno.last().at(posicaoTipo - 1) != u'9')
-    throw ECobException(CobErros::kRetornoSemTrailer.arg(ARetorno.size()));
-}
-
 int LerInteiro(const QString& ATexto, int ADefault) { return StrToIntDef(ATexto, ADefault); }
 
 int LerInteiro(QStringView ATexto, int ADefault) {
@@ -130,10 +124,41 @@ TDateTime LerData(QStringView ACampo, TFormatoData AFormato, TOrigem AOrigem, in
   return data;
 }
 
+int LerCodigo(QStringView ATexto, TOrigem AOrigem) {
+  qsizetype i = 0;
+  while (i < ATexto.size() && ATexto.at(i) == u' ') ++i;
+  const QStringView digitos = ATexto.sliced(i);
+  // Nine digits always fit in an int; no code field is that wide.
+  if (digitos.size() > 9 || !SoDigitos(digitos)) Recusar(CobErros::kCodigoRetornoInvalido, AOrigem, ATexto);
+  return Numero(digitos);
+}
+
 QString LerNossoNumero(QStringView ATexto, TOrigem AOrigem) {
   const QStringView digitos = SemBrancos(ATexto);
   if (!SoDigitos(digitos)) Recusar(CobErros::kNossoNumeroRetornoInvalido, AOrigem, ATexto);
   return digitos.toString();
+}
+
+TLeituraRetorno::TLeituraRetorno(TCobBoleto* ABoleto)
+    : fBoleto(ABoleto),
+      fTitulos(ABoleto->ListadeBoletos()->Retirar()),
+      fCedente(ABoleto->Cedente()->Valores()),
+      fNumeroArquivo(ABoleto->NumeroArquivo()),
+      fDataArquivo(ABoleto->DataArquivo()),
+      fDataCreditoLanc(ABoleto->DataCreditoLanc()) {}
+
+TLeituraRetorno::~TLeituraRetorno() {
+  if (fConfirmada) return;
+  fBoleto->ListadeBoletos()->Devolver(std::move(fTitulos));
+  fBoleto->Cedente()->RestaurarValores(fCedente);
+  fBoleto->SetNumeroArquivo(fNumeroArquivo);
+  fBoleto->SetDataArquivo(fDataArquivo);
+  fBoleto->SetDataCreditoLanc(fDataCreditoLanc);
+}
+
+void TLeituraRetorno::Confirmar() {
+  fConfirmada = true;
+  fTitulos.clear();
 }
 
 }  // namespace cob::cnab

@@ -12,11 +12,17 @@
 #include <QStringList>
 
 #include <QStringView>
+#include <memory>
+#include <vector>
 
 #include "boleto/base/Dates.h"
 #include "boleto/base/Money.h"
 #include "boleto/cnab/Campo.h"
+#include "boleto/modelo/CobCedente.h"
 #include "boleto/modelo/CobTipos.h"
+
+class TCobBoleto;
+class TCobTitulo;
 
 namespace cob::cnab {
 
@@ -34,9 +40,11 @@ inline QStringView Trecho(const QString& ALinha, const TCampoLeitura& ACampo) {
 // A reader lets go of the text of a line it is done with, so that a file's
 // text never sits beside all of the titles made from it: the line before
 // ALinhaAtual (from 0), unless it is one of the first two, which the reader
-// reads first. The list keeps its size; its lines are emptied. A list
-// shared with a copy is left as it is: its lines would not be freed, and
-// writing to it would move the lines the reader holds.
+// reads first. Only for lines the return front read itself
+// (TCobBoleto::LinhasDoRetornoProprias): a caller's list is the caller's.
+// The list keeps its size; its lines are emptied. A list shared with a copy
+// is left as it is: its lines would not be freed, and writing to it would
+// move the lines the reader holds.
 inline void SoltarLinhasLidas(QStringList& ARetorno, int ALinhaAtual) {
   if (ALinhaAtual > 2 && ARetorno.isDetached()) ARetorno[ALinhaAtual - 1] = QString();
 }
@@ -48,10 +56,43 @@ int LarguraDoLayout(TCobLayoutRemessa ALayout);
 // width, unless ALinha has the layout's width.
 void ChecarLarguraRegistro(const QString& ALinha, int ANumero, TCobLayoutRemessa ALayout);
 
-// The whole file before a reader takes anything from it: every line has the
-// layout's width (kRegistroRetornoLargura) and the last one is a trailer,
-// "9" in position 1 (CNAB 400) or 8 (CNAB 240) (kRetornoSemTrailer).
-void ChecarArquivoRetorno(const QStringList& ARetorno, TCobLayoutRemessa ALayout);
+// The name of the field of ACampos that holds APosicao (from 1); nullptr
+// when none does.
+template <std::size_t N>
+constexpr const char* CampoNaPosicao(const TCampoLeitura (&ACampos)[N], int APosicao) {
+  for (const TCampoLeitura& c : ACampos)
+    if (APosicao >= c.Inicio && APosicao <= c.Fim) return c.Nome;
+  return nullptr;
+}
+
+// The name of the field a reader reads at APosicao (from 1) of a record,
+// for the message of a refusal; nullptr when it reads none there.
+using TNomeDoCampo = const char* (*)(const QString& ALinha, int APosicao);
+
+// A return file is one well-formed file, or it is refused whole before a
+// reader takes anything from it. Every line, in file order, is checked for
+//  - the layout's width (kRegistroRetornoLargura);
+//  - control characters, NUL included (kCaractereDeControleRetorno, naming
+//    the field through ANome);
+//  - its place: line 1 is the file header and the last line the file
+//    trailer, and no other line is either (kSegundoHeaderRetorno,
+//    kSegundoArquivoRetorno, kTrailerAntesDoFimRetorno; a last line that is
+//    no trailer: kRetornoSemTrailer); anything else the layout does not
+//    define there is kRegistroRetornoInesperado, naming what was expected;
+//  - the counts its trailer carries (kContagemRetornoDivergente; a count
+//    that is not digits: kCodigoRetornoInvalido); a count larger than its
+//    field holds is compared by its rightmost digits.
+// CNAB 400: record type at 1; details of the types in ATiposDetalhe ("14":
+// "1" or "4"); the trailer's record sequence (395-400) is the number of
+// lines of the file.
+void ChecarArquivoRetorno400(const QStringList& ARetorno, QStringView ATiposDetalhe, TNomeDoCampo ANome);
+// CNAB 240: bank at 1-3 (the header's on every line), lot at 4-7, record
+// type at 8, segment at 14. After the file header come lots: a lot header
+// ("1"), its details ("3": a segment T, then its U, then at most one Y)
+// carrying the lot's number, and its trailer ("5"), whose 18-23 count the
+// lot's records, header and trailer included. The file trailer's 18-23
+// count the lots and 24-29 the lines of the file.
+void ChecarArquivoRetorno240(const QStringList& ARetorno, TNomeDoCampo ANome);
 
 // The text as a 32-bit integer (blanks around allowed), ADefault when it is
 // not one.
@@ -91,9 +132,38 @@ bool DataVazia(QStringView ACampo);
 // a two-digit year (0: the clock's; a reader asks the clock once per file).
 TDateTime LerData(QStringView ACampo, TFormatoData AFormato, TOrigem AOrigem, int AAnoAtual = 0);
 
+// A numeric code (an occurrence code, a kind, a count): decimal digits,
+// blanks before them allowed, a field of blanks reading as 0; anything else
+// ("XX", a sign) raises kCodigoRetornoInvalido naming the line and field.
+int LerCodigo(QStringView ATexto, TOrigem AOrigem);
+
 // A nosso número field: its text without the blanks around it, which must be
 // decimal digits (or nothing); otherwise raises kNossoNumeroRetornoInvalido
 // naming the line and the field.
 QString LerNossoNumero(QStringView ATexto, TOrigem AOrigem);
+
+// A read that changes the component only when it ends well. Made before a
+// reader writes anything, it takes the component's titles out of the list
+// (the reader fills an empty list) and keeps the beneficiary and the file
+// data (NumeroArquivo, DataArquivo, DataCreditoLanc) as they are; unless
+// Confirmar is called, its destructor drops what the reader made and puts
+// all of them back, so a refused file leaves the component as it was.
+class TLeituraRetorno {
+ public:
+  explicit TLeituraRetorno(TCobBoleto* ABoleto);
+  ~TLeituraRetorno();
+  TLeituraRetorno(const TLeituraRetorno&) = delete;
+  TLeituraRetorno& operator=(const TLeituraRetorno&) = delete;
+  // The read ended well: the titles kept are freed, the rest stays as read.
+  void Confirmar();
+
+ private:
+  TCobBoleto* fBoleto;
+  std::vector<std::unique_ptr<TCobTitulo>> fTitulos;
+  TCobCedente::TValores fCedente;
+  int fNumeroArquivo;
+  double fDataArquivo, fDataCreditoLanc;
+  bool fConfirmada = false;
+};
 
 }  // namespace cob::cnab

@@ -1,12 +1,14 @@
 // The generic CNAB 240 return reader of the base rules.
 //
-// File: a file header (line 1), batch and detail lines, and the file
-// trailer (the last line, never read as data); every record 240 characters
-// wide (the file is refused otherwise, before anything is read). Detail
+// File: a file header (line 1), lots and the file trailer (the last line,
+// never read as data), checked whole before anything is read
+// (ChecarArquivoRetorno240): every record 240 characters wide, no control
+// character, one file, each lot a header, its segments and a trailer whose
+// counts match, each segment T followed by its U and at most one Y. Detail
 // lines have "3" at position 8 and their segment letter at 14: a "T"
-// segment starts a new title; any other segment (the "U" of a regular file)
-// completes the most recent title and is ignored while there is none. Batch
-// headers and trailers are skipped.
+// segment starts a new title and the "U" after it completes it; the base
+// rules read nothing of a "Y". A refused file leaves the component as it
+// was (TLeituraRetorno).
 #include "boleto/banco/CobBanco.h"
 #include "boleto/banco/CobBancoClass.h"
 #include "boleto/base/CobErros.h"
@@ -67,6 +69,31 @@ constexpr TCampoLeitura ValorOutrosCreditos{"ValorOutrosCreditos", 123, 137};
 constexpr TCampoLeitura DataCredito{"DataCredito", 146, 153};
 }  // namespace segmentoU
 
+// The fields read, by record, for the message of a refusal.
+constexpr TCampoLeitura kCamposHeader[] = {
+    header::Banco,   header::TipoInscricao, {"CNPJCPF", 19, 32}, header::Convenio,
+    header::Agencia, header::DigitoAgencia, header::Conta,       header::DigitoConta,
+    header::NomeCedente, header::DataArquivo, header::NumeroArquivo,
+};
+constexpr TCampoLeitura kCamposT[] = {
+    segmentoT::CodigoOcorrencia, {"Carteira", 39, 45}, {"NossoNumero", 46, 57}, segmentoT::CaracTitulo,
+    {"NumeroDocumento", 59, 73}, segmentoT::Vencimento, segmentoT::ValorDocumento, {"SeuNumero", 106, 130},
+    segmentoT::ValorDespesaCobranca, {"MotivosRejeicao", 214, 223},
+};
+constexpr TCampoLeitura kCamposU[] = {
+    segmentoU::ValorMoraJuros,      segmentoU::ValorDesconto,      segmentoU::ValorAbatimento,
+    segmentoU::ValorIOF,            segmentoU::ValorRecebido,      segmentoU::ValorOutrasDespesas,
+    segmentoU::ValorOutrosCreditos, {"DataOcorrencia", 138, 145}, segmentoU::DataCredito,
+};
+
+const char* NomeDoCampo(const QString& ALinha, int APosicao) {
+  if (ALinha.at(7) == u'0') return cob::cnab::CampoNaPosicao(kCamposHeader, APosicao);
+  if (ALinha.at(7) != u'3' || APosicao < 15) return nullptr;
+  if (ALinha.at(13) == u'T') return cob::cnab::CampoNaPosicao(kCamposT, APosicao);
+  if (ALinha.at(13) == u'U') return cob::cnab::CampoNaPosicao(kCamposU, APosicao);
+  return nullptr;
+}
+
 // A ddmmyyyy field as a date: 0 for blanks, and a field that is no date
 // refuses the file.
 cob::TDateTime Data(const QString& ALinha, int ANumero, const TCampoLeitura& ACampo) {
@@ -83,11 +110,12 @@ cob::Money Valor(const QString& ALinha, int ANumero, const TCampoLeitura& ACampo
 }
 
 // Digits 1 to 5 of position 58 name the kind of collection; 0 and the
-// digits above 5 leave the title's own. A character that is not a digit
-// refuses the file (the integer conversion's message names it).
-void LerCaracTitulo(const QString& ACampo, TCobTitulo* ATitulo) {
+// digits above 5 (and a blank) leave the title's own. A character that is
+// not a digit refuses the file.
+void LerCaracTitulo(const QString& ALinha, int ANumero, TCobTitulo* ATitulo) {
   static constexpr TCobCaracTitulo kCarac[] = {tcSimples, tcVinculada, tcCaucionada, tcDescontada, tcVendor};
-  const int valor = cob::StrToInt(ACampo);
+  const int valor = cob::cnab::LerCodigo(cob::cnab::Trecho(ALinha, segmentoT::CaracTitulo),
+                                         TOrigem{ANumero, segmentoT::CaracTitulo.Nome});
   if (valor >= 1 && valor <= 5) ATitulo->SetCaracTitulo(kCarac[valor - 1]);
 }
 
@@ -97,12 +125,13 @@ void TCobBancoClass::LerRetorno240(QStringList& ARetorno) {
   TCobBoleto* boleto = CobBoleto();
   TCobCedente* cedente = Cedente();
   const QString& cabecalho = cob::cnab::LinhaDoRetorno(ARetorno, 0);
-  cob::cnab::ChecarArquivoRetorno(ARetorno, c240);
-
   ChecarBancoRetorno(Recortar(cabecalho, header::Banco));
+  cob::cnab::ChecarArquivoRetorno240(ARetorno, NomeDoCampo);
 
+  cob::cnab::TLeituraRetorno leitura(boleto);
   boleto->SetDataArquivo(Data(cabecalho, 1, header::DataArquivo));
-  boleto->SetNumeroArquivo(LerInteiro(Recortar(cabecalho, header::NumeroArquivo)));
+  boleto->SetNumeroArquivo(
+      cob::cnab::LerCodigo(cob::cnab::Trecho(cabecalho, header::NumeroArquivo), TOrigem{1, header::NumeroArquivo.Nome}));
 
   const QString nome = Recortar(cabecalho, header::NomeCedente).trimmed();
   const QString cnpjCpf = DefinerCnpjCPFRetorno240(cabecalho);
@@ -111,7 +140,8 @@ void TCobBancoClass::LerRetorno240(QStringList& ARetorno) {
   ValidarDadosRetorno(QString(), QString(), cnpjCpf, false);
 
   if (boleto->LeCedenteRetorno()) {
-    const bool pessoaFisica = LerInteiro(Recortar(cabecalho, header::TipoInscricao)) == 1;
+    const bool pessoaFisica = cob::cnab::LerCodigo(cob::cnab::Trecho(cabecalho, header::TipoInscricao),
+                                                   TOrigem{1, header::TipoInscricao.Nome}) == 1;
     cedente->SetNome(nome);
     // A CPF stands zero-filled in its 14 positions; it is validated as the
     // CPF of its rightmost 11 digits.
@@ -128,31 +158,31 @@ void TCobBancoClass::LerRetorno240(QStringList& ARetorno) {
     cedente->SetTipoInscricao(pessoaFisica ? pFisica : pJuridica);
   }
 
-  boleto->ListadeBoletos()->Clear();
+  // The file's shape is checked: every U follows the T of its title.
   TCobTitulo* t = nullptr;
+  const bool soltarLinhas = boleto->LinhasDoRetornoProprias();
   for (int i = 1; i < ARetorno.size() - 1; ++i) {
-    cob::cnab::SoltarLinhasLidas(ARetorno, i);
+    if (soltarLinhas) cob::cnab::SoltarLinhasLidas(ARetorno, i);
     const QString& linha = ARetorno.at(i);
     const int numero = i + 1;
-    if (Recortar(linha, detalhe::TipoRegistro) != QLatin1String("3")) continue;
-    const bool segmentoTitulo = Recortar(linha, detalhe::Segmento) == QLatin1String("T");
-    if (segmentoTitulo) t = boleto->CriarTituloNaLista();
-    if (!t) continue;
-
-    if (segmentoTitulo) {
+    if (linha.at(detalhe::TipoRegistro.Inicio - 1) != u'3') continue;
+    const QChar segmento = linha.at(detalhe::Segmento.Inicio - 1);
+    if (segmento == u'T') {
+      t = boleto->CriarTituloNaLista();
       t->SetSeuNumero(DefineSeuNumeroRetorno(linha));
       t->SetNumeroDocumento(DefineNumeroDocumentoRetorno(linha));
       const int inicioCarteira = DefinePosicaoCarteiraRetorno();
       t->SetCarteira(Recortar(linha, inicioCarteira, inicioCarteira + fpTamanhoCarteira - 1));
-      LerCaracTitulo(Recortar(linha, segmentoT::CaracTitulo), t);
+      LerCaracTitulo(linha, numero, t);
       if (!SoZeros(Recortar(linha, segmentoT::Vencimento)))
         t->SetVencimento(Data(linha, numero, segmentoT::Vencimento));
       t->setValorDocumento(Valor(linha, numero, segmentoT::ValorDocumento));
       t->SetNossoNumero(cob::cnab::LerNossoNumero(DefineNossoNumeroRetorno(linha), TOrigem{numero, "NossoNumero"}));
       t->SetValorDespesaCobranca(Valor(linha, numero, segmentoT::ValorDespesaCobranca));
-      t->OcorrenciaOriginal()->SetTipo(CodOcorrenciaToTipo(LerInteiro(Recortar(linha, segmentoT::CodigoOcorrencia))));
+      t->OcorrenciaOriginal()->SetTipo(CodOcorrenciaToTipo(cob::cnab::LerCodigo(
+          cob::cnab::Trecho(linha, segmentoT::CodigoOcorrencia), TOrigem{numero, segmentoT::CodigoOcorrencia.Nome})));
       DefineRejeicaoComplementoRetorno(linha, t);
-    } else {
+    } else if (segmento == u'U') {
       t->SetValorIOF(Valor(linha, numero, segmentoU::ValorIOF));
       t->SetValorAbatimento(Valor(linha, numero, segmentoU::ValorAbatimento));
       t->SetValorDesconto(Valor(linha, numero, segmentoU::ValorDesconto));
@@ -172,4 +202,5 @@ void TCobBancoClass::LerRetorno240(QStringList& ARetorno) {
       DefineCanalLiquidacaoRetorno240(linha, t);
     }
   }
+  leitura.Confirmar();
 }

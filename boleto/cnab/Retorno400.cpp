@@ -1,12 +1,15 @@
 // The generic CNAB 400 return reader of the base rules.
 //
 // File: a header (line 1), detail lines, and the trailer (the last line,
-// never read as data); every record 400 characters wide (the file is
-// refused otherwise, before anything is read). The second line also gives
-// the beneficiary's inscription, agency and account. Detail lines beginning
-// with "1" are titles, each becoming a new title of the component; lines
-// beginning with "4" go to the LerRetorno400Transacao4 hook with the title
-// before them; other lines are skipped.
+// never read as data), checked whole before anything is read
+// (ChecarArquivoRetorno400): every record 400 characters wide, no control
+// character, one header and one trailer, details of the types "1" and "4"
+// only, the trailer's sequence the number of lines. The second line also
+// gives the beneficiary's inscription, agency and account. Detail lines
+// beginning with "1" are titles, each becoming a new title of the
+// component; lines beginning with "4" go to the LerRetorno400Transacao4
+// hook with the title before them. A refused file leaves the component as
+// it was (TLeituraRetorno).
 #include <algorithm>
 #include <iterator>
 
@@ -75,6 +78,37 @@ constexpr int kInicioMotivos = 319;  // five motives of two characters
 constexpr int kTamanhoCarteira = 3;
 }  // namespace titulo
 
+// The fields read, by record type, for the message of a refusal.
+constexpr TCampoLeitura kCamposHeader[] = {header::CodigoCedente, header::NomeCedente, header::Banco,
+                                           header::DataArquivo,   header::NumeroArquivo, header::DataCredito};
+constexpr TCampoLeitura kCamposTitulo[] = {
+    cedente::TipoInscricao,     cedente::CNPJ,
+    {"Agencia", cedente::kInicioAgencia, cedente::kInicioConta - 1},
+    {"Carteira", 22, 24},
+    {"Conta", cedente::kInicioConta, titulo::SeuNumero.Inicio - 1},
+    titulo::SeuNumero,          {"NossoNumero", 71, 108},
+    titulo::CodigoOcorrencia,   titulo::DataOcorrencia,
+    titulo::NumeroDocumento,    titulo::Vencimento,
+    titulo::ValorDocumento,     titulo::BancoCobrador,
+    titulo::AgenciaCobradora,   titulo::ValorDespesaCobranca,
+    titulo::ValorOutrasDespesas, titulo::ValorIOF,
+    titulo::ValorAbatimento,    titulo::ValorDesconto,
+    titulo::ValorRecebido,      titulo::ValorMoraJuros,
+    titulo::ValorOutrosCreditos, titulo::RespostaProtesto,
+    titulo::DataCredito,        {"MotivosRejeicao", titulo::kInicioMotivos, titulo::kInicioMotivos + 9},
+};
+
+const char* NomeDoCampo(const QString& ALinha, int APosicao) {
+  switch (ALinha.at(0).unicode()) {
+    case u'0':
+      return cob::cnab::CampoNaPosicao(kCamposHeader, APosicao);
+    case u'1':
+      return cob::cnab::CampoNaPosicao(kCamposTitulo, APosicao);
+    default:
+      return nullptr;
+  }
+}
+
 // Descriptions the reader gives itself.
 const QString kProtestoAceito = QStringLiteral("A - Aceito");
 const QString kProtestoDesprezado = QStringLiteral("D - Desprezado");
@@ -114,9 +148,8 @@ void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
   TCobBoleto* boleto = CobBoleto();
   TCobCedente* cedente = Cedente();
   const QString& cabecalho = cob::cnab::LinhaDoRetorno(ARetorno, 0);
-  cob::cnab::ChecarArquivoRetorno(ARetorno, c400);
-
   ChecarBancoRetorno(Recortar(cabecalho, header::Banco));
+  cob::cnab::ChecarArquivoRetorno400(ARetorno, u"14", NomeDoCampo);
 
   const QString codigoCedente = Recortar(cabecalho, header::CodigoCedente).trimmed();
   const QString nomeCedente = Recortar(cabecalho, header::NomeCedente).trimmed();
@@ -130,14 +163,20 @@ void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
   const QString digitoConta =
       Recortar(primeiroDetalhe, cedente::kInicioConta + tamanhoConta, cedente::kInicioConta + tamanhoConta);
 
-  // The file's own data is kept even when a check below refuses the file.
-  boleto->SetNumeroArquivo(LerInteiro(Recortar(cabecalho, header::NumeroArquivo)));
+  cob::cnab::TLeituraRetorno leitura(boleto);
+  boleto->SetNumeroArquivo(
+      cob::cnab::LerCodigo(cob::cnab::Trecho(cabecalho, header::NumeroArquivo), TOrigem{1, header::NumeroArquivo.Nome}));
   const int anoAtual = cob::YearOf(cob::Now());
   boleto->SetDataArquivo(DataSeInformada(cabecalho, 1, header::DataArquivo, boleto->DataArquivo(), anoAtual));
   boleto->SetDataCreditoLanc(
       DataSeInformada(cabecalho, 1, header::DataCredito, boleto->DataCreditoLanc(), anoAtual));
 
-  const bool pessoaFisica = LerInteiro(Recortar(primeiroDetalhe, cedente::TipoInscricao)) == 11;
+  // A code of a title record; the kind read from a line of another type
+  // (the file's first record after the header) is as before, 11 or not.
+  const QStringView tipoInscricao = cob::cnab::Trecho(primeiroDetalhe, cedente::TipoInscricao);
+  const bool pessoaFisica =
+      (primeiroDetalhe.startsWith(u'1') ? cob::cnab::LerCodigo(tipoInscricao, TOrigem{2, cedente::TipoInscricao.Nome})
+                                        : LerInteiro(tipoInscricao)) == 11;
   const QString cnpjCpf = Recortar(primeiroDetalhe, pessoaFisica ? cedente::CPF : cedente::CNPJ);
 
   ValidarDadosRetorno(agencia, conta, QString(), false);
@@ -159,10 +198,10 @@ void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
     cedente->SetContaDigito(digitoConta);
   }
 
-  boleto->ListadeBoletos()->Clear();
   TCobTitulo* atual = nullptr;
+  const bool soltarLinhas = boleto->LinhasDoRetornoProprias();
   for (int i = 1; i < ARetorno.size() - 1; ++i) {
-    cob::cnab::SoltarLinhasLidas(ARetorno, i);
+    if (soltarLinhas) cob::cnab::SoltarLinhasLidas(ARetorno, i);
     const QString& linha = ARetorno.at(i);
     const int numero = i + 1;
     if (linha.startsWith(u'4')) {
@@ -175,8 +214,9 @@ void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
     atual = t;
     t->SetSeuNumero(Recortar(linha, titulo::SeuNumero));
     t->SetNumeroDocumento(Recortar(linha, titulo::NumeroDocumento));
-    const QString codigoOcorrencia = CodigoOuZeros(Recortar(linha, titulo::CodigoOcorrencia));
-    const int ocorrencia = LerInteiro(codigoOcorrencia);
+    // Blanks read as "00".
+    const int ocorrencia = cob::cnab::LerCodigo(cob::cnab::Trecho(linha, titulo::CodigoOcorrencia),
+                                                TOrigem{numero, titulo::CodigoOcorrencia.Nome});
     t->OcorrenciaOriginal()->SetTipo(CodOcorrenciaToTipo(ocorrencia));
     const TCobTipoOcorrencia tipo = t->OcorrenciaOriginal()->Tipo();
 
@@ -220,11 +260,16 @@ void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
     t->SetCarteira(Recortar(linha, inicioCarteira, inicioCarteira + titulo::kTamanhoCarteira - 1));
     t->SetValorDespesaCobranca(Valor(linha, numero, titulo::ValorDespesaCobranca));
     t->SetValorOutrasDespesas(Valor(linha, numero, titulo::ValorOutrasDespesas));
-    t->Liquidacao()->SetBanco(LerInteiro(Recortar(linha, titulo::BancoCobrador), -1));
+    // A paying bank left blank is none (-1).
+    const QStringView bancoCobrador = cob::cnab::Trecho(linha, titulo::BancoCobrador);
+    t->Liquidacao()->SetBanco(bancoCobrador.trimmed().isEmpty()
+                                  ? -1
+                                  : cob::cnab::LerCodigo(bancoCobrador, TOrigem{numero, titulo::BancoCobrador.Nome}));
     t->Liquidacao()->SetAgencia(Recortar(linha, titulo::AgenciaCobradora));
     t->Liquidacao()->SetOrigem(QString());
     t->SetDataCredito(DataSeInformada(linha, numero, titulo::DataCredito, t->DataCredito(), anoAtual));
   }
+  leitura.Confirmar();
 }
 
 // Lines of type "4" carry nothing the base rules read.

@@ -26,7 +26,7 @@ QString SemZerosAEsquerda(const QString& ADigitos) {
 
 void TCobBancoClass::ChecarBancoRetorno(const QString& ABanco) const {
   if (cob::cnab::LerInteiro(ABanco, -1) != fpNumero)
-    throw ECobException(CobBoleto()->NomeArqRetorno() + CobErros::kNaoEArquivoRetornoDo + fpNome);
+    throw ECobException(CobErros::kNaoEArquivoRetornoDo.arg(CobBoleto()->NomeArqRetorno(), fpNome));
 }
 
 // Returns true or raises: the CNPJ or CPF of the file (when given) must be

@@ -1,5 +1,7 @@
 #include "boleto/modelo/CobBoleto.h"
 
+#include <utility>
+
 #include "boleto/banco/CobBanco.h"
 #include "boleto/impressao/CobBoletoFCClass.h"
 #include "boleto/modelo/CobCedente.h"
@@ -42,6 +44,21 @@ void TListadeBoletos::Delete(int AIndex) {
 }
 
 void TListadeBoletos::Clear() { fItens.clear(); }
+
+// An empty list keeps its room for the titles to come.
+std::vector<std::unique_ptr<TCobTitulo>> TListadeBoletos::Retirar() {
+  fUltimoEncontrado = static_cast<std::size_t>(-1);
+  if (fItens.empty()) return {};
+  return std::exchange(fItens, {});
+}
+
+void TListadeBoletos::Devolver(std::vector<std::unique_ptr<TCobTitulo>> ATitulos) {
+  fUltimoEncontrado = static_cast<std::size_t>(-1);
+  if (ATitulos.empty())
+    fItens.clear();
+  else
+    fItens = std::move(ATitulos);
+}
 
 int TListadeBoletos::IndexOf(const TCobTitulo* ATitulo) const {
   const std::size_t total = fItens.size();

@@ -45,6 +45,11 @@ class TListadeBoletos {
   // starts after the title found last, so that asking for the titles in
   // list order finds each one at once.
   int IndexOf(const TCobTitulo* ATitulo) const;
+  // Takes every title out of the list, which is left empty, and hands them
+  // over in order.
+  std::vector<std::unique_ptr<TCobTitulo>> Retirar();
+  // Frees the titles in the list and holds ATitulos instead.
+  void Devolver(std::vector<std::unique_ptr<TCobTitulo>> ATitulos);
 
  private:
   void ChecarIndice(int AIndex) const;
@@ -154,13 +159,20 @@ class TCobBoleto : public TComponent {
   // The remittance occurrence kinds, in order, with their descriptions.
   TCobOcorrenciasRemessa GetOcorrenciasRemessa();
 
-  // Return front (Retorno.cpp). Empties the title list, reads the lines of
-  // AStream (from its start) or of the file NomeArqRetorno (in DirArqRetorno
-  // when the name alone is not a file), tells CNAB 240 from CNAB 400 by the
-  // first line's length, sets LayoutRemessa, checks the file's bank against
-  // the rules in force (or, with LeCedenteRetorno, switches to it) and hands
-  // the lines to the rules' reader.
+  // Return front (Retorno.cpp). Reads the lines of AStream (from its
+  // start) or of the file NomeArqRetorno (in DirArqRetorno when the name
+  // alone is not a file), tells CNAB 240 from CNAB 400 by the first line's
+  // length, sets LayoutRemessa, checks the file's bank against the rules in
+  // force (or, with LeCedenteRetorno, switches to it) and hands the lines to
+  // the rules' reader, which replaces the title list with the file's titles.
+  // A file refused at any step leaves the component as it was: its titles,
+  // beneficiary, file data, LayoutRemessa and bank rules (a bank switched to
+  // for the file is switched back).
   void LerRetorno(QIODevice* AStream = nullptr);
+  // True while the return front hands a reader the lines it read itself;
+  // the reader may then let each line go once read. Lines a caller hands a
+  // reader are the caller's and stay as they were.
+  bool LinhasDoRetornoProprias() const { return fLinhasDoRetornoProprias; }
   // The bank kind of a compensation code; the wallet matters for 637 and
   // 643 only (read as an integer there). Raises for a code not known.
   TCobTipoCobranca GetTipoCobranca(int NumeroBanco, const QString& Carteira = QString());
@@ -231,6 +243,7 @@ class TCobBoleto : public TComponent {
   double fDataCreditoLanc = 0;
   bool fLeCedenteRetorno = false;
   TCobLayoutRemessa fLayoutRemessa = c400;
+  bool fLinhasDoRetornoProprias = false;
   bool fImprimirMensagemPadrao = true;
   bool fRemoveAcentosArqRemessa = false;
   bool fLerNossoNumeroCompleto = false;

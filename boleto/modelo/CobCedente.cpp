@@ -18,6 +18,44 @@ TCobCedente::TCobCedente(TComponent* AOwner)
 
 TCobCedente::~TCobCedente() = default;  // the sub-components go with the owner list
 
+// In the order of TValores.
+TCobCedente::TValores TCobCedente::Valores() const {
+  return TValores{fNome, fFantasiaCedente, fCodigoCedente, fCodigoTransmissao, fAgencia, fAgenciaDigito, fConta,
+                  fContaDigito, fModalidade, fConvenio, fCNPJCPF, fLogradouro, fNumeroRes, fComplemento, fBairro,
+                  fCidade, fUF, fCEP, fTelefone, fDigitoVerificadorAgenciaConta, fOperacao, fTipoCarteira,
+                  fResponEmissao, fCaracTitulo, fTipoInscricao, fIdentDistribuicao, fTipoDocumento};
+}
+
+void TCobCedente::RestaurarValores(const TValores& AValores) {
+  fNome = AValores.Nome;
+  fFantasiaCedente = AValores.FantasiaCedente;
+  fCodigoCedente = AValores.CodigoCedente;
+  fCodigoTransmissao = AValores.CodigoTransmissao;
+  fAgencia = AValores.Agencia;
+  fAgenciaDigito = AValores.AgenciaDigito;
+  fConta = AValores.Conta;
+  fContaDigito = AValores.ContaDigito;
+  fModalidade = AValores.Modalidade;
+  fConvenio = AValores.Convenio;
+  fCNPJCPF = AValores.CNPJCPF;
+  fLogradouro = AValores.Logradouro;
+  fNumeroRes = AValores.NumeroRes;
+  fComplemento = AValores.Complemento;
+  fBairro = AValores.Bairro;
+  fCidade = AValores.Cidade;
+  fUF = AValores.UF;
+  fCEP = AValores.CEP;
+  fTelefone = AValores.Telefone;
+  fDigitoVerificadorAgenciaConta = AValores.DigitoVerificadorAgenciaConta;
+  fOperacao = AValores.Operacao;
+  fTipoCarteira = AValores.TipoCarteira;
+  fResponEmissao = AValores.ResponEmissao;
+  fCaracTitulo = AValores.CaracTitulo;
+  fTipoInscricao = AValores.TipoInscricao;
+  fIdentDistribuicao = AValores.IdentDistribuicao;
+  fTipoDocumento = AValores.TipoDocumento;
+}
+
 // A whole number other than 0 becomes zero-filled to the width (a longer
 // number keeps its leftmost digits); anything else stays as given.
 QString TCobCedente::AjustarNumero(const QString& AValue, int ATamanho) const {

@@ -70,6 +70,23 @@ class TCobCedente : public TComponent {
   int TipoDocumento() const { return fTipoDocumento; }
   void SetTipoDocumento(int AValue) { fTipoDocumento = AValue; }
 
+  // Every value of the beneficiary (its owned credentials and PIX key
+  // aside), taken and put back whole, setters bypassed: a refused return
+  // file leaves the beneficiary as it was.
+  struct TValores {
+    QString Nome, FantasiaCedente, CodigoCedente, CodigoTransmissao, Agencia, AgenciaDigito, Conta, ContaDigito,
+        Modalidade, Convenio, CNPJCPF, Logradouro, NumeroRes, Complemento, Bairro, Cidade, UF, CEP, Telefone,
+        DigitoVerificadorAgenciaConta, Operacao;
+    TCobTipoCarteira TipoCarteira;
+    TCobResponEmissao ResponEmissao;
+    TCobCaracTitulo CaracTitulo;
+    TCobPessoaCedente TipoInscricao;
+    TCobIdentDistribuicao IdentDistribuicao;
+    int TipoDocumento;
+  };
+  TValores Valores() const;
+  void RestaurarValores(const TValores& AValores);
+
   TCobCedenteWS* CedenteWS() const { return fCedenteWS; }
   TCobBoletoChavePIX* PIX() const { return fPIX; }
 

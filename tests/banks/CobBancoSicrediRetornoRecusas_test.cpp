@@ -39,7 +39,7 @@ struct Caso {
   const char* arquivo;
   std::function<QByteArray(QStringList)> montar;  // the golden lines into the file's bytes
   QString mensagem;                               // kAceito: the file reads
-  int titulos;                                    // in the list afterwards
+  int titulos;                                    // read, when the file reads
 };
 
 class SicrediRetornoRecusas : public Sicredi {
@@ -80,7 +80,7 @@ TEST_F(SicrediRetornoRecusas, ArquivosMalformadosSaoRecusadosPorInteiro) {
       {"400 titulo cortado em 120", k400, [](QStringList l) { l[1] = l[1].left(120); return Bytes(l); },
        Largura(2, 120, 400), 0},
       {"400 sem trailer", k400, [](QStringList l) { l.removeLast(); return Bytes(l); },
-       CobErros::kRetornoSemTrailer.arg(7), 0},
+       CobErros::kRetornoSemTrailer.arg(6), 0},
       {"400 linha vazia no meio", k400, [](QStringList l) { l.insert(2, QString()); return Bytes(l); },
        Largura(3, 0, 400), 0},
       {"240 sem trailer do arquivo", k240, [](QStringList l) { l.removeLast(); return Bytes(l); },
@@ -127,6 +127,18 @@ TEST_F(SicrediRetornoRecusas, ArquivosMalformadosSaoRecusadosPorInteiro) {
       {"240 ocorrencia em branco", k240, [](QStringList l) { l[3] = Trocar(l[3], 138, "        "); return Bytes(l); },
        kAceito, 3},
 
+      // ---- codes: digits only, blanks read as zero
+      {"400 numero do arquivo com letra", k400, [](QStringList l) { l[0] = Trocar(l[0], 111, "00000A2"); return Bytes(l); },
+       CobErros::kCodigoRetornoInvalido.arg(1).arg(QStringLiteral("NumeroArquivo"), QStringLiteral("00000A2")), 0},
+      {"240 tipo do sacado com letra", k240, [](QStringList l) { l[5] = Trocar(l[5], 133, "X"); return Bytes(l); },
+       CobErros::kCodigoRetornoInvalido.arg(6).arg(QStringLiteral("TipoSacado"), QStringLiteral("X")), 0},
+      {"240 tipo do cedente com letra", k240, [](QStringList l) { l[0] = Trocar(l[0], 18, "J"); return Bytes(l); },
+       CobErros::kCodigoRetornoInvalido.arg(1).arg(QStringLiteral("TipoInscricao"), QStringLiteral("J")), 0},
+      {"240 ocorrencia com sinal", k240, [](QStringList l) { l[2] = Trocar(l[2], 16, "-6"); return Bytes(l); },
+       CobErros::kCodigoRetornoInvalido.arg(3).arg(QStringLiteral("CodigoOcorrencia"), QStringLiteral("-6")), 0},
+      {"400 ocorrencia em branco vale zero", k400, [](QStringList l) { l[1] = Trocar(l[1], 109, "  "); return Bytes(l); },
+       kAceito, 4},
+
       // ---- nosso número
       {"400 nosso numero com letra", k400, [](QStringList l) { l[3] = Trocar(l[3], 48, "24200O135"); return Bytes(l); },
        Campo(CobErros::kNossoNumeroRetornoInvalido, 4, "NossoNumero", "24200O135"), 2},
@@ -138,7 +150,8 @@ TEST_F(SicrediRetornoRecusas, ArquivosMalformadosSaoRecusadosPorInteiro) {
     boleto.ListadeBoletos()->Clear();
     teste::NovoTitulo(boleto);
     EXPECT_EQ(Ler(c), c.mensagem);
-    EXPECT_EQ(boleto.ListadeBoletos()->Count(), c.titulos);
+    // A refused file leaves the list as it was: the one title put there.
+    EXPECT_EQ(boleto.ListadeBoletos()->Count(), c.mensagem == kAceito ? c.titulos : 1);
     EXPECT_EQ(Banco().TamanhoMaximoNossoNum(), 5);
   }
 }

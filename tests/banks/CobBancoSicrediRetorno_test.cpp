@@ -120,7 +120,7 @@ TEST_F(SicrediRetorno, Cnab400TodosOsCamposDosTitulos) {
        EncodeDate(2024, 7, 31), 40000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, toRetornoRegistroConfirmado,
        Lista({"00", "03"}), Lista({"00-Ocorrência aceita, entrada confirmada", "03-Código da ocorrência inválido"})},
   };
-  ASSERT_EQ(boleto.ListadeBoletos()->Count(), 4);  // the "4" line is skipped
+  ASSERT_EQ(boleto.ListadeBoletos()->Count(), 4);
   for (int i = 0; i < 4; ++i) ConferirTitulo(esperados[i], Titulo(i));
 
   TCobBoletoPIXQRCode* pix = Titulo(0)->QrCode();
@@ -145,7 +145,7 @@ TEST_F(SicrediRetorno, Cnab400NossoNumeroCompletoEPixSobreOMesmoTitulo) {
   QStringList linhas = Arquivo("retorno/sicredi_400.ret");
   // A second PIX record after the first overwrites the same title's data.
   linhas.insert(3, Trocar(linhas[2], 21, "SegundoTxId"));
-  Ler400(linhas);
+  Ler400(teste::ComContagens(linhas));
   EXPECT_EQ(Titulo(0)->NossoNumero(), QStringLiteral("242000127"));
   EXPECT_EQ(Titulo(1)->NossoNumero(), QStringLiteral("242000135"));
   EXPECT_EQ(Titulo(0)->QrCode()->txId(), QStringLiteral("SegundoTxId"));
@@ -154,7 +154,7 @@ TEST_F(SicrediRetorno, Cnab400NossoNumeroCompletoEPixSobreOMesmoTitulo) {
 
 TEST_F(SicrediRetorno, Cnab400ProtestoAceito) {
   QStringList linhas = Arquivo("retorno/sicredi_400.ret");
-  linhas[5] = Trocar(linhas[5], 295, "A");
+  linhas[4] = Trocar(linhas[4], 295, "A");
   Ler400(linhas);
   EXPECT_EQ(Titulo(2)->MotivoRejeicaoComando(), Lista({"A"}));
   EXPECT_EQ(Titulo(2)->DescricaoMotivoRejeicaoComando(), Lista({"A - Aceito"}));
@@ -179,7 +179,7 @@ TEST_F(SicrediRetorno, Cnab400CpfOuCnpjDoHeader) {
     // Only the header and the trailer: no titles, the beneficiary still
     // taken from the header.
     const QStringList linhas = Arquivo("retorno/sicredi_400.ret");
-    Ler400({Trocar(linhas[0], 32, c.campo), linhas.last()});
+    Ler400(teste::ComContagens({Trocar(linhas[0], 32, c.campo), linhas.last()}));
     EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
     EXPECT_EQ(Cedente().CNPJCPF().toStdString(), c.cnpjCpf);
     EXPECT_EQ(Cedente().TipoInscricao(), c.tipo);
@@ -198,7 +198,7 @@ TEST_F(SicrediRetorno, Cnab400CodigoDoCedenteComparadoComoNumero) {
     SCOPED_TRACE(std::string(c.doCedente) + " / " + c.doArquivo);
     Cedente().SetCodigoCedente(QString::fromLatin1(c.doCedente));
     const QStringList linhas = Arquivo("retorno/sicredi_400.ret");
-    Ler400({Trocar(linhas[0], 27, c.doArquivo), linhas.last()});
+    Ler400(teste::ComContagens({Trocar(linhas[0], 27, c.doArquivo), linhas.last()}));
     EXPECT_EQ(Cedente().CodigoCedente(), QString::fromLatin1(c.doArquivo).trimmed());
   }
 }
@@ -229,7 +229,7 @@ TEST_F(SicrediRetorno, Cnab400Recusas) {
   };
   const std::vector<Caso> casos = {
       {"outro banco", {Trocar(arquivo[0], 77, "341"), arquivo.last()}, "12345",
-       QStringLiteral("retorno.retnão é um arquivo de retorno do Sicredi")},
+       QStringLiteral("\"retorno.ret\" não é um arquivo de retorno do Sicredi")},
       {"outro codigo", {Trocar(arquivo[0], 27, "12346"), arquivo.last()}, "12345",
        CobErros::kAgenciaContaArquivoInvalido},
       {"codigo que nao e numero", {Trocar(arquivo[0], 27, "1234A"), arquivo.last()}, "1234",
@@ -242,7 +242,7 @@ TEST_F(SicrediRetorno, Cnab400Recusas) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     Cedente().SetCodigoCedente(QString::fromLatin1(c.codigoCedente));
-    EXPECT_EQ(Recusa([&] { Ler400(c.linhas); }), c.mensagem);
+    EXPECT_EQ(Recusa([&] { Ler400(teste::ComContagens(c.linhas)); }), c.mensagem);
     EXPECT_EQ(Banco().TamanhoMaximoNossoNum(), 5);
   }
 }
@@ -335,6 +335,7 @@ TEST_F(SicrediRetorno, MotivosDeTitulosSeguidosSaoOsDeCadaUm) {
       QStringList linhas = golden.mid(0, layout == c240 ? 2 : 1);
       for (const Lido& t : ATitulos) linhas += linhasDoTitulo(t);
       linhas += golden.mid(golden.size() - (layout == c240 ? 2 : 1));
+      linhas = teste::ComContagens(linhas);
       if (layout == c240)
         Ler240(linhas);
       else
@@ -375,10 +376,10 @@ TEST_F(SicrediRetorno, Cnab240TodosOsCamposDosTitulos) {
       {"pessoa fisica, liquidado com pix", "1", "024200012", "1001", "SN-1", "DM", EncodeDate(2024, 7, 15), 15000,
        150, 25, 500, 1000, 12, 13500, 13350, 10, 0.05, EncodeDate(2024, 7, 16), EncodeDate(2024, 7, 17),
        toRetornoLiquidado, Lista({"04"}), Lista({"04 - Compensação eletrônica"})},
-      // A blank credit date is the occurrence date; a first motive of 00
-      // with the others blank is read.
+      // A blank credit date is no date (none is made up); a first motive
+      // of 00 with the others blank is read.
       {"pessoa juridica, credito em branco", "1", "024200013", "1002", "", "DM", EncodeDate(2024, 7, 20), 20000, 0, 0,
-       0, 0, 0, 0, 0, 0, 0, EncodeDate(2024, 7, 16), EncodeDate(2024, 7, 16), toRetornoRegistroConfirmado,
+       0, 0, 0, 0, 0, 0, 0, EncodeDate(2024, 7, 16), 0, toRetornoRegistroConfirmado,
        Lista({"00"}), Lista({"00 - Outros motivos"})},
       {"outra pessoa, datas zeradas, motivos com branco no meio", "1", "024200014", "1003", "", "DM",
        EncodeDate(2024, 7, 25), 30000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, toRetornoRegistroRecusado,
@@ -409,7 +410,7 @@ TEST_F(SicrediRetorno, Cnab240TodosOsCamposDosTitulos) {
   TCobBoletoPIXQRCode* pix = Titulo(0)->QrCode();
   EXPECT_EQ(pix->url(), QStringLiteral("pix.sicredi.com.br/qr/v2/cobv/9d36b84f"));
   EXPECT_EQ(pix->txId(), QStringLiteral("TxId0001aBc"));
-  EXPECT_TRUE(pix->emv().contains(QStringLiteral("pix.sicredi.com.br/qr/v2/cobv/9d36b84f"))) << pix->emv().toStdString();
+  EXPECT_EQ(pix->emv(), QString());  // the file carries no payload; none is built on reading
   EXPECT_EQ(Titulo(1)->QrCode()->url(), QString());  // no segment Y before the next T
 
   EXPECT_EQ(Cedente().Nome(), QStringLiteral("SINDICATO DOS TRABALHADORES DE"));
@@ -496,32 +497,55 @@ TEST_F(SicrediRetorno, Cnab240DeOutroCedenteComLeCedenteRetorno) {
 
 TEST_F(SicrediRetorno, Cnab240Recusas) {
   const QStringList arquivo = Arquivo("retorno/sicredi_240.ret");
-  QStringList semTxId = arquivo;
-  semTxId[4] = Trocar(semTxId[4], 159, "           ");
   struct Caso {
     const char* nome;
     QStringList linhas;
     QString mensagem;
-    int titulos;  // left in the list after the refusal; -1: the list untouched
   };
   const std::vector<Caso> casos = {
       {"outro banco", {Trocar(arquivo[0], 1, "341"), arquivo.last()},
-       QStringLiteral("\"retorno.ret\" não é um arquivo de retorno do(a) SICREDI"), -1},
+       QStringLiteral("\"retorno.ret\" não é um arquivo de retorno do(a) SICREDI")},
       {"outra agencia", {Trocar(arquivo[0], 54, "0102"), arquivo.last()},
-       CobErros::kAgenciaContaRetornoDivergente.arg(QStringLiteral("0102"), QStringLiteral("12345")), -1},
+       CobErros::kAgenciaContaRetornoDivergente.arg(QStringLiteral("0102"), QStringLiteral("12345"))},
       {"outro codigo", {Trocar(arquivo[0], 33, "12346"), arquivo.last()},
-       CobErros::kAgenciaContaRetornoDivergente.arg(QStringLiteral("0101"), QStringLiteral("12346")), -1},
+       CobErros::kAgenciaContaRetornoDivergente.arg(QStringLiteral("0101"), QStringLiteral("12346"))},
       {"segmento T sem U antes do trailer", {arquivo[0], arquivo[1], arquivo[2], arquivo.last()},
-       CobErros::kSegmentoUAusente + QStringLiteral("3"), 0},
-      {"pix sem txid", semTxId, CobErros::kURLTXIDObrigatorio, 1},
+       CobErros::kRegistroRetornoInesperado.arg(4).arg(CobErros::kRegistroDoTipo.arg(QStringLiteral("9")),
+                                                       CobErros::kEsperadoSegmentoU.arg(3))},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     boleto.ListadeBoletos()->Clear();
     teste::NovoTitulo(boleto);
-    EXPECT_EQ(Recusa([&] { Ler240(c.linhas); }), c.mensagem);
-    EXPECT_EQ(boleto.ListadeBoletos()->Count(), c.titulos < 0 ? 1 : c.titulos);
+    EXPECT_EQ(Recusa([&] { Ler240(teste::ComContagens(c.linhas)); }), c.mensagem);
+    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 1);
     EXPECT_EQ(Banco().TamanhoMaximoNossoNum(), 5);
+  }
+}
+
+// A segment Y is stored as the file gives it, whatever the beneficiary
+// holds: no PIX payload is built (nor refused) on reading, so a component
+// set up only to read returns reads it, and a URL without a transaction id
+// is kept as it stands.
+TEST_F(SicrediRetorno, Cnab240SegmentoYLidoComoOArquivoODa) {
+  struct Caso {
+    const char* nome;
+    const char* txId;  // positions 159-193
+    const char* esperado;
+  };
+  const Caso casos[] = {{"com txid", "TxId0001aBc", "TxId0001aBc"}, {"sem txid", "           ", ""}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Cedente().SetNome(QString());
+    Cedente().SetCidade(QString());
+    Cedente().SetCEP(QString());
+    QStringList linhas = Arquivo("retorno/sicredi_240.ret");
+    linhas[4] = Trocar(linhas[4], 159, c.txId);
+    Ler240(linhas);
+    TCobBoletoPIXQRCode* pix = Titulo(0)->QrCode();
+    EXPECT_EQ(pix->url(), QStringLiteral("pix.sicredi.com.br/qr/v2/cobv/9d36b84f"));
+    EXPECT_EQ(pix->txId().toStdString(), c.esperado);
+    EXPECT_EQ(pix->emv(), QString());
   }
 }
 

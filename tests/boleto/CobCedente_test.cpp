@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "boleto/banco/CobBanco.h"
 #include "boleto/base/Error.h"
 #include "boleto/modelo/CobBoleto.h"
@@ -112,6 +114,62 @@ TEST(CobCedente, KindOfPersonDoesNotReformatTheStoredNumber) {
   boleto.Cedente()->SetCNPJCPF("11222333000181");
   boleto.Cedente()->SetTipoInscricao(pFisica);
   EXPECT_EQ(boleto.Cedente()->CNPJCPF(), "11.222.333/0001-81");
+}
+
+// Every value set through the setters comes back whole after being
+// changed: a refused return file puts the beneficiary back this way.
+TEST(CobCedente, ValuesTakenArePutBackWhole) {
+  TCobBoleto boleto;
+  TCobCedente* c = boleto.Cedente();
+  using TSetter = void (TCobCedente::*)(const QString&);
+  using TGetter = const QString& (TCobCedente::*)() const;
+  const std::pair<TSetter, TGetter> textos[] = {
+      {&TCobCedente::SetNome, &TCobCedente::Nome},
+      {&TCobCedente::SetFantasiaCedente, &TCobCedente::FantasiaCedente},
+      {&TCobCedente::SetCodigoCedente, &TCobCedente::CodigoCedente},
+      {&TCobCedente::SetCodigoTransmissao, &TCobCedente::CodigoTransmissao},
+      {&TCobCedente::SetAgencia, &TCobCedente::Agencia},
+      {&TCobCedente::SetAgenciaDigito, &TCobCedente::AgenciaDigito},
+      {&TCobCedente::SetConta, &TCobCedente::Conta},
+      {&TCobCedente::SetContaDigito, &TCobCedente::ContaDigito},
+      {&TCobCedente::SetModalidade, &TCobCedente::Modalidade},
+      {&TCobCedente::SetConvenio, &TCobCedente::Convenio},
+      {&TCobCedente::SetLogradouro, &TCobCedente::Logradouro},
+      {&TCobCedente::SetNumeroRes, &TCobCedente::NumeroRes},
+      {&TCobCedente::SetComplemento, &TCobCedente::Complemento},
+      {&TCobCedente::SetBairro, &TCobCedente::Bairro},
+      {&TCobCedente::SetCidade, &TCobCedente::Cidade},
+      {&TCobCedente::SetUF, &TCobCedente::UF},
+      {&TCobCedente::SetCEP, &TCobCedente::CEP},
+      {&TCobCedente::SetTelefone, &TCobCedente::Telefone},
+      {&TCobCedente::SetDigitoVerificadorAgenciaConta, &TCobCedente::DigitoVerificadorAgenciaConta},
+      {&TCobCedente::SetOperacao, &TCobCedente::Operacao},
+  };
+  const auto preencher = [&](const QString& AMarca) {
+    int i = 0;
+    for (const auto& [set, get] : textos) (c->*set)(AMarca + QString::number(i++));
+    c->SetTipoInscricao(pJuridica);  // validated as a CNPJ
+    c->SetCNPJCPF(AMarca == QLatin1String("a") ? QStringLiteral("11222333000181") : QStringLiteral("11444777000161"));
+    c->SetTipoInscricao(AMarca == QLatin1String("a") ? pFisica : pOutras);
+    c->SetTipoCarteira(AMarca == QLatin1String("a") ? tctRegistrada : tctSimples);
+    c->SetResponEmissao(AMarca == QLatin1String("a") ? tbBancoEmite : tbCliEmite);
+    c->SetCaracTitulo(AMarca == QLatin1String("a") ? tcVendor : tcSimples);
+    c->SetIdentDistribuicao(AMarca == QLatin1String("a") ? tbBancoDistribui : tbClienteDistribui);
+    c->SetTipoDocumento(AMarca == QLatin1String("a") ? 2 : 1);
+  };
+  preencher(QStringLiteral("a"));
+  const TCobCedente::TValores valores = c->Valores();
+  preencher(QStringLiteral("b"));
+  c->RestaurarValores(valores);
+  int i = 0;
+  for (const auto& [set, get] : textos) EXPECT_EQ((c->*get)(), QStringLiteral("a") + QString::number(i++));
+  EXPECT_EQ(c->CNPJCPF(), QStringLiteral("11.222.333/0001-81"));
+  EXPECT_EQ(c->TipoInscricao(), pFisica);
+  EXPECT_EQ(c->TipoCarteira(), tctRegistrada);
+  EXPECT_EQ(c->ResponEmissao(), tbBancoEmite);
+  EXPECT_EQ(c->CaracTitulo(), tcVendor);
+  EXPECT_EQ(c->IdentDistribuicao(), tbBancoDistribui);
+  EXPECT_EQ(c->TipoDocumento(), 2);
 }
 
 }  // namespace

@@ -25,15 +25,14 @@ TEST_F(BaseReturn, Cnab240FileGivesEveryTitleField) {
 
   const QString n = QStringLiteral("número ");
   const TituloLido esperados[] = {
-      // The U segment before it changed nothing; its own U segment fills the
-      // amounts and dates; the motives go through the facade.
+      // Its U segment fills the amounts and dates; the motives go through
+      // the facade.
       {"SEU-0002                 ", "DOC-0002       ", toRetornoLiquidado, {QStringLiteral("A1"), QStringLiteral("07")},
        {n + u'0', n + u'7'}, EncodeDate(2024, 7, 11), EncodeDate(2024, 7, 15), 15000, 12, 500, 300, 0.50, 7, 14450, 0,
-       250, 100, "0000000456", "109", 0, "", "00003;", EncodeDate(2024, 7, 12), tcVinculada},
-      // Zero dates are not set, 0 at 58 keeps the kind, and a second U
-      // segment overwrites the first one's amounts.
+       250, 100, "0000000456", "109", 0, "", "00002;", EncodeDate(2024, 7, 12), tcVinculada},
+      // Zero dates are not set, 0 at 58 keeps the kind.
       {"SEU-0003                 ", "DOC-0003       ", toRetornoRegistroConfirmado, {}, {}, 0, 0, 2000, 1, 0, 0, 0, 0,
-       2000, 0, 0, 0, "0000000457", "110", 0, "", "00005;00006;", 0, tcSimples},
+       2000, 0, 0, 0, "0000000457", "110", 0, "", "00004;", 0, tcSimples},
   };
   ASSERT_EQ(boleto.ListadeBoletos()->Count(), 2);
   for (int i = 0; i < 2; ++i) {
@@ -54,16 +53,18 @@ TEST_F(BaseReturn, Cnab240KindOfCollectionAtPosition58) {
     SCOPED_TRACE(c.digito);
     Cedente().SetCaracTitulo(tcDireta);  // the default of new titles
     QStringList arquivo = Arquivo(kArquivo);
-    Trocar(arquivo, 3, 58, c.digito);
+    Trocar(arquivo, 2, 58, c.digito);
     Regras().LerRetorno240(arquivo);
     EXPECT_EQ(boleto.ListadeBoletos()->Items(0)->CaracTitulo(), c.esperado);
   }
 
-  // Not a digit: the read ends, the titles made so far stay.
+  // Not a digit: the file is refused and the list stays as it was.
+  boleto.ListadeBoletos()->Clear();
   QStringList arquivo = Arquivo(kArquivo);
-  Trocar(arquivo, 5, 58, "X");
-  EXPECT_EQ(Mensagem([&] { Regras().LerRetorno240(arquivo); }), CobErros::kNumeroInteiroInvalido + QStringLiteral("\"X\""));
-  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 2);
+  Trocar(arquivo, 4, 58, "X");
+  EXPECT_EQ(Mensagem([&] { Regras().LerRetorno240(arquivo); }),
+            CobErros::kCodigoRetornoInvalido.arg(5).arg(QStringLiteral("CaracTitulo"), QStringLiteral("X")));
+  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
 }
 
 TEST_F(BaseReturn, Cnab240Refusals) {
@@ -76,7 +77,7 @@ TEST_F(BaseReturn, Cnab240Refusals) {
     QString mensagem;
   };
   const Caso casos[] = {
-      {"banco 748", 1, "748", QStringLiteral("base_240.ret") + CobErros::kNaoEArquivoRetornoDo + QStringLiteral("Não definido")},
+      {"banco 748", 1, "748", QStringLiteral("\"base_240.ret\" não é um arquivo de retorno do Não definido")},
       {"outro CNPJ", 19, "11444777000161", CobErros::kCNPJCPFRetornoDivergente.arg(QStringLiteral("11444777000161"))},
   };
   for (const Caso& c : casos) {

@@ -44,7 +44,7 @@ TEST_F(BaseReturn, Cnab400FileGivesEveryTitleField) {
        {QStringLiteral("D - Desprezado")}, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "0000000000", "109", -1, "    ", "",
        0, tcSimples},
   };
-  ASSERT_EQ(boleto.ListadeBoletos()->Count(), 4);  // the "7" line is skipped
+  ASSERT_EQ(boleto.ListadeBoletos()->Count(), 4);
   for (int i = 0; i < 4; ++i) {
     SCOPED_TRACE(esperados[i].seuNumero);
     ExpectTitulo(esperados[i], *boleto.ListadeBoletos()->Items(i));
@@ -87,7 +87,7 @@ TEST_F(BaseReturn, Cnab400NeverReadsTheLastLineAndKeepsAnUnsetFileDate) {
   QStringList arquivo = Arquivo(kArquivo);
   Trocar(arquivo, 0, 95, "000000");
   Trocar(arquivo, 0, 380, "      ");
-  arquivo = QStringList{arquivo[0], arquivo[1], arquivo.last()};
+  arquivo = teste::ComContagens({arquivo[0], arquivo[1], arquivo.last()});
   Regras().LerRetorno400(arquivo);
   EXPECT_EQ(boleto.ListadeBoletos()->Count(), 1);
   EXPECT_EQ(boleto.DataArquivo(), EncodeDate(2000, 1, 1));
@@ -102,8 +102,9 @@ TEST_F(BaseReturn, Cnab400Refusals) {
     QString mensagem;
   };
   const Caso casos[] = {
-      {"banco 748", 0, 77, "748", QStringLiteral("base_400.ret") + CobErros::kNaoEArquivoRetornoDo + QStringLiteral("Não definido")},
-      {"banco em branco", 0, 77, "   ", QStringLiteral("base_400.ret") + CobErros::kNaoEArquivoRetornoDo + QStringLiteral("Não definido")},
+      // The file's name in quotes, then a blank.
+      {"banco 748", 0, 77, "748", QStringLiteral("\"base_400.ret\" não é um arquivo de retorno do Não definido")},
+      {"banco em branco", 0, 77, "   ", CobErros::kNaoEArquivoRetornoDo.arg(QStringLiteral("base_400.ret"), QStringLiteral("Não definido"))},
       {"código só preenchido à direita", 0, 27, "12345               ", CobErros::kCodigoEmpresaInvalido},
       {"outra agência", 1, 26, "0102", CobErros::kAgenciaContaRetornoDivergente.arg(QStringLiteral("0102"), QStringLiteral("0012345"))},
       {"outra conta", 1, 30, "0012346", CobErros::kAgenciaContaRetornoDivergente.arg(QStringLiteral("0101"), QStringLiteral("0012346"))},
@@ -116,17 +117,20 @@ TEST_F(BaseReturn, Cnab400Refusals) {
     QStringList arquivo = Arquivo(kArquivo);
     Trocar(arquivo, c.linha, c.posicao, c.texto);
     EXPECT_EQ(Mensagem([&] { Regras().LerRetorno400(arquivo); }), c.mensagem);
-    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 1);  // the list is emptied only after the checks
+    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 1);  // as it was
   }
 }
 
-TEST_F(BaseReturn, Cnab400FileDataIsKeptWhenACheckRefuses) {
+// A refused file leaves the component's file data as it was.
+TEST_F(BaseReturn, Cnab400FileDataIsNotTakenFromARefusedFile) {
   UsarRegrasDeLeitura();
+  boleto.SetNumeroArquivo(7);
+  boleto.SetDataArquivo(EncodeDate(2000, 1, 1));
   QStringList arquivo = Arquivo(kArquivo);
   Trocar(arquivo, 0, 27, "00000000000000099999");
   EXPECT_EQ(Mensagem([&] { Regras().LerRetorno400(arquivo); }), CobErros::kCodigoEmpresaInvalido);
-  EXPECT_EQ(boleto.NumeroArquivo(), 42);
-  EXPECT_EQ(boleto.DataArquivo(), EncodeDate(2024, 7, 5));
+  EXPECT_EQ(boleto.NumeroArquivo(), 7);
+  EXPECT_EQ(boleto.DataArquivo(), EncodeDate(2000, 1, 1));
 }
 
 // A header alone is a file cut short: it has no trailer.

@@ -36,11 +36,20 @@ TEST_F(BaseReturn, MalformedFilesAreRefusedNamingLineAndField) {
       {"400 nosso numero with a letter", c400, 1, 71, "00000001Z3",
        Campo(CobErros::kNossoNumeroRetornoInvalido, 2, "NossoNumero", "00000001Z3")},
       {"400 line of 401", c400, 2, 400, "XX", CobErros::kRegistroRetornoLargura.arg(3).arg(401).arg(400)},
-      {"240 amount 0x", c240, 4, 78, "0x0000000003A98",
-       Campo(CobErros::kValorRetornoInvalido, 5, "ValorRecebido", "0x0000000003A98")},
-      {"240 due date 31/02", c240, 3, 74, "31022024", Campo(CobErros::kDataRetornoInvalida, 4, "Vencimento", "31022024")},
-      {"240 occurrence date with a letter", c240, 4, 138, "1O072024",
-       Campo(CobErros::kDataRetornoInvalida, 5, "DataOcorrencia", "1O072024")},
+      // Codes hold digits (blanks before them allowed).
+      {"400 occurrence code XX", c400, 3, 109, "XX", Campo(CobErros::kCodigoRetornoInvalido, 4, "CodigoOcorrencia", "XX")},
+      {"400 inscription kind with a letter", c400, 1, 2, "O2",
+       Campo(CobErros::kCodigoRetornoInvalido, 2, "TipoInscricao", "O2")},
+      {"400 paying bank with a letter", c400, 1, 166, "7A8", Campo(CobErros::kCodigoRetornoInvalido, 2, "BancoCobrador", "7A8")},
+      {"400 file number with a sign", c400, 0, 109, "-0042", Campo(CobErros::kCodigoRetornoInvalido, 1, "NumeroArquivo", "-0042")},
+      {"240 file number with a letter", c240, 0, 158, "00004Z", Campo(CobErros::kCodigoRetornoInvalido, 1, "NumeroArquivo", "00004Z")},
+      {"240 occurrence code with a blank after it", c240, 4, 16, "6 ",
+       Campo(CobErros::kCodigoRetornoInvalido, 5, "CodigoOcorrencia", "6 ")},
+      {"240 amount 0x", c240, 3, 78, "0x0000000003A98",
+       Campo(CobErros::kValorRetornoInvalido, 4, "ValorRecebido", "0x0000000003A98")},
+      {"240 due date 31/02", c240, 2, 74, "31022024", Campo(CobErros::kDataRetornoInvalida, 3, "Vencimento", "31022024")},
+      {"240 occurrence date with a letter", c240, 3, 138, "1O072024",
+       Campo(CobErros::kDataRetornoInvalida, 4, "DataOcorrencia", "1O072024")},
       {"240 file date of the year 0", c240, 0, 144, "01010000",
        Campo(CobErros::kDataRetornoInvalida, 1, "DataArquivo", "01010000")},
   };
@@ -74,10 +83,10 @@ TEST_F(BaseReturn, FilesWithoutTheirTrailerAreRefused) {
   UsarRegrasDeLeitura();
   QStringList arquivo400 = Arquivo("retorno/base_400.ret");
   arquivo400.removeLast();
-  EXPECT_EQ(Mensagem([&] { Regras().LerRetorno400(arquivo400); }), CobErros::kRetornoSemTrailer.arg(7));
+  EXPECT_EQ(Mensagem([&] { Regras().LerRetorno400(arquivo400); }), CobErros::kRetornoSemTrailer.arg(6));
   QStringList arquivo240 = Arquivo("retorno/base_240.ret");
   arquivo240.removeLast();
-  EXPECT_EQ(Mensagem([&] { Regras().LerRetorno240(arquivo240); }), CobErros::kRetornoSemTrailer.arg(9));
+  EXPECT_EQ(Mensagem([&] { Regras().LerRetorno240(arquivo240); }), CobErros::kRetornoSemTrailer.arg(7));
   EXPECT_EQ(boleto.ListadeBoletos()->Count(), 1);  // refused before the list is touched
 }
 
@@ -85,27 +94,22 @@ TEST_F(BaseReturn, FilesWithoutTheirTrailerAreRefused) {
 
 namespace {
 
-// A reader lets go of each line once read, so that a file's text never sits
-// beside all of its titles: a list of its own is emptied but for the first
-// two lines and the last two; a list shared with a copy is left whole.
-TEST_F(BaseReturn, ReadersLetGoOfTheLinesTheyRead) {
+// The lines a caller hands a reader stay the caller's: every line as it
+// was after a read, whether the list is shared with a copy or not.
+TEST_F(BaseReturn, ReadersLeaveTheCallersLinesAsTheyWere) {
   UsarRegrasDeLeitura();
-  QStringList proprio = Arquivo("retorno/base_400.ret");
-  const QStringList original = proprio;
-  proprio.detach();
-  Regras().LerRetorno400(proprio);
-  ASSERT_EQ(proprio.size(), original.size());
-  for (int i = 0; i < proprio.size(); ++i) {
-    SCOPED_TRACE(i);
-    const bool mantida = i < 2 || i >= proprio.size() - 2;
-    EXPECT_EQ(proprio[i], mantida ? original[i] : QString());
+  for (const char* nome : {"retorno/base_400.ret", "retorno/base_240.ret"}) {
+    SCOPED_TRACE(nome);
+    const QStringList original = Arquivo(nome);
+    QStringList proprio = original;
+    proprio.detach();
+    if (original.first().size() == 400)
+      Regras().LerRetorno400(proprio);
+    else
+      Regras().LerRetorno240(proprio);
+    EXPECT_EQ(proprio, original);
+    EXPECT_GT(boleto.ListadeBoletos()->Count(), 1);
   }
-  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 4);
-
-  QStringList compartilhado = original;
-  Regras().LerRetorno400(compartilhado);
-  EXPECT_EQ(compartilhado, original);
-  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 4);
 }
 
 }  // namespace

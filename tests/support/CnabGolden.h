@@ -20,6 +20,37 @@ inline QStringList LinhasDeTeste(const QString& ANome) {
   return cob::LoadLinesFromFile(QStringLiteral(QUELVARO_TEST_DATA "/") + ANome);
 }
 
+// A return file put together from lines of the hand-made ones, with the
+// counts its trailers carry made to match its lines: CNAB 400 the trailer's
+// sequence (395-400); CNAB 240 each lot trailer's records (18-23) and the
+// file trailer's lots (18-23) and records (24-29). Nothing else changes.
+inline QStringList ComContagens(QStringList ALinhas) {
+  const auto escrever = [](QString& ALinha, int APosicao, qsizetype AValor) {
+    ALinha.replace(APosicao - 1, 6, QString::number(AValor).rightJustified(6, u'0'));
+  };
+  if (ALinhas.isEmpty()) return ALinhas;
+  if (ALinhas.first().size() == 400) {
+    escrever(ALinhas.last(), 395, ALinhas.size());
+    return ALinhas;
+  }
+  qsizetype lotes = 0, inicioLote = -1;
+  for (qsizetype i = 0; i < ALinhas.size(); ++i) {
+    QString& linha = ALinhas[i];
+    if (linha.size() < 29) continue;
+    if (linha.at(7) == u'1') {
+      ++lotes;
+      inicioLote = i;
+    } else if (linha.at(7) == u'5' && inicioLote >= 0) {
+      escrever(linha, 18, i - inicioLote + 1);
+      inicioLote = -1;
+    } else if (linha.at(7) == u'9') {
+      escrever(linha, 18, lotes);
+      escrever(linha, 24, ALinhas.size());
+    }
+  }
+  return ALinhas;
+}
+
 // A line of AWidth blanks with each text written from its position (from
 // 1); a text running past the width lengthens the line.
 inline QString LinhaCom(int AWidth, std::initializer_list<std::pair<int, const char*>> ATextos) {

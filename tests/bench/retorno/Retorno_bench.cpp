@@ -37,6 +37,10 @@ QString NossoNumero(int i) {
   return QStringLiteral("242") + cob::IntToStrZero(i % 100000, 5) + QString::number(i % 10);
 }
 
+// A trailer's count in its six digits (the rightmost ones of a larger
+// count).
+QString Contagem(int AValor) { return cob::IntToStrZero(AValor % 1000000, 6); }
+
 // Writes the file of ATitulos titles in a layout and gives its size.
 qint64 GerarArquivo(const QString& ACaminho, TCobLayoutRemessa ALayout, int ATitulos) {
   QFile arquivo(ACaminho);
@@ -49,7 +53,7 @@ qint64 GerarArquivo(const QString& ACaminho, TCobLayoutRemessa ALayout, int ATit
       QString linha = Trocar(golden[1], 48, NossoNumero(i));
       gravar(Trocar(linha, 117, cob::IntToStrZero(i, 10)));
     }
-    gravar(golden.last());
+    gravar(Trocar(golden.last(), 395, Contagem(ATitulos + 2)));
   } else {
     const QStringList golden = teste::LinhasDeTeste(QStringLiteral("retorno/sicredi_240.ret"));
     gravar(golden[0]);
@@ -58,8 +62,8 @@ qint64 GerarArquivo(const QString& ACaminho, TCobLayoutRemessa ALayout, int ATit
       gravar(Trocar(Trocar(golden[5], 38, NossoNumero(i)), 106, cob::IntToStrZero(i, 25)));
       gravar(golden[6]);
     }
-    gravar(golden[golden.size() - 2]);
-    gravar(golden.last());
+    gravar(Trocar(golden[golden.size() - 2], 18, Contagem(2 * ATitulos + 2)));
+    gravar(Trocar(Trocar(golden.last(), 18, Contagem(1)), 24, Contagem(2 * ATitulos + 4)));
   }
   return arquivo.size();
 }

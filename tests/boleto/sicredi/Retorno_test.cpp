@@ -116,13 +116,14 @@ TEST_F(ReturnFront, LayoutByTheLengthOfTheFirstLine) {
     Reiniciar();
     boleto.SetLayoutRemessa(c.antes);
     EXPECT_EQ(LerDoStream(c.linhas), c.mensagem);
-    EXPECT_EQ(boleto.LayoutRemessa(), c.depois);
-    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
+    // A refused file leaves the layout as it was.
+    EXPECT_EQ(boleto.LayoutRemessa(), *c.leitor ? c.depois : c.antes);
+    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 2);  // the list is the reader's to replace
     if (*c.leitor) {
       ASSERT_EQ(leituras.size(), 1u);
       EXPECT_EQ(leituras[0].leitor, QString::fromLatin1(c.leitor));
       EXPECT_EQ(leituras[0].layout, c.depois);  // set before the reader runs
-      EXPECT_EQ(leituras[0].titulos, 0);
+      EXPECT_EQ(leituras[0].titulos, 2);
       EXPECT_EQ(leituras[0].linhas, c.linhas);
     } else {
       EXPECT_TRUE(leituras.empty());
@@ -163,22 +164,38 @@ TEST_F(ReturnFront, BankOfTheFileAgainstTheRulesInForce) {
     const TCobLayoutRemessa layout = c.linha.size() == 240 ? c240 : c400;
     boleto.SetLayoutRemessa(layout == c240 ? c400 : c240);
     EXPECT_EQ(LerDoStream(QStringList{c.linha}), c.mensagem);
-    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
-    EXPECT_EQ(boleto.LayoutRemessa(), layout);  // changed even when the bank is refused
+    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 2);
+    // Changed for the reader; put back when the file is refused.
+    EXPECT_EQ(boleto.LayoutRemessa(), c.mensagem == kNada ? layout : (layout == c240 ? c400 : c240));
     EXPECT_EQ(leituras.size(), c.mensagem == kNada ? 1u : 0u);
     EXPECT_EQ(boleto.Banco()->TipoCobranca(), cobNenhum);
   }
 }
 
+// With LeCedenteRetorno a file of another bank switches the facade to that
+// bank's rules for the read; when the new rules refuse the file, the rules
+// in force before (the same object) and the layout come back.
 TEST_F(ReturnFront, ReadingTheBeneficiaryFromTheFileSwitchesToItsBank) {
-  Reiniciar();
+  const QStringList sicredi = teste::LinhasDeTeste(QStringLiteral("retorno/sicredi_400.ret"));
   boleto.SetLeCedenteRetorno(true);
-  // Whatever the new rules' reader makes of this bare header is theirs.
-  LerDoStream(QStringList{Linha400("748")});
+
+  Reiniciar();
+  const TCobBancoClass* antes = boleto.Banco()->BancoClass();
+  boleto.SetLayoutRemessa(c240);
+  // The Sicredi reader refuses a header without its trailer.
+  EXPECT_EQ(LerDoStream(QStringList{sicredi.first()}), CobErros::kRetornoSemTrailer.arg(1));
+  EXPECT_EQ(boleto.Banco()->TipoCobranca(), cobNenhum);
+  EXPECT_EQ(boleto.Banco()->BancoClass(), antes);
+  EXPECT_EQ(boleto.LayoutRemessa(), c240);
+  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 2);
+
+  Reiniciar();
+  EXPECT_EQ(LerDoStream(sicredi), kNada);
   EXPECT_EQ(boleto.Banco()->TipoCobranca(), cobSicred);
   EXPECT_EQ(boleto.Banco()->Numero(), 748);
   EXPECT_TRUE(leituras.empty());  // the replaced rules read nothing
   EXPECT_EQ(boleto.LayoutRemessa(), c400);
+  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 4);
 }
 
 TEST_F(ReturnFront, FileFoundByNameOrInTheFolder) {
@@ -222,7 +239,7 @@ TEST_F(ReturnFront, FileFoundByNameOrInTheFolder) {
     boleto.SetNomeArqRetorno(c.arquivo);
     boleto.SetDirArqRetorno(c.pasta);
     EXPECT_EQ(Mensagem([&] { boleto.LerRetorno(); }), c.mensagem);
-    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
+    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 2);
     if (c.mensagem == kNada) {
       ASSERT_EQ(leituras.size(), 1u);
       EXPECT_EQ(leituras[0].linhas, QStringList{Linha400()});

@@ -1,0 +1,309 @@
+// A return file is one well-formed file, or it is refused: each fault of
+// shape, count, code or character, written into the hand-made files of all
+// four readers (base rules and Sicredi, CNAB 400 and 240), is refused with a
+// message naming the place, and the refused read leaves the component (its
+// titles, beneficiary, file data and rules) and the caller's lines as they
+// were.
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <functional>
+#include <vector>
+
+#include "BaseRulesFixture.h"
+#include "boleto/base/CobErros.h"
+#include "boleto/base/Cp1252.h"
+#include "boleto/base/Dates.h"
+#include "boleto/base/Error.h"
+#include "support/CnabGolden.h"
+
+namespace {
+
+using namespace CobErros;
+
+QString Trocar(QString ALinha, int APosicao, const QString& ATexto) {
+  return ALinha.replace(APosicao - 1, ATexto.size(), ATexto);
+}
+
+struct Leitor {
+  const char* nome;
+  const char* arquivo;
+  TCobTipoCobranca banco;
+  TCobLayoutRemessa layout;
+  const char* tiposDetalhe;  // CNAB 400: the detail types, as the message lists them
+  int textoLivre;            // a text field the reader keeps (a name or number)...
+  const char* nomeTextoLivre;  // ...and its name
+  int titulos;                 // in the file
+};
+
+const Leitor kLeitores[] = {
+    {"base 400", "retorno/base_400.ret", cobNenhum, c400, "\"1\" ou \"4\"", 40, "SeuNumero", 4},
+    {"sicredi 400", "retorno/sicredi_400.ret", cobSicred, c400, "\"1\" ou \"8\"", 120, "SeuNumero", 4},
+    {"base 240", "retorno/base_240.ret", cobNenhum, c240, "", 110, "SeuNumero", 2},
+    {"sicredi 240", "retorno/sicredi_240.ret", cobSicred, c240, "", 150, "NomeSacado", 3},
+};
+
+// A fault: the file's lines turned into a malformed file, and the message
+// that names it. Lines from 0 in the code, from 1 in the messages.
+struct Falha {
+  const char* nome;
+  std::function<QStringList(QStringList)> estragar;
+  std::function<QString(const Leitor&, const QStringList& AOriginal)> mensagem;
+};
+
+QString Inesperado(int ALinha, const QString& AEncontrado, const QString& AEsperado) {
+  return kRegistroRetornoInesperado.arg(ALinha).arg(AEncontrado, AEsperado);
+}
+QString Contagem(int ALinha, const char* ACampo, int ALida, int AEncontrada) {
+  return kContagemRetornoDivergente.arg(ALinha).arg(QString::fromLatin1(ACampo)).arg(ALida).arg(AEncontrada);
+}
+QString Controle(int ALinha, const char* ACampo, int ACodigo, int APosicao) {
+  return kCaractereDeControleRetorno.arg(ALinha).arg(QString::fromUtf8(ACampo)).arg(ACodigo).arg(APosicao);
+}
+
+// Faults common to both layouts.
+std::vector<Falha> FalhasComuns() {
+  return {
+      {"dois arquivos seguidos", [](QStringList l) { return l + l; },
+       [](const Leitor&, const QStringList& o) { return kSegundoArquivoRetorno.arg(o.size() + 1).arg(o.size()); }},
+      {"dois arquivos seguidos, o segundo sem header",
+       [](QStringList l) { return l + l.mid(1); },
+       [](const Leitor&, const QStringList& o) {
+         return kTrailerAntesDoFimRetorno.arg(o.size()).arg(2 * o.size() - 1);
+       }},
+      {"segundo header", [](QStringList l) { l.insert(2, l.first()); return teste::ComContagens(l); },
+       [](const Leitor&, const QStringList&) { return kSegundoHeaderRetorno.arg(3); }},
+      {"dois trailers", [](QStringList l) { l.append(l.last()); return l; },
+       [](const Leitor&, const QStringList& o) { return kTrailerAntesDoFimRetorno.arg(o.size()).arg(o.size() + 1); }},
+      {"sem trailer", [](QStringList l) { l.removeLast(); return l; },
+       [](const Leitor&, const QStringList& o) { return kRetornoSemTrailer.arg(o.size() - 1); }},
+      {"NUL num campo de texto", nullptr,  // written by the case, in the first title
+       [](const Leitor& r, const QStringList&) {
+         return Controle(r.layout == c400 ? 2 : 3, r.nomeTextoLivre, 0, r.textoLivre);
+       }},
+  };
+}
+
+std::vector<Falha> Falhas400() {
+  return {
+      {"tipo de registro que o layout nao define", [](QStringList l) { l[1] = Trocar(l[1], 1, "7"); return l; },
+       [](const Leitor& r, const QStringList&) {
+         return Inesperado(2, kRegistroDoTipo.arg(QStringLiteral("7")),
+                           kEsperadoDetalhe400.arg(QString::fromLatin1(r.tiposDetalhe)));
+       }},
+      {"trailer conta um registro a mais",
+       [](QStringList l) { l.last() = Trocar(l.last(), 395, QString::number(l.size() + 1).rightJustified(6, u'0')); return l; },
+       [](const Leitor&, const QStringList& o) { return Contagem(o.size(), "NumeroSequencial", o.size() + 1, o.size()); }},
+      {"titulo a menos", [](QStringList l) { l.removeAt(l.size() - 2); return l; },
+       [](const Leitor&, const QStringList& o) { return Contagem(o.size() - 1, "NumeroSequencial", o.size(), o.size() - 1); }},
+      {"trailer com contagem em letras", [](QStringList l) { l.last() = Trocar(l.last(), 395, "00000X"); return l; },
+       [](const Leitor&, const QStringList& o) {
+         return kCodigoRetornoInvalido.arg(o.size()).arg(QStringLiteral("NumeroSequencial"), QStringLiteral("00000X"));
+       }},
+      {"codigo de ocorrencia XX", [](QStringList l) { l[1] = Trocar(l[1], 109, "XX"); return l; },
+       [](const Leitor&, const QStringList&) {
+         return kCodigoRetornoInvalido.arg(2).arg(QStringLiteral("CodigoOcorrencia"), QStringLiteral("XX"));
+       }},
+      {"DEL no codigo de ocorrencia", [](QStringList l) { l[1] = Trocar(l[1], 110, QStringLiteral("\x7F")); return l; },
+       [](const Leitor&, const QStringList&) { return Controle(2, "CodigoOcorrencia", 127, 110); }},
+      {"controle C1 no header", [](QStringList l) { l[0] = Trocar(l[0], 200, QStringLiteral("\u0081")); return l; },
+       [](const Leitor&, const QStringList&) { return Controle(1, "(campo não lido)", 0x81, 200); }},
+  };
+}
+
+std::vector<Falha> Falhas240() {
+  return {
+      {"header de lote dentro do lote", [](QStringList l) { l.insert(2, l[1]); return l; },
+       [](const Leitor&, const QStringList&) { return Inesperado(3, kRegistroDoTipo.arg(QStringLiteral("1")), kEsperadoTrailerLote.arg(2)); }},
+      {"segmento U sem o seu T", [](QStringList l) { l.removeAt(2); return teste::ComContagens(l); },
+       [](const Leitor&, const QStringList&) { return Inesperado(3, kSegmentoDoTipo.arg(QStringLiteral("U")), kEsperadoSegmentoT); }},
+      {"segmento T sem o seu U", [](QStringList l) { l.removeAt(3); return teste::ComContagens(l); },
+       [](const Leitor&, const QStringList& o) {
+         return Inesperado(4, kSegmentoDoTipo.arg(o[4].at(13)), kEsperadoSegmentoU.arg(3));
+       }},
+      {"segmento que o layout nao define", [](QStringList l) { l[2] = Trocar(l[2], 14, "P"); return l; },
+       [](const Leitor&, const QStringList&) { return Inesperado(3, kSegmentoDoTipo.arg(QStringLiteral("P")), kEsperadoSegmentoT); }},
+      {"dois segmentos Y", [](QStringList l) { l.insert(4, Trocar(l[3], 14, "Y")); l.insert(4, Trocar(l[3], 14, "Y")); return teste::ComContagens(l); },
+       [](const Leitor&, const QStringList&) { return Inesperado(6, kSegmentoDoTipo.arg(QStringLiteral("Y")), kEsperadoSegmentoT); }},
+      {"tipo de registro que o layout nao define", [](QStringList l) { l.insert(2, Trocar(l[1], 8, "7")); return teste::ComContagens(l); },
+       [](const Leitor&, const QStringList&) { return Inesperado(3, kRegistroDoTipo.arg(QStringLiteral("7")), kEsperadoNoLote); }},
+      {"detalhe fora de lote", [](QStringList l) { l.removeAt(1); return teste::ComContagens(l); },
+       [](const Leitor&, const QStringList&) { return Inesperado(2, kRegistroDoTipo.arg(QStringLiteral("3")), kEsperadoLote); }},
+      {"lote sem trailer", [](QStringList l) { l.removeAt(l.size() - 2); return teste::ComContagens(l); },
+       [](const Leitor&, const QStringList& o) {
+         return Inesperado(o.size() - 1, kRegistroDoTipo.arg(QStringLiteral("9")), kEsperadoTrailerLote.arg(2));
+       }},
+      {"registro de outro banco", [](QStringList l) { l[3] = Trocar(l[3], 1, "341"); return l; },
+       [](const Leitor&, const QStringList& o) {
+         return kRegistroDeOutroArquivo.arg(4).arg(QStringLiteral("Banco"), QStringLiteral("341"), o[0].left(3));
+       }},
+      {"registro de outro lote", [](QStringList l) { l[3] = Trocar(l[3], 4, "0002"); return l; },
+       [](const Leitor&, const QStringList&) {
+         return kRegistroDeOutroArquivo.arg(4).arg(QStringLiteral("Lote"), QStringLiteral("0002"), QStringLiteral("0001"));
+       }},
+      {"trailer do lote conta a mais",
+       [](QStringList l) { l[l.size() - 2] = Trocar(l[l.size() - 2], 18, "000099"); return l; },
+       [](const Leitor&, const QStringList& o) { return Contagem(o.size() - 1, "QuantidadeRegistros", 99, o.size() - 2); }},
+      {"trailer do arquivo conta dois lotes", [](QStringList l) { l.last() = Trocar(l.last(), 18, "000002"); return l; },
+       [](const Leitor&, const QStringList& o) { return Contagem(o.size(), "QuantidadeLotes", 2, 1); }},
+      {"trailer do arquivo conta registros a menos", [](QStringList l) { l.last() = Trocar(l.last(), 24, "000003"); return l; },
+       [](const Leitor&, const QStringList& o) { return Contagem(o.size(), "QuantidadeRegistros", 3, o.size()); }},
+      {"titulo inteiro a menos, contagens do arquivo antigas",
+       [](QStringList l) {
+         l.removeAt(l.size() - 4);
+         l.removeAt(l.size() - 3);
+         return l;
+       },
+       [](const Leitor&, const QStringList& o) {
+         // The lot's count is met first.
+         return Contagem(o.size() - 3, "QuantidadeRegistros", o.size() - 2, o.size() - 4);
+       }},
+      {"codigo de ocorrencia XX", [](QStringList l) { l[2] = Trocar(l[2], 16, "XX"); return l; },
+       [](const Leitor&, const QStringList&) {
+         return kCodigoRetornoInvalido.arg(3).arg(QStringLiteral("CodigoOcorrencia"), QStringLiteral("XX"));
+       }},
+      {"TAB no valor do segmento U", [](QStringList l) { l[3] = Trocar(l[3], 80, QStringLiteral("\t")); return l; },
+       [](const Leitor& r, const QStringList&) {
+         return Controle(4, r.banco == cobSicred ? "ValorPago" : "ValorRecebido", 9, 80);
+       }},
+  };
+}
+
+class RetornoEstrutura : public BaseRules {
+ protected:
+  void Preparar(const Leitor& ALeitor) {
+    boleto.Banco()->SetTipoCobranca(ALeitor.banco);
+    boleto.SetLayoutRemessa(ALeitor.layout);
+    // The file describes the beneficiary: the reader overwrites it, unless
+    // it refuses the file.
+    boleto.SetLeCedenteRetorno(true);
+    boleto.SetNomeArqRetorno(QStringLiteral("retorno.ret"));
+    boleto.SetNumeroArquivo(7);
+    boleto.SetDataArquivo(cob::EncodeDate(2001, 2, 3));
+    boleto.SetDataCreditoLanc(cob::EncodeDate(2001, 2, 4));
+    teste::PreencherCedente(Cedente());
+    Cedente().SetNome(QStringLiteral("Cedente de antes"));
+    cedenteAntes = Cedente().Valores();
+    boleto.ListadeBoletos()->Clear();
+    teste::NovoTitulo(boleto)->SetSeuNumero(QStringLiteral("de antes"));
+  }
+  void Ler(const Leitor& ALeitor, QStringList& ALinhas) {
+    if (ALeitor.layout == c400)
+      boleto.Banco()->LerRetorno400(ALinhas);
+    else
+      boleto.Banco()->LerRetorno240(ALinhas);
+  }
+  QString Recusa(const Leitor& ALeitor, QStringList& ALinhas) {
+    try {
+      Ler(ALeitor, ALinhas);
+    } catch (const ECobException& e) {
+      return e.Mensagem();
+    }
+    return QStringLiteral("(não recusou)");
+  }
+  // The component as Preparar left it.
+  void ConferirComoAntes(const TCobBancoClass* ARegras) {
+    ASSERT_EQ(boleto.ListadeBoletos()->Count(), 1);
+    EXPECT_EQ(boleto.ListadeBoletos()->Items(0)->SeuNumero(), QStringLiteral("de antes"));
+    EXPECT_EQ(Cedente().Nome(), QStringLiteral("Cedente de antes"));
+    EXPECT_EQ(Cedente().CNPJCPF(), cedenteAntes.CNPJCPF);
+    EXPECT_EQ(Cedente().CodigoCedente(), cedenteAntes.CodigoCedente);
+    EXPECT_EQ(Cedente().Agencia(), cedenteAntes.Agencia);
+    EXPECT_EQ(Cedente().AgenciaDigito(), cedenteAntes.AgenciaDigito);
+    EXPECT_EQ(Cedente().Conta(), cedenteAntes.Conta);
+    EXPECT_EQ(Cedente().ContaDigito(), cedenteAntes.ContaDigito);
+    EXPECT_EQ(Cedente().Convenio(), cedenteAntes.Convenio);
+    EXPECT_EQ(Cedente().TipoInscricao(), cedenteAntes.TipoInscricao);
+    EXPECT_EQ(boleto.NumeroArquivo(), 7);
+    EXPECT_EQ(boleto.DataArquivo(), cob::EncodeDate(2001, 2, 3));
+    EXPECT_EQ(boleto.DataCreditoLanc(), cob::EncodeDate(2001, 2, 4));
+    EXPECT_EQ(boleto.Banco()->BancoClass(), ARegras);
+    if (boleto.Banco()->TipoCobranca() == cobSicred) {
+      EXPECT_EQ(boleto.Banco()->TamanhoMaximoNossoNum(), 5);
+    }
+  }
+
+  TCobCedente::TValores cedenteAntes{};
+};
+
+TEST_F(RetornoEstrutura, ArquivosBemFormadosSaoLidosSemMudarAsLinhasDoChamador) {
+  for (const Leitor& r : kLeitores) {
+    SCOPED_TRACE(r.nome);
+    Preparar(r);
+    const QStringList original = teste::LinhasDeTeste(QString::fromLatin1(r.arquivo));
+    QStringList linhas = original;
+    linhas.detach();
+    Ler(r, linhas);
+    EXPECT_EQ(boleto.ListadeBoletos()->Count(), r.titulos);
+    EXPECT_EQ(linhas, original);
+  }
+}
+
+TEST_F(RetornoEstrutura, FalhasSaoRecusadasNomeandoOLugarSemMudarNada) {
+  for (const Leitor& r : kLeitores) {
+    std::vector<Falha> falhas = FalhasComuns();
+    for (Falha& f : r.layout == c400 ? Falhas400() : Falhas240()) falhas.push_back(std::move(f));
+    for (const Falha& f : falhas) {
+      SCOPED_TRACE(std::string(r.nome) + ": " + f.nome);
+      Preparar(r);
+      const QStringList original = teste::LinhasDeTeste(QString::fromLatin1(r.arquivo));
+      QStringList linhas = f.estragar ? f.estragar(original)
+                                      : [&] {
+                                          QStringList l = original;
+                                          const int titulo = r.layout == c400 ? 1 : 2;
+                                          l[titulo] = Trocar(l[titulo], r.textoLivre, QString(QChar(0)));
+                                          return l;
+                                        }();
+      const QStringList entregues = linhas;
+      linhas.detach();
+      const TCobBancoClass* regras = boleto.Banco()->BancoClass();
+      EXPECT_EQ(Recusa(r, linhas), f.mensagem(r, original));
+      ConferirComoAntes(regras);
+      EXPECT_EQ(linhas, entregues);
+    }
+  }
+}
+
+// A refusal after the beneficiary was taken from the header, and one after
+// titles were made, change nothing either.
+TEST_F(RetornoEstrutura, RecusaDepoisDeLerOCedenteEOsTitulosNaoMudaNada) {
+  for (const Leitor& r : kLeitores) {
+    SCOPED_TRACE(r.nome);
+    Preparar(r);
+    QStringList linhas = teste::LinhasDeTeste(QString::fromLatin1(r.arquivo));
+    // An amount of the last title that cannot be read.
+    const int ultimo = static_cast<int>(linhas.size()) - (r.layout == c400 ? 2 : 3);
+    linhas[ultimo] = Trocar(linhas[ultimo], r.layout == c400 ? 254 : 78, QStringLiteral("1.0"));
+    const TCobBancoClass* regras = boleto.Banco()->BancoClass();
+    EXPECT_TRUE(Recusa(r, linhas).startsWith(QStringLiteral("Arquivo de retorno, linha %1,").arg(ultimo + 1)));
+    ConferirComoAntes(regras);
+  }
+}
+
+// Through the component's front: a file of bank 001 read with
+// LeCedenteRetorno switches to that bank's rules (the base rules here),
+// which refuse it by name; the Sicredi rules in force before come back, the
+// same object, and the message carries the file's name in quotes.
+TEST_F(RetornoEstrutura, ArquivoDoBanco001RecusadoDevolveOBancoAnterior) {
+  const Leitor& sicredi400 = kLeitores[1];
+  Preparar(sicredi400);
+  boleto.SetLayoutRemessa(c240);
+  const TCobBancoClass* regras = boleto.Banco()->BancoClass();
+  QStringList linhas = teste::LinhasDeTeste(QString::fromLatin1(sicredi400.arquivo));
+  linhas[0] = Trocar(linhas[0], 77, QStringLiteral("001"));
+  QBuffer buffer;
+  buffer.setData(cob::ToCp1252(linhas.join(QStringLiteral("\r\n"))));
+  buffer.open(QIODevice::ReadOnly);
+  QString mensagem;
+  try {
+    boleto.LerRetorno(&buffer);
+  } catch (const ECobException& e) {
+    mensagem = e.Mensagem();
+  }
+  EXPECT_EQ(mensagem, QStringLiteral("\"retorno.ret\" não é um arquivo de retorno do Não definido"));
+  EXPECT_EQ(boleto.Banco()->TipoCobranca(), cobSicred);
+  EXPECT_EQ(boleto.LayoutRemessa(), c240);
+  ConferirComoAntes(regras);
+}
+
+}  // namespace
