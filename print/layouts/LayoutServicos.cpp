@@ -1,6 +1,6 @@
 // The services layout (LayoutServicos): one A4 page per title, the payer's
 // receipt with the company logo and the detail text above the compensation
-// slip. Amounts follow the computer's regional number format.
+// slip.
 #include "boleto/banco/CobBanco.h"
 #include "boleto/modelo/CobBoleto.h"
 #include "boleto/modelo/CobCedente.h"
@@ -175,9 +175,6 @@ constexpr double kRazao = 3.0;
 constexpr double kMargemMm = 1.0;
 constexpr double kLarguraBarras = 432;
 
-// The amount in the computer's regional number format; empty when 0.
-QString Valor(Money AValor) { return AValor > Money() ? DinheiroRegional(AValor, QLocale::system()) : QString(); }
-
 void PreencherRecibo(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   TCobTitulo& titulo = *AForm.GetCobTitulo();
   TCobBoleto& boleto = *AForm.CobBoleto();
@@ -201,13 +198,13 @@ void PreencherRecibo(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   texto("txtEspecieDocTopServicos", titulo.EspecieDoc());
   texto("txtNossoNumeroTopServicos", banco.MontarCampoNossoNumero(&titulo));
   texto("txtCarteiraTopServicos", titulo.Carteira());
-  texto("txtValorDocumentoTopServicos", Valor(titulo.ValorDocumento()));
+  texto("txtValorDocumentoTopServicos", ValorOuVazio(titulo.ValorDocumento()));
   texto("txtMultaTopServicos", QString());
   texto("txtValorCobradoTopServicos", QString());
   // The amount the discount gives, as the instruction line states it (a
   // rate becomes its share of the document value).
   texto("txtDescontoTopServicos",
-        Valor(Money::FromDouble(
+        ValorOuVazio(Money::FromDouble(
             ValorDoDesconto(boleto, titulo.TipoDesconto(), titulo.ValorDesconto().ToDouble(), titulo))));
   texto("txtNomeSacadoTopServicos", LinhaSacadoComDocumento(sacado));
   texto("txtEnderecoSacadoTopServicos", RuaSacado(sacado) + QStringLiteral("  CEP: ") + sacado.CEP() +
@@ -243,7 +240,7 @@ void PreencherFicha(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   texto("txtAceiteServicos", AForm.BoletoFC()->DefineAceiteImpressao(&titulo));
   texto("txtDataProcessamentoServicos", DataProcessamentoOuHoje(titulo));
   texto("txtNossoNumeroServicos", banco.MontarCampoNossoNumero(&titulo));
-  texto("txtValorDocumentoServicos", Valor(titulo.ValorDocumento()));
+  texto("txtValorDocumentoServicos", ValorOuVazio(titulo.ValorDocumento()));
   texto("txtCarteiraServicos", titulo.Carteira());
   texto("txtEspecieServicos", EspecieMoeda(titulo));
   texto("txtNomeSacadoServicos", sacado.NomeSacado());

@@ -60,24 +60,6 @@ QString CarteiraReciboTopo(const TCobTitulo& ATitulo, int ANumeroBanco, const QS
   return ATitulo.Carteira() + QLatin1Char('/') + QString::number(StrToIntDef(AModalidade, 0));
 }
 
-QString DinheiroRegional(Money AValor, const QLocale& ALocale) {
-  // The Brazilian form with its two separators swapped for the locale's.
-  const QString br = FormatFloatBr(AValor, QStringLiteral("###,###,##0.00"));
-  const QString decimal = ALocale.decimalPoint();
-  const QString milhar = ALocale.groupSeparator();
-  QString texto;
-  texto.reserve(br.size());
-  for (const QChar c : br) {
-    if (c == QLatin1Char(','))
-      texto += decimal;
-    else if (c == QLatin1Char('.'))
-      texto += milhar;
-    else
-      texto += c;
-  }
-  return texto;
-}
-
 const QStringList& ReconstruirInstrucoes(TCobBoletoFCReportFr& AForm, TCobTitulo& ATitulo) {
   QStringList& mensagem = AForm.MensagemPadrao();
   mensagem = ATitulo.Mensagem();

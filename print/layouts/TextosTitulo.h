@@ -2,7 +2,6 @@
 // Texts and fillings of a title that several of the other layouts print the
 // same way; the texts they share with the standard page are in
 // TextosBoleto.h.
-#include <QLocale>
 #include <QString>
 
 #include "boleto/base/Money.h"
@@ -44,10 +43,6 @@ QString CidadeSacado(const TCobSacado& ASacado, const QString& ASeparadorUF);
 // "/" and the modality as a whole number (0 when it is not one) for bank 1
 // when the modality is not blank.
 QString CarteiraReciboTopo(const TCobTitulo& ATitulo, int ANumeroBanco, const QString& AModalidade);
-
-// The amount with the pattern ###,###,##0.00 in the number format of
-// ALocale: 1.234,56 under Brazilian settings, 1,234.56 under English ones.
-QString DinheiroRegional(Money AValor, const QLocale& ALocale);
 
 // Rebuilds the form's instruction lines for the title: its own message
 // lines, then the component's standard ones; returns them.

@@ -8,7 +8,6 @@
 #include "print/report/ElementLayout.h"
 #include "print/layouts/TextosTitulo.h"
 
-#include <QLocale>
 #include <functional>
 #include <map>
 
@@ -28,10 +27,6 @@ const QString kInstrucoes = QStringLiteral(
     "Contribuição assistencial 1001\n"
     "Cobrar juros de 1% ao mês (R$ 0,05 por dia) de atraso para pagamento após o vencimento.\n"
     "Cobrar multa de R$3,00 para pagamento após o vencimento.");
-
-QString Regional(std::int64_t centavos) {
-  return cob::layouts::DinheiroRegional(Money::FromCentavos(centavos), QLocale::system());
-}
 
 void ComAvalista(TCobTitulo& t) {
   TCobSacadoAvalista& a = *t.Sacado()->SacadoAvalista();
@@ -322,14 +317,14 @@ TEST_F(OutrosLayoutsTextos, TextosDeCadaLayout) {
         {"txtNomeSacadoTopServicos", "Maria da Silva  CPF: 123.456.789-09"},
         {"txtEnderecoSacadoTopServicos", "Avenida Brasil 50  CEP: 90020-000, Centro, Porto Alegre RS"},
         {"txtDataVencimentoTopServicos", "15/07/2024"},
-        {"txtValorDocumentoTopServicos", Regional(15000)},
+        {"txtValorDocumentoTopServicos", "150,00"},
         {"txtDescontoTopServicos", ""},
         {"txtMultaTopServicos", ""},
         {"txtValorCobradoTopServicos", ""},
         {"txtDetalhamentoServicos", "Consultoria"},
         {"txtDataProcessamentoTopServicos", "02/07/2024"},
         {"txtNomeCedenteServicos", kLinhaCedente},
-        {"txtValorDocumentoServicos", Regional(15000)},
+        {"txtValorDocumentoServicos", "150,00"},
         {"txtEspecieServicos", "R$"},
         {"txtEnderecoSacadoServicos", "Avenida Brasil 50"},
         {"txtCidadeSacadoServicos", "CEP: 90020-000, Centro, Porto Alegre RS"},
@@ -344,7 +339,7 @@ TEST_F(OutrosLayoutsTextos, TextosDeCadaLayout) {
          SemVencimentoNemValor(t);
        },
        {{"txtNomeSacadoTopServicos", "Maria da Silva  CNPJ: 11.222.333/0001-81"},
-        {"txtDescontoTopServicos", Regional(1250)},
+        {"txtDescontoTopServicos", "12,50"},
         {"txtInstrucoesServicos", "Contribuição assistencial 1001\nApós 30 dias, protesto."},
         {"txtDataVencimentoTopServicos", ""},
         {"txtValorDocumentoTopServicos", ""},
@@ -357,7 +352,7 @@ TEST_F(OutrosLayoutsTextos, TextosDeCadaLayout) {
          t.SetValorDesconto(Money::FromCentavos(500));
          t.SetDataDesconto(EncodeDate(2024, 7, 10));
        },
-       {{"txtDescontoTopServicos", Regional(750)},
+       {{"txtDescontoTopServicos", "7,50"},
         {"txtInstrucoesServicos",
          "Contribuição assistencial 1001\n"
          "Conceder desconto de R$ 7,50 para pagamento até 10/07/2024\n"
@@ -368,7 +363,7 @@ TEST_F(OutrosLayoutsTextos, TextosDeCadaLayout) {
          t.SetTipoDesconto(tdValorAntecipacaoDiaCorrido);
          t.SetValorDesconto(Money::FromCentavos(35));
        },
-       {{"txtDescontoTopServicos", Regional(35)}}},
+       {{"txtDescontoTopServicos", "0,35"}}},
   };
   cob::FixedClock relogio(kHoje);
   for (const Caso& c : casos) {
@@ -577,16 +572,6 @@ TEST_F(OutrosLayoutsTextos, MarcaDoFabricanteEEscala) {
   TReport& metade = Preparar(lTermica80mm);
   EXPECT_EQ(metade.Band(QStringLiteral("RLBand7")).Height(), 145.5);
   EXPECT_EQ(metade.Element(QStringLiteral("lTertxtLinhaDigitavel")).FontHeight(), 8);
-}
-
-TEST(TextosTitulo, DinheiroNoFormatoRegional) {
-  const Money valor = Money::FromCentavos(123456789);
-  EXPECT_EQ(cob::layouts::DinheiroRegional(valor, QLocale(QLocale::Portuguese, QLocale::Brazil)),
-            QStringLiteral("1.234.567,89"));
-  EXPECT_EQ(cob::layouts::DinheiroRegional(valor, QLocale(QLocale::English, QLocale::UnitedStates)),
-            QStringLiteral("1,234,567.89"));
-  EXPECT_EQ(cob::layouts::DinheiroRegional(Money::FromCentavos(5), QLocale(QLocale::English)),
-            QStringLiteral("0.05"));
 }
 
 TEST_F(OutrosLayoutsTextos, CarteiraDoReciboNoTopo) {
