@@ -196,16 +196,19 @@ constexpr TElementRow kFicha[] = {
     {"rlCIP3", ekVLine, {82, 128, 17, 26}},
 };
 
-// Interleaved 2 of 5: 1-pixel module, wide bars three modules, 1 mm quiet
-// zones; from print time on a fixed box 432 pixels wide.
 // The beneficiary's address in the slip: design width and type sizes.
 constexpr double kLarguraEndCedente = 526;
 constexpr double kFonteEndCedente = 11;
 constexpr double kMenorFonteEndCedente = 7;
 
+// Interleaved 2 of 5: 1-pixel module, wide bars three modules; 5 mm of blank
+// paper before the bars (so that they start at least 5 mm from the paper's
+// edge even without page margins) and 1 mm after them; from print time on a
+// fixed box 432 pixels wide.
 constexpr double kModulo = 1.0;
 constexpr double kRazao = 3.0;
-constexpr double kMargemMm = 1.0;
+constexpr double kMargemEsquerdaMm = 5.0;
+constexpr double kMargemDireitaMm = 1.0;
 constexpr double kLarguraBarras = 432;
 
 QString Valor(Money AValor) {
@@ -331,7 +334,7 @@ std::unique_ptr<TReport> CriarLayoutFaturaDetal(TCobBoletoFCReportFr& AForm) {
   recibo.AddElements(kRecibo);
   TReportBand& ficha = relatorio->AddBand(QStringLiteral("RLBand8"), 768, 388);
   ficha.AddElements(kFicha);
-  ficha.Element(QStringLiteral("imgCodigoBarraDet")).SetBarcode(kModulo, kRazao, kMargemMm, kMargemMm);
+  ficha.Element(QStringLiteral("imgCodigoBarraDet")).SetBarcode(kModulo, kRazao, kMargemEsquerdaMm, kMargemDireitaMm);
   TReportBand& verso = CriarBandaVerso(*relatorio);
 
   cabecalho.OnBeforePrint = [&AForm, &verso](TReportBand& b, bool&) { PreencherCabecalho(b, AForm, verso); };

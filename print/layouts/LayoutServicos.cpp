@@ -168,11 +168,14 @@ constexpr TElementRow kFichaServicos[] = {
     {"RLDraw247", ekVLine, {183, 127, 17, 27}},
 };
 
-// Interleaved 2 of 5: 1-pixel module, wide bars three modules, 1 mm quiet
-// zones; from print time on a fixed box 432 pixels wide.
+// Interleaved 2 of 5: 1-pixel module, wide bars three modules; 5 mm of blank
+// paper before the bars (so that they start at least 5 mm from the paper's
+// edge even without page margins) and 1 mm after them; from print time on a
+// fixed box 432 pixels wide.
 constexpr double kModulo = 1.0;
 constexpr double kRazao = 3.0;
-constexpr double kMargemMm = 1.0;
+constexpr double kMargemEsquerdaMm = 5.0;
+constexpr double kMargemDireitaMm = 1.0;
 constexpr double kLarguraBarras = 432;
 
 void PreencherRecibo(TReportBand& b, TCobBoletoFCReportFr& AForm) {
@@ -272,7 +275,7 @@ std::unique_ptr<TReport> CriarLayoutServicos(TCobBoletoFCReportFr& AForm) {
   recibo.AddElements(kReciboServicos);
   TReportBand& ficha = relatorio->AddBand(QStringLiteral("RLBandTituloServicos"), 768, 384);
   ficha.AddElements(kFichaServicos);
-  ficha.Element(QStringLiteral("imgCodigoBarraServicos")).SetBarcode(kModulo, kRazao, kMargemMm, kMargemMm);
+  ficha.Element(QStringLiteral("imgCodigoBarraServicos")).SetBarcode(kModulo, kRazao, kMargemEsquerdaMm, kMargemDireitaMm);
 
   recibo.OnBeforePrint = [&AForm](TReportBand& b, bool&) { PreencherRecibo(b, AForm); };
   ficha.OnBeforePrint = [&AForm](TReportBand& b, bool&) { PreencherFicha(b, AForm); };
