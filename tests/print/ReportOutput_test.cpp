@@ -188,7 +188,9 @@ TEST(ReportOutput, PdfIntoAStreamWritesNoFile) {
   EXPECT_TRUE(untouched.isEmpty());
 }
 
-TEST(ReportOutput, JpegPagesAtDesignResolution) {
+// Three image pixels per design pixel, recorded as 288 dots per inch, so
+// that the page prints at its paper size.
+TEST(ReportOutput, JpegPagesAtThreeTimesTheDesignResolution) {
   QTemporaryDir dir;
   auto report = SlipReport(5);
   ASSERT_TRUE(report->ExportJpeg([&](int pageNo) {
@@ -200,9 +202,9 @@ TEST(ReportOutput, JpegPagesAtDesignResolution) {
     QFile file(dir.filePath(name));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(3) == QByteArray("\xFF\xD8\xFF", 3));
-    EXPECT_EQ(RunTool(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%m %w %h %Q"),
+    EXPECT_EQ(RunTool(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%m %w %h %Q %x %U"),
                                                     dir.filePath(name)}),
-              QStringLiteral("JPEG 794 1123 100"));
+              QStringLiteral("JPEG 2381 3368 100 288 PixelsPerInch"));
   }
 }
 
