@@ -156,7 +156,8 @@ constexpr TElementRow kReciboTopo[] = {
 };
 
 // Printed on every page, from the paper's top-left corner: the cut line
-// between the two boletos of a page.
+// between the two boletos of a page; it moves down with the first boleto of
+// the page when that one grows.
 constexpr TElementRow kPagina[] = {
     {"RLDraw113", ekHLine, {21, 534, 754, 16}, 0, efDotted},
     {"RLLabel181", ekLabel, {30, 535, 26, 14}, 12, efSymbols, "\""},
@@ -187,6 +188,7 @@ std::unique_ptr<TReport> CriarBoletoReciboTopo(TCobBoletoFCReportFr& AForm) {
   banda.Element(QStringLiteral("imgBarrasRecTop1")).SetBarcode(kModulo, kRazao, kMargemEsquerdaMm, kMargemDireitaMm);
   relatorio->AddBand(QStringLiteral("RLBand9"), 768, 16);
   relatorio->AddPageElements(kPagina);
+  relatorio->PageElementsFollowGrowth = true;
 
   banda.OnBeforePrint = [&AForm](TReportBand& b, bool&) {
     TCobTitulo& titulo = *AForm.GetCobTitulo();
