@@ -10,6 +10,10 @@
 #include "print/layouts/OutrosLayouts.h"
 #include "print/layouts/TextosBoleto.h"
 #include "print/layouts/TextosTitulo.h"
+#include "print/report/ReportFonts.h"
+
+#include <QFontMetricsF>
+#include <cmath>
 
 namespace cob::layouts {
 
@@ -138,7 +142,8 @@ constexpr TElementRow kTermica[] = {
 };
 
 // Printed on every strip, from the paper's top-left corner, reading upwards
-// along the left edge.
+// along the left edge; placed in the strip's margin when the report starts
+// (see PosicionarAssinatura).
 constexpr TElementRow kPagina[] = {
     {"txtSwHouse80mm", ekAngleLabel, {8, 195, 12, 80}, 9, efCentre},
 };
@@ -152,6 +157,50 @@ constexpr double kLarguraBarras = 641;
 
 // Paper of the roll: 80 mm wide, laid sideways.
 constexpr QSizeF kPapelTermico{80, 270};
+
+// Design width of the band, where the stub's cells start in it (its first
+// rule), the blank the maker's caption leaves before them and the smallest
+// face it takes along the strip.
+constexpr double kLarguraBanda = 1004;
+constexpr double kInicioCanhoto = 8;
+constexpr double kFolgaCanhoto = 1;
+constexpr double kMenorFonte = 8;
+
+// The maker's caption stays in the strip's left margin, between the paper's
+// edge and the stub's cells: across, in a face no larger than that room
+// allows (without page margins the room is narrower than the smallest
+// legible face, and the caption takes the room's size); along, centred on
+// its design place but moved to stay on the strip, in a smaller face when
+// the strip is too short for it, cut with an ellipsis when even the smallest
+// is.
+void PosicionarAssinatura(TReport& ARelatorio) {
+  TReportElement& assinatura = ARelatorio.Element(QStringLiteral("txtSwHouse80mm"));
+  const TReportBand& banda = ARelatorio.Band(QStringLiteral("RLBand7"));
+  const TElementRow& desenho = kPagina[0];
+  const double escala = banda.Width() / kLarguraBanda;
+  const QRectF area = ARelatorio.PrintableRect();
+  const double canhoto = qMax(0.0, area.left() + banda.Left() + (kInicioCanhoto - kFolgaCanhoto) * escala);
+  const double menor = kMenorFonte * escala;
+  const QString texto = assinatura.Text();
+
+  double fonte = desenho.fontHeight * escala;
+  assinatura.SetFontHeight(fonte);
+  if (assinatura.LineHeight() > canhoto)
+    assinatura.SetFontHeight(fonte = std::floor(fonte * canhoto / assinatura.LineHeight() * 4) / 4);
+  if (assinatura.TextWidth() > area.height())
+    assinatura.SetFontHeight(qMin(fonte, qMax(menor, fonte * area.height() / assinatura.TextWidth())));
+  if (assinatura.TextWidth() > area.height()) {
+    const QFontMetricsF medidas(assinatura.Font());
+    for (double largura = area.height(); assinatura.TextWidth() > area.height(); largura -= 1)
+      assinatura.SetText(medidas.elidedText(texto, Qt::ElideRight, largura * kTextScale));
+  }
+
+  const double comprimento = assinatura.TextWidth();
+  const double centro = desenho.box.center().y() * escala;
+  const double topo = qBound(area.top(), centro - comprimento / 2, area.bottom() - comprimento);
+  const double altura = assinatura.LineHeight();
+  assinatura.SetBox(QRectF(qMax(0.0, canhoto - altura), topo, altura, comprimento));
+}
 
 }  // namespace
 
@@ -228,7 +277,10 @@ std::unique_ptr<TReport> CriarLayoutTermica(TCobBoletoFCReportFr& AForm) {
     texto("lTerMemoCedente", linhaCedente + QLatin1Char(' ') + endereco);
   };
 
-  relatorio->OnBeforePrint = [&AForm](TReport& rel) { AForm.BeforePrint(rel, QStringLiteral("txtSwHouse80mm")); };
+  relatorio->OnBeforePrint = [&AForm](TReport& rel) {
+    AForm.BeforePrint(rel, QStringLiteral("txtSwHouse80mm"));
+    PosicionarAssinatura(rel);
+  };
   relatorio->OnDataCount = [&AForm] { return AForm.DataCount(); };
   relatorio->OnDataRecord = [&AForm](int recNo) { return AForm.DataRecord(recNo); };
   return relatorio;
