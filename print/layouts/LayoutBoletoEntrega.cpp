@@ -210,9 +210,13 @@ void CriarBandaComprovanteEntrega2(TReport& ARelatorio, TCobBoletoFCReportFr& AF
     texto("txtDataVencimento5", Data(titulo->Vencimento()));
     b.Element(QStringLiteral("rlmCedente5"))
         .SetLines({LinhaCedente(cedente),
-                   cedente.Logradouro() + QLatin1Char(' ') + cedente.NumeroRes() + QStringLiteral(" - ") +
-                       cedente.Complemento() + QLatin1Char(' ') + cedente.Bairro() + QStringLiteral(", ") +
-                       cedente.Cidade() + QStringLiteral(" / ") + cedente.UF() + QStringLiteral(" - ") + cedente.CEP()});
+                   JuntarEndereco({{{}, cedente.Logradouro()},
+                                   {QStringLiteral(" "), cedente.NumeroRes()},
+                                   {QStringLiteral(" - "), cedente.Complemento()},
+                                   {QStringLiteral(" "), cedente.Bairro()},
+                                   {QStringLiteral(", "), cedente.Cidade()},
+                                   {QStringLiteral(" / "), cedente.UF()},
+                                   {QStringLiteral(" - "), cedente.CEP()}})});
     texto("txtCodigoCedente5", codigoCedente);
     texto("txtNumeroDocumento5", titulo->NumeroDocumento());
     texto("txtDataDocumento5", Data(titulo->DataDocumento()));

@@ -224,10 +224,8 @@ void PreencherCabecalho(TReportBand& b, TCobBoletoFCReportFr& AForm, TReportBand
 
   const auto texto = [&b](const char* nome, const QString& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
   texto("txtNomeCedenteTopDet", LinhaCedente(cedente));
-  texto("txtEnderecoCedenteTopDet", cedente.Logradouro() + QLatin1Char(' ') + cedente.NumeroRes() +
-                                        cedente.Complemento());
-  texto("txtCidadeCedenteTopDet", QStringLiteral("CEP: ") + cedente.CEP() + QStringLiteral(", ") + cedente.Bairro() +
-                                      QStringLiteral(", ") + cedente.Cidade() + QStringLiteral(" - ") + cedente.UF());
+  texto("txtEnderecoCedenteTopDet", RuaCedente(cedente));
+  texto("txtCidadeCedenteTopDet", CidadeCedente(cedente, QStringLiteral(" - ")));
   texto("txtNomeSacadoTopDet", sacado.NomeSacado());
   texto("txtEnderecoSacadoTopDet", RuaSacado(sacado));
   texto("txtCidadeSacadoTopDet", CidadeSacado(sacado, QStringLiteral(" - ")));
@@ -259,9 +257,7 @@ void PreencherRecibo(TReportBand& b, TCobBoletoFCReportFr& AForm, TReportBand& A
   texto("txtEndCedenteRecPagDet", EnderecoCedenteComCEP(cedente));
   texto("txtValorDocumentoRecPagDet", Valor(titulo.ValorDocumento()));
   texto("txtNomePagadorRecPagDet", LinhaSacadoComDocumento(sacado));
-  texto("txtEndPagadorRecPagDet", RuaSacado(sacado) + QStringLiteral("  CEP: ") + sacado.CEP() + QStringLiteral(", ") +
-                                      sacado.Bairro() + QStringLiteral(", ") + sacado.Cidade() + QLatin1Char(' ') +
-                                      sacado.UF());
+  texto("txtEndPagadorRecPagDet", EnderecoSacadoComCEP(sacado));
   texto("txtDataDocRecPagDet", Data(titulo.DataDocumento()));
   texto("txtNumeroDocRecPagDet", titulo.NumeroDocumento());
   texto("txtEspecieDocRecPagDet", titulo.EspecieDoc());
@@ -291,9 +287,11 @@ void PreencherFicha(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   texto("txtNomeCedenteDet", LinhaCedente(cedente));
   texto("txtCodigoCedenteDet", codigoCedente);
   TextoQueCabe(b.Element(QStringLiteral("txtEndCedenteDet")),
-               cedente.Logradouro() + QLatin1Char(' ') + cedente.NumeroRes() + QLatin1Char(' ') +
-                   cedente.Complemento() + QStringLiteral(" CEP: ") + cedente.CEP() + QStringLiteral(", ") +
-                   cedente.Bairro() + QStringLiteral(", ") + cedente.Cidade() + QLatin1Char(' ') + cedente.UF(),
+               JuntarEndereco({{{}, RuaCedente(cedente)},
+                               {QStringLiteral(" "), cedente.CEP(), QStringLiteral("CEP: ")},
+                               {QStringLiteral(", "), cedente.Bairro()},
+                               {QStringLiteral(", "), cedente.Cidade()},
+                               {QStringLiteral(" "), cedente.UF()}}),
                kFonteEndCedente, kMenorFonteEndCedente, kLarguraEndCedente);
   texto("txtDataDocumentoDet", Data(titulo.DataDocumento()));
   texto("txtNumeroDocumentoDet", titulo.NumeroDocumento());

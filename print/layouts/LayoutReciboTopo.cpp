@@ -242,10 +242,13 @@ std::unique_ptr<TReport> CriarBoletoReciboTopo(TCobBoletoFCReportFr& AForm) {
     texto("txtEspecieRecTop1", EspecieMoeda(titulo));
     texto("txtQuantidadeRecTop1", QString());
     texto("txtValorMoedaRecTop1", QString());
-    texto("txtEnderecoSacadoRecTop1", sacado.Logradouro() + QLatin1Char(' ') + sacado.Numero() + QLatin1Char(' ') +
-                                          sacado.Complemento() + QLatin1Char(' ') + sacado.Bairro());
+    const QString blank = QStringLiteral(" ");
+    texto("txtEnderecoSacadoRecTop1", JuntarEndereco({{blank, sacado.Logradouro()},
+                                                      {blank, sacado.Numero()},
+                                                      {blank, sacado.Complemento()},
+                                                      {blank, sacado.Bairro()}}));
     texto("txtCidadeSacadoRecTop1",
-          sacado.CEP() + QLatin1Char(' ') + sacado.Cidade() + QLatin1Char(' ') + sacado.UF());
+          JuntarEndereco({{blank, sacado.CEP()}, {blank, sacado.Cidade()}, {blank, sacado.UF()}}));
     texto("txtCpfCnpjSacadoRecTop1", FormatarCNPJouCPF(sacado.CNPJCPF()));
     b.Element(QStringLiteral("mIntrucoesRecTop1")).SetLines(instrucoes);
     b.Element(QStringLiteral("txtOrientacoesBancoRecTop1")).SetLines(banco.OrientacoesBanco());

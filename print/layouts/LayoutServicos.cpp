@@ -210,9 +210,7 @@ void PreencherRecibo(TReportBand& b, TCobBoletoFCReportFr& AForm) {
         ValorOuVazio(Money::FromDouble(
             ValorDoDesconto(boleto, titulo.TipoDesconto(), titulo.ValorDesconto().ToDouble(), titulo))));
   texto("txtNomeSacadoTopServicos", LinhaSacadoComDocumento(sacado));
-  texto("txtEnderecoSacadoTopServicos", RuaSacado(sacado) + QStringLiteral("  CEP: ") + sacado.CEP() +
-                                            QStringLiteral(", ") + sacado.Bairro() + QStringLiteral(", ") +
-                                            sacado.Cidade() + QLatin1Char(' ') + sacado.UF());
+  texto("txtEnderecoSacadoTopServicos", EnderecoSacadoComCEP(sacado));
   texto("txtDataDocumentoTopServicos2", Data(titulo.DataDocumento()));
   texto("txtNumeroDocumentoTopServicos2", titulo.NumeroDocumento());
   texto("txtDataProcessamentoTopServicos", DataProcessamentoOuHoje(titulo));
@@ -275,7 +273,8 @@ std::unique_ptr<TReport> CriarLayoutServicos(TCobBoletoFCReportFr& AForm) {
   recibo.AddElements(kReciboServicos);
   TReportBand& ficha = relatorio->AddBand(QStringLiteral("RLBandTituloServicos"), 768, 384);
   ficha.AddElements(kFichaServicos);
-  ficha.Element(QStringLiteral("imgCodigoBarraServicos")).SetBarcode(kModulo, kRazao, kMargemEsquerdaMm, kMargemDireitaMm);
+  ficha.Element(QStringLiteral("imgCodigoBarraServicos"))
+      .SetBarcode(kModulo, kRazao, kMargemEsquerdaMm, kMargemDireitaMm);
 
   recibo.OnBeforePrint = [&AForm](TReportBand& b, bool&) { PreencherRecibo(b, AForm); };
   ficha.OnBeforePrint = [&AForm](TReportBand& b, bool&) { PreencherFicha(b, AForm); };

@@ -259,8 +259,8 @@ std::unique_ptr<TReport> CriarLayoutTermica(TCobBoletoFCReportFr& AForm) {
     b.Element(QStringLiteral("lTertxtOrientacoesBanco")).SetLines(banco.OrientacoesBanco());
 
     // The stub repeats the slip's texts.
-    texto("lTertxtParcela", NumeroParcela(titulo.Parcela()) + QStringLiteral(" /"));
-    texto("lTertxtTotPar", NumeroParcela(titulo.TotalParcelas()));
+    texto("lTertxtParcela", ParcelaComBarra(titulo));
+    texto("lTertxtTotPar", TotalDeParcelas(titulo));
     const auto copia = [&b](const char* destino, const char* origem) {
       b.Element(QLatin1String(destino)).SetText(b.Element(QLatin1String(origem)).Text());
     };

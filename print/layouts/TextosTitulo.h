@@ -24,20 +24,33 @@ QString ValorOuVazio(Money AValor);
 QString EspecieMoeda(const TCobTitulo& ATitulo);
 // Instalment numbers as three digits, zero-filled: 3 gives "003".
 QString NumeroParcela(int ANumero);
+// The stub's instalment and instalment count: "003 /" and "012" for the
+// third of twelve; both empty for a title without instalments (neither
+// number above 0).
+QString ParcelaComBarra(const TCobTitulo& ATitulo);
+QString TotalDeParcelas(const TCobTitulo& ATitulo);
 
+// Addresses below leave out empty parts with their separators (see
+// JuntarEndereco in TextosBoleto.h).
 // The beneficiary's street, number, complement, district, city, state and
-// postal code, one blank between each two, empty parts included.
+// postal code, one blank between each two.
 QString EnderecoCedenteEmLinha(const TCobCedente& ACedente);
 // Street number complement  CEP: postal code,  district, city state (two
 // blanks before "CEP" and after its comma).
 QString EnderecoCedenteComCEP(const TCobCedente& ACedente);
+// The beneficiary's street number complement, and "CEP: " postal code,
+// district, city + ASeparadorUF + state.
+QString RuaCedente(const TCobCedente& ACedente);
+QString CidadeCedente(const TCobCedente& ACedente, const QString& ASeparadorUF);
 // The payer's name, two blanks, "CNPJ: " for a company or "CPF: " for any
 // other kind, and the punctuated document.
 QString LinhaSacadoComDocumento(const TCobSacado& ASacado);
-// Street number+complement (no blank between them).
+// Street number complement.
 QString RuaSacado(const TCobSacado& ASacado);
 // "CEP: " postal code, district, city + ASeparadorUF + state.
 QString CidadeSacado(const TCobSacado& ASacado, const QString& ASeparadorUF);
+// Street number complement  CEP: postal code, district, city state.
+QString EnderecoSacadoComCEP(const TCobSacado& ASacado);
 
 // The wallet of the receipt-on-top slip: the title's wallet, followed by
 // "/" and the modality as a whole number (0 when it is not one) for bank 1

@@ -80,7 +80,8 @@ void DrawBars(QPainter& painter, const TPagePrimitive& item, bool wholePixels) {
   const std::optional<QTransform> device = wholePixels ? Upright(painter) : std::nullopt;
   const double scale = device ? device->m11() : 1.0;
   const double narrow = device ? qMax(1.0, std::round(item.module * scale)) : item.module;
-  const double wide = device ? qMax(narrow + 1, std::round(item.module * item.ratio * scale)) : item.module * item.ratio;
+  const double wide =
+      device ? qMax(narrow + 1, std::round(item.module * item.ratio * scale)) : item.module * item.ratio;
   const QRectF box = device ? device->mapRect(item.box) : item.box;
   const double top = device ? std::round(box.top()) : box.top();
   const double height = device ? std::round(box.bottom()) - top : box.height();
