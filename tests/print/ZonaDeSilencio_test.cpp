@@ -98,12 +98,31 @@ class ZonaDeSilencio : public BoletoImpresso {
         for (const TPagePrimitive& item : pagina.items) barras += item.kind == cob::report::pkBars;
         EXPECT_EQ(Faltas(pagina), QStringList());
       }
-      EXPECT_EQ(barras, 1);
+      EXPECT_EQ(barras, boleto.ListadeBoletos()->Count());
     }
   }
 };
 
 TEST_F(ZonaDeSilencio, EmTodosOsLayoutsSemMargensDaImpressora) { Verificar(); }
+
+// Growing addresses push the bars down the page and three carnê slips a
+// page to its foot; ten message lines fill the instructions beside them.
+TEST_F(ZonaDeSilencio, EmTodosOsLayoutsComEnderecosQueCrescem) {
+  TCobSacado& s = *titulo->Sacado();
+  s.SetLogradouro(QStringLiteral("Avenida Senador Salgado Filho, Conjunto Comercial Açoriano, Galeria Nossa Senhora "
+                                 "da Conceição, Edifício Presidente Vargas, Bloco Central"));
+  s.SetComplemento(QStringLiteral("Acesso pela Rua dos Andradas, ao lado da Praça da Alfândega"));
+  s.SetBairro(QStringLiteral("Jardim Botânico, Loteamento Parque das Araucárias"));
+  s.SetCidade(QStringLiteral("São José dos Pinhais"));
+  for (int i = 0; i < 10; ++i)
+    titulo->Mensagem().append(QStringLiteral("Mensagem %1 do título, com o texto que a secretaria escreve.").arg(i));
+  for (int i = 0; i < 2; ++i) {
+    TCobTitulo* outro = NovoTitulo(QString::number(1002 + i), QString::number(125 + i));
+    outro->Sacado()->SetLogradouro(s.Logradouro());
+    outro->Sacado()->SetComplemento(s.Complemento());
+  }
+  Verificar();
+}
 
 TEST_F(ZonaDeSilencio, EmTodosOsLayoutsComMargensDeDesenho) {
   impressora.SetMargemEsquerda(4);
