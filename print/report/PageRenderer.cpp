@@ -76,8 +76,11 @@ std::optional<QTransform> Upright(const QPainter& painter) {
 
 void DrawBars(QPainter& painter, const TPagePrimitive& item, bool wholePixels) {
   // On whole device pixels: narrow and wide elements each take the same
-  // whole number of pixels everywhere in the code.
-  const std::optional<QTransform> device = wholePixels ? Upright(painter) : std::nullopt;
+  // whole number of pixels everywhere in the code; only where a narrow bar
+  // gets two pixels or more, so that the rounded code keeps its width and
+  // ratio.
+  std::optional<QTransform> device = wholePixels ? Upright(painter) : std::nullopt;
+  if (device && item.module * device->m11() < 2) device.reset();
   const double scale = device ? device->m11() : 1.0;
   const double narrow = device ? qMax(1.0, std::round(item.module * scale)) : item.module;
   const double wide =
@@ -122,17 +125,19 @@ void DrawGraphic(QPainter& painter, const TPagePrimitive& item) {
 
 // Two-colour pictures (codes painted one pixel per module) keep sharp edges;
 // on whole device pixels each picture pixel takes the same whole number of
-// device pixels, the picture centred in its box.
+// device pixels (when the box has one for each), the picture centred in its
+// box.
 void DrawImage(QPainter& painter, const TPagePrimitive& item, bool wholePixels) {
   const bool sharp = IsCode(item);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, !sharp);
   const std::optional<QTransform> device = sharp && wholePixels ? Upright(painter) : std::nullopt;
-  if (!device) {
+  const QRectF box = device ? device->mapRect(item.box) : QRectF();
+  // Whole device pixels for every picture pixel, where the box has them.
+  const double per = std::floor(qMin(box.width() / item.image.width(), box.height() / item.image.height()));
+  if (!device || per < 1) {
     painter.drawImage(item.box, item.image);
     return;
   }
-  const QRectF box = device->mapRect(item.box);
-  const double per = qMax(1.0, std::floor(qMin(box.width() / item.image.width(), box.height() / item.image.height())));
   QRectF target(0, 0, per * item.image.width(), per * item.image.height());
   target.moveCenter(box.center());
   target.moveTopLeft(QPointF(std::round(target.left()), std::round(target.top())));
