@@ -37,6 +37,14 @@ class CodigosExportados : public BoletoImpresso {
     return codigos;
   }
 
+  // The payload made longer still, as the PIX layout's copy-and-paste test
+  // makes it: some 360 characters, a QR code of 73 modules.
+  void PayloadMaisLongo() {
+    QString longo = titulo->QrCode()->emv();
+    longo.insert(longo.size() - 8, QString(150, QLatin1Char('7')));
+    titulo->QrCode()->Setemv(longo);
+  }
+
   static QStringList Lidos(const QString& imagem) {
     QStringList lidos = Executar(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), imagem})
                             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -73,24 +81,36 @@ class CodigosExportados : public BoletoImpresso {
 };
 
 TEST_F(CodigosExportados, JpegDeCadaLayout) {
-  for (int l = 0; l < kBolLayOutCount; ++l) {
+  // Every layout, then the PIX layout once more with the longer payload.
+  for (int l = 0; l <= kBolLayOutCount; ++l) {
     SCOPED_TRACE(testing::Message() << "layout " << l);
+    if (l == kBolLayOutCount) {
+      PayloadMaisLongo();
+      l = lPadraoPIX;
+    }
     impressora.SetLayOut(TCobBolLayOut(l));
     impressora.SetNomeArquivo(Caminho(QStringLiteral("layout%1").arg(l)));
     boleto.GerarJPG();
     const QString jpeg = Caminho(QStringLiteral("layout%1").arg(l) + QStringLiteral("001.jpeg"));
     ASSERT_TRUE(QFileInfo::exists(jpeg));
     EXPECT_EQ(Lidos(jpeg), Esperados(l));
+    if (titulo->QrCode()->emv().size() > 300) break;
   }
 }
 
 // One browser run for the layouts on A4 and A5 paper (a page each, A5 on an
-// A4 sheet), one for the thermal strip.
+// A4 sheet, and the PIX layout once more with the longer payload), one for
+// the thermal strip.
 TEST_F(CodigosExportados, HtmlImpressoPeloNavegador) {
   std::vector<int> layouts;
+  std::vector<QStringList> esperados;
   TPageStore paginas;
-  for (int l = 0; l < kBolLayOutCount; ++l) {
+  for (int l = 0; l <= kBolLayOutCount; ++l) {
     if (l == lTermica80mm) continue;
+    if (l == kBolLayOutCount) {
+      PayloadMaisLongo();
+      l = lPadraoPIX;
+    }
     impressora.SetLayOut(TCobBolLayOut(l));
     TCobBoletoFCReportFr form(&impressora);
     cob::report::TReport& relatorio = form.Relatorio(TCobBolLayOut(l));
@@ -98,6 +118,8 @@ TEST_F(CodigosExportados, HtmlImpressoPeloNavegador) {
     ASSERT_EQ(relatorio.Pages().Count(), 1);
     paginas.AddPage(cob::report::TReportPage(relatorio.Pages().Page(0)));
     layouts.push_back(l);
+    esperados.push_back(Esperados(l));
+    if (titulo->QrCode()->emv().size() > 300) break;
   }
   const QString html = Caminho(QStringLiteral("layouts.html"));
   {
@@ -109,9 +131,10 @@ TEST_F(CodigosExportados, HtmlImpressoPeloNavegador) {
   ASSERT_EQ(lidos.size(), layouts.size());
   for (std::size_t i = 0; i < layouts.size(); ++i) {
     SCOPED_TRACE(testing::Message() << "layout " << layouts[i]);
-    EXPECT_EQ(lidos[i], Esperados(layouts[i]));
+    EXPECT_EQ(lidos[i], esperados[i]);
   }
 
+  ASSERT_EQ(layouts.size(), std::size_t(kBolLayOutCount));
   impressora.SetLayOut(lTermica80mm);
   impressora.SetNomeArquivo(Caminho(QStringLiteral("termica.html")));
   boleto.GerarHTML();
