@@ -104,10 +104,10 @@ constexpr TElementRow kTermica[] = {
     {"RLLabel322", ekLabel, {766, 232, 63, 10}, 8, kN, "Código de Baixa"},
     {"lTertxtCpfCnpjPagador2", ekLabel, {10, 243, 158, 11}, 8, kN | kFixo},
     // Ten modules of blank paper on either side of the bars: clear of the
-    // stub's edge and of the caption at their right; they end 5 mm above
-    // the strip's edge.
+    // stub's edge and of the caption at their right, which ends at the
+    // band's edge; they end 5 mm above the strip's edge.
     {"lTertxtCodBarras", ekBarcode, {187, 244, 641, 39}, 0, kFixo},
-    {"RLLabel325", ekLabel, {845, 248, 156, 10}, 8, kN, "Autent.Mecânica - Ficha de Compensação"},
+    {"RLLabel325", ekLabel, {844, 248, 160, 10}, 8, kN | efRight, "Autent.Mecânica - Ficha de Compensação"},
     {"lTertxtOrientacoesBanco", ekMemo, {10, 254, 158, 22}, 7, kN | kFixo},
     {"RLLabel310", ekLabel, {10, 276, 73, 10}, 8, kN, "Recibo do Pagador"},
     // Ends short of the stub's dotted edge at 170 (its bold text is wider
