@@ -212,10 +212,13 @@ void CriarBandaComprovanteEntrega2(TReport& ARelatorio, TCobBoletoFCReportFr& AF
         .SetText([&] {
           TTextParts linhas = PartesLinhaCedente(cedente);
           Acrescentar(linhas, QStringLiteral("\n"),
-                      EnderecoEmPartes(cedente.Logradouro() + QLatin1Char(' ') + cedente.NumeroRes() +
-                                           QStringLiteral(" - ") + cedente.Complemento() + QLatin1Char(' ') +
-                                           cedente.Bairro() + QStringLiteral(", ") + cedente.Cidade() +
-                                           QStringLiteral(" / ") + cedente.UF() + QStringLiteral(" - ") + cedente.CEP(),
+                      EnderecoEmPartes(JuntarEndereco({{{}, cedente.Logradouro()},
+                                                       {QStringLiteral(" "), cedente.NumeroRes()},
+                                                       {QStringLiteral(" - "), cedente.Complemento()},
+                                                       {QStringLiteral(" "), cedente.Bairro()},
+                                                       {QStringLiteral(", "), cedente.Cidade()},
+                                                       {QStringLiteral(" / "), cedente.UF()},
+                                                       {QStringLiteral(" - "), cedente.CEP()}}),
                                        cedente.Bairro(), cedente.Cidade(), cedente.UF(), cedente.CEP()));
           return linhas;
         }());

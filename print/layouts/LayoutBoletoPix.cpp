@@ -9,6 +9,7 @@
 #include "print/layouts/LayoutBoleto.h"
 #include "print/layouts/OutrosLayouts.h"
 #include "print/layouts/TextosBoleto.h"
+#include "print/layouts/TextosTitulo.h"
 #include "print/report/ReportFonts.h"
 
 #include <QFontMetricsF>
@@ -72,9 +73,7 @@ void CriarBandaPix(TReport& ARelatorio, TCobBoletoFCReportFr& AForm) {
   banda.OnBeforePrint = [&AForm](TReportBand& b, bool&) {
     TCobTitulo* titulo = AForm.GetCobTitulo();
     const TCobCedente& cedente = *AForm.CobBoleto()->Cedente();
-    const QString endereco = cedente.Logradouro() + QLatin1Char(' ') + cedente.NumeroRes() + QLatin1Char(' ') +
-                             cedente.Complemento() + QStringLiteral("  CEP: ") + cedente.CEP() + QStringLiteral(",  ") +
-                             cedente.Bairro() + QStringLiteral(", ") + cedente.Cidade() + QLatin1Char(' ') + cedente.UF();
+    const QString endereco = EnderecoCedenteComCEP(cedente);
     b.Element(QStringLiteral("txtCedentePix")).SetText(cedente.Nome().toUpper());
     b.Element(QStringLiteral("txtCNPJCedentePix")).SetText(cedente.CNPJCPF());
     b.Element(QStringLiteral("txtEnderecoPIX"))

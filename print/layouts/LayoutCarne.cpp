@@ -103,7 +103,8 @@ constexpr TElementRow kCarne[] = {
     {"txtOrientacoesBancoCarne", ekMemo, {0, 310, 139, 20}, 7, kFixo},
     {"RLLabel48", ekLabel, {0, 331, 64, 7}, 7, 0, "Recibo do Pagador"},
     {"RLLabel49", ekLabel, {69, 331, 66, 7}, 7, 0, "Autenticar no Verso"},
-    {"txtSwHouseCarne", ekLabel, {75, 342, 64, 10}, 8, efRight},
+    // Kept clear of the scissors at its left: a longer text is cut there.
+    {"txtSwHouseCarne", ekLabel, {16, 342, 123, 10}, 8, kDireita},
     {"RLLabel13", ekLabel, {0, 344, 26, 14}, 12, efSymbols, "\""},
     {"RLDraw71", ekVLine, {140, 0, 11, 353}, 0, efDotted},
     {"RLDraw62", ekHLine, {0, 345, 756, 15}, 0, efDotted},
@@ -201,12 +202,15 @@ std::unique_ptr<TReport> CriarBoletoCarne(TCobBoletoFCReportFr& AForm) {
     texto("txtUsoBanco", titulo.UsoBanco());
     texto("txtCIP4", banco.CIP());
     texto("txtCarteira", carteira);
-    texto("txtParcela", NumeroParcela(titulo.Parcela()) + QStringLiteral(" /"));
-    texto("txtTotPar", NumeroParcela(titulo.TotalParcelas()));
-    texto("mmEndSacadoCarne", sacado.Logradouro() + QLatin1Char(',') + sacado.Numero() + QStringLiteral(", ") +
-                                  sacado.Complemento() + QStringLiteral(", ") + sacado.Bairro() +
-                                  QStringLiteral(", ") + sacado.Cidade() + QStringLiteral("- ") + sacado.UF() +
-                                  QStringLiteral("- ") + sacado.CEP());
+    texto("txtParcela", ParcelaComBarra(titulo));
+    texto("txtTotPar", TotalDeParcelas(titulo));
+    texto("mmEndSacadoCarne", JuntarEndereco({{{}, sacado.Logradouro()},
+                                              {QStringLiteral(","), sacado.Numero()},
+                                              {QStringLiteral(", "), sacado.Complemento()},
+                                              {QStringLiteral(", "), sacado.Bairro()},
+                                              {QStringLiteral(", "), sacado.Cidade()},
+                                              {QStringLiteral("- "), sacado.UF()},
+                                              {QStringLiteral("- "), sacado.CEP()}}));
     texto("txtCPF", QStringLiteral("CPF/CNPJ: ") + documento);
     texto("txtCPFCarne2", documento);
     b.Element(QStringLiteral("mIntrucoes")).SetLines(instrucoes, titulo.Mensagem().size());

@@ -137,11 +137,14 @@ constexpr TElementRow kCarneA5[] = {
     {"RLDraw282", ekVLine, {183, 297, 17, 25}},
 };
 
-// Interleaved 2 of 5: 1-pixel module, wide bars three modules, 1 mm quiet
-// zones; the element takes the width of the drawn code.
+// Interleaved 2 of 5: 1-pixel module, wide bars three modules; 5 mm of blank
+// paper before the bars (so that they start at least 5 mm from the paper's
+// edge even without page margins) and 1 mm after them; the element takes the
+// width of the drawn code.
 constexpr double kModulo = 1.0;
 constexpr double kRazao = 3.0;
-constexpr double kMargemMm = 1.0;
+constexpr double kMargemEsquerdaMm = 5.0;
+constexpr double kMargemDireitaMm = 1.0;
 
 }  // namespace
 
@@ -152,7 +155,7 @@ std::unique_ptr<TReport> CriarLayoutCarneA5(TCobBoletoFCReportFr& AForm) {
   relatorio->SetMarginsMm(4, 5, 3, 5);
   TReportBand& banda = relatorio->AddBand(QStringLiteral("RLBandCarneA5Topo"), 768, 510);
   banda.AddElements(kCarneA5);
-  banda.Element(QStringLiteral("txtBarCodeCA5")).SetBarcode(kModulo, kRazao, kMargemMm, kMargemMm);
+  banda.Element(QStringLiteral("txtBarCodeCA5")).SetBarcode(kModulo, kRazao, kMargemEsquerdaMm, kMargemDireitaMm);
 
   banda.OnBeforePrint = [&AForm](TReportBand& b, bool&) {
     TCobTitulo& titulo = *AForm.GetCobTitulo();

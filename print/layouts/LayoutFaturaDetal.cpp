@@ -196,16 +196,19 @@ constexpr TElementRow kFicha[] = {
     {"rlCIP3", ekVLine, {82, 128, 17, 26}},
 };
 
-// Interleaved 2 of 5: 1-pixel module, wide bars three modules, 1 mm quiet
-// zones; from print time on a fixed box 432 pixels wide.
 // The beneficiary's address in the slip: design width and type sizes.
 constexpr double kLarguraEndCedente = 526;
 constexpr double kFonteEndCedente = 11;
 constexpr double kMenorFonteEndCedente = 7;
 
+// Interleaved 2 of 5: 1-pixel module, wide bars three modules; 5 mm of blank
+// paper before the bars (so that they start at least 5 mm from the paper's
+// edge even without page margins) and 1 mm after them; from print time on a
+// fixed box 432 pixels wide.
 constexpr double kModulo = 1.0;
 constexpr double kRazao = 3.0;
-constexpr double kMargemMm = 1.0;
+constexpr double kMargemEsquerdaMm = 5.0;
+constexpr double kMargemDireitaMm = 1.0;
 constexpr double kLarguraBarras = 432;
 
 QString Valor(Money AValor) {
@@ -221,11 +224,9 @@ void PreencherCabecalho(TReportBand& b, TCobBoletoFCReportFr& AForm, TReportBand
 
   const auto texto = [&b](const char* nome, const auto& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
   texto("txtNomeCedenteTopDet", PartesLinhaCedente(cedente));
-  texto("txtEnderecoCedenteTopDet", cedente.Logradouro() + QLatin1Char(' ') + cedente.NumeroRes() +
-                                        cedente.Complemento());
+  texto("txtEnderecoCedenteTopDet", RuaCedente(cedente));
   texto("txtCidadeCedenteTopDet",
-        Partes(QStringLiteral("CEP: ") + cedente.CEP() + QStringLiteral(", ") + cedente.Bairro() + QStringLiteral(", ") +
-                   cedente.Cidade() + QStringLiteral(" - ") + cedente.UF(),
+        Partes(CidadeCedente(cedente, QStringLiteral(" - ")),
                kpKeep, {{cedente.Bairro(), kpCutFirst}, {cedente.Cidade().isEmpty() ? cedente.UF() : cedente.Cidade(), kpKeep}}));
   texto("txtNomeSacadoTopDet", sacado.NomeSacado());
   texto("txtEnderecoSacadoTopDet", RuaSacado(sacado));
@@ -259,8 +260,7 @@ void PreencherRecibo(TReportBand& b, TCobBoletoFCReportFr& AForm, TReportBand& A
   texto("txtValorDocumentoRecPagDet", Valor(titulo.ValorDocumento()));
   texto("txtNomePagadorRecPagDet", PartesLinhaSacadoComDocumento(sacado));
   texto("txtEndPagadorRecPagDet",
-        Partes(RuaSacado(sacado) + QStringLiteral("  CEP: ") + sacado.CEP() + QStringLiteral(", ") + sacado.Bairro() +
-                   QStringLiteral(", ") + sacado.Cidade() + QLatin1Char(' ') + sacado.UF(),
+        Partes(EnderecoSacadoComCEP(sacado),
                kpCutFirst,
                {{QStringLiteral("CEP: "), kpKeep},
                 {sacado.Bairro(), kpCutNext},
@@ -294,9 +294,11 @@ void PreencherFicha(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   texto("txtNomeCedenteDet", PartesLinhaCedente(cedente));
   texto("txtCodigoCedenteDet", codigoCedente);
   TReportElement& enderecoCedente = b.Element(QStringLiteral("txtEndCedenteDet"));
-  const QString endereco = cedente.Logradouro() + QLatin1Char(' ') + cedente.NumeroRes() + QLatin1Char(' ') +
-                           cedente.Complemento() + QStringLiteral(" CEP: ") + cedente.CEP() + QStringLiteral(", ") +
-                           cedente.Bairro() + QStringLiteral(", ") + cedente.Cidade() + QLatin1Char(' ') + cedente.UF();
+  const QString endereco = JuntarEndereco({{{}, RuaCedente(cedente)},
+                                           {QStringLiteral(" "), cedente.CEP(), QStringLiteral("CEP: ")},
+                                           {QStringLiteral(", "), cedente.Bairro()},
+                                           {QStringLiteral(", "), cedente.Cidade()},
+                                           {QStringLiteral(" "), cedente.UF()}});
   TextoQueCabe(enderecoCedente, endereco, kFonteEndCedente, kMenorFonteEndCedente, kLarguraEndCedente);
   enderecoCedente.SetText(Partes(endereco, kpCutFirst,
                                  {{QStringLiteral("CEP: "), kpKeep},
@@ -341,7 +343,7 @@ std::unique_ptr<TReport> CriarLayoutFaturaDetal(TCobBoletoFCReportFr& AForm) {
   recibo.AddElements(kRecibo);
   TReportBand& ficha = relatorio->AddBand(QStringLiteral("RLBand8"), 768, 388);
   ficha.AddElements(kFicha);
-  ficha.Element(QStringLiteral("imgCodigoBarraDet")).SetBarcode(kModulo, kRazao, kMargemMm, kMargemMm);
+  ficha.Element(QStringLiteral("imgCodigoBarraDet")).SetBarcode(kModulo, kRazao, kMargemEsquerdaMm, kMargemDireitaMm);
   TReportBand& verso = CriarBandaVerso(*relatorio);
 
   cabecalho.OnBeforePrint = [&AForm, &verso](TReportBand& b, bool&) { PreencherCabecalho(b, AForm, verso); };

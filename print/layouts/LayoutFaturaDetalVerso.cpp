@@ -83,18 +83,18 @@ void PreencherVerso(TReportBand& AVerso, const TCobTitulo& ATitulo, const TCobCe
 
   const TCobSacado& sacado = *ATitulo.Sacado();
   texto("txtDestinatarioNome", sacado.NomeSacado());
-  texto("txtDestinatarioEndereco",
-        sacado.Logradouro() + QStringLiteral("  ") + sacado.Numero() + QStringLiteral("  ") + sacado.Complemento());
+  texto("txtDestinatarioEndereco", JuntarEndereco({{{}, sacado.Logradouro()},
+                                                   {QStringLiteral("  "), sacado.Numero()},
+                                                   {QStringLiteral("  "), sacado.Complemento()}}));
   texto("txtDestinatarioBairro", sacado.Bairro());
-  texto("txtDestinatarioCidade", sacado.Cidade() + QLatin1Char(' ') + sacado.UF());
+  texto("txtDestinatarioCidade", JuntarEndereco({{{}, sacado.Cidade()}, {QStringLiteral(" "), sacado.UF()}}));
   texto("txtDestinatarioCEP", sacado.CEP());
 
   texto("txtRemententeNome", Partes(ACedente.FantasiaCedente() + QStringLiteral("  ") + ACedente.Telefone(), kpCutFirst,
                                     {{ACedente.Telefone(), kpKeep}}));
-  texto("txtRemetenteEndereco",
-        ACedente.Logradouro() + QLatin1Char(' ') + ACedente.NumeroRes() + QLatin1Char(' ') + ACedente.Complemento());
+  texto("txtRemetenteEndereco", RuaCedente(ACedente));
   texto("txtRemetenteBairro", ACedente.Bairro());
-  texto("txtRemetenteCidade", ACedente.Cidade() + QLatin1Char(' ') + ACedente.UF());
+  texto("txtRemetenteCidade", JuntarEndereco({{{}, ACedente.Cidade()}, {QStringLiteral(" "), ACedente.UF()}}));
   texto("txtRemetenteCep", ACedente.CEP());
 }
 

@@ -156,7 +156,8 @@ constexpr TElementRow kReciboTopo[] = {
 };
 
 // Printed on every page, from the paper's top-left corner: the cut line
-// between the two boletos of a page.
+// between the two boletos of a page; it moves down with the first boleto of
+// the page when that one grows.
 constexpr TElementRow kPagina[] = {
     {"RLDraw113", ekHLine, {21, 534, 754, 16}, 0, efDotted},
     {"RLLabel181", ekLabel, {30, 535, 26, 14}, 12, efSymbols, "\""},
@@ -187,6 +188,7 @@ std::unique_ptr<TReport> CriarBoletoReciboTopo(TCobBoletoFCReportFr& AForm) {
   banda.Element(QStringLiteral("imgBarrasRecTop1")).SetBarcode(kModulo, kRazao, kMargemEsquerdaMm, kMargemDireitaMm);
   relatorio->AddBand(QStringLiteral("RLBand9"), 768, 16);
   relatorio->AddPageElements(kPagina);
+  relatorio->PageElementsFollowGrowth = true;
 
   banda.OnBeforePrint = [&AForm](TReportBand& b, bool&) {
     TCobTitulo& titulo = *AForm.GetCobTitulo();
@@ -240,12 +242,14 @@ std::unique_ptr<TReport> CriarBoletoReciboTopo(TCobBoletoFCReportFr& AForm) {
     texto("txtEspecieRecTop1", EspecieMoeda(titulo));
     texto("txtQuantidadeRecTop1", QString());
     texto("txtValorMoedaRecTop1", QString());
+    const QString blank = QStringLiteral(" ");
     texto("txtEnderecoSacadoRecTop1",
-          Partes(sacado.Logradouro() + QLatin1Char(' ') + sacado.Numero() + QLatin1Char(' ') + sacado.Complemento() +
-                     QLatin1Char(' ') + sacado.Bairro(),
+          Partes(JuntarEndereco({{blank, sacado.Logradouro()},
+                                 {blank, sacado.Numero()},
+                                 {blank, sacado.Complemento()},
+                                 {blank, sacado.Bairro()}}),
                  kpCutFirst, {{sacado.Bairro(), kpCutNext}}));
-    texto("txtCidadeSacadoRecTop1", Partes(sacado.CEP() + QLatin1Char(' ') + sacado.Cidade() + QLatin1Char(' ') +
-                                               sacado.UF(),
+    texto("txtCidadeSacadoRecTop1", Partes(JuntarEndereco({{blank, sacado.CEP()}, {blank, sacado.Cidade()}, {blank, sacado.UF()}}),
                                            kpKeep, {{sacado.Cidade(), kpCutFirst}, {sacado.UF(), kpKeep}}));
     texto("txtCpfCnpjSacadoRecTop1", FormatarCNPJouCPF(sacado.CNPJCPF()));
     b.Element(QStringLiteral("mIntrucoesRecTop1")).SetLines(instrucoes, titulo.Mensagem().size());

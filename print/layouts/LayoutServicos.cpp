@@ -1,6 +1,6 @@
 // The services layout (LayoutServicos): one A4 page per title, the payer's
 // receipt with the company logo and the detail text above the compensation
-// slip. Amounts follow the computer's regional number format.
+// slip.
 #include "boleto/banco/CobBanco.h"
 #include "boleto/modelo/CobBoleto.h"
 #include "boleto/modelo/CobCedente.h"
@@ -168,15 +168,15 @@ constexpr TElementRow kFichaServicos[] = {
     {"RLDraw247", ekVLine, {183, 127, 17, 27}},
 };
 
-// Interleaved 2 of 5: 1-pixel module, wide bars three modules, 1 mm quiet
-// zones; from print time on a fixed box 432 pixels wide.
+// Interleaved 2 of 5: 1-pixel module, wide bars three modules; 5 mm of blank
+// paper before the bars (so that they start at least 5 mm from the paper's
+// edge even without page margins) and 1 mm after them; from print time on a
+// fixed box 432 pixels wide.
 constexpr double kModulo = 1.0;
 constexpr double kRazao = 3.0;
-constexpr double kMargemMm = 1.0;
+constexpr double kMargemEsquerdaMm = 5.0;
+constexpr double kMargemDireitaMm = 1.0;
 constexpr double kLarguraBarras = 432;
-
-// The amount in the computer's regional number format; empty when 0.
-QString Valor(Money AValor) { return AValor > Money() ? DinheiroRegional(AValor, QLocale::system()) : QString(); }
 
 void PreencherRecibo(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   TCobTitulo& titulo = *AForm.GetCobTitulo();
@@ -201,18 +201,16 @@ void PreencherRecibo(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   texto("txtEspecieDocTopServicos", titulo.EspecieDoc());
   texto("txtNossoNumeroTopServicos", banco.MontarCampoNossoNumero(&titulo));
   texto("txtCarteiraTopServicos", titulo.Carteira());
-  texto("txtValorDocumentoTopServicos", Valor(titulo.ValorDocumento()));
+  texto("txtValorDocumentoTopServicos", ValorOuVazio(titulo.ValorDocumento()));
   texto("txtMultaTopServicos", QString());
   texto("txtValorCobradoTopServicos", QString());
   // The amount the discount gives, as the instruction line states it (a
   // rate becomes its share of the document value).
   texto("txtDescontoTopServicos",
-        Valor(Money::FromDouble(
+        ValorOuVazio(Money::FromDouble(
             ValorDoDesconto(boleto, titulo.TipoDesconto(), titulo.ValorDesconto().ToDouble(), titulo))));
   texto("txtNomeSacadoTopServicos", PartesLinhaSacadoComDocumento(sacado));
-  texto("txtEnderecoSacadoTopServicos", RuaSacado(sacado) + QStringLiteral("  CEP: ") + sacado.CEP() +
-                                            QStringLiteral(", ") + sacado.Bairro() + QStringLiteral(", ") +
-                                            sacado.Cidade() + QLatin1Char(' ') + sacado.UF());
+  texto("txtEnderecoSacadoTopServicos", EnderecoSacadoComCEP(sacado));
   texto("txtDataDocumentoTopServicos2", Data(titulo.DataDocumento()));
   texto("txtNumeroDocumentoTopServicos2", titulo.NumeroDocumento());
   texto("txtDataProcessamentoTopServicos", DataProcessamentoOuHoje(titulo));
@@ -243,7 +241,7 @@ void PreencherFicha(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   texto("txtAceiteServicos", AForm.BoletoFC()->DefineAceiteImpressao(&titulo));
   texto("txtDataProcessamentoServicos", DataProcessamentoOuHoje(titulo));
   texto("txtNossoNumeroServicos", banco.MontarCampoNossoNumero(&titulo));
-  texto("txtValorDocumentoServicos", Valor(titulo.ValorDocumento()));
+  texto("txtValorDocumentoServicos", ValorOuVazio(titulo.ValorDocumento()));
   texto("txtCarteiraServicos", titulo.Carteira());
   texto("txtEspecieServicos", EspecieMoeda(titulo));
   texto("txtNomeSacadoServicos", sacado.NomeSacado());
@@ -275,7 +273,8 @@ std::unique_ptr<TReport> CriarLayoutServicos(TCobBoletoFCReportFr& AForm) {
   recibo.AddElements(kReciboServicos);
   TReportBand& ficha = relatorio->AddBand(QStringLiteral("RLBandTituloServicos"), 768, 384);
   ficha.AddElements(kFichaServicos);
-  ficha.Element(QStringLiteral("imgCodigoBarraServicos")).SetBarcode(kModulo, kRazao, kMargemMm, kMargemMm);
+  ficha.Element(QStringLiteral("imgCodigoBarraServicos"))
+      .SetBarcode(kModulo, kRazao, kMargemEsquerdaMm, kMargemDireitaMm);
 
   recibo.OnBeforePrint = [&AForm](TReportBand& b, bool&) { PreencherRecibo(b, AForm); };
   ficha.OnBeforePrint = [&AForm](TReportBand& b, bool&) { PreencherFicha(b, AForm); };

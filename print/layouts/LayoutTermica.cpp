@@ -10,6 +10,10 @@
 #include "print/layouts/OutrosLayouts.h"
 #include "print/layouts/TextosBoleto.h"
 #include "print/layouts/TextosTitulo.h"
+#include "print/report/ReportFonts.h"
+
+#include <QFontMetricsF>
+#include <cmath>
 
 namespace cob::layouts {
 
@@ -99,8 +103,11 @@ constexpr TElementRow kTermica[] = {
     {"lTertxtNomePagador2", ekMemo, {10, 229, 158, 15}, 8, kN | kFixo},
     {"RLLabel322", ekLabel, {766, 232, 63, 10}, 8, kN, "Código de Baixa"},
     {"lTertxtCpfCnpjPagador2", ekLabel, {10, 243, 158, 11}, 8, kN | kFixo},
-    {"lTertxtCodBarras", ekBarcode, {176, 244, 641, 46}, 0, kFixo},
-    {"RLLabel325", ekLabel, {819, 248, 156, 10}, 8, kN, "Autent.Mecânica - Ficha de Compensação"},
+    // Ten modules of blank paper on either side of the bars: clear of the
+    // stub's edge and of the caption at their right, which ends at the
+    // band's edge; they end 5 mm above the strip's edge.
+    {"lTertxtCodBarras", ekBarcode, {187, 244, 641, 39}, 0, kFixo},
+    {"RLLabel325", ekLabel, {844, 248, 160, 10}, 8, kN | efRight, "Autent.Mecânica - Ficha de Compensação"},
     {"lTertxtOrientacoesBanco", ekMemo, {10, 254, 158, 22}, 7, kN | kFixo},
     {"RLLabel310", ekLabel, {10, 276, 73, 10}, 8, kN, "Recibo do Pagador"},
     // Ends short of the stub's dotted edge at 170 (its bold text is wider
@@ -135,7 +142,8 @@ constexpr TElementRow kTermica[] = {
 };
 
 // Printed on every strip, from the paper's top-left corner, reading upwards
-// along the left edge.
+// along the left edge; placed in the strip's margin when the report starts
+// (see PosicionarAssinatura).
 constexpr TElementRow kPagina[] = {
     {"txtSwHouse80mm", ekAngleLabel, {8, 195, 12, 80}, 9, efCentre},
 };
@@ -149,6 +157,50 @@ constexpr double kLarguraBarras = 641;
 
 // Paper of the roll: 80 mm wide, laid sideways.
 constexpr QSizeF kPapelTermico{80, 270};
+
+// Design width of the band, where the stub's cells start in it (its first
+// rule), the blank the maker's caption leaves before them and the smallest
+// face it takes along the strip.
+constexpr double kLarguraBanda = 1004;
+constexpr double kInicioCanhoto = 8;
+constexpr double kFolgaCanhoto = 1;
+constexpr double kMenorFonte = 8;
+
+// The maker's caption stays in the strip's left margin, between the paper's
+// edge and the stub's cells: across, in a face no larger than that room
+// allows (without page margins the room is narrower than the smallest
+// legible face, and the caption takes the room's size); along, centred on
+// its design place but moved to stay on the strip, in a smaller face when
+// the strip is too short for it, cut with an ellipsis when even the smallest
+// is.
+void PosicionarAssinatura(TReport& ARelatorio) {
+  TReportElement& assinatura = ARelatorio.Element(QStringLiteral("txtSwHouse80mm"));
+  const TReportBand& banda = ARelatorio.Band(QStringLiteral("RLBand7"));
+  const TElementRow& desenho = kPagina[0];
+  const double escala = banda.Width() / kLarguraBanda;
+  const QRectF area = ARelatorio.PrintableRect();
+  const double canhoto = qMax(0.0, area.left() + banda.Left() + (kInicioCanhoto - kFolgaCanhoto) * escala);
+  const double menor = kMenorFonte * escala;
+  const QString texto = assinatura.Text();
+
+  double fonte = desenho.fontHeight * escala;
+  assinatura.SetFontHeight(fonte);
+  if (assinatura.LineHeight() > canhoto)
+    assinatura.SetFontHeight(fonte = std::floor(fonte * canhoto / assinatura.LineHeight() * 4) / 4);
+  if (assinatura.TextWidth() > area.height())
+    assinatura.SetFontHeight(qMin(fonte, qMax(menor, fonte * area.height() / assinatura.TextWidth())));
+  if (assinatura.TextWidth() > area.height()) {
+    const QFontMetricsF medidas(assinatura.Font());
+    for (double largura = area.height(); assinatura.TextWidth() > area.height(); largura -= 1)
+      assinatura.SetText(medidas.elidedText(texto, Qt::ElideRight, largura * kTextScale));
+  }
+
+  const double comprimento = assinatura.TextWidth();
+  const double centro = desenho.box.center().y() * escala;
+  const double topo = qBound(area.top(), centro - comprimento / 2, area.bottom() - comprimento);
+  const double altura = assinatura.LineHeight();
+  assinatura.SetBox(QRectF(qMax(0.0, canhoto - altura), topo, altura, comprimento));
+}
 
 }  // namespace
 
@@ -207,8 +259,8 @@ std::unique_ptr<TReport> CriarLayoutTermica(TCobBoletoFCReportFr& AForm) {
     b.Element(QStringLiteral("lTertxtOrientacoesBanco")).SetLines(banco.OrientacoesBanco());
 
     // The stub repeats the slip's texts.
-    texto("lTertxtParcela", NumeroParcela(titulo.Parcela()) + QStringLiteral(" /"));
-    texto("lTertxtTotPar", NumeroParcela(titulo.TotalParcelas()));
+    texto("lTertxtParcela", ParcelaComBarra(titulo));
+    texto("lTertxtTotPar", TotalDeParcelas(titulo));
     const auto copia = [&b](const char* destino, const char* origem) {
       b.Element(QLatin1String(destino)).SetText(b.Element(QLatin1String(origem)).Parts());
     };
@@ -230,7 +282,10 @@ std::unique_ptr<TReport> CriarLayoutTermica(TCobBoletoFCReportFr& AForm) {
     texto("lTerMemoCedente", memo);
   };
 
-  relatorio->OnBeforePrint = [&AForm](TReport& rel) { AForm.BeforePrint(rel, QStringLiteral("txtSwHouse80mm")); };
+  relatorio->OnBeforePrint = [&AForm](TReport& rel) {
+    AForm.BeforePrint(rel, QStringLiteral("txtSwHouse80mm"));
+    PosicionarAssinatura(rel);
+  };
   relatorio->OnDataCount = [&AForm] { return AForm.DataCount(); };
   relatorio->OnDataRecord = [&AForm](int recNo) { return AForm.DataRecord(recNo); };
   return relatorio;

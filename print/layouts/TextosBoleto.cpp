@@ -28,20 +28,39 @@ QString LinhaCedente(const TCobCedente& ACedente) {
   return ACedente.Nome() + QStringLiteral(" - ") + RotuloDocumento(ACedente.TipoInscricao()) + ACedente.CNPJCPF();
 }
 
+QString JuntarEndereco(std::initializer_list<TParteEndereco> APartes) {
+  QString linha;
+  for (const TParteEndereco& parte : APartes) {
+    const QString valor = parte.valor.trimmed();
+    if (valor.isEmpty()) continue;
+    if (!linha.isEmpty()) linha += parte.separador;
+    linha += parte.rotulo + valor;
+  }
+  return linha;
+}
+
 QString EnderecoCedente(const TCobCedente& ACedente) {
-  QString endereco = ACedente.Logradouro() + QLatin1Char(',') + ACedente.NumeroRes() + QLatin1Char(' ');
-  if (!ACedente.Complemento().isEmpty()) endereco += ACedente.Complemento() + QLatin1Char(' ');
-  return endereco + ACedente.Bairro() + QStringLiteral(", ") + ACedente.Cidade() + QLatin1Char('/') + ACedente.UF() +
-         QLatin1Char(' ') + ACedente.CEP() + QStringLiteral(" Fone: ") + ACedente.Telefone();
+  return JuntarEndereco({{{}, ACedente.Logradouro()},
+                         {QStringLiteral(","), ACedente.NumeroRes()},
+                         {QStringLiteral(" "), ACedente.Complemento()},
+                         {QStringLiteral(" "), ACedente.Bairro()},
+                         {QStringLiteral(", "), ACedente.Cidade()},
+                         {QStringLiteral("/"), ACedente.UF()},
+                         {QStringLiteral(" "), ACedente.CEP()},
+                         {QStringLiteral(" "), ACedente.Telefone(), QStringLiteral("Fone: ")}});
 }
 
 namespace {
 
 template <typename T>
 QString Endereco(const T& A) {
-  return A.Logradouro() + QLatin1Char(' ') + A.Numero() + QLatin1Char(' ') + A.Complemento() + QStringLiteral(" - ") +
-         A.Bairro() + QStringLiteral(", ") + A.Cidade() + QStringLiteral(" / ") + A.UF() + QStringLiteral(" - ") +
-         A.CEP();
+  return JuntarEndereco({{{}, A.Logradouro()},
+                         {QStringLiteral(" "), A.Numero()},
+                         {QStringLiteral(" "), A.Complemento()},
+                         {QStringLiteral(" - "), A.Bairro()},
+                         {QStringLiteral(", "), A.Cidade()},
+                         {QStringLiteral(" / "), A.UF()},
+                         {QStringLiteral(" - "), A.CEP()}});
 }
 
 }  // namespace

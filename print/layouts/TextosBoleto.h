@@ -26,11 +26,25 @@ QString RotuloDocumento(TCobPessoa APessoa);
 // Name + " - " + document label + the CNPJ or CPF as stored.
 QString LinhaCedente(const TCobCedente& ACedente);
 
-// Street,number [complement ]district, city/state postal code Fone: phone.
+// One part of an address line: the separator that comes before it when
+// something precedes it, then its label ("CEP: ") and its value.
+struct TParteEndereco {
+  QString separador;
+  QString valor;
+  QString rotulo = {};
+};
+// The parts joined in order, each value without the blanks around it. A
+// part whose value is blank is left out with its separator and label, so
+// that an empty complement or district leaves no "- , ," behind; the first
+// part printed goes without its separator.
+QString JuntarEndereco(std::initializer_list<TParteEndereco> APartes);
+
+// Street,number complement district, city/state postal code Fone: phone
+// (see JuntarEndereco for the empty parts).
 QString EnderecoCedente(const TCobCedente& ACedente);
 
-// Street number complement - district, city / state - postal code; every
-// part is put in, empty or not.
+// Street number complement - district, city / state - postal code (see
+// JuntarEndereco for the empty parts).
 QString EnderecoSacado(const TCobSacado& ASacado);
 QString EnderecoAvalista(const TCobSacadoAvalista& AAvalista);
 

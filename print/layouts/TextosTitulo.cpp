@@ -28,16 +28,50 @@ QString EspecieMoeda(const TCobTitulo& ATitulo) {
 
 QString NumeroParcela(int ANumero) { return IntToStrZero(ANumero, 3); }
 
+namespace {
+bool SemParcelas(const TCobTitulo& ATitulo) { return ATitulo.Parcela() <= 0 && ATitulo.TotalParcelas() <= 0; }
+}  // namespace
+
+QString ParcelaComBarra(const TCobTitulo& ATitulo) {
+  return SemParcelas(ATitulo) ? QString() : NumeroParcela(ATitulo.Parcela()) + QStringLiteral(" /");
+}
+
+QString TotalDeParcelas(const TCobTitulo& ATitulo) {
+  return SemParcelas(ATitulo) ? QString() : NumeroParcela(ATitulo.TotalParcelas());
+}
+
 QString EnderecoCedenteEmLinha(const TCobCedente& ACedente) {
-  return QStringList{ACedente.Logradouro(), ACedente.NumeroRes(), ACedente.Complemento(), ACedente.Bairro(),
-                     ACedente.Cidade(),     ACedente.UF(),        ACedente.CEP()}
-      .join(QLatin1Char(' '));
+  const QString blank = QStringLiteral(" ");
+  return JuntarEndereco({{blank, ACedente.Logradouro()},
+                         {blank, ACedente.NumeroRes()},
+                         {blank, ACedente.Complemento()},
+                         {blank, ACedente.Bairro()},
+                         {blank, ACedente.Cidade()},
+                         {blank, ACedente.UF()},
+                         {blank, ACedente.CEP()}});
 }
 
 QString EnderecoCedenteComCEP(const TCobCedente& ACedente) {
-  return ACedente.Logradouro() + QLatin1Char(' ') + ACedente.NumeroRes() + QLatin1Char(' ') + ACedente.Complemento() +
-         QStringLiteral("  CEP: ") + ACedente.CEP() + QStringLiteral(",  ") + ACedente.Bairro() + QStringLiteral(", ") +
-         ACedente.Cidade() + QLatin1Char(' ') + ACedente.UF();
+  return JuntarEndereco({{{}, ACedente.Logradouro()},
+                         {QStringLiteral(" "), ACedente.NumeroRes()},
+                         {QStringLiteral(" "), ACedente.Complemento()},
+                         {QStringLiteral("  "), ACedente.CEP(), QStringLiteral("CEP: ")},
+                         {QStringLiteral(",  "), ACedente.Bairro()},
+                         {QStringLiteral(", "), ACedente.Cidade()},
+                         {QStringLiteral(" "), ACedente.UF()}});
+}
+
+QString RuaCedente(const TCobCedente& ACedente) {
+  return JuntarEndereco({{{}, ACedente.Logradouro()},
+                         {QStringLiteral(" "), ACedente.NumeroRes()},
+                         {QStringLiteral(" "), ACedente.Complemento()}});
+}
+
+QString CidadeCedente(const TCobCedente& ACedente, const QString& ASeparadorUF) {
+  return JuntarEndereco({{{}, ACedente.CEP(), QStringLiteral("CEP: ")},
+                         {QStringLiteral(", "), ACedente.Bairro()},
+                         {QStringLiteral(", "), ACedente.Cidade()},
+                         {ASeparadorUF, ACedente.UF()}});
 }
 
 QString LinhaSacadoComDocumento(const TCobSacado& ASacado) {
@@ -46,12 +80,24 @@ QString LinhaSacadoComDocumento(const TCobSacado& ASacado) {
 }
 
 QString RuaSacado(const TCobSacado& ASacado) {
-  return ASacado.Logradouro() + QLatin1Char(' ') + ASacado.Numero() + ASacado.Complemento();
+  return JuntarEndereco({{{}, ASacado.Logradouro()},
+                         {QStringLiteral(" "), ASacado.Numero()},
+                         {QStringLiteral(" "), ASacado.Complemento()}});
 }
 
 QString CidadeSacado(const TCobSacado& ASacado, const QString& ASeparadorUF) {
-  return QStringLiteral("CEP: ") + ASacado.CEP() + QStringLiteral(", ") + ASacado.Bairro() + QStringLiteral(", ") +
-         ASacado.Cidade() + ASeparadorUF + ASacado.UF();
+  return JuntarEndereco({{{}, ASacado.CEP(), QStringLiteral("CEP: ")},
+                         {QStringLiteral(", "), ASacado.Bairro()},
+                         {QStringLiteral(", "), ASacado.Cidade()},
+                         {ASeparadorUF, ASacado.UF()}});
+}
+
+QString EnderecoSacadoComCEP(const TCobSacado& ASacado) {
+  return JuntarEndereco({{{}, RuaSacado(ASacado)},
+                         {QStringLiteral("  "), ASacado.CEP(), QStringLiteral("CEP: ")},
+                         {QStringLiteral(", "), ASacado.Bairro()},
+                         {QStringLiteral(", "), ASacado.Cidade()},
+                         {QStringLiteral(" "), ASacado.UF()}});
 }
 
 report::TTextParts PartesEnderecoCedenteEmLinha(const TCobCedente& ACedente) {
@@ -80,24 +126,6 @@ QString CarteiraReciboTopo(const TCobTitulo& ATitulo, int ANumeroBanco, const QS
   constexpr int kBancoDoBrasil = 1;
   if (ANumeroBanco != kBancoDoBrasil || AModalidade.trimmed().isEmpty()) return ATitulo.Carteira();
   return ATitulo.Carteira() + QLatin1Char('/') + QString::number(StrToIntDef(AModalidade, 0));
-}
-
-QString DinheiroRegional(Money AValor, const QLocale& ALocale) {
-  // The Brazilian form with its two separators swapped for the locale's.
-  const QString br = FormatFloatBr(AValor, QStringLiteral("###,###,##0.00"));
-  const QString decimal = ALocale.decimalPoint();
-  const QString milhar = ALocale.groupSeparator();
-  QString texto;
-  texto.reserve(br.size());
-  for (const QChar c : br) {
-    if (c == QLatin1Char(','))
-      texto += decimal;
-    else if (c == QLatin1Char('.'))
-      texto += milhar;
-    else
-      texto += c;
-  }
-  return texto;
 }
 
 const QStringList& ReconstruirInstrucoes(TCobBoletoFCReportFr& AForm, TCobTitulo& ATitulo) {

@@ -2,7 +2,6 @@
 // Texts and fillings of a title that several of the other layouts print the
 // same way; the texts they share with the standard page are in
 // TextosBoleto.h.
-#include <QLocale>
 #include <QString>
 
 #include "boleto/base/Money.h"
@@ -25,13 +24,24 @@ QString ValorOuVazio(Money AValor);
 QString EspecieMoeda(const TCobTitulo& ATitulo);
 // Instalment numbers as three digits, zero-filled: 3 gives "003".
 QString NumeroParcela(int ANumero);
+// The stub's instalment and instalment count: "003 /" and "012" for the
+// third of twelve; both empty for a title without instalments (neither
+// number above 0).
+QString ParcelaComBarra(const TCobTitulo& ATitulo);
+QString TotalDeParcelas(const TCobTitulo& ATitulo);
 
+// Addresses below leave out empty parts with their separators (see
+// JuntarEndereco in TextosBoleto.h).
 // The beneficiary's street, number, complement, district, city, state and
-// postal code, one blank between each two, empty parts included.
+// postal code, one blank between each two.
 QString EnderecoCedenteEmLinha(const TCobCedente& ACedente);
 // Street number complement  CEP: postal code,  district, city state (two
 // blanks before "CEP" and after its comma).
 QString EnderecoCedenteComCEP(const TCobCedente& ACedente);
+// The beneficiary's street number complement, and "CEP: " postal code,
+// district, city + ASeparadorUF + state.
+QString RuaCedente(const TCobCedente& ACedente);
+QString CidadeCedente(const TCobCedente& ACedente, const QString& ASeparadorUF);
 // The payer's name, two blanks, "CNPJ: " for a company or "CPF: " for any
 // other kind, and the punctuated document.
 QString LinhaSacadoComDocumento(const TCobSacado& ASacado);
@@ -43,19 +53,17 @@ report::TTextParts PartesEnderecoCedenteComCEP(const TCobCedente& ACedente);
 report::TTextParts PartesLinhaSacadoComDocumento(const TCobSacado& ASacado);
 report::TTextParts PartesCidadeSacado(const TCobSacado& ASacado, const QString& ASeparadorUF);
 
-// Street number+complement (no blank between them).
+// Street number complement.
 QString RuaSacado(const TCobSacado& ASacado);
 // "CEP: " postal code, district, city + ASeparadorUF + state.
 QString CidadeSacado(const TCobSacado& ASacado, const QString& ASeparadorUF);
+// Street number complement  CEP: postal code, district, city state.
+QString EnderecoSacadoComCEP(const TCobSacado& ASacado);
 
 // The wallet of the receipt-on-top slip: the title's wallet, followed by
 // "/" and the modality as a whole number (0 when it is not one) for bank 1
 // when the modality is not blank.
 QString CarteiraReciboTopo(const TCobTitulo& ATitulo, int ANumeroBanco, const QString& AModalidade);
-
-// The amount with the pattern ###,###,##0.00 in the number format of
-// ALocale: 1.234,56 under Brazilian settings, 1,234.56 under English ones.
-QString DinheiroRegional(Money AValor, const QLocale& ALocale);
 
 // Rebuilds the form's instruction lines for the title: its own message
 // lines, then the component's standard ones; returns them.

@@ -18,6 +18,7 @@ namespace {
 
 constexpr double kTolerance = 0.5;  // design pixels a primitive may reach past its area uncut
 constexpr double kUnbounded = 1e7;
+constexpr double kBarEdgeMm = 5.0;  // bars keep this far from the paper's edges
 
 // Cutting rectangles of one element on one page: the band's area, and the
 // element's own box when the element keeps its box.
@@ -223,6 +224,16 @@ void AddQrCode(const TReportElement& element, const QRectF& box, TClipper& clipp
   page.items.push_back(std::move(item));
 }
 
+// How far `bars` must move across to keep kBarEdgeMm from the paper's
+// left and right edges (0 when they do, or when they are too wide to).
+double EdgeShift(const QRectF& bars, const QSizeF& paper) {
+  const double edge = MmToPx(kBarEdgeMm);
+  if (bars.width() > paper.width() - 2 * edge) return 0;
+  if (bars.left() < edge) return edge - bars.left();
+  if (bars.right() > paper.width() - edge) return paper.width() - edge - bars.right();
+  return 0;
+}
+
 void AddBarcode(const TReportElement& element, const QRectF& box, TClipper& clipper, TReportPage& page) {
   const QString sequence = Interleaved25(element.Text());
   if (sequence.isEmpty()) return;
@@ -232,8 +243,19 @@ void AddBarcode(const TReportElement& element, const QRectF& box, TClipper& clip
   item.module = element.Module();
   item.ratio = element.Ratio();
   const double width = Interleaved25Largura(sequence, item.ratio) * item.module;
-  item.box = QRectF(box.left() + MmToPx(element.MarginLeftMm()), box.top(), width, box.height());
-  item.clip = clipper.For(item.box, element.Has(efFixedBox) ? box : Unbounded());
+  QRectF bars(box.left() + MmToPx(element.MarginLeftMm()), box.top(), width, box.height());
+  // Printers leave the paper's edges unprinted: the bars move away from the
+  // left or right edge, with their box, and are cut short at the top or
+  // bottom edge (unless nothing would be left of them).
+  const double shift = EdgeShift(bars, page.size);
+  bars.translate(shift, 0);
+  const QRectF limit = box.translated(shift, 0);
+  const double edge = MmToPx(kBarEdgeMm);
+  const double top = qMax(bars.top(), edge);
+  const double bottom = qMin(bars.bottom(), page.size.height() - edge);
+  if (bottom > top) bars.setCoords(bars.left(), top, bars.right(), bottom);
+  item.box = bars;
+  item.clip = clipper.For(item.box, element.Has(efFixedBox) ? limit : Unbounded());
   page.items.push_back(std::move(item));
 }
 

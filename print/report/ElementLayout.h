@@ -58,7 +58,10 @@ class TGrowth {
 double PrintedHeight(const TReportBand& band);
 
 // Adds the visible elements of `elements` to `page`, with their boxes moved
-// by `origin` and cut to `area` (the band's box on the page).
+// by `origin` and cut to `area` (the band's box on the page). Barcode bars
+// keep 5 mm from the paper's edges, which printers leave unprinted: bars
+// placed nearer the left or right edge move inwards, and bars that reach
+// into the top or bottom 5 mm are cut short there.
 void LayoutElements(const std::vector<std::unique_ptr<TReportElement>>& elements, QPointF origin,
                     const QRectF& area, TReportPage& page);
 

@@ -5,6 +5,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QVarLengthArray>
+#include <cmath>
+#include <optional>
 
 namespace cob::report {
 
@@ -64,19 +66,43 @@ void DrawText(QPainter& painter, const QTransform& page, const TPagePrimitive& i
   }
 }
 
-void DrawBars(QPainter& painter, const TPagePrimitive& item) {
+// The painter's world transform when it only scales and moves (the frame
+// the page is drawn in on a raster device), else null.
+std::optional<QTransform> Upright(const QPainter& painter) {
+  const QTransform t = painter.worldTransform();
+  if (t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0) return std::nullopt;
+  return t;
+}
+
+void DrawBars(QPainter& painter, const TPagePrimitive& item, bool wholePixels) {
+  // On whole device pixels: narrow and wide elements each take the same
+  // whole number of pixels everywhere in the code; only where a narrow bar
+  // gets two pixels or more, so that the rounded code keeps its width and
+  // ratio.
+  std::optional<QTransform> device = wholePixels ? Upright(painter) : std::nullopt;
+  if (device && item.module * device->m11() < 2) device.reset();
+  const double scale = device ? device->m11() : 1.0;
+  const double narrow = device ? qMax(1.0, std::round(item.module * scale)) : item.module;
+  const double wide =
+      device ? qMax(narrow + 1, std::round(item.module * item.ratio * scale)) : item.module * item.ratio;
+  const QRectF box = device ? device->mapRect(item.box) : item.box;
+  const double top = device ? std::round(box.top()) : box.top();
+  const double height = device ? std::round(box.bottom()) - top : box.height();
   QVarLengthArray<QRectF, 128> bars;
-  double x = item.box.left();
+  double x = device ? std::round(box.left()) : box.left();
   bool bar = true;
   for (QChar element : item.text) {
-    const double width = item.module * (element == u'w' ? item.ratio : 1.0);
-    if (bar) bars.append(QRectF(x, item.box.top(), width, item.box.height()));
+    const double width = element == u'w' ? wide : narrow;
+    if (bar) bars.append(QRectF(x, top, width, height));
     x += width;
     bar = !bar;
   }
+  painter.save();
+  if (device) painter.setWorldTransform(QTransform());
   painter.setPen(Qt::NoPen);
   painter.setBrush(Qt::black);
   painter.drawRects(bars.constData(), int(bars.size()));
+  painter.restore();
 }
 
 void DrawGraphic(QPainter& painter, const TPagePrimitive& item) {
@@ -97,14 +123,35 @@ void DrawGraphic(QPainter& painter, const TPagePrimitive& item) {
   }
 }
 
-// Two-colour pictures (codes painted one pixel per module) keep sharp edges.
-void DrawImage(QPainter& painter, const TPagePrimitive& item) {
-  const bool sharp = (item.flags & pfPixelated) || item.image.depth() == 1;
+// Two-colour pictures (codes painted one pixel per module) keep sharp edges;
+// on whole device pixels each picture pixel takes the same whole number of
+// device pixels (when the box has one for each), the picture centred in its
+// box.
+void DrawImage(QPainter& painter, const TPagePrimitive& item, bool wholePixels) {
+  const bool sharp = IsCode(item);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, !sharp);
-  painter.drawImage(item.box, item.image);
+  const std::optional<QTransform> device = sharp && wholePixels ? Upright(painter) : std::nullopt;
+  const QRectF box = device ? device->mapRect(item.box) : QRectF();
+  // Whole device pixels for every picture pixel, where the box has them.
+  const double per = std::floor(qMin(box.width() / item.image.width(), box.height() / item.image.height()));
+  if (!device || per < 1) {
+    painter.drawImage(item.box, item.image);
+    return;
+  }
+  QRectF target(0, 0, per * item.image.width(), per * item.image.height());
+  target.moveCenter(box.center());
+  target.moveTopLeft(QPointF(std::round(target.left()), std::round(target.top())));
+  painter.save();
+  painter.setWorldTransform(QTransform());
+  painter.drawImage(target, item.image);
+  painter.restore();
 }
 
 }  // namespace
+
+bool IsCode(const TPagePrimitive& item) {
+  return item.kind == pkBars || (item.kind == pkImage && ((item.flags & pfPixelated) || item.image.depth() == 1));
+}
 
 void RenderPage(QPainter& painter, const TReportPage& page, double scale, TRenderOptions options) {
   painter.save();
@@ -115,6 +162,7 @@ void RenderPage(QPainter& painter, const TReportPage& page, double scale, TRende
   for (const TPagePrimitive& item : page.items) {
     const bool isText = item.kind == pkText;
     if (isText ? !options.text : !options.graphics) continue;
+    if (!options.codes && IsCode(item)) continue;
     // Cuts are given on the page, and everything but text is drawn there.
     if (frame != frPage && (!isText || item.clip != clip)) {
       painter.setWorldTransform(pageTransform);
@@ -129,8 +177,8 @@ void RenderPage(QPainter& painter, const TReportPage& page, double scale, TRende
     }
     switch (item.kind) {
       case pkText: DrawText(painter, pageTransform, item, frame); break;
-      case pkImage: DrawImage(painter, item); break;
-      case pkBars: DrawBars(painter, item); break;
+      case pkImage: DrawImage(painter, item, options.wholePixels); break;
+      case pkBars: DrawBars(painter, item, options.wholePixels); break;
       case pkHLine:
       case pkVLine:
       case pkFrame: DrawGraphic(painter, item); break;

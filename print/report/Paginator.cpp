@@ -36,9 +36,13 @@ bool TPaginator::Run() {
 
 void TPaginator::PlaceBand(TReportBand& band) {
   const double height = PrintedHeight(band);
+  const bool fits = fY + height <= fPrintable.bottom() + kFitTolerance;
+  // A band with nothing to print (a gap between two others) that does not
+  // fit is not carried to a page of its own: the page's end is the gap.
+  if (fOpen && !fEmpty && !fits && band.Elements().empty()) return;
   if (!fOpen) {
     OpenPage();
-  } else if (!fEmpty && fY + height > fPrintable.bottom() + kFitTolerance) {
+  } else if (!fEmpty && !fits) {
     FinishPage();
     OpenPage();
   }
@@ -48,6 +52,8 @@ void TPaginator::PlaceBand(TReportBand& band) {
   LayoutElements(band.Elements(), origin, area, fPage);
   fEmpty = false;
   fY += height;
+  fDesignY += band.Height();
+  fPlaced.push_back({fDesignY, fY - fDesignY});
 }
 
 void TPaginator::OpenPage() {
@@ -56,11 +62,32 @@ void TPaginator::OpenPage() {
   fOpen = true;
   fEmpty = true;
   fY = fPrintable.top();
+  fDesignY = fY;
+  fPlaced.clear();
+}
+
+double TPaginator::GrowthAbove(double y) const {
+  double growth = 0;
+  for (const TPlaced& placed : fPlaced)
+    if (placed.designBottom <= y + TGrowth::kBelowTolerance) growth = placed.growth;
+  return growth;
 }
 
 void TPaginator::FinishPage() {
   const QRectF paper(QPointF(0, 0), fPage.size);
-  LayoutElements(fReport.PageElements().Elements(), QPointF(0, 0), paper, fPage);
+  const auto& elements = fReport.PageElements().Elements();
+  if (!fReport.PageElementsFollowGrowth) {
+    LayoutElements(elements, QPointF(0, 0), paper, fPage);
+  } else {
+    // Copies moved down by the growth of the bands above their middle.
+    std::vector<std::unique_ptr<TReportElement>> moved;
+    for (const auto& element : elements) {
+      const QRectF& box = element->Box();
+      moved.push_back(std::make_unique<TReportElement>(*element));
+      moved.back()->SetBox(box.translated(0, GrowthAbove(box.center().y())));
+    }
+    LayoutElements(moved, QPointF(0, 0), paper, fPage);
+  }
   fSink.AddPage(std::move(fPage));
   fPage = TReportPage();
   fOpen = false;

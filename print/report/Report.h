@@ -8,7 +8,8 @@
 // Pages: bands follow one another down the printable area; a band is never
 // split, and one that does not fit in what is left of the page starts a new
 // page. A band taller than the printable area prints alone on its page, cut
-// at the bottom margin. A growing memo that prints taller than its box
+// at the bottom margin. A band without elements (a gap) that does not fit
+// is left out instead. A growing memo that prints taller than its box
 // stretches its band by the difference and moves the band's elements below
 // it down as much (see TGrowth in ElementLayout.h).
 //
@@ -75,6 +76,10 @@ class TReport {
   QString PreviewCaption;  // caption of the preview window; Title when empty
   bool ShowProgress = false;
   bool PrintDialog = false;
+  // Elements outside the bands move down with the bands printed above them
+  // on their page, by as much as those bands grew; otherwise they keep
+  // their place on the paper.
+  bool PageElementsFollowGrowth = false;
 
   TReportBand& AddBand(const QString& name, double width, double height);
   TReportBand& Band(const QString& name);  // raises ECobException when missing

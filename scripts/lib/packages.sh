@@ -8,7 +8,7 @@ QUELVARO_PACKAGES=(
   libcurl4-openssl-dev libzip-dev libqrencode-dev libjpeg62-turbo-dev
   mariadb-server mariadb-client
   python3-pyftpdlib python3-aiosmtpd
-  poppler-utils zbar-tools
+  poppler-utils zbar-tools chromium
   fonts-liberation fonts-dejavu-core
   xvfb xauth x11-apps imagemagick
 )

@@ -62,7 +62,7 @@ TEST_F(Formulario, TextosDoReciboRepetidosNaFicha) {
        [](TCobTitulo&, TCobCedente&) {},
        {{"txtNumeroBanco2", "748-X"},
         {"txtNomeCedente2", "Sindicato dos Trabalhadores de Exemplo - CNPJ: 11.222.333/0001-81"},
-        {"txtEndCedente", "Rua das Flores,100 Centro, Porto Alegre/RS 90010-000 Fone: "},
+        {"txtEndCedente", "Rua das Flores,100 Centro, Porto Alegre/RS 90010-000"},
         {"txtCodigoCedente2", "0101.02.12345"},
         {"txtDataVencimento2", "15/07/2024"},
         {"txtDataDocumento2", "01/07/2024"},
@@ -73,7 +73,7 @@ TEST_F(Formulario, TextosDoReciboRepetidosNaFicha) {
         {"txtEspecie2", "R$"},
         {"txtValorDocumento2", "150,00"},
         {"txtNomePagador2", "Maria da Silva"},
-        {"txtEndPagador2", "Avenida Brasil 50  - Centro, Porto Alegre / RS - 90020-000"},
+        {"txtEndPagador2", "Avenida Brasil 50 - Centro, Porto Alegre / RS - 90020-000"},
         {"txtCpfCnpjPagador2", "123.456.789-09"},
         {"txtNomeSacadorAval2", ""},
         {"txtEndSacadorAval2", ""},
@@ -127,7 +127,7 @@ TEST_F(Formulario, TextosDoReciboRepetidosNaFicha) {
          a.SetCEP(QStringLiteral("92000-000"));
        },
        {{"txtNomeSacadorAval2", "Federação Exemplo - CNPJ:  11.222.333/0001-81"},
-        {"txtEndSacadorAval2", "Rua Um 7  - Norte, Canoas / RS - 92000-000"}}},
+        {"txtEndSacadorAval2", "Rua Um 7 - Norte, Canoas / RS - 92000-000"}}},
       {"sem mensagens padrão", [this](TCobTitulo&, TCobCedente&) { boleto.SetImprimirMensagemPadrao(false); },
        {{"txtInstrucoes2", "Contribuição assistencial 1001"}}},
   };

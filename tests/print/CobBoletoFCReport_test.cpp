@@ -105,9 +105,9 @@ TEST_F(BoletoImpresso, HtmlEJpegComOsNomesDoArquivo) {
                                                  QStringLiteral("boleto002.jpeg")}));
   for (const char* nome : {"boleto001.jpeg", "boleto002.jpeg"}) {
     SCOPED_TRACE(nome);
-    EXPECT_EQ(Executar(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%m %w %h %Q"),
+    EXPECT_EQ(Executar(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%m %w %h %Q %x %U"),
                                                      Caminho(QString::fromLatin1(nome))}),
-              QStringLiteral("JPEG 794 1123 100"));
+              QStringLiteral("JPEG 2381 3368 100 288 PixelsPerInch"));
     EXPECT_GT(QFileInfo(Caminho(QString::fromLatin1(nome))).size(), 50 * 1024);
   }
 }

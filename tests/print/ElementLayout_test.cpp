@@ -195,8 +195,8 @@ TEST(ElementLayout, CodesAndPicturesDrawOnlyWhatTheyCan) {
   QImage wide(200, 50, QImage::Format_RGB32);
   wide.fill(Qt::red);
   const Case cases[] = {
-      {"barcode, even digits", {"e", ekBarcode, {10, 20, 432, 58}}, QStringLiteral("1234"), {}, 1,
-       QRectF(10 + MmToPx(1), 20, 4 + 4 * 9 + 5, 58)},  // 1 mm margin; ratio 3
+      {"barcode, even digits", {"e", ekBarcode, {30, 20, 432, 58}}, QStringLiteral("1234"), {}, 1,
+       QRectF(30 + MmToPx(1), 20, 4 + 4 * 9 + 5, 58)},  // 1 mm margin; ratio 3
       {"barcode, odd digits", {"e", ekBarcode, {10, 20, 432, 58}}, QStringLiteral("123"), {}, 0, {}},
       {"barcode, not digits", {"e", ekBarcode, {10, 20, 432, 58}}, QStringLiteral("12a4"), {}, 0, {}},
       {"qr code, square in the middle", {"e", ekQrCode, {0, 0, 90, 60}}, QStringLiteral("Quelvaro"), {}, 1,

@@ -8,7 +8,6 @@
 #include "print/report/ElementLayout.h"
 #include "print/layouts/TextosTitulo.h"
 
-#include <QLocale>
 #include <functional>
 #include <map>
 
@@ -23,15 +22,11 @@ using cob::report::TReportPage;
 const cob::TDateTime kHoje = EncodeDate(2024, 7, 2);
 
 const QString kLinhaCedente = QStringLiteral("Sindicato dos Trabalhadores de Exemplo - CNPJ: 11.222.333/0001-81");
-const QString kCedenteEmLinha = QStringLiteral("Rua das Flores 100  Centro Porto Alegre RS 90010-000");
+const QString kCedenteEmLinha = QStringLiteral("Rua das Flores 100 Centro Porto Alegre RS 90010-000");
 const QString kInstrucoes = QStringLiteral(
     "Contribuição assistencial 1001\n"
     "Cobrar juros de 1% ao mês (R$ 0,05 por dia) de atraso para pagamento após o vencimento.\n"
     "Cobrar multa de R$3,00 para pagamento após o vencimento.");
-
-QString Regional(std::int64_t centavos) {
-  return cob::layouts::DinheiroRegional(Money::FromCentavos(centavos), QLocale::system());
-}
 
 void ComAvalista(TCobTitulo& t) {
   TCobSacadoAvalista& a = *t.Sacado()->SacadoAvalista();
@@ -103,15 +98,15 @@ TEST_F(OutrosLayoutsTextos, TextosDeCadaLayout) {
         {"txtNomeCedente", kLinhaCedente},
         {"txtEndCedenteCarne", kCedenteEmLinha},
         {"memoEndCedenteCarne",
-         "Beneficiário: Sindicato dos Trabalhadores de Exemplo - Rua das Flores 100  Centro Porto Alegre RS "
+         "Beneficiário: Sindicato dos Trabalhadores de Exemplo - Rua das Flores 100 Centro Porto Alegre RS "
          "90010-000 CNPJ: 11.222.333/0001-81"},
         {"txtDataDocto", "01/07/2024"},
         {"txtEspecieDoc", "DM"},
         {"txtAceite", "N"},
         {"txtDataProces", "02/07/2024"},
-        {"txtParcela", "000 /"},
-        {"txtTotPar", "000"},
-        {"mmEndSacadoCarne", "Avenida Brasil,50, , Centro, Porto Alegre- RS- 90020-000"},
+        {"txtParcela", ""},
+        {"txtTotPar", ""},
+        {"mmEndSacadoCarne", "Avenida Brasil,50, Centro, Porto Alegre- RS- 90020-000"},
         {"txtCPF", "CPF/CNPJ: 123.456.789-09"},
         {"txtCPFCarne2", "123.456.789-09"},
         {"mIntrucoes", kInstrucoes},
@@ -129,7 +124,7 @@ TEST_F(OutrosLayoutsTextos, TextosDeCadaLayout) {
         {"txtTotPar", "012"},
         {"txtDataProces", "05/07/2024"},
         {"mmNomeSacadorAval4",
-         "Federação Exemplo - CNPJ:  11.222.333/0001-81 Rua Um 7  - Norte, Canoas / RS - 92000-000"}}},
+         "Federação Exemplo - CNPJ:  11.222.333/0001-81 Rua Um 7 - Norte, Canoas / RS - 92000-000"}}},
       {"recibo no topo do construtor de testes", lReciboTopo, nada,
        {{"txtNumeroBancoRecTop", "748-X"},
         {"txtNumeroBancoRecTop1", "748-X"},
@@ -148,7 +143,7 @@ TEST_F(OutrosLayoutsTextos, TextosDeCadaLayout) {
         {"txtEspecieDocRecTop1", "DM"},
         {"txtEspecieRecTop1", "R$"},
         {"txtDataProcessamentoRecTop1", "30/12/1899"},
-        {"txtEnderecoSacadoRecTop1", "Avenida Brasil 50  Centro"},
+        {"txtEnderecoSacadoRecTop1", "Avenida Brasil 50 Centro"},
         {"txtCidadeSacadoRecTop1", "90020-000 Porto Alegre RS"},
         {"txtCpfCnpjSacadoRecTop1", "123.456.789-09"},
         {"txtSacadorAvalistaRecTop1", ""},
@@ -188,12 +183,12 @@ TEST_F(OutrosLayoutsTextos, TextosDeCadaLayout) {
         {"txtDetalhamento", "Mensalidade      120,00\nTaxa              30,00"},
         {"txtDataVencimentoRecPagDet", "15/07/2024"},
         {"txtNomeCedenteRecPagDet", kLinhaCedente},
-        {"txtEndCedenteRecPagDet", "Rua das Flores 100   CEP: 90010-000,  Centro, Porto Alegre RS"},
+        {"txtEndCedenteRecPagDet", "Rua das Flores 100  CEP: 90010-000,  Centro, Porto Alegre RS"},
         {"txtValorDocumentoRecPagDet", "150,00"},
         {"txtNomePagadorRecPagDet", "Maria da Silva  CPF: 123.456.789-09"},
         {"txtEndPagadorRecPagDet", "Avenida Brasil 50  CEP: 90020-000, Centro, Porto Alegre RS"},
         {"txtCodigoCedenteRecPagDet", "0101.02.12345"},
-        {"txtEndCedenteDet", "Rua das Flores 100  CEP: 90010-000, Centro, Porto Alegre RS"},
+        {"txtEndCedenteDet", "Rua das Flores 100 CEP: 90010-000, Centro, Porto Alegre RS"},
         {"txtDataProcessamentoDet", "02/07/2024"},
         {"txtEspecieDet", "R$"},
         {"txtValorDocumentoDet", "150,00"},
@@ -244,7 +239,7 @@ TEST_F(OutrosLayoutsTextos, TextosDeCadaLayout) {
         {"ltertxtValorDocumento2", "150,00"},
         {"lTertxtNomePagador", "Maria da Silva"},
         {"lTertxtNomePagador2", "Maria da Silva"},
-        {"lTertxtEndPagador", "Avenida Brasil 50  - Centro, Porto Alegre / RS - 90020-000"},
+        {"lTertxtEndPagador", "Avenida Brasil 50 - Centro, Porto Alegre / RS - 90020-000"},
         {"lTertxtCpfCnpjPagador", "123.456.789-09"},
         {"lTertxtCpfCnpjPagador2", "123.456.789-09"},
         {"lTertxtNomeSacado", ""},
@@ -276,8 +271,8 @@ TEST_F(OutrosLayoutsTextos, TextosDeCadaLayout) {
         {"txtNomePagador2CA5", "Maria da Silva"},
         {"txtCPF1CA5", "123.456.789-09"},
         {"txtCPF2CA5", "123.456.789-09"},
-        {"txtEnderecoPagador1CA5", "Avenida Brasil 50  - Centro, Porto Alegre / RS - 90020-000"},
-        {"txtEnderecoPagador2CA5", "Avenida Brasil 50  - Centro, Porto Alegre / RS - 90020-000"},
+        {"txtEnderecoPagador1CA5", "Avenida Brasil 50 - Centro, Porto Alegre / RS - 90020-000"},
+        {"txtEnderecoPagador2CA5", "Avenida Brasil 50 - Centro, Porto Alegre / RS - 90020-000"},
         {"txtNossNum1CA5", "24/200123-9"},
         {"txtNossoNum2CA5", "24/200123-9"},
         {"txtNumDoc1CA5", "1001"},
@@ -288,7 +283,7 @@ TEST_F(OutrosLayoutsTextos, TextosDeCadaLayout) {
         {"txtValDoc2CA5", "150,00"},
         {"txtCedente1CA5", kLinhaCedente},
         {"txtNomeCedente2CA5", kLinhaCedente},
-        {"txtEnderecoCedente1CA5", "Rua das Flores,100 Centro, Porto Alegre/RS 90010-000 Fone: "},
+        {"txtEnderecoCedente1CA5", "Rua das Flores,100 Centro, Porto Alegre/RS 90010-000"},
         {"txtAgenciaCedente1CA5", "0101.02.12345"},
         {"txtAgenciaCedente2CA5", "0101.02.12345"},
         {"txtDtDoc2CA5", "01/07/2024"},
@@ -307,7 +302,7 @@ TEST_F(OutrosLayoutsTextos, TextosDeCadaLayout) {
          SemVencimentoNemValor(t);
        },
        {{"txtAceite2CA5", "S"},
-        {"txtEnderecoCedente2CA5", "Rua das Flores,100 Sala 2 Centro, Porto Alegre/RS 90010-000 Fone: "},
+        {"txtEnderecoCedente2CA5", "Rua das Flores,100 Sala 2 Centro, Porto Alegre/RS 90010-000"},
         {"txtBenefeciario2CA5", ""},
         {"txtLogradouro2CA5", ""},
         {"txtVenc1CA5", ""},
@@ -318,18 +313,18 @@ TEST_F(OutrosLayoutsTextos, TextosDeCadaLayout) {
        [](TCobTitulo& t, TCobCedente&) { t.Detalhamento() = QStringList{QStringLiteral("Consultoria")}; },
        {{"txtNumeroBancoTopServicos", "748-X"},
         {"txtNomeCedenteTopServicos", kLinhaCedente},
-        {"txtEnderecoCedenteTopServicos", "Rua das Flores 100   CEP: 90010-000,  Centro, Porto Alegre RS"},
+        {"txtEnderecoCedenteTopServicos", "Rua das Flores 100  CEP: 90010-000,  Centro, Porto Alegre RS"},
         {"txtNomeSacadoTopServicos", "Maria da Silva  CPF: 123.456.789-09"},
         {"txtEnderecoSacadoTopServicos", "Avenida Brasil 50  CEP: 90020-000, Centro, Porto Alegre RS"},
         {"txtDataVencimentoTopServicos", "15/07/2024"},
-        {"txtValorDocumentoTopServicos", Regional(15000)},
+        {"txtValorDocumentoTopServicos", "150,00"},
         {"txtDescontoTopServicos", ""},
         {"txtMultaTopServicos", ""},
         {"txtValorCobradoTopServicos", ""},
         {"txtDetalhamentoServicos", "Consultoria"},
         {"txtDataProcessamentoTopServicos", "02/07/2024"},
         {"txtNomeCedenteServicos", kLinhaCedente},
-        {"txtValorDocumentoServicos", Regional(15000)},
+        {"txtValorDocumentoServicos", "150,00"},
         {"txtEspecieServicos", "R$"},
         {"txtEnderecoSacadoServicos", "Avenida Brasil 50"},
         {"txtCidadeSacadoServicos", "CEP: 90020-000, Centro, Porto Alegre RS"},
@@ -344,7 +339,7 @@ TEST_F(OutrosLayoutsTextos, TextosDeCadaLayout) {
          SemVencimentoNemValor(t);
        },
        {{"txtNomeSacadoTopServicos", "Maria da Silva  CNPJ: 11.222.333/0001-81"},
-        {"txtDescontoTopServicos", Regional(1250)},
+        {"txtDescontoTopServicos", "12,50"},
         {"txtInstrucoesServicos", "Contribuição assistencial 1001\nApós 30 dias, protesto."},
         {"txtDataVencimentoTopServicos", ""},
         {"txtValorDocumentoTopServicos", ""},
@@ -357,7 +352,7 @@ TEST_F(OutrosLayoutsTextos, TextosDeCadaLayout) {
          t.SetValorDesconto(Money::FromCentavos(500));
          t.SetDataDesconto(EncodeDate(2024, 7, 10));
        },
-       {{"txtDescontoTopServicos", Regional(750)},
+       {{"txtDescontoTopServicos", "7,50"},
         {"txtInstrucoesServicos",
          "Contribuição assistencial 1001\n"
          "Conceder desconto de R$ 7,50 para pagamento até 10/07/2024\n"
@@ -368,7 +363,7 @@ TEST_F(OutrosLayoutsTextos, TextosDeCadaLayout) {
          t.SetTipoDesconto(tdValorAntecipacaoDiaCorrido);
          t.SetValorDesconto(Money::FromCentavos(35));
        },
-       {{"txtDescontoTopServicos", Regional(35)}}},
+       {{"txtDescontoTopServicos", "0,35"}}},
   };
   cob::FixedClock relogio(kHoje);
   for (const Caso& c : casos) {
@@ -495,7 +490,7 @@ TEST_F(OutrosLayoutsTextos, VersoSoParaOTituloQueOPede) {
   for (const auto& item : r.Pages().Page(1).items) textosDoVerso << item.text;
   const char* esperados[] = {"Sindicato Exemplo", "Maria da Silva", "Avenida Brasil  50  ap 3", "Centro",
                              "Porto Alegre RS", "90020-000", "Sindicato Exemplo  (51) 3333-4444",
-                             "Rua das Flores 100 ", "90010-000", "Remetente", "Para uso dos Correios"};
+                             "Rua das Flores 100", "90010-000", "Remetente", "Para uso dos Correios"};
   for (const char* texto : esperados) EXPECT_TRUE(textosDoVerso.contains(QString::fromUtf8(texto))) << texto;
   // The second title prints no back page: its front follows on page 3.
   EXPECT_FALSE(r.Band(QStringLiteral("rlVerso")).Visible());
@@ -577,16 +572,6 @@ TEST_F(OutrosLayoutsTextos, MarcaDoFabricanteEEscala) {
   TReport& metade = Preparar(lTermica80mm);
   EXPECT_EQ(metade.Band(QStringLiteral("RLBand7")).Height(), 145.5);
   EXPECT_EQ(metade.Element(QStringLiteral("lTertxtLinhaDigitavel")).FontHeight(), 8);
-}
-
-TEST(TextosTitulo, DinheiroNoFormatoRegional) {
-  const Money valor = Money::FromCentavos(123456789);
-  EXPECT_EQ(cob::layouts::DinheiroRegional(valor, QLocale(QLocale::Portuguese, QLocale::Brazil)),
-            QStringLiteral("1.234.567,89"));
-  EXPECT_EQ(cob::layouts::DinheiroRegional(valor, QLocale(QLocale::English, QLocale::UnitedStates)),
-            QStringLiteral("1,234,567.89"));
-  EXPECT_EQ(cob::layouts::DinheiroRegional(Money::FromCentavos(5), QLocale(QLocale::English)),
-            QStringLiteral("0.05"));
 }
 
 TEST_F(OutrosLayoutsTextos, CarteiraDoReciboNoTopo) {

@@ -3,8 +3,6 @@
 // for the barcode drawn on the page).
 #include "BoletoImpressoFixture.h"
 
-#include <QLocale>
-
 #include "print/layouts/TextosTitulo.h"
 
 namespace {
@@ -49,14 +47,13 @@ TEST_F(OutrosLayouts, PdfDeDoisTitulosEmCadaLayout) {
     int codigosNaPrimeira;
   };
   const auto br = [](Money v) { return cob::layouts::ValorOuVazio(v); };
-  const auto regional = [](Money v) { return cob::layouts::DinheiroRegional(v, QLocale::system()); };
   const Caso casos[] = {
       {lCarne, "595 x 842 pts (A4)", 1, {1, 2, 2, 2}, br, 2},
       {lReciboTopo, "595 x 842 pts (A4)", 1, {2, 2, 2, 2}, br, 2},
       {lFaturaDetal, "595 x 842 pts (A4)", 2, {1, 3, 3, 3}, br, 1},
       {lTermica80mm, "765 x 227 pts", 2, {1, 2, 2, 2}, br, 1},
       {lCarneA5, "595 x 420 pts (A5)", 2, {2, 2, 2, 2}, br, 1},
-      {lPrestaServicos, "595 x 842 pts (A4)", 2, {2, 2, 2, 2}, regional, 1},
+      {lPrestaServicos, "595 x 842 pts (A4)", 2, {2, 2, 2, 2}, br, 1},
   };
   TCobBanco& banco = *boleto.Banco();
   for (const Caso& c : casos) {

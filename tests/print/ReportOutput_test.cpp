@@ -1,10 +1,12 @@
 #include "ReportFixture.h"
 #include "boleto/base/Error.h"
+#include "print/report/output/JpegOutput.h"
 #include "print/report/output/PdfOutput.h"
 #include "print/report/output/PrinterOutput.h"
 #include "support/QtPrinters.h"
 
 #include <QApplication>
+#include <map>
 #include <QBuffer>
 #include <QDir>
 #include <QKeyEvent>
@@ -188,7 +190,9 @@ TEST(ReportOutput, PdfIntoAStreamWritesNoFile) {
   EXPECT_TRUE(untouched.isEmpty());
 }
 
-TEST(ReportOutput, JpegPagesAtDesignResolution) {
+// Three image pixels per design pixel, recorded as 288 dots per inch, so
+// that the page prints at its paper size.
+TEST(ReportOutput, JpegPagesAtThreeTimesTheDesignResolution) {
   QTemporaryDir dir;
   auto report = SlipReport(5);
   ASSERT_TRUE(report->ExportJpeg([&](int pageNo) {
@@ -200,9 +204,46 @@ TEST(ReportOutput, JpegPagesAtDesignResolution) {
     QFile file(dir.filePath(name));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(3) == QByteArray("\xFF\xD8\xFF", 3));
-    EXPECT_EQ(RunTool(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%m %w %h %Q"),
+    EXPECT_EQ(RunTool(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%m %w %h %Q %x %U"),
                                                     dir.filePath(name)}),
-              QStringLiteral("JPEG 794 1123 100"));
+              QStringLiteral("JPEG 2381 3368 100 288 PixelsPerInch"));
+  }
+}
+
+// Pictures of a page (JPEG pages, the preview): where a narrow bar gets two
+// pixels or more, every narrow bar and every wide bar takes the same whole
+// number of pixels; at any scale the bars stay over their place.
+TEST(ReportOutput, PageImageBarsOnWholePixels) {
+  auto report = SlipReport(1);
+  ASSERT_TRUE(report->Prepare());
+  const TReportPage& page = report->Pages().Page(0);
+  const TPagePrimitive* bars = nullptr;
+  for (const TPagePrimitive& item : page.items)
+    if (item.kind == pkBars) bars = &item;
+  ASSERT_TRUE(bars);
+  for (const double scale : {0.25, 1.0, 3.0}) {
+    SCOPED_TRACE(scale);
+    const QImage image = PageImage(page, scale);
+    const int y = qRound(bars->box.center().y() * scale);
+    std::map<int, int> runs;  // width -> count, of the dark runs along the row
+    int first = -1;
+    int last = -1;
+    for (int x = 0, run = 0; x <= image.width(); ++x) {
+      const bool dark = x < image.width() && qGray(image.pixel(x, y)) < 128;
+      if (dark) {
+        if (first < 0) first = x;
+        last = x;
+        ++run;
+      } else if (run > 0) {
+        ++runs[run];
+        run = 0;
+      }
+    }
+    const double width = 405 * bars->module;  // 44 digits, ratio 3
+    EXPECT_GE(first, std::floor(bars->box.left() * scale) - 1);
+    EXPECT_LE(last, std::ceil((bars->box.left() + width) * scale) + 1);
+    // 69 narrow and 45 wide bars: start, 22 pairs of digits, stop.
+    if (scale == 3.0) EXPECT_EQ(runs, (std::map<int, int>{{3, 69}, {9, 45}}));
   }
 }
 

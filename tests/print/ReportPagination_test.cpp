@@ -136,6 +136,51 @@ TEST(ReportPagination, MarginsPlaceBandsAndElementsOutsideBandsPrintOnEveryPage)
   }
 }
 
+// Two slips a page with a gap band between them and a cut line outside the
+// bands in the gap. When the slips grow, the cut line follows the first
+// slip of its page (when the report asks for it), and the gap after the
+// second slip, which no longer fits, takes no page of its own.
+TEST(ReportPagination, ElementsOutsideBandsFollowTheGrowthAboveThem) {
+  struct Case {
+    const char* name;
+    bool follow;
+    int memoLines;  // of the slip's growing memo (its box holds one)
+    int pages;
+  };
+  const Case cases[] = {
+      {"design size", true, 1, 1},
+      {"grown, followed; the last gap left out", true, 4, 1},
+      {"grown, fixed on the paper", false, 4, 1},
+      {"grown past the page: one slip a page", true, 8, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TReport report;
+    report.SetPaper(QSizeF(PxToMm(800), PxToMm(1000)));
+    TReportBand& slip = report.AddBand(QStringLiteral("Slip"), 768, 450);
+    slip.AddElement({"memo", ekMemo, {0, 380, 300, 12}, 10, efGrows});
+    slip.AddElement({"bars", ekHLine, {0, 430, 700, 20}});
+    report.AddBand(QStringLiteral("Gap"), 768, 20);
+    report.AddPageElements(std::vector<TElementRow>{{"corte", ekHLine, {0, 450, 800, 10}, 0, efDotted}});
+    report.PageElementsFollowGrowth = c.follow;
+    report.OnDataCount = [] { return 2; };
+    TReportElement& memo = slip.Element(QStringLiteral("memo"));
+    memo.SetLines(QStringList(c.memoLines, QStringLiteral("linha")));
+    const double growth = PrintedHeight(slip) - 450;
+    ASSERT_NEAR(growth, qMax(0.0, c.memoLines * memo.LineHeight() - 12), 0.001);
+    ASSERT_TRUE(report.Prepare());
+    ASSERT_EQ(report.Pages().Count(), c.pages);
+    for (const TReportPage& page : report.Pages().All()) {
+      std::vector<double> lines;
+      for (const TPagePrimitive& item : page.items)
+        if (item.kind == pkHLine) lines.push_back(item.box.center().y());
+      ASSERT_EQ(lines.size(), std::size_t(c.pages == 1 ? 3 : 2));  // each slip's rule, then the cut line
+      EXPECT_NEAR(lines.back(), 455 + (c.follow ? growth : 0), 0.001);
+      EXPECT_GT(lines.back(), lines.front() + (c.follow ? 10 : -1e9));  // under the first slip's rule
+    }
+  }
+}
+
 TEST(ReportPagination, HandlersHideBandsAndElementsAndEndTheData) {
   auto report = Report({100, 100}, 5);
   TReportBand& a = report->Band(QStringLiteral("A"));

@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QPainter>
 #include <cmath>
+#include <vector>
 
 namespace cob::report {
 
@@ -26,13 +27,89 @@ QByteArray GraphicsPng(const TReportPage& page) {
   image.fill(Qt::transparent);
   {
     QPainter painter(&image);
-    RenderPage(painter, page, 1.0, TRenderOptions{.text = false, .graphics = true});
+    RenderPage(painter, page, 1.0, TRenderOptions{.text = false, .graphics = true, .codes = false});
   }
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "PNG");
   return png;
+}
+
+// A length in design pixels for SVG: at most three decimals, no trailing
+// zeros.
+QString Num(double value) {
+  QString text = QString::number(value, 'f', 3);
+  while (text.endsWith(QLatin1Char('0'))) text.chop(1);
+  if (text.endsWith(QLatin1Char('.'))) text.chop(1);
+  return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+// The bars as one path, in design pixels.
+QString BarsPath(const TPagePrimitive& item) {
+  QString path;
+  double x = item.box.left();
+  bool bar = true;
+  for (QChar element : item.text) {
+    const double width = item.module * (element == u'w' ? item.ratio : 1.0);
+    if (bar)
+      path += QStringLiteral("M%1 %2h%3v%4h-%3z").arg(Num(x), Num(item.box.top()), Num(width), Num(item.box.height()));
+    x += width;
+    bar = !bar;
+  }
+  return QStringLiteral("<path d=\"%1\"/>").arg(path);
+}
+
+// The dark pixels of a code picture as one path of runs along its rows, in
+// picture pixels scaled into the primitive's box.
+QString PicturePath(const TPagePrimitive& item) {
+  const QImage& image = item.image;
+  QString path;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width();) {
+      if (qGray(image.pixel(x, y)) >= 128) {
+        ++x;
+        continue;
+      }
+      int end = x + 1;
+      while (end < image.width() && qGray(image.pixel(end, y)) < 128) ++end;
+      path += QStringLiteral("M%1 %2h%3v1h-%3z").arg(x).arg(y).arg(end - x);
+      x = end;
+    }
+  }
+  return QStringLiteral("<path transform=\"translate(%1 %2) scale(%3 %4)\" d=\"%5\"/>")
+      .arg(Num(item.box.left()), Num(item.box.top()), QString::number(item.box.width() / image.width(), 'g', 10),
+           QString::number(item.box.height() / image.height(), 'g', 10), path);
+}
+
+// Bars and QR codes drawn as vectors over the page's picture, so that a
+// browser prints them at the printer's resolution and a reader can decode
+// them; each cut by its clip.
+QString CodesSvg(const TReportPage& page, int pageNo) {
+  QString defs;
+  QString body;
+  std::vector<bool> defined(page.clips.size(), false);
+  for (const TPagePrimitive& item : page.items) {
+    if (!IsCode(item)) continue;
+    const QString shape = item.kind == pkBars ? BarsPath(item) : PicturePath(item);
+    if (item.clip < 0) {
+      body += shape + QLatin1Char('\n');
+      continue;
+    }
+    const QString id = QStringLiteral("p%1c%2").arg(pageNo).arg(item.clip);
+    if (!defined[std::size_t(item.clip)]) {
+      const QRectF& clip = page.clips[std::size_t(item.clip)];
+      defs += QStringLiteral("<clipPath id=\"%1\"><rect x=\"%2\" y=\"%3\" width=\"%4\" height=\"%5\"/></clipPath>")
+                  .arg(id, Num(clip.left()), Num(clip.top()), Num(clip.width()), Num(clip.height()));
+      defined[std::size_t(item.clip)] = true;
+    }
+    body += QStringLiteral("<g clip-path=\"url(#%1)\">%2</g>\n").arg(id, shape);
+  }
+  if (body.isEmpty()) return QString();
+  return QStringLiteral("<svg class=\"codes\" viewBox=\"0 0 %1 %2\" preserveAspectRatio=\"none\" "
+                        "shape-rendering=\"crispEdges\" fill=\"#000\">%3%4</svg>\n")
+      .arg(Num(page.size.width()), Num(page.size.height()),
+           defs.isEmpty() ? QString() : QStringLiteral("<defs>%1</defs>").arg(defs), body);
 }
 
 QString FontCss(const QFont& font) {
@@ -78,11 +155,12 @@ QString TextDiv(const TPagePrimitive& item) {
   return QStringLiteral("<div class=\"t\" style=\"%1\">%2</div>").arg(style, item.text.toHtmlEscaped());
 }
 
-void AppendPage(QString& html, const TReportPage& page) {
+void AppendPage(QString& html, const TReportPage& page, int pageNo) {
   html += QStringLiteral("<div class=\"page\" style=\"width:%1;height:%2;\">\n")
               .arg(Mm(page.size.width()), Mm(page.size.height()));
   html += QStringLiteral("<img alt=\"\" src=\"data:image/png;base64,%1\" style=\"width:100%;height:100%;\">\n")
               .arg(QString::fromLatin1(GraphicsPng(page).toBase64()));
+  html += CodesSvg(page, pageNo);
   for (const TPagePrimitive& item : page.items) {
     if (item.kind != pkText) continue;
     if (item.clip < 0) {
@@ -107,7 +185,8 @@ QByteArray HtmlDocument(const TPageStore& pages, const QString& title) {
                      "<!DOCTYPE html>\n<html lang=\"pt-BR\">\n<head>\n<meta charset=\"utf-8\">\n<title>%1</title>\n"
                      "<style>\nbody{background:#808080;margin:0;padding:8px;}\n"
                      ".page{position:relative;background:#fff;margin:0 auto 8px auto;overflow:hidden;}\n"
-                     ".page img{position:absolute;left:0;top:0;}\n"
+                     ".page img,.page svg{position:absolute;left:0;top:0;}\n"
+                     ".codes{width:100%;height:100%;}\n"
                      ".t{position:absolute;white-space:pre;color:#000;}\n"
                      ".c{position:absolute;overflow:hidden;}\n"
                      "%2"
@@ -118,7 +197,7 @@ QByteArray HtmlDocument(const TPageStore& pages, const QString& title) {
                      ".page:last-child{break-after:auto;page-break-after:auto;}}\n"
                      "</style>\n</head>\n<body>\n")
                      .arg(title.toHtmlEscaped(), PageRule(pages));
-  for (const TReportPage& page : pages.All()) AppendPage(html, page);
+  for (int i = 0; i < pages.Count(); ++i) AppendPage(html, pages.Page(i), i + 1);
   html += QStringLiteral("</body>\n</html>\n");
   return html.toUtf8();
 }

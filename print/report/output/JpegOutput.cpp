@@ -3,6 +3,7 @@
 #include "boleto/base/Error.h"
 #include "print/report/PageRenderer.h"
 #include "print/report/ReportErros.h"
+#include "print/report/ReportTypes.h"
 #include "print/report/output/OutputFile.h"
 
 #include <QPainter>
@@ -34,11 +35,11 @@ QImage PageImage(const TReportPage& page, double scale) {
                QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  RenderPage(painter, page, scale);
+  RenderPage(painter, page, scale, TRenderOptions{.wholePixels = true});
   return image;
 }
 
-QByteArray EncodeJpeg(const QImage& source, int quality) {
+QByteArray EncodeJpeg(const QImage& source, int quality, int dotsPerInch) {
   const QImage image = source.convertToFormat(QImage::Format_RGB888);
   jpeg_compress_struct info{};
   TJpegError error{};
@@ -62,7 +63,7 @@ QByteArray EncodeJpeg(const QImage& source, int quality) {
   jpeg_set_defaults(&info);
   jpeg_set_quality(&info, quality, TRUE);
   info.density_unit = 1;  // dots per inch
-  info.X_density = info.Y_density = 96;
+  info.X_density = info.Y_density = UINT16(dotsPerInch);
   jpeg_start_compress(&info, TRUE);
   while (info.next_scanline < info.image_height) {
     JSAMPROW row = const_cast<JSAMPROW>(image.constScanLine(int(info.next_scanline)));
@@ -77,7 +78,7 @@ QByteArray EncodeJpeg(const QImage& source, int quality) {
 
 void WriteJpegPages(const TPageStore& pages, const std::function<QString(int pageNo)>& fileName) {
   for (int i = 0; i < pages.Count(); ++i) {
-    const QByteArray bytes = EncodeJpeg(PageImage(pages.Page(i)), 100);
+    const QByteArray bytes = EncodeJpeg(PageImage(pages.Page(i), kJpegScale), 100, qRound(kJpegScale * kDesignDpi));
     TOutputFile file(fileName(i + 1));
     file.Device().write(bytes);
     file.Commit();
