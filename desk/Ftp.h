@@ -2,8 +2,10 @@
 // The FTP side of the self-update: a narrow client interface and its libcurl
 // implementation. A client holds at most one connection, opened by the first
 // request and closed by Desconecta (or destruction). Every failure raises
-// ECobException with a Portuguese message: the server and the client's own
-// text for a failed request, the value for a bad setting or local file.
+// ECobException with a Portuguese message: the server and a Portuguese cause
+// for a failed request (never libcurl's English text), the value for a bad
+// setting; a local file that cannot be written raises EFalhaDisco, naming
+// the file and the system's cause ("sem espaço em disco").
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -66,6 +68,11 @@ struct TLimitesFtp {
   long Parado = 60;
   // Bytes of a folder listing; a longer one is refused.
   qint64 Listagem = 1024 * 1024;
+  // A download that brings fewer than VelocidadeMinima bytes a second, on
+  // average over the last JanelaLentidaoMs, is given up as stalled (a server
+  // that trickles bytes, steadily or in bursts).
+  qint64 VelocidadeMinima = 1024;
+  qint64 JanelaLentidaoMs = 60 * 1000;
 };
 
 // What a request's thread shares with the caller's (in Ftp.cpp).

@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
+#include <cerrno>
 #include <memory>
 #include <vector>
 
 #include "boleto/base/Error.h"
+#include "desk/Arquivos.h"
 #include "desk/AtualizacaoErros.h"
 
 namespace cob {
@@ -62,6 +65,7 @@ QString TextoErroZip(int aCodigo) {
 // Reads and checks the whole directory before anything is written.
 std::vector<TEntrada> Entradas(zip_t* aZip, const QString& aArquivo, qint64 aLimite) {
   std::vector<TEntrada> entradas;
+  QHash<QString, bool> caminhos;  // path -> is a folder
   zip_uint64_t total = 0;
   const zip_int64_t quantas = zip_get_num_entries(aZip, 0);
   for (zip_int64_t i = 0; i < quantas; ++i) {
@@ -91,6 +95,14 @@ std::vector<TEntrada> Entradas(zip_t* aZip, const QString& aArquivo, qint64 aLim
       throw ECobException(AtualizacaoErros::kZipCriptografado + e.Nome);
     if (!e.Pasta && st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE)
       throw ECobException(AtualizacaoErros::kZipMetodo + e.Nome);
+    // Two entries for one path: one would silently overwrite the other.
+    // A folder named twice is harmless.
+    if (!e.Caminho.isEmpty()) {
+      const auto visto = caminhos.constFind(e.Caminho);
+      if (visto != caminhos.constEnd() && !(visto.value() && e.Pasta))
+        throw ECobException(AtualizacaoErros::kZipRepetida + e.Nome);
+      caminhos.insert(e.Caminho, e.Pasta);
+    }
     if (!e.Pasta) {
       total += e.Tamanho;
       if (e.Tamanho > static_cast<zip_uint64_t>(aLimite) || total > static_cast<zip_uint64_t>(aLimite))
@@ -115,12 +127,18 @@ QFileDevice::Permissions Permissoes(int aModo) {
   return p;
 }
 
+[[noreturn]] void FalhaGravacao(const QString& aDestino, int aErrno) {
+  throw EFalhaDisco(AtualizacaoErros::kGravarArquivo + aDestino + QStringLiteral(" (") +
+                    cob::TextoErroSistema(aErrno ? aErrno : EIO) + QLatin1Char(')'));
+}
+
 // Copies one entry out; libzip checks the CRC when the last byte is read.
 void ExtraiArquivo(zip_t* aZip, const TEntrada& aEntrada, const QString& aDestino) {
   QFile saida(aDestino);
+  errno = 0;
   if (!QDir().mkpath(QFileInfo(aDestino).path()) ||
-      !saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    throw ECobException(AtualizacaoErros::kGravarArquivo + aDestino);
+      !saida.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    FalhaGravacao(aDestino, errno);
   zip_file_t* arquivo = zip_fopen_index(aZip, aEntrada.Indice, 0);
   if (!arquivo) throw ECobException(kZipLer.arg(aEntrada.Nome, QString::fromUtf8(zip_strerror(aZip))));
   char buffer[64 * 1024];
@@ -138,15 +156,16 @@ void ExtraiArquivo(zip_t* aZip, const TEntrada& aEntrada, const QString& aDestin
       zip_fclose(arquivo);
       throw ECobException(AtualizacaoErros::kZipTamanho + aEntrada.Nome);
     }
+    errno = 0;
     if (saida.write(buffer, n) != n) {
+      const int erro = errno;
       zip_fclose(arquivo);
-      throw ECobException(AtualizacaoErros::kGravarArquivo + aDestino);
+      FalhaGravacao(aDestino, erro);
     }
   }
   const int fechamento = zip_fclose(arquivo);
   if (fechamento != 0) throw ECobException(kZipLer.arg(aEntrada.Nome, TextoErroZip(fechamento)));
   if (lidos != aEntrada.Tamanho) throw ECobException(AtualizacaoErros::kZipTamanho + aEntrada.Nome);
-  if (!saida.flush()) throw ECobException(AtualizacaoErros::kGravarArquivo + aDestino);
   saida.close();
   if (aEntrada.Modo >= 0) saida.setPermissions(Permissoes(aEntrada.Modo));
 }
@@ -163,7 +182,8 @@ void TZipLibzip::Extrai(const QString& aArquivo, const QString& aPasta) {
     if (e.Caminho.isEmpty()) continue;  // "./" and the like: the folder itself
     const QString destino = pasta.filePath(e.Caminho);
     if (e.Pasta) {
-      if (!QDir().mkpath(destino)) throw ECobException(AtualizacaoErros::kPastaCriar + destino);
+      errno = 0;
+      if (!QDir().mkpath(destino)) FalhaGravacao(destino, errno);
     } else {
       ExtraiArquivo(zip.get(), e, destino);
     }

@@ -2,6 +2,7 @@
 // file system and a real process start; dialogs are recorded. Each test has
 // its own folders and its own program name, so its archive is its own.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -174,6 +175,7 @@ TEST_F(AtualizacaoFtpTest, FailuresLeaveTheFolderByteForByte) {
   const QString arquivo = nome + QStringLiteral(".zip");
   const QString vizinho = pastas.Vizinha + QStringLiteral("/dados.txt");
   const QString descompactacao = AtualizacaoErros::kDescompactacao + QLatin1Char('\n');
+  const QString download = AtualizacaoErros::kErroDownload + QLatin1Char('\n');
   const QString servidorFtp = AtualizacaoErros::kServidorFtp.section(QStringLiteral("%1"), 0, 0) + "127.0.0.1:";
   // Files the archives replace, and backups left by an earlier update in
   // both working folders.
@@ -224,25 +226,31 @@ TEST_F(AtualizacaoFtpTest, FailuresLeaveTheFolderByteForByte) {
                                      teste::EntradaDeZeros("dados/zeros.bin", 1024)}));
          teste::DefineData(servidor.Arquivo(arquivo), kPrograma.addSecs(120));
        },
-       descompactacao + AtualizacaoErros::kZipGrandeDemais.arg(pastas.Trabalho + "/" + arquivo).arg(TZipLibzip::kLimitePadrao)},
+       descompactacao + AtualizacaoErros::kZipGrandeDemais.section(QStringLiteral("%1"), 0, 0) + pastas.Programa + "/." +
+           nome + ".novo-"},
       {"a listing that never ends", [&] { Publica(arquivo, 120, Novo()); },
        servidorFtp + servidor.Config.Porta + ": " +
            AtualizacaoErros::kFtpListagemGrande.arg(TAtualizacao::kPastaAtualizacoes).arg(TLimitesFtp().Listagem),
        [&](TConfigFtp& c) { c.Usuario = servidor.UsuarioSemFim; }},
       {"server down", [&] { Publica(arquivo, 120, Novo()); }, servidorFtp,
        [](TConfigFtp& c) { c.Porta = QString::number(teste::PortaFechada()); }},
+      {"a new program that dies at load", [&] { Publica(arquivo, 120, comLeia(teste::ElfSemBiblioteca())); },
+       AtualizacaoErros::kIniciarNovaVersao + AtualizacaoErros::kNovaVersaoSaiu.arg(127), {}, -1, {}, false, true},
+      {"a new program that never confirms",
+       [&] { Publica(arquivo, 120, comLeia(teste::ProgramaQueNaoConfirma(QStringLiteral("sleep 60")))); },
+       AtualizacaoErros::kIniciarNovaVersao + AtualizacaoErros::kNovaVersaoSemResposta.arg(2), {}, -1, {}, false, true},
       {"download cut in the middle",
        [&] { Publica(arquivo, 120, Novo(teste::BytesAleatorios(4 * 1024 * 1024))); },
-       descompactacao + AtualizacaoErros::kFtpDownloadInterrompido + arquivo, {}, 1024 * 1024},
-      {"program cannot be moved aside, after the other files moved",
+       download + AtualizacaoErros::kFtpDownloadInterrompido + arquivo, {}, 1024 * 1024},
+      {"program cannot be kept as the backup, after the other files moved",
        [&] { Publica(arquivo, 120, comLeia(teste::Programa(QStringLiteral("v2")))); },
        AtualizacaoErros::kRenomearAplicativo, {}, -1,
        [&](const QString& op, const QString& de, const QString&) {
-         return op == QLatin1String("Renomeia") && de == pastas.ArquivoPrograma;
+         return op == QLatin1String("Vincula") && de == pastas.ArquivoPrograma;
        }},
       {"the third move refused",
        [&] { Publica(arquivo, 120, comLeia(teste::Programa(QStringLiteral("v2")))); },
-       descompactacao + "Renomeia recusado: ", {}, -1,
+       AtualizacaoErros::kErroDisco + "\nRenomeia recusado: ", {}, -1,
        [&](const QString& op, const QString&, const QString&) {
          return op == QLatin1String("Renomeia") && ++movimentos == 3;
        }},
@@ -269,8 +277,9 @@ TEST_F(AtualizacaoFtpTest, FailuresLeaveTheFolderByteForByte) {
     TProcessosQt reais;
     IProcessos& processos = c.processosReais ? static_cast<IProcessos&>(reais) : gravados;
     teste::TTelaGravada tela;
-    TAtualizacao a{TServicosAtualizacao{ftp, zip, arquivos, processos, tela}, pastas.ArquivoPrograma,
-                   c.pastaDoPrograma ? pastas.Programa : pastas.Trabalho};
+    TServicosAtualizacao servicos{ftp, zip, arquivos, processos, tela};
+    servicos.PrazoConfirmacaoMs = 1500;
+    TAtualizacao a{servicos, pastas.ArquivoPrograma, c.pastaDoPrograma ? pastas.Programa : pastas.Trabalho};
 
     EXPECT_EQ(a.VerificaAtualizacao(), R::raFalha);
     EXPECT_EQ(tela.Erros.size(), 1);
@@ -278,13 +287,17 @@ TEST_F(AtualizacaoFtpTest, FailuresLeaveTheFolderByteForByte) {
     EXPECT_TRUE(gravados.Iniciados.isEmpty());
     EXPECT_EQ(tela.Encerramentos, 0);
     EXPECT_EQ(Executa(), QStringLiteral("v1"));
-    EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
+    EXPECT_EQ(teste::Retrato(pastas.Raiz.path(), true), antes);
+    const QByteArray pid = teste::Le(pastas.Programa + QStringLiteral("/iniciado-pid")).trimmed();
+    if (!pid.isEmpty()) EXPECT_NE(::kill(pid.toInt(), 0), 0) << "the silent program still runs";
+    QFile::remove(pastas.Programa + QStringLiteral("/iniciado-pid"));
   }
 }
 
 // The desk is killed (SIGKILL) while a slow download runs: the program's
-// folder is untouched and the old program runs. The next check, with the
-// partial archive still in the working folder, completes the update.
+// folder holds only the staging folder more, and the old program runs. The
+// next check removes the staging folder with its partial archive and
+// completes the update.
 TEST_F(AtualizacaoFtpTest, ADeskKilledDuringTheDownloadLeavesTheOldProgram) {
   const QString arquivo = nome + QStringLiteral(".zip");
   const QByteArray tabela = teste::BytesAleatorios(3 * 1024 * 1024);
@@ -298,19 +311,26 @@ TEST_F(AtualizacaoFtpTest, ADeskKilledDuringTheDownloadLeavesTheOldProgram) {
   desk.setWorkingDirectory(pastas.Trabalho);
   desk.start(QStringLiteral(QUELVARO_UPDATE_CHECK), {pastas.ArquivoPrograma});
   ASSERT_TRUE(desk.waitForStarted()) << desk.errorString().toStdString();
-  const QString parcial = pastas.Trabalho + QLatin1Char('/') + arquivo;
+  const auto parcial = [&] {
+    const QStringList preparos = QDir(pastas.Programa).entryList({"." + nome + ".novo-*"}, QDir::Dirs | QDir::Hidden);
+    return preparos.isEmpty() ? QString() : pastas.Programa + "/" + preparos[0] + "/" + arquivo;
+  };
   QElapsedTimer relogio;
   relogio.start();
-  while (QFileInfo(parcial).size() < 256 * 1024 && desk.state() == QProcess::Running && relogio.elapsed() < 60000)
+  while (QFileInfo(parcial()).size() < 256 * 1024 && desk.state() == QProcess::Running && relogio.elapsed() < 60000)
     QThread::msleep(20);
-  const qint64 recebidos = QFileInfo(parcial).size();
+  const qint64 recebidos = QFileInfo(parcial()).size();
   desk.kill();
   desk.waitForFinished();
   ASSERT_GE(recebidos, 256 * 1024) << desk.readAllStandardError().toStdString();
   EXPECT_LT(recebidos, tamanho);  // killed half-way
   EXPECT_EQ(desk.exitStatus(), QProcess::CrashExit);
 
-  EXPECT_EQ(teste::Retrato(pastas.Programa), antes);
+  auto depois = teste::Retrato(pastas.Programa);
+  const QString preparo = QFileInfo(parcial()).dir().dirName();
+  for (auto it = depois.begin(); it != depois.end();)
+    it = it.key().startsWith(preparo) ? depois.erase(it) : std::next(it);
+  EXPECT_EQ(depois, antes);
   EXPECT_EQ(Executa(), QStringLiteral("v1"));
 
   QFile::remove(servidor.Arquivo(arquivo + QStringLiteral(".ritmo")));
@@ -323,6 +343,8 @@ TEST_F(AtualizacaoFtpTest, ADeskKilledDuringTheDownloadLeavesTheOldProgram) {
   EXPECT_EQ(a.VerificaAtualizacao(), R::raAtualizado) << tela.Erros.join('\n').toStdString();
   EXPECT_EQ(Executa(), QStringLiteral("v2"));
   EXPECT_EQ(teste::Le(pastas.Programa + QStringLiteral("/dados/tabela.bin")), tabela);
+  EXPECT_EQ(QDir(pastas.Programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            (QStringList{"dados", nome}));
 }
 
 // A window that counts its paintings.
@@ -371,7 +393,7 @@ TEST_F(AtualizacaoFtpTest, TheWindowRepaintsWhileADownloadStalls) {
   QDir::setCurrent(pastaAntes);
 
   EXPECT_EQ(r, R::raFalha);
-  EXPECT_EQ(dialogos, QStringList{AtualizacaoErros::kDescompactacao + QLatin1Char('\n') +
+  EXPECT_EQ(dialogos, QStringList{AtualizacaoErros::kErroDownload + QLatin1Char('\n') +
                                   AtualizacaoErros::kServidorFtp.arg(servidor.Config.Host + ':' + servidor.Config.Porta,
                                                                      AtualizacaoErros::kFtpTransferenciaParada.arg(2))});
   // Some 100 a second here while the client waits; a loaded machine still makes 10.
