@@ -168,10 +168,15 @@ void TArquivosLocais::Vincula(const QString& aDe, const QString& aPara) {
     const QByteArray parcial = para + ".parcial";
     ::unlink(parcial.constData());
     erro = CopiaSincronizada(de, parcial);
-    if (!erro && ::rename(parcial.constData(), para.constData()) != 0) {
+    // The copy takes its name without replacing one: a link where the file
+    // system has them, else a rename once the name is seen free.
+    if (!erro && ::link(parcial.constData(), para.constData()) != 0) {
       erro = errno;
-      ::unlink(parcial.constData());
+      struct stat st;
+      if (erro != EEXIST && ::lstat(para.constData(), &st) != 0)
+        erro = ::rename(parcial.constData(), para.constData()) == 0 ? 0 : errno;
     }
+    ::unlink(parcial.constData());
   }
   if (erro) throw EFalhaDisco(ComErrno(AtualizacaoErros::kArquivoVincular.arg(aDe, aPara), erro));
   SincronizaPasta(QFileInfo(aPara).path());

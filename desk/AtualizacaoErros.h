@@ -58,7 +58,6 @@ inline const QString kFtpTransferenciaParada =
     QStringLiteral("A transferência parou: nenhum byte recebido em %1 s");
 inline const QString kFtpLento = QStringLiteral(
     "O download está lento demais e foi abandonado: %1 bytes recebidos em %2 s, menos de %3 bytes por segundo");
-inline const QString kFtpRecusado = QStringLiteral("o servidor recusou a conexão");
 inline const QString kGravarArquivo = QStringLiteral("Não foi possível gravar o arquivo: ");
 
 // ZIP reader

@@ -6,7 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <vector>
@@ -54,12 +56,68 @@ struct TEntrada {
   int Modo = -1;  // Unix permission bits, -1 when the archive has none
 };
 
+// Portuguese causes of libzip's failures; its own texts are English.
 QString TextoErroZip(int aCodigo) {
-  zip_error_t erro;
-  zip_error_init_with_code(&erro, aCodigo);
-  const QString texto = QString::fromUtf8(zip_error_strerror(&erro));
-  zip_error_fini(&erro);
-  return texto;
+  struct TErro {
+    int Codigo;
+    const char* Texto;
+  };
+  static const TErro kErros[] = {
+      {ZIP_ER_NOZIP, "não é um arquivo ZIP"},
+      {ZIP_ER_INCONS, "arquivo ZIP inconsistente"},
+      {ZIP_ER_CRC, "CRC errado: dados corrompidos"},
+      {ZIP_ER_ZLIB, "dados compactados inválidos"},
+      {ZIP_ER_EOF, "fim inesperado do arquivo"},
+      {ZIP_ER_READ, "erro de leitura"},
+      {ZIP_ER_SEEK, "erro de posicionamento no arquivo"},
+      {ZIP_ER_OPEN, "não foi possível abrir o arquivo"},
+      {ZIP_ER_NOENT, "arquivo inexistente"},
+      {ZIP_ER_EXISTS, "entrada repetida"},
+      {ZIP_ER_MEMORY, "memória insuficiente"},
+      {ZIP_ER_COMPNOTSUPP, "método de compressão não suportado"},
+      {ZIP_ER_ENCRNOTSUPP, "criptografia não suportada"},
+      {ZIP_ER_MULTIDISK, "arquivo ZIP em vários volumes"},
+  };
+  for (const TErro& e : kErros)
+    if (e.Codigo == aCodigo) return QString::fromUtf8(e.Texto);
+  return QStringLiteral("erro %1 da biblioteca ZIP").arg(aCodigo);
+}
+
+QString TextoErroZip(zip_t* aZip) { return TextoErroZip(zip_error_code_zip(zip_get_error(aZip))); }
+
+QString TextoErroZip(zip_file_t* aArquivo) { return TextoErroZip(zip_error_code_zip(zip_file_get_error(aArquivo))); }
+
+// The first name that the central directory of aArquivo holds twice
+// (libzip refuses such an archive without naming it); empty when none is
+// found or the directory cannot be read plainly (ZIP64 included).
+QString NomeRepetido(const QString& aArquivo) {
+  QFile f(aArquivo);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const qint64 tamanho = f.size();
+  const qint64 inicioFim = std::max<qint64>(0, tamanho - (22 + 65535));
+  f.seek(inicioFim);
+  const QByteArray fim = f.readAll();
+  const qsizetype eocd = fim.lastIndexOf(QByteArrayLiteral("PK\x05\x06"));
+  if (eocd < 0 || fim.size() - eocd < 22) return {};
+  const auto u16 = [](const QByteArray& b, qsizetype o) {
+    return static_cast<quint32>(static_cast<quint8>(b[o]) | static_cast<quint8>(b[o + 1]) << 8);
+  };
+  const auto u32 = [&](const QByteArray& b, qsizetype o) { return u16(b, o) | u16(b, o + 2) << 16; };
+  const quint32 quantas = u16(fim, eocd + 10), tamanhoCd = u32(fim, eocd + 12), inicioCd = u32(fim, eocd + 16);
+  if (inicioCd == 0xFFFFFFFFu || static_cast<qint64>(inicioCd) + tamanhoCd > tamanho) return {};
+  f.seek(inicioCd);
+  const QByteArray cd = f.read(tamanhoCd);
+  QSet<QString> vistos;
+  qsizetype o = 0;
+  for (quint32 i = 0; i < quantas && o + 46 <= cd.size() && u32(cd, o) == 0x02014b50u; ++i) {
+    const quint32 nome = u16(cd, o + 28), extra = u16(cd, o + 30), comentario = u16(cd, o + 32);
+    if (o + 46 + nome > cd.size()) break;
+    const QString texto = QString::fromUtf8(cd.mid(o + 46, nome));
+    if (vistos.contains(texto)) return texto;
+    vistos.insert(texto);
+    o += 46 + nome + extra + comentario;
+  }
+  return {};
 }
 
 // Reads and checks the whole directory before anything is written.
@@ -74,7 +132,7 @@ std::vector<TEntrada> Entradas(zip_t* aZip, const QString& aArquivo, qint64 aLim
     zip_stat_init(&st);
     const char* bruto = zip_get_name(aZip, indice, ZIP_FL_ENC_GUESS);
     if (!bruto || zip_stat_index(aZip, indice, 0, &st) != 0)
-      throw ECobException(kZipLer.arg(i).arg(QString::fromUtf8(zip_strerror(aZip))));
+      throw ECobException(kZipLer.arg(i).arg(TextoErroZip(aZip)));
     TEntrada e;
     e.Indice = indice;
     e.Nome = QString::fromUtf8(bruto);
@@ -140,13 +198,13 @@ void ExtraiArquivo(zip_t* aZip, const TEntrada& aEntrada, const QString& aDestin
       !saida.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
     FalhaGravacao(aDestino, errno);
   zip_file_t* arquivo = zip_fopen_index(aZip, aEntrada.Indice, 0);
-  if (!arquivo) throw ECobException(kZipLer.arg(aEntrada.Nome, QString::fromUtf8(zip_strerror(aZip))));
+  if (!arquivo) throw ECobException(kZipLer.arg(aEntrada.Nome, TextoErroZip(aZip)));
   char buffer[64 * 1024];
   zip_uint64_t lidos = 0;
   for (;;) {
     const zip_int64_t n = zip_fread(arquivo, buffer, sizeof buffer);
     if (n < 0) {
-      const QString causa = QString::fromUtf8(zip_file_strerror(arquivo));
+      const QString causa = TextoErroZip(arquivo);
       zip_fclose(arquivo);
       throw ECobException(kZipLer.arg(aEntrada.Nome, causa));
     }
@@ -175,6 +233,10 @@ void ExtraiArquivo(zip_t* aZip, const TEntrada& aEntrada, const QString& aDestin
 void TZipLibzip::Extrai(const QString& aArquivo, const QString& aPasta) {
   int codigo = 0;
   TZipPtr zip(zip_open(QFile::encodeName(aArquivo).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo));
+  if (!zip && codigo == ZIP_ER_EXISTS) {
+    const QString repetido = NomeRepetido(aArquivo);
+    if (!repetido.isEmpty()) throw ECobException(AtualizacaoErros::kZipRepetida + repetido);
+  }
   if (!zip) throw ECobException(AtualizacaoErros::kZipAbrir.arg(aArquivo, TextoErroZip(codigo)));
   const std::vector<TEntrada> entradas = Entradas(zip.get(), aArquivo, fLimite);
   const QDir pasta(aPasta);

@@ -19,8 +19,9 @@ class IZip {
 // Before anything is written every entry is checked, and the whole archive
 // is refused when one entry has an absolute name (leading "/" or "\", or a
 // drive letter), a ".." segment, a symbolic-link attribute, encryption or
-// another compression method, when two entries name one path (after "\", "."
-// and doubled separators are resolved; a folder may be named twice), or when the sizes the entries declare add up
+// another compression method, when two entries name one path (as written, or
+// after "\", "." and doubled separators are resolved; a folder may be named
+// twice in two forms), naming the entry, or when the sizes the entries declare add up
 // to more than the bound given at construction. No entry is unpacked past
 // its declared size, so the bound holds for an archive that lies about its
 // sizes too. Files made on Unix keep their permission bits, without the

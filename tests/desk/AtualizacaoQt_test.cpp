@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QThread>
@@ -114,6 +116,22 @@ TEST(TProcessosQt, RefusesAProgramThatDoesNotComeUp) {
       EXPECT_NE(::kill(pid.toInt(), 0), 0) << "still running";
     }
   }
+}
+
+// A program started by an update confirms once, on the descriptor the
+// variable names, and forgets the variable; without it nothing happens.
+TEST(ConfirmaInicio, WritesOkOnTheNamedDescriptorOnceAndForgetsTheVariable) {
+  int par[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, par), 0);
+  qputenv(kVariavelConfirmacao, QByteArray::number(par[1]));
+  ConfirmaInicio();
+  EXPECT_FALSE(qEnvironmentVariableIsSet(kVariavelConfirmacao));
+  char buffer[16] = {};
+  EXPECT_EQ(::read(par[0], buffer, sizeof buffer), 3);
+  EXPECT_STREQ(buffer, "ok\n");
+  EXPECT_EQ(::read(par[0], buffer, sizeof buffer), 0);  // its end is closed
+  ConfirmaInicio();                                      // no variable: nothing
+  ::close(par[0]);
 }
 
 // The wired updater reaches the server and finds nothing for a program that

@@ -84,20 +84,23 @@ TEST_F(FtpTest, FailuresNameTheServerOrTheValue) {
     const char* rotulo;
     std::function<void(TConfigFtp&)> config;
     std::function<void(IFtp&)> operacao;
-    bool prefixoServidor;  // else: exact text in mensagem
+    bool prefixoServidor;  // mensagem is the cause after the server's name
     QString mensagem;
   };
   const QString destino = local.filePath(QStringLiteral("a.zip"));
   const auto semMudar = [](TConfigFtp&) {};
   const Caso casos[] = {
-      {"file missing", semMudar, [&](IFtp& f) { f.Detalhes(kPasta, QStringLiteral("nao-existe.zip")); }, true, {}},
-      {"folder missing", semMudar, [&](IFtp& f) { f.Lista(QStringLiteral("/nao/existe")); }, true, {}},
+      {"file missing", semMudar, [&](IFtp& f) { f.Detalhes(kPasta, QStringLiteral("nao-existe.zip")); }, true,
+       QStringLiteral("arquivo ou pasta não encontrado no servidor")},
+      {"folder missing", semMudar, [&](IFtp& f) { f.Lista(QStringLiteral("/nao/existe")); }, true,
+       QStringLiteral("o servidor negou acesso à pasta ou ao arquivo")},
       {"download of a missing file", semMudar,
-       [&](IFtp& f) { f.Baixa(kPasta, QStringLiteral("nao-existe.zip"), destino, {}); }, true, {}},
+       [&](IFtp& f) { f.Baixa(kPasta, QStringLiteral("nao-existe.zip"), destino, {}); }, true,
+       QStringLiteral("arquivo ou pasta não encontrado no servidor")},
       {"wrong password", [](TConfigFtp& c) { c.Senha += QStringLiteral("x"); },
-       [&](IFtp& f) { f.Lista(kPasta); }, true, {}},
+       [&](IFtp& f) { f.Lista(kPasta); }, true, QStringLiteral("usuário ou senha recusados pelo servidor")},
       {"server down", [](TConfigFtp& c) { c.Porta = QString::number(teste::PortaFechada()); },
-       [&](IFtp& f) { f.Lista(kPasta); }, true, {}},
+       [&](IFtp& f) { f.Lista(kPasta); }, true, QStringLiteral("o servidor recusou a conexão ou não está acessível")},
       {"port not a number", [](TConfigFtp& c) { c.Porta = QStringLiteral("vinte e um"); },
        [&](IFtp& f) { f.Lista(kPasta); }, false,
        AtualizacaoErros::kPortaFtpInvalida + QStringLiteral("\"vinte e um\"")},
@@ -105,7 +108,10 @@ TEST_F(FtpTest, FailuresNameTheServerOrTheValue) {
        [&](IFtp& f) { f.Lista(kPasta); }, false, AtualizacaoErros::kPortaFtpInvalida + QStringLiteral("\"70000\"")},
       {"destination cannot be written", semMudar,
        [&](IFtp& f) { f.Baixa(kPasta, nome, local.filePath(QStringLiteral("falta/a.zip")), {}); }, false,
-       AtualizacaoErros::kGravarArquivo + local.filePath(QStringLiteral("falta/a.zip"))},
+       AtualizacaoErros::kGravarArquivo + local.filePath(QStringLiteral("falta/a.zip")) +
+           " (arquivo ou pasta inexistente)"},
+      {"a full disk", semMudar, [&](IFtp& f) { f.Baixa(kPasta, nome, QStringLiteral("/dev/full"), {}); }, false,
+       AtualizacaoErros::kGravarArquivo + "/dev/full (sem espaço em disco)"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
@@ -116,12 +122,8 @@ TEST_F(FtpTest, FailuresNameTheServerOrTheValue) {
       c.operacao(ftp);
       ADD_FAILURE() << "no failure";
     } catch (const ECobException& e) {
-      if (c.prefixoServidor) {
-        EXPECT_TRUE(e.Mensagem().startsWith(Prefixo(config))) << e.what();
-        EXPECT_GT(e.Mensagem().size(), Prefixo(config).size()) << "no cause given";
-      } else {
-        EXPECT_TRUE(e.Mensagem().startsWith(c.mensagem)) << e.what();
-      }
+      // The cause in Portuguese, never libcurl's English text.
+      EXPECT_EQ(e.Mensagem(), c.prefixoServidor ? Prefixo(config) + c.mensagem : c.mensagem);
     }
   }
 }

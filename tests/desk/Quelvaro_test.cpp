@@ -1,11 +1,17 @@
 // Start-up as main runs it, and a database lost while the program runs.
 #include "desk/Quelvaro.h"
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
 
 #include "PrincipalTeste.h"
+#include "desk/AtualizacaoQt.h"
 #include "desk/PrincipalMensagens.h"
 
 namespace {
@@ -133,6 +139,35 @@ TEST_F(QuelvaroTest, ALostDatabaseIsShownOnceAndThePingGoesOn) {
   janela->Timer1Timer();
   janela->Timer1Timer();
   EXPECT_EQ(dialogos.Textos("Erro").size(), 1);
+}
+
+// Started by an update, the program confirms that it runs once its window
+// is up, and not before.
+TEST_F(QuelvaroTest, ConfirmsToTheUpdaterOnceTheWindowIsUp) {
+  int par[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, par), 0);
+  qputenv(kVariavelConfirmacao, QByteArray::number(par[1]));
+  QByteArray recebido;
+  bool janelaVisivel = false;
+  QTimer leitor;
+  QObject::connect(&leitor, &QTimer::timeout, [&] {
+    pollfd p{par[0], POLLIN, 0};
+    if (::poll(&p, 1, 0) <= 0) return;
+    char buffer[16];
+    const ssize_t n = ::read(par[0], buffer, sizeof buffer);
+    if (n > 0) recebido.append(buffer, n);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* janela = dynamic_cast<TFormPrin*>(w)) {
+        janelaVisivel = janela->isVisible();
+        janela->close();
+      }
+  });
+  leitor.start(10);
+  EXPECT_EQ(ExecutarPrograma(*qApp, Servicos()), 0);
+  EXPECT_EQ(recebido, QByteArray("ok\n"));
+  EXPECT_TRUE(janelaVisivel);
+  EXPECT_FALSE(qEnvironmentVariableIsSet(kVariavelConfirmacao));
+  ::close(par[0]);
 }
 
 }  // namespace
