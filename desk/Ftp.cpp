@@ -348,16 +348,23 @@ void TFtpCurl::Espera(const std::function<void()>& aPasso, const TFtpProgresso* 
     using Relogio = std::chrono::steady_clock;
     const auto intervalo = std::chrono::milliseconds(kIntervaloEsperaMs);
     auto ultimaEspera = Relogio::now();
+    auto ultimoProgresso = ultimaEspera;
+    qint64 ultimo = -1;
     std::unique_lock trava(s.Trava);
     while (!s.Fim) {
       s.Mudou.wait_for(trava, intervalo, [&] { return s.Fim || s.Pendente >= 0; });
-      if (s.Pendente >= 0) {
-        const qint64 n = s.Pendente;
+      // A transfer that brings nothing new hears its progress again now and
+      // then, with the same count, so that it can still be cancelled.
+      const bool repete = s.Pendente < 0 && ultimo >= 0 && !s.Fim && Relogio::now() - ultimoProgresso >= intervalo;
+      if (s.Pendente >= 0 || repete) {
+        const qint64 n = repete ? ultimo : s.Pendente;
         trava.unlock();
         const bool segue = !aProgresso || !*aProgresso || (*aProgresso)(n);
         trava.lock();
+        ultimo = n;
+        ultimoProgresso = Relogio::now();
         s.Cancelar = s.Cancelar || !segue;
-        s.Pendente = -1;
+        if (!repete) s.Pendente = -1;
         s.Mudou.notify_all();
       }
       if (fEspera && !s.Fim && Relogio::now() - ultimaEspera >= intervalo) {

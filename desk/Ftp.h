@@ -36,8 +36,9 @@ struct TFtpArquivo {
   qint64 Tamanho = 0;
 };
 
-// Called with the count of bytes received so far; returning false cancels
-// the transfer, which then raises.
+// Called with the count of bytes received so far, again with the same count
+// while none arrives; returning false cancels the transfer, which then
+// raises.
 using TFtpProgresso = std::function<bool(qint64 aBytes)>;
 
 class IFtp {

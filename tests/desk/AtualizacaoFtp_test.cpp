@@ -561,21 +561,31 @@ TEST_F(AtualizacaoFtpTest, ATricklingServerIsGivenUpAndALeavingOperatorStopsTheD
   struct Caso {
     const char* rotulo;
     bool sai;
+    bool parado;  // the server stops after 4 KiB, the connection open
   };
-  for (const Caso& c : {Caso{"trickle", false}, Caso{"the operator leaves", true}}) {
+  for (const Caso& c : {Caso{"trickle", false, false}, Caso{"the operator leaves", true, false},
+                        Caso{"the operator leaves a stalled download", true, true}}) {
+    if (c.parado) {
+      publicados << arquivo + QStringLiteral(".parar-em");
+      teste::Grava(servidor.Arquivo(arquivo + QStringLiteral(".ritmo")), "0");
+      teste::Grava(servidor.Arquivo(arquivo + QStringLiteral(".parar-em")), "4096");
+    }
     SCOPED_TRACE(c.rotulo);
     const auto antes = teste::Retrato(pastas.Raiz.path());
     TLimitesFtp limites;
-    limites.JanelaLentidaoMs = 2000;
+    limites.JanelaLentidaoMs = c.parado ? 60000 : 2000;
     TFtpCurl ftp(servidor.Config, {}, limites);
     TZipLibzip zip;
     TArquivosLocais arquivos;
     teste::TProcessosGravados processos;
     teste::TTelaGravada tela;
     TAtualizacao a{TServicosAtualizacao{ftp, zip, arquivos, processos, tela}, pastas.ArquivoPrograma, pastas.Trabalho};
+    // Leaves once bytes came, or, stalled, once nothing more comes for a
+    // while (the stall bound, a minute, is far off).
     if (c.sai)
       tela.AoProgredir = [&] {
-        if (tela.Posicoes.last() > 0) a.Interrompe();
+        const qint64 ultimo = tela.Posicoes.last();
+        if (ultimo > 0 && (!c.parado || (ultimo == 4096 && tela.Posicoes.count(ultimo) > 5))) a.Interrompe();
       };
     EXPECT_EQ(a.VerificaAtualizacao(), c.sai ? R::raInterrompida : R::raFalha);
     if (c.sai) {
