@@ -110,7 +110,8 @@ class TAtualizacao {
   static constexpr qint64 kTamanhoMaximoArquivo = 512LL * 1024 * 1024;
 
   // aPrograma: the running program file. aPastaTrabalho: where the backup
-  // and the archive go; the process's current folder when empty.
+  // goes and the new program starts; the process's current folder when
+  // empty.
   TAtualizacao(TServicosAtualizacao aServicos, QString aPrograma, QString aPastaTrabalho = {});
   ~TAtualizacao();
   TAtualizacao(const TAtualizacao&) = delete;
@@ -120,7 +121,8 @@ class TAtualizacao {
 
   TResultadoAtualizacao VerificaAtualizacao();
   // True while a check runs (its download lets window messages run): the
-  // window must not close then, and a new check returns raIgnorada.
+  // window closes only after Interrompe and the check's end, and a new check
+  // returns raIgnorada.
   bool Ocupado() const { return fOcupado; }
   // Asks a running check to stop (the operator leaves): a download is
   // abandoned and cleaned up, and the check gives raInterrompida. Once the
