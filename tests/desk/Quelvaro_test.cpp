@@ -8,9 +8,13 @@
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QDeadlineTimer>
 #include <QTimer>
 
 #include "PrincipalTeste.h"
+#include "AtualizacaoTeste.h"
+#include "desk/AtualizacaoErros.h"
 #include "desk/AtualizacaoQt.h"
 #include "desk/PrincipalMensagens.h"
 
@@ -168,6 +172,74 @@ TEST_F(QuelvaroTest, ConfirmsToTheUpdaterOnceTheWindowIsUp) {
   EXPECT_TRUE(janelaVisivel);
   EXPECT_FALSE(qEnvironmentVariableIsSet(kVariavelConfirmacao));
   ::close(par[0]);
+}
+
+// The wired update of the running window, against the test FTP server.
+class TAtualizacaoDaJanela : public IAtualizacaoJanela {
+ public:
+  TAtualizacaoDaJanela(QWidget* AJanela, QProgressBar* ABarra, const QString& APrograma, const TConfigFtp& AConfig)
+      : fAtualizador(AJanela, ABarra, APrograma, AConfig) {}
+  void VerificaAtualizacao() override { Resultados << fAtualizador.VerificaAtualizacao(); }
+  bool Ocupado() const override { return fAtualizador.Ocupado(); }
+  void Interrompe() override { fAtualizador.Interrompe(); }
+  QList<TResultadoAtualizacao> Resultados;
+
+ private:
+  TAtualizador fAtualizador;
+};
+
+// "Sair" pressed while the update downloads: asked, the download stops, its
+// staging folder goes, and the program ends with its queries closed.
+TEST_F(QuelvaroTest, SairDuringADownloadStopsItCleansUpAndEnds) {
+  teste::TServidorTeste servidor;
+  const QString falta = teste::ServidorDoAmbiente(servidor);
+  if (!falta.isEmpty()) FAIL() << "FTP test server: " << falta.toStdString();
+  const QString nome = teste::NomeUnico(QStringLiteral("desk"));
+  teste::TPastas pastas{nome};
+  ASSERT_NO_FATAL_FAILURE(teste::GravaPrograma(pastas.ArquivoPrograma, QStringLiteral("v1")));
+  teste::DefineData(pastas.ArquivoPrograma, QDateTime(QDate(2024, 3, 10), QTime(14, 20)));
+  const QString arquivo = servidor.Arquivo(nome + QStringLiteral(".zip"));
+  ASSERT_NO_FATAL_FAILURE(teste::CriaZip(arquivo, {{nome, teste::Programa(QStringLiteral("v2"))},
+                                                   {QStringLiteral("dados.bin"), teste::BytesAleatorios(600 * 1024), false}}));
+  teste::Grava(arquivo + QStringLiteral(".ritmo"), "20000");
+  const auto antes = teste::Retrato(pastas.Raiz.path());
+  const QString pastaAntes = QDir::currentPath();
+  QDir::setCurrent(pastas.Trabalho);
+
+  TAtualizacaoDaJanela* atualizacaoReal = nullptr;
+  TServicosPrin servicos = Servicos();
+  servicos.CriarAtualizacao = [&](QWidget* AJanela, QProgressBar* ABarra) {
+    auto a = std::make_unique<TAtualizacaoDaJanela>(AJanela, ABarra, pastas.ArquivoPrograma, servidor.Config);
+    atualizacaoReal = a.get();
+    return a;
+  };
+  programa = IniciarPrograma(Config(env), servicos);
+  ASSERT_TRUE(programa.FormPrin);
+  janela = programa.FormPrin.get();
+  bool saiu = false;
+  QTimer sair;
+  QObject::connect(&sair, &QTimer::timeout, [&] {
+    if (!saiu && janela->ProgressBar->isVisible() && janela->ProgressBar->value() > 0) {
+      saiu = true;
+      janela->BotaoSair->click();
+    }
+  });
+  sair.start(20);
+  janela->show();
+  janela->activateWindow();
+  const QDeadlineTimer prazo(60000);
+  while (janela->isVisible() && !prazo.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  QDir::setCurrent(pastaAntes);
+  QFile::remove(arquivo);
+  QFile::remove(arquivo + QStringLiteral(".ritmo"));
+
+  EXPECT_TRUE(saiu);
+  EXPECT_FALSE(janela->isVisible());
+  EXPECT_EQ(dialogos.Caixas, (Caixas{{QStringLiteral("Confirma"), AtualizacaoErros::kConfirmaInterromper}}));
+  ASSERT_TRUE(atualizacaoReal);
+  EXPECT_TRUE(atualizacaoReal->Resultados.contains(TResultadoAtualizacao::raInterrompida));
+  EXPECT_EQ(Abertas(), (QList<bool>{false, false, false, false, false}));
+  EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
 }
 
 }  // namespace
