@@ -1,5 +1,6 @@
 #include "desk/Zip.h"
 
+#include <unistd.h>
 #include <zip.h>
 
 #include <QDir>
@@ -224,6 +225,10 @@ void ExtraiArquivo(zip_t* aZip, const TEntrada& aEntrada, const QString& aDestin
   const int fechamento = zip_fclose(arquivo);
   if (fechamento != 0) throw ECobException(kZipLer.arg(aEntrada.Nome, TextoErroZip(fechamento)));
   if (lidos != aEntrada.Tamanho) throw ECobException(AtualizacaoErros::kZipTamanho + aEntrada.Nome);
+  // On disk before it may be renamed over a file the program needs: a power
+  // cut must not leave an empty file under that name. (/dev/full and the
+  // like cannot be synced, which is no failure.)
+  if (::fsync(saida.handle()) != 0 && errno != EINVAL && errno != EROFS) FalhaGravacao(aDestino, errno);
   saida.close();
   if (aEntrada.Modo >= 0) saida.setPermissions(Permissoes(aEntrada.Modo));
 }

@@ -24,9 +24,9 @@ class IZip {
 // twice in two forms), naming the entry, or when the sizes the entries declare add up
 // to more than the bound given at construction. No entry is unpacked past
 // its declared size, so the bound holds for an archive that lies about its
-// sizes too. Files made on Unix keep their permission bits, without the
-// set-id bits and the group and world write bits; others get the process's
-// default.
+// sizes too. Every file is synced to disk once written. Files made on Unix
+// keep their permission bits, without the set-id bits and the group and
+// world write bits; others get the process's default.
 class TZipLibzip : public IZip {
  public:
   static constexpr qint64 kLimitePadrao = 512LL * 1024 * 1024;
