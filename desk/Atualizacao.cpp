@@ -165,6 +165,7 @@ TResultadoAtualizacao TAtualizacao::VerificaAtualizacao() {
     return TResultadoAtualizacao::raIgnorada;
   fOcupado = true;
   fInterromper = false;
+  fArquivos = std::make_unique<TArquivosContados>(fServicos.Arquivos, fServicos.AposPasso);  // steps counted from 1
   struct TLibera {
     bool& Ocupado;
     bool& Interromper;

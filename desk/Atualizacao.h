@@ -76,9 +76,9 @@ struct TServicosAtualizacao {
   std::function<qint64()> RelogioMs = {};
   // How long the new program has to confirm that it runs.
   qint64 PrazoConfirmacaoMs = 30000;
-  // Called with the count of file-system steps taken so far in the
-  // program's and the working folder, after each one (tests stop the
-  // process there).
+  // Called after each file-system step of a check (in the program's and
+  // the working folder) with the count of its steps so far, from 1 in each
+  // check (tests stop the process there).
   std::function<void(int aPasso)> AposPasso = {};
 };
 

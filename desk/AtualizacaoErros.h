@@ -36,8 +36,6 @@ inline const QString kIniciarNovaVersao =
 // failed steps follow, one a line.
 inline const QString kRestauracaoIncompleta =
     QStringLiteral("A versão anterior não pôde ser restaurada por inteiro; os arquivos substituídos estão em %1:");
-inline const QString kNaoRestaurado =
-    QStringLiteral("%1 não foi restaurado, para não sobrescrever a versão anterior; está em %2");
 inline const QString kArquivoGrandeDemais =
     QStringLiteral("O arquivo de atualização %1 tem %2 bytes, mais que o limite de %3 bytes");
 
