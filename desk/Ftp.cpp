@@ -37,6 +37,18 @@ std::optional<QDateTime> MomentoMdtm(const QString& aTexto) {
   return QDateTime(dia, QTime(n(4), n(5), n(6), ms), QTimeZone::utc());
 }
 
+bool TMedidorLentidao::Registra(qint64 aAgoraMs, qint64 aBytes) {
+  if (fJanelaMs <= 0 || fMinimo <= 0) return false;
+  fAmostras.emplace_back(aAgoraMs, aBytes);
+  while (fAmostras.size() >= 2 && aAgoraMs - fAmostras[1].first >= fJanelaMs) fAmostras.pop_front();
+  const auto [desde, bytes] = fAmostras.front();
+  const qint64 periodo = aAgoraMs - desde;
+  if (periodo < fJanelaMs || (aBytes - bytes) * 1000 >= fMinimo * periodo) return false;
+  fBytes = aBytes - bytes;
+  fPeriodo = periodo;
+  return true;
+}
+
 std::optional<qint64> TamanhoSize(const QString& aTexto) {
   static const QRegularExpression kDigitos(QStringLiteral("^\\d{1,18}$"));
   if (!kDigitos.match(aTexto).hasMatch()) return std::nullopt;
@@ -77,13 +89,8 @@ struct TDownload {
   qint64 Recebidos = 0;
   qint64 Informados = -1;
   int ErroGravacao = 0;  // errno of a failed write
-  // The slowness check: byte counts with their moments (ms), the oldest
-  // at least a window old once the transfer is that old.
-  qint64 VelocidadeMinima = 0;
-  qint64 JanelaMs = 0;
-  std::deque<std::pair<qint64, qint64>> Amostras;
+  cob::TMedidorLentidao Medidor{0, 0};
   bool Lento = false;
-  qint64 LentoBytes = 0, LentoMs = 0;
 };
 
 qint64 AgoraMs() {
@@ -93,16 +100,8 @@ qint64 AgoraMs() {
 
 // True when the bytes of the last window average less than the minimum.
 bool Lento(TDownload& d, qint64 aRecebidos) {
-  if (d.JanelaMs <= 0 || d.VelocidadeMinima <= 0) return false;
-  const qint64 agora = AgoraMs();
-  d.Amostras.emplace_back(agora, aRecebidos);
-  while (d.Amostras.size() >= 2 && agora - d.Amostras[1].first >= d.JanelaMs) d.Amostras.pop_front();
-  const auto [desde, bytes] = d.Amostras.front();
-  const qint64 periodo = agora - desde;
-  if (periodo < d.JanelaMs || (aRecebidos - bytes) * 1000 >= d.VelocidadeMinima * periodo) return false;
+  if (!d.Medidor.Registra(AgoraMs(), aRecebidos)) return false;
   d.Lento = true;
-  d.LentoBytes = aRecebidos - bytes;
-  d.LentoMs = periodo;
   return true;
 }
 
@@ -484,8 +483,7 @@ qint64 TFtpCurl::Baixa(const QString& aPasta, const QString& aNome, const QStrin
   TDownload d;
   d.Arquivo = &arquivo;
   d.Sinal = &sinal;
-  d.VelocidadeMinima = fLimites.VelocidadeMinima;
-  d.JanelaMs = fLimites.JanelaLentidaoMs;
+  d.Medidor = cob::TMedidorLentidao(fLimites.VelocidadeMinima, fLimites.JanelaLentidaoMs);
   curl_easy_setopt(c, CURLOPT_URL, url.constData());
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, GravaArquivo);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &d);
@@ -499,7 +497,9 @@ qint64 TFtpCurl::Baixa(const QString& aPasta, const QString& aNome, const QStrin
   if (d.ErroGravacao) falhaDisco(d.ErroGravacao);
   if (fechou && fechou != EINVAL) falhaDisco(fechou);
   if (d.Lento)
-    Falha(AtualizacaoErros::kFtpLento.arg(d.LentoBytes).arg((d.LentoMs + 500) / 1000).arg(d.VelocidadeMinima));
+    Falha(AtualizacaoErros::kFtpLento.arg(d.Medidor.Bytes())
+              .arg((d.Medidor.Periodo() + 500) / 1000)
+              .arg(fLimites.VelocidadeMinima));
   if (r != CURLE_OK) FalhaCurl(r);
   if (aProgresso && d.Informados != d.Recebidos) aProgresso(d.Recebidos);
   return d.Recebidos;

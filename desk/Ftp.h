@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -129,6 +130,25 @@ class TFtpCurl : public IFtp {
 };
 
 namespace cob {
+// Tells a transfer too slow: fed the bytes received so far with the moment
+// (ms of a clock that never goes back), it answers true once the bytes of
+// the last aJanelaMs average fewer than aMinimo a second, the transfer
+// being at least that old. Bursts count by their average, so a server that
+// sends a little now and then is slow all the same.
+class TMedidorLentidao {
+ public:
+  TMedidorLentidao(qint64 aMinimo, qint64 aJanelaMs) : fMinimo(aMinimo), fJanelaMs(aJanelaMs) {}
+  bool Registra(qint64 aAgoraMs, qint64 aBytes);
+  // Of the window that was found slow: its bytes and its length.
+  qint64 Bytes() const { return fBytes; }
+  qint64 Periodo() const { return fPeriodo; }
+
+ private:
+  qint64 fMinimo, fJanelaMs;
+  std::deque<std::pair<qint64, qint64>> fAmostras;  // oldest first
+  qint64 fBytes = 0, fPeriodo = 0;
+};
+
 // The moment of an MDTM reply's text, "YYYYMMDDhhmmss" with an optional
 // fraction of a second (UTC); nothing when the text is not that or not a
 // valid moment ("20240231120000").
