@@ -116,8 +116,9 @@ class TAtualizacao {
   ~TAtualizacao();
   TAtualizacao(const TAtualizacao&) = delete;
   TAtualizacao& operator=(const TAtualizacao&) = delete;
-  // Replaces TServicosAtualizacao::AposPasso.
+  // Replace TServicosAtualizacao::AposPasso and PrazoConfirmacaoMs.
   void DefineAposPasso(std::function<void(int aPasso)> aAposPasso) { fServicos.AposPasso = std::move(aAposPasso); }
+  void DefinePrazoConfirmacao(qint64 aMs) { fServicos.PrazoConfirmacaoMs = aMs; }
 
   TResultadoAtualizacao VerificaAtualizacao();
   // True while a check runs (its download lets window messages run): the
