@@ -557,7 +557,7 @@ TEST_F(AtualizacaoFtpTest, ATricklingServerIsGivenUpAndALeavingOperatorStopsTheD
   const QString arquivo = nome + QStringLiteral(".zip");
   ASSERT_NO_FATAL_FAILURE(Publica(arquivo, 120, Novo(teste::BytesAleatorios(200 * 1024))));
   publicados << arquivo + QStringLiteral(".ritmo");
-  teste::Grava(servidor.Arquivo(arquivo + QStringLiteral(".ritmo")), "600");  // bytes a second
+  teste::Grava(servidor.Arquivo(arquivo + QStringLiteral(".ritmo")), "200");  // bytes a second
   struct Caso {
     const char* rotulo;
     bool sai;
@@ -573,7 +573,7 @@ TEST_F(AtualizacaoFtpTest, ATricklingServerIsGivenUpAndALeavingOperatorStopsTheD
     SCOPED_TRACE(c.rotulo);
     const auto antes = teste::Retrato(pastas.Raiz.path());
     TLimitesFtp limites;
-    limites.JanelaLentidaoMs = c.parado ? 60000 : 2000;
+    limites.JanelaLentidaoMs = c.parado ? 60000 : 3000;
     TFtpCurl ftp(servidor.Config, {}, limites);
     TZipLibzip zip;
     TArquivosLocais arquivos;
@@ -597,7 +597,7 @@ TEST_F(AtualizacaoFtpTest, ATricklingServerIsGivenUpAndALeavingOperatorStopsTheD
                                            AtualizacaoErros::kServidorFtp.arg(servidor.Config.Host + ':' +
                                                                               servidor.Config.Porta, lento)))
           << tela.Erros[0].toStdString();
-      EXPECT_TRUE(tela.Erros[0].endsWith(QStringLiteral(" em 2 s, menos de 1024 bytes por segundo")))
+      EXPECT_TRUE(tela.Erros[0].endsWith(QStringLiteral(" em 3 s, menos de 1024 bytes por segundo")))
           << tela.Erros[0].toStdString();
     }
     EXPECT_FALSE(tela.Visivel);
