@@ -9,6 +9,7 @@
 
 #include "boleto/base/Error.h"
 #include "desk/AtualizacaoErros.h"
+#include "desk/AtualizacaoInstalacao.h"
 
 namespace cob {
 
@@ -57,75 +58,54 @@ bool Dentro(const QString& aCaminho, const QString& aBase) {
          aCaminho.startsWith(aBase + QLatin1Char('/'), Qt::CaseInsensitive);
 }
 
-// Moves staged files into the program's folder and keeps every file it
-// replaces, so that Desfaz can put the folder back as it was.
-class TMudanca {
- public:
-  TMudanca(IArquivos& aArquivos, QString aGuardados) : fArquivos(aArquivos), fGuardados(std::move(aGuardados)) {}
+// The failure's heading: aPadrao, or the disk's when the disk refused.
+QString Cabecalho(const std::exception& e, const QString& aPadrao) {
+  return (dynamic_cast<const EFalhaDisco*>(&e) ? AtualizacaoErros::kErroDisco : aPadrao) + QLatin1Char('\n') +
+         Texto(e);
+}
 
-  // A folder of the archive: made when missing.
-  void CriaPasta(const QString& aDestino) {
-    if (fArquivos.Existe(aDestino)) return;
-    fArquivos.CriaPasta(aDestino);
-    fPassos.push_back({aDestino, {}, true});
+// The check's file seam, counting the steps that change the disk and
+// telling the hook after each one.
+class TArquivosContados : public IArquivos {
+ public:
+  TArquivosContados(IArquivos& aReal, const std::function<void(int)>& aAposPasso)
+      : fReal(aReal), fAposPasso(aAposPasso) {}
+
+  bool Existe(const QString& a) override { return fReal.Existe(a); }
+  bool EhPasta(const QString& a) override { return fReal.EhPasta(a); }
+  void Remove(const QString& a) override { Passo([&] { fReal.Remove(a); }); }
+  void Renomeia(const QString& a, const QString& b) override { Passo([&] { fReal.Renomeia(a, b); }); }
+  void Vincula(const QString& a, const QString& b) override { Passo([&] { fReal.Vincula(a, b); }); }
+  void Acrescenta(const QString& a, const QByteArray& d) override { Passo([&] { fReal.Acrescenta(a, d); }); }
+  QByteArray Le(const QString& a) override { return fReal.Le(a); }
+  bool EhLink(const QString& a) override { return fReal.EhLink(a); }
+  QStringList Nomes(const QString& a) override { return fReal.Nomes(a); }
+  std::shared_ptr<void> Trava(const QString& a) override { return fReal.Trava(a); }
+  QDateTime DataModificacao(const QString& a) override { return fReal.DataModificacao(a); }
+  void DefineDataModificacao(const QString& a, const QDateTime& d) override {
+    Passo([&] { fReal.DefineDataModificacao(a, d); });
   }
-  // aNovo takes the place of aDestino; a file there is first kept, under
-  // the same relative path aRelativo.
-  void Move(const QString& aNovo, const QString& aDestino, const QString& aRelativo) {
-    if (!fArquivos.Existe(aDestino)) return Coloca(aNovo, aDestino, true);
-    const QString guarda = QDir(fGuardados).filePath(aRelativo);
-    fArquivos.CriaPasta(QFileInfo(guarda).path());
-    Guarda(aDestino, guarda);
-    Coloca(aNovo, aDestino, false);
+  void CopiaPermissoes(const QString& a, const QString& b) override { Passo([&] { fReal.CopiaPermissoes(a, b); }); }
+  QString CriaPastaTemporaria(const QString& a, const QString& p) override {
+    QString r;
+    Passo([&] { r = fReal.CriaPastaTemporaria(a, p); });
+    return r;
   }
-  // Moves aDestino to aGuarda, to come back on Desfaz.
-  void Guarda(const QString& aDestino, const QString& aGuarda) {
-    fArquivos.Renomeia(aDestino, aGuarda);
-    fPassos.push_back({aDestino, aGuarda, false});
-  }
-  // Moves aNovo to aDestino; aLugarVazio: nothing was there, so Desfaz
-  // removes it (otherwise what Guarda kept comes back over it).
-  void Coloca(const QString& aNovo, const QString& aDestino, bool aLugarVazio) {
-    fArquivos.Renomeia(aNovo, aDestino);
-    if (aLugarVazio) fPassos.push_back({aDestino, {}, false});
-  }
-  // Undoes every move, the last first; gives the texts of the steps that
-  // failed (empty when the folder is as it was). A kept file whose way back
-  // failed still holds its place, so nothing is moved back over it (the old
-  // program stays as the backup rather than be replaced by an older one).
-  QStringList Desfaz() {
-    QStringList falhas;
-    QStringList ocupados;
-    for (auto passo = fPassos.rbegin(); passo != fPassos.rend(); ++passo) {
-      if (ocupados.contains(passo->Destino)) {
-        falhas << AtualizacaoErros::kNaoRestaurado.arg(passo->Destino, passo->Guardado);
-        continue;
-      }
-      try {
-        if (passo->Pasta)
-          fArquivos.RemovePasta(passo->Destino);
-        else if (!passo->Guardado.isEmpty())
-          fArquivos.Renomeia(passo->Guardado, passo->Destino);
-        else
-          fArquivos.Remove(passo->Destino);
-      } catch (const std::exception& e) {
-        falhas << Texto(e);
-        if (!passo->Guardado.isEmpty()) ocupados << passo->Guardado;
-      }
-    }
-    fPassos.clear();
-    return falhas;
-  }
+  void CriaPasta(const QString& a) override { Passo([&] { fReal.CriaPasta(a); }); }
+  void RemovePasta(const QString& a) override { Passo([&] { fReal.RemovePasta(a); }); }
+  QList<TItemPasta> Conteudo(const QString& a) override { return fReal.Conteudo(a); }
 
  private:
-  struct TPasso {
-    QString Destino;
-    QString Guardado;  // where the file it replaced waits; empty: none
-    bool Pasta = false;
-  };
-  IArquivos& fArquivos;
-  QString fGuardados;
-  std::vector<TPasso> fPassos;
+  IArquivos& fReal;
+  const std::function<void(int)>& fAposPasso;
+  int fPassos = 0;
+
+  template <typename F>
+  void Passo(F&& aPasso) {
+    aPasso();
+    ++fPassos;
+    if (fAposPasso) fAposPasso(fPassos);
+  }
 };
 
 }  // namespace
@@ -133,7 +113,10 @@ class TMudanca {
 TAtualizacao::TAtualizacao(TServicosAtualizacao aServicos, QString aPrograma, QString aPastaTrabalho)
     : fServicos(std::move(aServicos)),
       fPrograma(QFileInfo(aPrograma).absoluteFilePath()),
-      fPastaTrabalho(std::move(aPastaTrabalho)) {}
+      fPastaTrabalho(std::move(aPastaTrabalho)),
+      fArquivos(std::make_unique<TArquivosContados>(fServicos.Arquivos, fServicos.AposPasso)) {}
+
+TAtualizacao::~TAtualizacao() = default;
 
 qint64 TAtualizacao::Agora() const {
   if (fServicos.RelogioMs) return fServicos.RelogioMs();
@@ -156,6 +139,10 @@ QString TAtualizacao::NomeArquivo() const {
       .absoluteFilePath(cob::TrocaExtensao(QFileInfo(fPrograma).fileName(), QStringLiteral(".zip")));
 }
 
+QString TAtualizacao::PrefixoPreparo() const {
+  return QLatin1Char('.') + QFileInfo(fPrograma).fileName() + QStringLiteral(".novo-");
+}
+
 void TAtualizacao::Desconecta() {
   fServicos.Ftp.Desconecta();
   fServicos.Tela.OcultaProgresso();
@@ -170,35 +157,56 @@ TResultadoAtualizacao TAtualizacao::Falha(const QString& aMensagem) {
 
 bool TAtualizacao::IdFTP1Work(qint64 aBytes) {
   fServicos.Tela.Progresso(aBytes);
-  return true;
+  return !fInterromper;
 }
 
 TResultadoAtualizacao TAtualizacao::VerificaAtualizacao() {
   if (fOcupado || fEncerrando || (fPausaAte >= 0 && Agora() < fPausaAte))
     return TResultadoAtualizacao::raIgnorada;
   fOcupado = true;
+  fInterromper = false;
+  fArquivos = std::make_unique<TArquivosContados>(fServicos.Arquivos, fServicos.AposPasso);  // steps counted from 1
   struct TLibera {
     bool& Ocupado;
-    ~TLibera() { Ocupado = false; }
-  } libera{fOcupado};
+    bool& Interromper;
+    ~TLibera() { Ocupado = Interromper = false; }
+  } libera{fOcupado, fInterromper};
   TResultadoAtualizacao r = Executa();
   if (r == TResultadoAtualizacao::raAtualizado) fEncerrando = true;
   return r;
 }
 
+// Every staging folder a desk left behind, with what it had moved in.
+void TAtualizacao::Recupera() {
+  const QString pasta = QFileInfo(fPrograma).absolutePath();
+  for (const QString& nome : fArquivos->Nomes(pasta)) {
+    const QString caminho = QDir(pasta).filePath(nome);
+    if (nome.startsWith(PrefixoPreparo()) && fArquivos->EhPasta(caminho) && !fArquivos->EhLink(caminho))
+      TInstalacao::Recupera(*fArquivos, caminho);
+  }
+}
+
 TResultadoAtualizacao TAtualizacao::Executa() {
-  IArquivos& arquivos = fServicos.Arquivos;
+  IArquivos& arquivos = *fArquivos;
   const QFileInfo programa(fPrograma);
   const QString nome = programa.fileName();
   const QDir pastaPrograma = programa.absoluteDir();
-  const QString backup = NomeBackup();
-  const QString arquivo = NomeArquivo();
+
+  // Another desk updating this folder: its check is the one that counts.
+  std::shared_ptr<void> trava;
+  try {
+    trava = arquivos.Trava(pastaPrograma.path());
+    if (!trava) return TResultadoAtualizacao::raIgnorada;
+    Recupera();
+  } catch (const std::exception& e) {
+    return Falha(Texto(e));
+  }
 
   QString remoto;
   TFtpArquivo entrada;
   try {
     const QStringList lista = fServicos.Ftp.Lista(kPastaAtualizacoes);
-    if (!cob::FindHostFileInfo(lista, QFileInfo(arquivo).fileName(), remoto)) {
+    if (!cob::FindHostFileInfo(lista, QFileInfo(NomeArquivo()).fileName(), remoto)) {
       Desconecta();
       return TResultadoAtualizacao::raSemAtualizacao;
     }
@@ -213,17 +221,27 @@ TResultadoAtualizacao TAtualizacao::Executa() {
   } catch (const std::exception& e) {
     return Falha(Texto(e));
   }
+  if (fInterromper) {
+    Desconecta();
+    return TResultadoAtualizacao::raInterrompida;
+  }
 
-  // Nothing in the program's folder changes until the archive is down,
-  // unpacked and checked.
+  // Nothing in the program's folder but the staging folder changes until
+  // the archive is down, unpacked and checked.
   QString preparo;
-  QList<TItemPasta> itens;
   const auto limpa = [&] {
     if (!preparo.isEmpty()) SemFalha([&] { arquivos.RemovePasta(preparo); });
-    if (arquivos.Existe(arquivo)) SemFalha([&] { arquivos.Remove(arquivo); });
   };
+  QList<TItemPasta> itens;
   try {
-    if (arquivos.Existe(arquivo)) SemFalha([&] { arquivos.Remove(arquivo); });
+    preparo = arquivos.CriaPastaTemporaria(pastaPrograma.path(), PrefixoPreparo());
+    TInstalacao(arquivos, preparo).Inicia(NomeBackup());
+  } catch (const std::exception& e) {
+    limpa();
+    return Falha(Cabecalho(e, AtualizacaoErros::kErroDisco));
+  }
+  const QString arquivo = QDir(preparo).filePath(QFileInfo(NomeArquivo()).fileName());
+  try {
     fServicos.Tela.MostraProgresso(entrada.Tamanho);
     const qint64 recebidos = fServicos.Ftp.Baixa(kPastaAtualizacoes, remoto, arquivo, [&](qint64 n) {
       return IdFTP1Work(n) && n <= entrada.Tamanho;  // a server that sends more is cut
@@ -231,84 +249,108 @@ TResultadoAtualizacao TAtualizacao::Executa() {
     if (recebidos != entrada.Tamanho)
       throw ECobException(
           AtualizacaoErros::kFtpDownloadIncompleto.arg(remoto).arg(recebidos).arg(entrada.Tamanho));
-    preparo = arquivos.CriaPastaTemporaria(pastaPrograma.path(), QLatin1Char('.') + nome + QStringLiteral(".novo-"));
-    itens = Prepara(entrada, preparo);
   } catch (const std::exception& e) {
     limpa();
-    return Falha(AtualizacaoErros::kDescompactacao + QLatin1Char('\n') + Texto(e));
+    if (fInterromper) {
+      Desconecta();
+      return TResultadoAtualizacao::raInterrompida;
+    }
+    return Falha(Cabecalho(e, AtualizacaoErros::kErroDownload));
+  }
+  try {
+    itens = Prepara(entrada, preparo, arquivo);
+  } catch (const std::exception& e) {
+    limpa();
+    return Falha(Cabecalho(e, AtualizacaoErros::kDescompactacao));
   }
 
   // Files first, the program last; whatever fails puts everything back.
-  const QDir novos(QDir(preparo).filePath(QStringLiteral("novos")));
-  TMudanca mudanca(arquivos, QDir(preparo).filePath(QStringLiteral("guardados")));
+  TInstalacao instalacao(arquivos, preparo);
   const auto desfaz = [&](const QString& aMensagem) {
-    const QStringList falhas = mudanca.Desfaz();
+    const QStringList falhas = instalacao.Desfaz();
     if (falhas.isEmpty()) {
       limpa();
       return Falha(aMensagem);
     }
-    // The folder needs a hand now: the replaced files stay where they wait.
-    SemFalha([&] { arquivos.Remove(arquivo); });
+    // The folder needs a hand now: the replaced files stay where they wait,
+    // and the next check tries again.
     return Falha(aMensagem + QLatin1Char('\n') + AtualizacaoErros::kRestauracaoIncompleta.arg(preparo) +
                  QLatin1Char('\n') + falhas.join(QLatin1Char('\n')));
   };
   try {
+    instalacao.Comeca();
     for (const TItemPasta& item : itens) {
       if (item.Caminho == nome) continue;
-      const QString destino = pastaPrograma.filePath(item.Caminho);
       if (item.Pasta)
-        mudanca.CriaPasta(destino);
+        instalacao.CriaPasta(item.Caminho);
       else
-        mudanca.Move(novos.filePath(item.Caminho), destino, item.Caminho);
+        instalacao.Coloca(item.Caminho);
     }
   } catch (const std::exception& e) {
-    return desfaz(AtualizacaoErros::kDescompactacao + QLatin1Char('\n') + Texto(e));
+    return desfaz(AtualizacaoErros::kErroDisco + QLatin1Char('\n') + Texto(e));
   }
-  // A backup left by an earlier update waits with the replaced files, to
-  // come back if this install is undone.
   try {
-    if (arquivos.Existe(backup)) mudanca.Guarda(backup, QDir(preparo).filePath(QStringLiteral("backup-anterior")));
-    mudanca.Guarda(fPrograma, backup);
+    instalacao.TrocaBackup(fPrograma);
   } catch (const std::exception&) {
     return desfaz(AtualizacaoErros::kRenomearAplicativo);
   }
   try {
-    mudanca.Coloca(novos.filePath(nome), fPrograma, false);
+    instalacao.Coloca(nome);
   } catch (const std::exception& e) {
-    return desfaz(AtualizacaoErros::kDescompactacao + QLatin1Char('\n') + Texto(e));
+    return desfaz(AtualizacaoErros::kErroDisco + QLatin1Char('\n') + Texto(e));
   }
 
   Desconecta();
   try {
-    fServicos.Processos.Inicia(fPrograma, PastaTrabalho());
+    fServicos.Processos.Inicia(fPrograma, PastaTrabalho(), fServicos.PrazoConfirmacaoMs,
+                               [this] { fServicos.Tela.Aguarda(); });
   } catch (const std::exception& e) {
     return desfaz(AtualizacaoErros::kIniciarNovaVersao + Texto(e));
   }
+  // The new program runs: from here the update is kept, whatever happens.
+  SemFalha([&] { instalacao.Confirma(); });
   limpa();
   fServicos.Tela.Encerra();
   return TResultadoAtualizacao::raAtualizado;
 }
 
+// The first folder of aRelativo, under the program's folder, that is a
+// symbolic link, the entry's own path included; empty when none is.
+static QString LinkNoCaminho(IArquivos& aArquivos, const QDir& aPasta, const QString& aRelativo) {
+  QString parcial;
+  for (const QString& parte : aRelativo.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+    parcial = parcial.isEmpty() ? parte : parcial + QLatin1Char('/') + parte;
+    const QString caminho = aPasta.filePath(parcial);
+    if (aArquivos.EhLink(caminho)) return caminho;
+    if (!aArquivos.Existe(caminho)) return {};
+  }
+  return {};
+}
+
 // Unpacks the downloaded archive into aPreparo/novos and checks it: the
 // program must be there as a file (it gets the archive's time and the old
 // program's permissions), no entry may land on the backup, the archive or a
-// staging folder, and none may put a file where the program's folder has a
-// folder or the reverse. Gives the staged items; raises naming the entry.
-QList<TItemPasta> TAtualizacao::Prepara(const TFtpArquivo& aEntrada, const QString& aPreparo) {
-  IArquivos& arquivos = fServicos.Arquivos;
+// staging folder, none may put a file where the program's folder has a
+// folder or the reverse, and none may be written through a symbolic link.
+// Gives the staged items; raises naming the entry or the link.
+QList<TItemPasta> TAtualizacao::Prepara(const TFtpArquivo& aEntrada, const QString& aPreparo,
+                                        const QString& aArquivo) {
+  IArquivos& arquivos = *fArquivos;
   const QString nome = QFileInfo(fPrograma).fileName();
   const QDir pastaPrograma = QFileInfo(fPrograma).absoluteDir();
-  const QDir novos(QDir(aPreparo).filePath(QStringLiteral("novos")));
+  const QDir novos(QDir(aPreparo).filePath(TInstalacao::kNovos));
   arquivos.CriaPasta(novos.path());
-  fServicos.Zip.Extrai(NomeArquivo(), novos.path());
+  fServicos.Zip.Extrai(aArquivo, novos.path());
   const QList<TItemPasta> itens = arquivos.Conteudo(novos.path());
 
-  const QString prefixoPreparo = QLatin1Char('.') + nome + QStringLiteral(".novo-");
-  const QStringList reservados = {QDir::cleanPath(NomeBackup()), QDir::cleanPath(NomeArquivo())};
+  const QString backup = QDir::cleanPath(NomeBackup());
+  const QString backupNovo = QFileInfo(backup).path() + QStringLiteral("/.") + QFileInfo(backup).fileName();
+  const QStringList reservados = {backup, QDir::cleanPath(NomeArquivo())};
   for (const TItemPasta& item : itens) {
     const QString destino = QDir::cleanPath(pastaPrograma.absoluteFilePath(item.Caminho));
     const bool reservado =
-        item.Caminho.startsWith(prefixoPreparo, Qt::CaseInsensitive) ||
+        item.Caminho.startsWith(PrefixoPreparo(), Qt::CaseInsensitive) ||
+        destino.startsWith(backupNovo, Qt::CaseInsensitive) ||
         std::any_of(reservados.begin(), reservados.end(), [&](const QString& r) { return Dentro(destino, r); });
     if (reservado) throw ECobException(AtualizacaoErros::kZipDestinoReservado + item.Caminho);
   }
@@ -316,6 +358,10 @@ QList<TItemPasta> TAtualizacao::Prepara(const TFtpArquivo& aEntrada, const QStri
     return i.Caminho == nome && !i.Pasta;
   });
   if (!temPrograma) throw ECobException(AtualizacaoErros::kZipSemPrograma + nome);
+  for (const TItemPasta& item : itens) {
+    const QString link = LinkNoCaminho(arquivos, pastaPrograma, item.Caminho);
+    if (!link.isEmpty()) throw ECobException(AtualizacaoErros::kLinkNaPasta.arg(link));
+  }
   for (const TItemPasta& item : itens) {
     if (item.Caminho == nome) continue;
     const QString destino = pastaPrograma.filePath(item.Caminho);

@@ -2,24 +2,29 @@
 // The desk program's self-update. On each activation of the main window the
 // program compares its own file with the archive named after it (its
 // extension replaced by ".zip") in the server's update folder; when the
-// archive is newer, to the minute, it downloads the archive into the working
-// directory, unpacks it into a staging folder beside the program and checks
-// it there: the program is in it, no entry would land on the backup, the
-// downloaded archive or the staging folder, and no entry clashes with what
-// the program's folder holds (a file where a folder is, or the reverse).
-// Only then does it move the files in: each file it replaces, and a backup
-// left by an earlier update, is kept in the staging folder, the old program
-// is moved aside (its extension replaced by ".BAK", in the working
-// directory) and the new one, stamped with the archive's time, takes its
-// place. It starts the new program and asks the application to end.
+// archive is newer, to the minute, it downloads the archive into a staging
+// folder beside the program (hidden, ".<program>.novo-XXXXXX"), unpacks it
+// there and checks it: the program is in it, no entry would land on the
+// backup, the archive or a staging folder, none clashes with what the
+// program's folder holds (a file where a folder is, or the reverse) and none
+// would be written through a symbolic link of the program's folder. Only
+// then does it move the files in (TInstalacao, written ahead in a journal):
+// each replaced file keeps a second name in the staging folder, the old
+// program becomes the backup (its extension replaced by ".BAK", in the
+// working folder) by a hard link or a synced copy, and the new program is
+// renamed over the old one, so the program's name always names a program.
+// It starts the new program and waits for it to confirm that its window is
+// up; only then is the update kept and the application asked to end.
 //
-// Until the new program has started nothing is lost: a failure while moving
-// the files in, or a new program that cannot be started, puts back every
-// file already replaced, the old program included, before the failure is
-// shown; a desk killed before the moves leaves the program's folder as it
-// was. The check never runs twice at once, and after a failure it pauses,
-// so that the activation caused by its own error dialog does not repeat it.
-// It raises nothing: failures are shown through ITela.
+// A failure before the confirmation (a refused move, a new program that
+// exits, crashes or stays silent) puts back every file replaced, the old
+// program and the backup included, before it is shown. A desk killed at any
+// point leaves a program that runs; the next check undoes what it left, or
+// finishes it when the new program had confirmed, and removes the staging
+// folder. One check at a time holds the lock of the program's folder; a
+// desk that finds it taken skips its check. After a failure the check
+// pauses, so that the activation caused by its own error dialog does not
+// repeat it. It raises nothing: failures are shown through ITela.
 //
 // TAtualizacao holds only references to its services; TAtualizador (in
 // AtualizacaoQt.h) owns the real ones.
@@ -27,6 +32,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 #include "desk/Arquivos.h"
 #include "desk/Ftp.h"
@@ -36,9 +42,13 @@
 class IProcessos {
  public:
   virtual ~IProcessos() = default;
-  // Starts aPrograma with no arguments in the folder aPasta; raises
-  // ECobException when it cannot be started.
-  virtual void Inicia(const QString& aPrograma, const QString& aPasta) = 0;
+  // Starts aPrograma with no arguments in the folder aPasta and waits, up to
+  // aPrazoMs and calling aEspera in between, for it to confirm that it runs
+  // (ConfirmaInicio in AtualizacaoQt.h). Raises ECobException when it cannot
+  // be started, when it ends before confirming, or when it stays silent
+  // (it is then killed).
+  virtual void Inicia(const QString& aPrograma, const QString& aPasta, qint64 aPrazoMs,
+                      const std::function<void()>& aEspera) = 0;
 };
 
 // What the check shows and asks of the application.
@@ -49,6 +59,8 @@ class ITela {
   virtual void MostraProgresso(qint64 aMaximo) = 0;
   // Moves the bar and lets the pending window messages run.
   virtual void Progresso(qint64 aPosicao) = 0;
+  // Lets the pending window messages run while the check waits.
+  virtual void Aguarda() = 0;
   virtual void OcultaProgresso() = 0;
   // Asks the application to end once the current message has been handled.
   virtual void Encerra() = 0;
@@ -62,13 +74,20 @@ struct TServicosAtualizacao {
   ITela& Tela;
   // Milliseconds of a clock that never goes back; steady_clock when empty.
   std::function<qint64()> RelogioMs = {};
+  // How long the new program has to confirm that it runs.
+  qint64 PrazoConfirmacaoMs = 30000;
+  // Called after each file-system step of a check (in the program's and
+  // the working folder) with the count of its steps so far, from 1 in each
+  // check (tests stop the process there).
+  std::function<void(int aPasso)> AposPasso = {};
 };
 
 enum class TResultadoAtualizacao {
   raSemAtualizacao,  // no archive, or none newer than the program
   raAtualizado,      // the new program was started; the application ends
   raFalha,           // a failure was shown; the old program goes on
-  raIgnorada,        // already running, pausing after a failure, or ending
+  raIgnorada,        // already running here or in another desk, pausing after a failure, or ending
+  raInterrompida,    // stopped by Interrompe; nothing shown, nothing left
 };
 
 namespace cob {
@@ -91,31 +110,50 @@ class TAtualizacao {
   static constexpr qint64 kTamanhoMaximoArquivo = 512LL * 1024 * 1024;
 
   // aPrograma: the running program file. aPastaTrabalho: where the backup
-  // and the archive go; the process's current folder when empty.
+  // goes and the new program starts; the process's current folder when
+  // empty.
   TAtualizacao(TServicosAtualizacao aServicos, QString aPrograma, QString aPastaTrabalho = {});
+  ~TAtualizacao();
+  TAtualizacao(const TAtualizacao&) = delete;
+  TAtualizacao& operator=(const TAtualizacao&) = delete;
+  // Replace TServicosAtualizacao::AposPasso and PrazoConfirmacaoMs.
+  void DefineAposPasso(std::function<void(int aPasso)> aAposPasso) { fServicos.AposPasso = std::move(aAposPasso); }
+  void DefinePrazoConfirmacao(qint64 aMs) { fServicos.PrazoConfirmacaoMs = aMs; }
 
   TResultadoAtualizacao VerificaAtualizacao();
   // True while a check runs (its download lets window messages run): the
-  // window must not close then, and a new check returns raIgnorada.
+  // window closes only after Interrompe and the check's end, and a new check
+  // returns raIgnorada.
   bool Ocupado() const { return fOcupado; }
+  // Asks a running check to stop (the operator leaves): a download is
+  // abandoned and cleaned up, and the check gives raInterrompida. Once the
+  // new program is being started the update runs to its end.
+  void Interrompe() { fInterromper = fOcupado; }
 
   QString Programa() const { return fPrograma; }
   QString NomeBackup() const;   // full path in the working folder
-  QString NomeArquivo() const;  // full path in the working folder
+  // The archive's name in the working folder, where earlier builds kept it;
+  // the download now goes to the staging folder.
+  QString NomeArquivo() const;
+  // The staging folders' names start with this, in the program's folder.
+  QString PrefixoPreparo() const;
 
  private:
   TServicosAtualizacao fServicos;
   QString fPrograma;
   QString fPastaTrabalho;
+  std::unique_ptr<IArquivos> fArquivos;  // fServicos.Arquivos, its steps counted
   bool fOcupado = false;
   bool fEncerrando = false;
+  bool fInterromper = false;
   qint64 fPausaAte = -1;
 
   qint64 Agora() const;
   QString PastaTrabalho() const;
   TResultadoAtualizacao Falha(const QString& aMensagem);
   TResultadoAtualizacao Executa();
-  QList<TItemPasta> Prepara(const TFtpArquivo& aEntrada, const QString& aPreparo);
+  void Recupera();
+  QList<TItemPasta> Prepara(const TFtpArquivo& aEntrada, const QString& aPreparo, const QString& aArquivo);
   void Desconecta();
   bool IdFTP1Work(qint64 aBytes);
 };

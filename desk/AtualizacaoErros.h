@@ -11,14 +11,31 @@ inline const QString kRenomearAplicativo =
     QStringLiteral("Não foi possível alterar a extensão do aplicativo (.BAK) !\n"
                    "O Sistema não possui permissão na pasta!");
 inline const QString kDescompactacao = QStringLiteral("Erro na descompactação !");
+// Headings of a failure while downloading, and of a disk that refused to
+// take the update; the cause follows on a line of its own.
+inline const QString kErroDownload = QStringLiteral("Erro no download da atualização !");
+inline const QString kErroDisco = QStringLiteral("Erro ao gravar a atualização no disco !");
+// The new program, started, did not come up; the old one was put back.
+inline const QString kNovaVersaoSaiu = QStringLiteral("a nova versão encerrou antes de abrir (código de saída %1)");
+inline const QString kNovaVersaoCaiu = QStringLiteral("a nova versão caiu antes de abrir (sinal %1)");
+inline const QString kNovaVersaoSemResposta =
+    QStringLiteral("a nova versão não confirmou que abriu em %1 s e foi encerrada");
+// A leftover of an update cut short that could not be undone.
+inline const QString kRecuperacao =
+    QStringLiteral("Não foi possível desfazer a atualização interrompida que está em %1:");
+// A symbolic link in the program's folder that the update would write
+// through; the update is refused before anything moves.
+inline const QString kLinkNaPasta =
+    QStringLiteral("Atualização recusada: %1 é um link simbólico na pasta do programa");
+// Asked when the operator leaves while an update runs.
+inline const QString kConfirmaInterromper =
+    QStringLiteral("Uma atualização do sistema está em andamento. Deseja interrompê-la e sair?");
 inline const QString kIniciarNovaVersao =
     QStringLiteral("Não foi possível iniciar a nova versão; a versão anterior foi mantida: ");
 // Added on a line of its own when putting the folder back failed too; the
 // failed steps follow, one a line.
 inline const QString kRestauracaoIncompleta =
     QStringLiteral("A versão anterior não pôde ser restaurada por inteiro; os arquivos substituídos estão em %1:");
-inline const QString kNaoRestaurado =
-    QStringLiteral("%1 não foi restaurado, para não sobrescrever a versão anterior; está em %2");
 inline const QString kArquivoGrandeDemais =
     QStringLiteral("O arquivo de atualização %1 tem %2 bytes, mais que o limite de %3 bytes");
 
@@ -37,6 +54,8 @@ inline const QString kFtpTamanhoInvalido = QStringLiteral("Tamanho inválido na 
 inline const QString kFtpSemResposta = QStringLiteral("O servidor não respondeu a tempo");
 inline const QString kFtpTransferenciaParada =
     QStringLiteral("A transferência parou: nenhum byte recebido em %1 s");
+inline const QString kFtpLento = QStringLiteral(
+    "O download está lento demais e foi abandonado: %1 bytes recebidos em %2 s, menos de %3 bytes por segundo");
 inline const QString kGravarArquivo = QStringLiteral("Não foi possível gravar o arquivo: ");
 
 // ZIP reader
@@ -52,6 +71,7 @@ inline const QString kZipGrandeDemais =
 inline const QString kZipSemPrograma = QStringLiteral("O arquivo compactado não contém o aplicativo: ");
 inline const QString kZipDestinoReservado = QStringLiteral(
     "Entrada recusada no arquivo compactado (sobrescreveria o backup, o arquivo baixado ou a pasta de preparo): ");
+inline const QString kZipRepetida = QStringLiteral("Entrada repetida no arquivo compactado: ");
 inline const QString kZipConflito = QStringLiteral(
     "Entrada recusada no arquivo compactado (arquivo no lugar de uma pasta, ou pasta no lugar de um arquivo): ");
 
@@ -59,6 +79,9 @@ inline const QString kZipConflito = QStringLiteral(
 inline const QString kArquivoRemover = QStringLiteral("Não foi possível excluir: ");
 inline const QString kArquivoRenomear = QStringLiteral("Não foi possível renomear %1 para %2: %3");
 inline const QString kArquivoData = QStringLiteral("Não foi possível ler a data de: ");
+inline const QString kArquivoVincular = QStringLiteral("Não foi possível guardar %1 como %2");
+inline const QString kArquivoLer = QStringLiteral("Não foi possível ler o arquivo: ");
+inline const QString kPastaTravar = QStringLiteral("Não foi possível travar a pasta: ");
 inline const QString kArquivoDefinirData = QStringLiteral("Não foi possível alterar a data de: ");
 inline const QString kArquivoPermissoes = QStringLiteral("Não foi possível copiar as permissões para: ");
 inline const QString kPastaCriar = QStringLiteral("Não foi possível criar a pasta: ");

@@ -1,27 +1,146 @@
 #include "desk/AtualizacaoQt.h"
 
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMessageBox>
 #include <QMetaObject>
-#include <QProcess>
+#include <QProcessEnvironment>
 #include <algorithm>
+#include <cerrno>
 #include <limits>
+#include <vector>
 
 #include "boleto/base/Error.h"
 #include "desk/AtualizacaoErros.h"
+#include "desk/Dialogos.h"
 
-void TProcessosQt::Inicia(const QString& aPrograma, const QString& aPasta) {
-  QProcess processo;
-  processo.setProgram(aPrograma);
-  processo.setWorkingDirectory(aPasta);
-  if (!processo.startDetached())
-    throw ECobException(AtualizacaoErros::kProcessoIniciar + aPrograma + QStringLiteral(" (") +
-                        processo.errorString() + QLatin1Char(')'));
+namespace {
+
+constexpr int kDescritorFilho = 3;
+
+struct TDescritor {
+  int Fd = -1;
+  ~TDescritor() {
+    if (Fd >= 0) ::close(Fd);
+  }
+};
+
+// The started program's pid, until it is known to have ended.
+struct TFilho {
+  pid_t Pid = -1;
+  int Estado = 0;
+  bool Terminou() {
+    if (Pid < 0) return true;
+    const pid_t r = ::waitpid(Pid, &Estado, WNOHANG);
+    if (r == Pid || (r < 0 && errno == ECHILD)) Pid = -1;
+    return Pid < 0;
+  }
+  QString Causa() const {
+    if (WIFSIGNALED(Estado)) return AtualizacaoErros::kNovaVersaoCaiu.arg(WTERMSIG(Estado));
+    return AtualizacaoErros::kNovaVersaoSaiu.arg(WIFEXITED(Estado) ? WEXITSTATUS(Estado) : -1);
+  }
+};
+
+[[noreturn]] void FalhaInicio(const QString& aPrograma, int aErrno) {
+  throw ECobException(AtualizacaoErros::kProcessoIniciar + aPrograma + QStringLiteral(" (") +
+                      cob::TextoErroSistema(aErrno) + QLatin1Char(')'));
+}
+
+}  // namespace
+
+void TProcessosQt::Inicia(const QString& aPrograma, const QString& aPasta, qint64 aPrazoMs,
+                          const std::function<void()>& aEspera) {
+  int par[2];
+  if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, par) != 0) FalhaInicio(aPrograma, errno);
+  TDescritor nosso{par[0]}, dele{par[1]};
+  if (dele.Fd == kDescritorFilho) {  // dup2 onto itself would keep close-on-exec
+    const int outro = ::fcntl(dele.Fd, F_DUPFD_CLOEXEC, 10);
+    if (outro < 0) FalhaInicio(aPrograma, errno);
+    ::close(dele.Fd);
+    dele.Fd = outro;
+  }
+
+  QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+  ambiente.insert(QString::fromLatin1(kVariavelConfirmacao), QString::number(kDescritorFilho));
+  std::vector<QByteArray> textos;
+  for (const QString& v : ambiente.toStringList()) textos.push_back(v.toLocal8Bit());
+  std::vector<char*> envp;
+  for (QByteArray& t : textos) envp.push_back(t.data());
+  envp.push_back(nullptr);
+  QByteArray programa = QFile::encodeName(aPrograma);
+  const QByteArray pasta = QFile::encodeName(aPasta);
+  char* argv[] = {programa.data(), nullptr};
+
+  posix_spawn_file_actions_t acoes;
+  posix_spawnattr_t atributos;
+  posix_spawn_file_actions_init(&acoes);
+  posix_spawnattr_init(&atributos);
+  posix_spawn_file_actions_adddup2(&acoes, dele.Fd, kDescritorFilho);
+  posix_spawn_file_actions_addchdir_np(&acoes, pasta.constData());
+  sigset_t nenhum;
+  sigemptyset(&nenhum);
+  posix_spawnattr_setsigmask(&atributos, &nenhum);
+  posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETSID | POSIX_SPAWN_SETSIGMASK);
+  TFilho filho;
+  const int erro = ::posix_spawn(&filho.Pid, programa.constData(), &acoes, &atributos, argv, envp.data());
+  posix_spawn_file_actions_destroy(&acoes);
+  posix_spawnattr_destroy(&atributos);
+  if (erro != 0) FalhaInicio(aPrograma, erro);
+  ::close(dele.Fd);
+  dele.Fd = -1;  // only the program holds its end now: its end closes it
+
+  QElapsedTimer relogio;
+  relogio.start();
+  QByteArray recebido;
+  bool aberto = true;
+  for (;;) {
+    if (aberto) {
+      pollfd p{nosso.Fd, POLLIN, 0};
+      if (::poll(&p, 1, 50) > 0) {
+        char buffer[64];
+        const ssize_t n = ::read(nosso.Fd, buffer, sizeof buffer);
+        if (n > 0) recebido.append(buffer, n);
+        if (n == 0) aberto = false;
+        if (recebido.contains("ok\n")) return;
+      }
+    } else {
+      ::usleep(50 * 1000);
+    }
+    if (filho.Terminou()) throw ECobException(filho.Causa());
+    if (relogio.elapsed() >= aPrazoMs) {
+      ::kill(-filho.Pid, SIGKILL);  // its whole session: a shell and what it started
+      ::kill(filho.Pid, SIGKILL);
+      ::waitpid(filho.Pid, nullptr, 0);
+      throw ECobException(AtualizacaoErros::kNovaVersaoSemResposta.arg((aPrazoMs + 999) / 1000));
+    }
+    if (aEspera) aEspera();
+  }
+}
+
+void ConfirmaInicio() {
+  const QByteArray valor = qgetenv(kVariavelConfirmacao);
+  if (valor.isEmpty()) return;
+  qunsetenv(kVariavelConfirmacao);
+  bool ok = false;
+  const int fd = valor.toInt(&ok);
+  if (!ok || fd < 0) return;
+  // MSG_NOSIGNAL: an updater that is gone is no reason to die.
+  ::send(fd, "ok\n", 3, MSG_NOSIGNAL);
+  ::close(fd);
 }
 
 TTelaQt::TTelaQt(QWidget* aJanela, QProgressBar* aBarra) : fJanela(aJanela), fBarra(aBarra) {}
 
 void TTelaQt::MostraErro(const QString& aMensagem) {
-  QMessageBox::critical(fJanela, QStringLiteral("Erro"), aMensagem, QMessageBox::Ok);
+  QMessageBox::critical(fJanela, QStringLiteral("Erro"), cob::EncurtaCaminhos(aMensagem), QMessageBox::Ok);
 }
 
 void TTelaQt::MostraProgresso(qint64 aMaximo) {

@@ -12,12 +12,28 @@
 
 #include "desk/Atualizacao.h"
 
+// The variable through which a program started by an update learns the
+// descriptor on which it confirms that it runs.
+inline constexpr char kVariavelConfirmacao[] = "QUELVARO_ATUALIZACAO_FD";
+
+// Starts the program in a session of its own, its descriptor 3 one end of a
+// socket pair named by kVariavelConfirmacao, and waits on the other end:
+// a line "ok" confirms; the program's end (an exit, a crash, a failed load)
+// or the time running out (the program is then killed) refuses.
 class TProcessosQt : public IProcessos {
  public:
-  void Inicia(const QString& aPrograma, const QString& aPasta) override;
+  void Inicia(const QString& aPrograma, const QString& aPasta, qint64 aPrazoMs,
+              const std::function<void()>& aEspera) override;
 };
 
-// Error boxes parented to the window; the bar (may be null) shows the
+// Called by a program once its window is up: when it was started by an
+// update, tells the waiting program that it runs (and forgets the
+// variable, so that its own children do not inherit it). Does nothing
+// otherwise. Never raises.
+void ConfirmaInicio();
+
+// Error boxes parented to the window, long paths shortened in the middle;
+// the bar (may be null) shows the
 // download, scaled when the size does not fit an int; each progress report
 // repaints it and runs the pending window messages.
 class TTelaQt : public ITela {
@@ -29,6 +45,7 @@ class TTelaQt : public ITela {
   void MostraErro(const QString& aMensagem) override;
   void MostraProgresso(qint64 aMaximo) override;
   void Progresso(qint64 aPosicao) override;
+  void Aguarda() override { ProcessaMensagens(); }
   void OcultaProgresso() override;
   void Encerra() override;
 
@@ -50,6 +67,8 @@ class TAtualizador {
 
   TResultadoAtualizacao VerificaAtualizacao() { return fAtualizacao.VerificaAtualizacao(); }
   bool Ocupado() const { return fAtualizacao.Ocupado(); }
+  void Interrompe() { fAtualizacao.Interrompe(); }
+  TAtualizacao& Atualizacao() { return fAtualizacao; }
 
  private:
   TFtpCurl fFtp;

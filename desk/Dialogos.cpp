@@ -2,7 +2,9 @@
 
 #include <QCoreApplication>
 #include <QAbstractButton>
+#include <algorithm>
 #include <QMessageBox>
+#include <QRegularExpression>
 
 namespace {
 
@@ -13,19 +15,50 @@ QString TituloPrograma() {
   return nome.isEmpty() ? QStringLiteral("Quelvaro") : nome;
 }
 
+// One path, shortened to aMaximo characters: its start, "...", its end.
+QString EncurtaCaminho(const QString& aCaminho, int aMaximo) {
+  static const QString kReticencias = QStringLiteral("...");
+  if (aCaminho.size() <= aMaximo) return aCaminho;
+  const int fim = std::max(1, (aMaximo - static_cast<int>(kReticencias.size())) * 2 / 3);
+  const int inicio = std::max(1, aMaximo - static_cast<int>(kReticencias.size()) - fim);
+  return aCaminho.left(inicio) + kReticencias + aCaminho.right(fim);
+}
+
 }  // namespace
 
+namespace cob {
+
+QString EncurtaCaminhos(const QString& aTexto, int aMaximo) {
+  static const QRegularExpression kCaminho(QStringLiteral("(?<![^\\s(\"'])/[^\\s\"')]+"));
+  QString resultado;
+  qsizetype anterior = 0;
+  for (auto it = kCaminho.globalMatch(aTexto); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    QString caminho = m.captured();
+    QString resto;
+    while (!caminho.isEmpty() && (caminho.endsWith(QLatin1Char(':')) || caminho.endsWith(QLatin1Char(',')))) {
+      resto.prepend(caminho.back());
+      caminho.chop(1);
+    }
+    resultado += aTexto.mid(anterior, m.capturedStart() - anterior) + EncurtaCaminho(caminho, aMaximo) + resto;
+    anterior = m.capturedEnd();
+  }
+  return resultado + aTexto.mid(anterior);
+}
+
+}  // namespace cob
+
 void TDialogosQt::Aviso(QWidget* APai, const QString& ATexto) {
-  QMessageBox::warning(APai, QStringLiteral("Aviso"), ATexto, QMessageBox::Ok);
+  QMessageBox::warning(APai, QStringLiteral("Aviso"), cob::EncurtaCaminhos(ATexto), QMessageBox::Ok);
 }
 
 void TDialogosQt::Mensagem(QWidget* APai, const QString& ATexto) {
-  QMessageBox caixa(QMessageBox::NoIcon, TituloPrograma(), ATexto, QMessageBox::Ok, APai);
+  QMessageBox caixa(QMessageBox::NoIcon, TituloPrograma(), cob::EncurtaCaminhos(ATexto), QMessageBox::Ok, APai);
   caixa.exec();
 }
 
 bool TDialogosQt::Confirma(QWidget* APai, const QString& ATexto) {
-  QMessageBox caixa(QMessageBox::Question, QStringLiteral("Confirmação"), ATexto,
+  QMessageBox caixa(QMessageBox::Question, QStringLiteral("Confirmação"), cob::EncurtaCaminhos(ATexto),
                     QMessageBox::Yes | QMessageBox::No, APai);
   // The operator's language, whatever the computer's.
   caixa.button(QMessageBox::Yes)->setText(QStringLiteral("&Sim"));
@@ -36,7 +69,7 @@ bool TDialogosQt::Confirma(QWidget* APai, const QString& ATexto) {
 }
 
 void TDialogosQt::Erro(QWidget* APai, const QString& ATexto) {
-  QMessageBox::critical(APai, QStringLiteral("Erro"), ATexto, QMessageBox::Ok);
+  QMessageBox::critical(APai, QStringLiteral("Erro"), cob::EncurtaCaminhos(ATexto), QMessageBox::Ok);
 }
 
 IDialogos& DialogosPadrao() {

@@ -29,3 +29,12 @@ class TDialogosQt : public IDialogos {
 
 // The message boxes of the running program.
 IDialogos& DialogosPadrao();
+
+namespace cob {
+// aTexto with every absolute path longer than aMaximo characters shortened
+// in the middle to aMaximo characters: its start, "...", and its end (two
+// thirds of the room, so the file name stays), so that a dialog stays
+// readable. A path runs from a "/" that starts a word to the next blank,
+// quote or closing parenthesis; a colon or comma ending it is no part of it.
+QString EncurtaCaminhos(const QString& aTexto, int aMaximo = 60);
+}  // namespace cob

@@ -5,15 +5,20 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QUrl>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <exception>
 #include <mutex>
 #include <thread>
 #include <utility>
 
 #include "boleto/base/Error.h"
+#include "desk/Arquivos.h"
 #include "desk/AtualizacaoErros.h"
 
 namespace cob {
@@ -30,6 +35,18 @@ std::optional<QDateTime> MomentoMdtm(const QString& aTexto) {
   if (!dia.isValid() || !QTime::isValid(n(4), n(5), n(6))) return std::nullopt;
   const int ms = m.captured(7).isEmpty() ? 0 : m.captured(7).left(3).leftJustified(3, QLatin1Char('0')).toInt();
   return QDateTime(dia, QTime(n(4), n(5), n(6), ms), QTimeZone::utc());
+}
+
+bool TMedidorLentidao::Registra(qint64 aAgoraMs, qint64 aBytes) {
+  if (fJanelaMs <= 0 || fMinimo <= 0) return false;
+  fAmostras.emplace_back(aAgoraMs, aBytes);
+  while (fAmostras.size() >= 2 && aAgoraMs - fAmostras[1].first >= fJanelaMs) fAmostras.pop_front();
+  const auto [desde, bytes] = fAmostras.front();
+  const qint64 periodo = aAgoraMs - desde;
+  if (periodo < fJanelaMs || (aBytes - bytes) * 1000 >= fMinimo * periodo) return false;
+  fBytes = aBytes - bytes;
+  fPeriodo = periodo;
+  return true;
 }
 
 std::optional<qint64> TamanhoSize(const QString& aTexto) {
@@ -71,8 +88,58 @@ struct TDownload {
   TSinalFtp* Sinal = nullptr;
   qint64 Recebidos = 0;
   qint64 Informados = -1;
-  bool FalhaGravacao = false;
+  int ErroGravacao = 0;  // errno of a failed write
+  cob::TMedidorLentidao Medidor{0, 0};
+  bool Lento = false;
 };
+
+qint64 AgoraMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
+// True when the bytes of the last window average less than the minimum.
+bool Lento(TDownload& d, qint64 aRecebidos) {
+  if (!d.Medidor.Registra(AgoraMs(), aRecebidos)) return false;
+  d.Lento = true;
+  return true;
+}
+
+// Portuguese causes of libcurl's failures; its own texts are English.
+struct TErroCurl {
+  CURLcode Codigo;
+  const char* Texto;
+};
+constexpr TErroCurl kErrosCurl[] = {
+    {CURLE_COULDNT_CONNECT, "o servidor recusou a conexão ou não está acessível"},
+    {CURLE_COULDNT_RESOLVE_HOST, "o nome do servidor não foi encontrado"},
+    {CURLE_URL_MALFORMAT, "endereço do servidor inválido"},
+    {CURLE_LOGIN_DENIED, "usuário ou senha recusados pelo servidor"},
+    {CURLE_REMOTE_ACCESS_DENIED, "o servidor negou acesso à pasta ou ao arquivo"},
+    {CURLE_REMOTE_FILE_NOT_FOUND, "arquivo ou pasta não encontrado no servidor"},
+    {CURLE_FTP_COULDNT_RETR_FILE, "o servidor não enviou o arquivo"},
+    {CURLE_PARTIAL_FILE, "transferência incompleta: a conexão terminou antes do fim do arquivo"},
+    {CURLE_RECV_ERROR, "a conexão caiu ao receber dados"},
+    {CURLE_SEND_ERROR, "a conexão caiu ao enviar dados"},
+    {CURLE_GOT_NOTHING, "o servidor fechou a conexão sem responder"},
+    {CURLE_WEIRD_SERVER_REPLY, "resposta inesperada do servidor"},
+    {CURLE_FTP_WEIRD_PASV_REPLY, "resposta inesperada do servidor ao pedido de modo passivo"},
+    {CURLE_FTP_WEIRD_227_FORMAT, "resposta inesperada do servidor ao pedido de modo passivo"},
+    {CURLE_FTP_CANT_GET_HOST, "não foi possível abrir a conexão de dados"},
+    {CURLE_FTP_ACCEPT_FAILED, "não foi possível abrir a conexão de dados"},
+    {CURLE_FTP_COULDNT_SET_TYPE, "o servidor recusou a transferência binária"},
+    {CURLE_QUOTE_ERROR, "o servidor recusou um comando"},
+    {CURLE_WRITE_ERROR, "não foi possível gravar o que foi recebido"},
+    {CURLE_OUT_OF_MEMORY, "memória insuficiente"},
+    {CURLE_ABORTED_BY_CALLBACK, "transferência interrompida"},
+    {CURLE_FILESIZE_EXCEEDED, "arquivo maior que o permitido"},
+};
+
+QString TextoCurl(CURLcode aCodigo) {
+  for (const TErroCurl& e : kErrosCurl)
+    if (e.Codigo == aCodigo) return QString::fromUtf8(e.Texto);
+  return QStringLiteral("falha na comunicação com o servidor (erro %1 do libcurl)").arg(static_cast<int>(aCodigo));
+}
 
 // The final reply lines to MDTM and SIZE, paired with the commands as
 // libcurl traces them.
@@ -96,19 +163,25 @@ size_t AcumulaListagem(char* aDados, size_t aTam, size_t aQtd, void* aDestino) {
 
 size_t GravaArquivo(char* aDados, size_t aTam, size_t aQtd, void* aContexto) {
   auto* d = static_cast<TDownload*>(aContexto);
-  const qint64 n = static_cast<qint64>(aTam * aQtd);
-  if (d->Arquivo->write(aDados, n) != n) {
-    d->FalhaGravacao = true;
-    return 0;
+  const size_t total = aTam * aQtd;
+  for (size_t feito = 0; feito < total;) {
+    const ssize_t n = ::write(d->Arquivo->handle(), aDados + feito, total - feito);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      d->ErroGravacao = n < 0 ? errno : ENOSPC;
+      return 0;
+    }
+    feito += static_cast<size_t>(n);
   }
-  d->Recebidos += n;
-  return aTam * aQtd;
+  d->Recebidos += static_cast<qint64>(total);
+  return total;
 }
 
 // Hands a new byte count to the caller's thread and waits for its answer;
 // libcurl also calls while idle, and then only the answer is read.
 int ReportaProgresso(void* aContexto, curl_off_t, curl_off_t aRecebidos, curl_off_t, curl_off_t) {
   auto* d = static_cast<TDownload*>(aContexto);
+  if (Lento(*d, static_cast<qint64>(aRecebidos))) return 1;
   TSinalFtp& s = *d->Sinal;
   std::unique_lock trava(s.Trava);
   const qint64 agora = static_cast<qint64>(aRecebidos);
@@ -207,7 +280,7 @@ void TFtpCurl::Desconecta() {
     const bool parou = inicio > 0 && recebidos != tamanho;
     Falha(parou ? AtualizacaoErros::kFtpTransferenciaParada.arg(fLimites.Parado) : AtualizacaoErros::kFtpSemResposta);
   }
-  Falha(QString::fromUtf8(fEstado->Erro[0] ? fEstado->Erro : curl_easy_strerror(codigo)));
+  Falha(TextoCurl(codigo));
 }
 
 QString TFtpCurl::Url(const QString& aPasta, const QString& aNome) const {
@@ -274,16 +347,23 @@ void TFtpCurl::Espera(const std::function<void()>& aPasso, const TFtpProgresso* 
     using Relogio = std::chrono::steady_clock;
     const auto intervalo = std::chrono::milliseconds(kIntervaloEsperaMs);
     auto ultimaEspera = Relogio::now();
+    auto ultimoProgresso = ultimaEspera;
+    qint64 ultimo = -1;
     std::unique_lock trava(s.Trava);
     while (!s.Fim) {
       s.Mudou.wait_for(trava, intervalo, [&] { return s.Fim || s.Pendente >= 0; });
-      if (s.Pendente >= 0) {
-        const qint64 n = s.Pendente;
+      // A transfer that brings nothing new hears its progress again now and
+      // then, with the same count, so that it can still be cancelled.
+      const bool repete = s.Pendente < 0 && ultimo >= 0 && !s.Fim && Relogio::now() - ultimoProgresso >= intervalo;
+      if (s.Pendente >= 0 || repete) {
+        const qint64 n = repete ? ultimo : s.Pendente;
         trava.unlock();
         const bool segue = !aProgresso || !*aProgresso || (*aProgresso)(n);
         trava.lock();
+        ultimo = n;
+        ultimoProgresso = Relogio::now();
         s.Cancelar = s.Cancelar || !segue;
-        s.Pendente = -1;
+        if (!repete) s.Pendente = -1;
         s.Mudou.notify_all();
       }
       if (fEspera && !s.Fim && Relogio::now() - ultimaEspera >= intervalo) {
@@ -391,14 +471,19 @@ qint64 TFtpCurl::Baixa(const QString& aPasta, const QString& aNome, const QStrin
                        const TFtpProgresso& aProgresso) {
   const QByteArray url = Url(aPasta, aNome).toUtf8();
   QFile arquivo(aDestino);
-  if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    throw ECobException(AtualizacaoErros::kGravarArquivo + aDestino + QStringLiteral(" (") +
-                        arquivo.errorString() + QLatin1Char(')'));
+  const auto falhaDisco = [&](int aErrno) {
+    throw EFalhaDisco(AtualizacaoErros::kGravarArquivo + aDestino + QStringLiteral(" (") +
+                      cob::TextoErroSistema(aErrno) + QLatin1Char(')'));
+  };
+  errno = 0;
+  if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    falhaDisco(errno ? errno : EACCES);
   CURL* c = static_cast<CURL*>(Handle());
   TSinalFtp sinal;
   TDownload d;
   d.Arquivo = &arquivo;
   d.Sinal = &sinal;
+  d.Medidor = cob::TMedidorLentidao(fLimites.VelocidadeMinima, fLimites.JanelaLentidaoMs);
   curl_easy_setopt(c, CURLOPT_URL, url.constData());
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, GravaArquivo);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &d);
@@ -406,13 +491,15 @@ qint64 TFtpCurl::Baixa(const QString& aPasta, const QString& aNome, const QStrin
   curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, ReportaProgresso);
   curl_easy_setopt(c, CURLOPT_XFERINFODATA, &d);
   const int r = Executa(&aProgresso, &sinal);
-  bool fechou = arquivo.flush();
+  const int fechou = ::fsync(arquivo.handle()) == 0 ? 0 : errno;  // a full disk may show only here
   arquivo.close();
-  fechou = fechou && arquivo.error() == QFileDevice::NoError;
   if (sinal.Cancelar) throw ECobException(AtualizacaoErros::kFtpDownloadInterrompido + aNome);
-  if (d.FalhaGravacao || !fechou)
-    throw ECobException(AtualizacaoErros::kGravarArquivo + aDestino + QStringLiteral(" (") +
-                        arquivo.errorString() + QLatin1Char(')'));
+  if (d.ErroGravacao) falhaDisco(d.ErroGravacao);
+  if (fechou && fechou != EINVAL) falhaDisco(fechou);
+  if (d.Lento)
+    Falha(AtualizacaoErros::kFtpLento.arg(d.Medidor.Bytes())
+              .arg((d.Medidor.Periodo() + 500) / 1000)
+              .arg(fLimites.VelocidadeMinima));
   if (r != CURLE_OK) FalhaCurl(r);
   if (aProgresso && d.Informados != d.Recebidos) aProgresso(d.Recebidos);
   return d.Recebidos;

@@ -2,12 +2,15 @@
 // The FTP side of the self-update: a narrow client interface and its libcurl
 // implementation. A client holds at most one connection, opened by the first
 // request and closed by Desconecta (or destruction). Every failure raises
-// ECobException with a Portuguese message: the server and the client's own
-// text for a failed request, the value for a bad setting or local file.
+// ECobException with a Portuguese message: the server and a Portuguese cause
+// for a failed request (never libcurl's English text), the value for a bad
+// setting; a local file that cannot be written raises EFalhaDisco, naming
+// the file and the system's cause ("sem espaço em disco").
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QTimeZone>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -34,8 +37,9 @@ struct TFtpArquivo {
   qint64 Tamanho = 0;
 };
 
-// Called with the count of bytes received so far; returning false cancels
-// the transfer, which then raises.
+// Called with the count of bytes received so far, again with the same count
+// while none arrives; returning false cancels the transfer, which then
+// raises.
 using TFtpProgresso = std::function<bool(qint64 aBytes)>;
 
 class IFtp {
@@ -66,6 +70,11 @@ struct TLimitesFtp {
   long Parado = 60;
   // Bytes of a folder listing; a longer one is refused.
   qint64 Listagem = 1024 * 1024;
+  // A download that brings fewer than VelocidadeMinima bytes a second, on
+  // average over the last JanelaLentidaoMs, is given up as stalled (a server
+  // that trickles bytes, steadily or in bursts).
+  qint64 VelocidadeMinima = 1024;
+  qint64 JanelaLentidaoMs = 60 * 1000;
 };
 
 // What a request's thread shares with the caller's (in Ftp.cpp).
@@ -121,6 +130,25 @@ class TFtpCurl : public IFtp {
 };
 
 namespace cob {
+// Tells a transfer too slow: fed the bytes received so far with the moment
+// (ms of a clock that never goes back), it answers true once the bytes of
+// the last aJanelaMs average fewer than aMinimo a second, the transfer
+// being at least that old. Bursts count by their average, so a server that
+// sends a little now and then is slow all the same.
+class TMedidorLentidao {
+ public:
+  TMedidorLentidao(qint64 aMinimo, qint64 aJanelaMs) : fMinimo(aMinimo), fJanelaMs(aJanelaMs) {}
+  bool Registra(qint64 aAgoraMs, qint64 aBytes);
+  // Of the window that was found slow: its bytes and its length.
+  qint64 Bytes() const { return fBytes; }
+  qint64 Periodo() const { return fPeriodo; }
+
+ private:
+  qint64 fMinimo, fJanelaMs;
+  std::deque<std::pair<qint64, qint64>> fAmostras;  // oldest first
+  qint64 fBytes = 0, fPeriodo = 0;
+};
+
 // The moment of an MDTM reply's text, "YYYYMMDDhhmmss" with an optional
 // fraction of a second (UTC); nothing when the text is not that or not a
 // valid moment ("20240231120000").

@@ -25,6 +25,7 @@
 #include "boleto/modelo/CobBoleto.h"
 #include "boleto/modelo/CobCedente.h"
 #include "boleto/modelo/CobWebService.h"
+#include "desk/AtualizacaoErros.h"
 #include "desk/AtualizacaoQt.h"
 #include "desk/Edicao.h"
 #include "desk/ImpressoraBoleto.h"
@@ -40,6 +41,7 @@ class TAtualizacaoFtp : public IAtualizacaoJanela {
   TAtualizacaoFtp(QWidget* AJanela, QProgressBar* ABarra) : fAtualizador(AJanela, ABarra) {}
   void VerificaAtualizacao() override { fAtualizador.VerificaAtualizacao(); }
   bool Ocupado() const override { return fAtualizador.Ocupado(); }
+  void Interrompe() override { fAtualizador.Interrompe(); }
 
  private:
   TAtualizador fAtualizador;
@@ -233,6 +235,8 @@ void TFormPrin::FormActivate() {
   Protegido([this] {
     if (fAtualizacao) fAtualizacao->VerificaAtualizacao();
   });
+  // The operator chose to leave while the check ran.
+  if (fSairAposAtualizacao && !(fAtualizacao && fAtualizacao->Ocupado())) close();
 }
 
 void TFormPrin::FormClose() {
@@ -327,9 +331,13 @@ void TFormPrin::changeEvent(QEvent* AEvento) {
 
 void TFormPrin::closeEvent(QCloseEvent* AEvento) {
   // A running update check lets window messages run during its download:
-  // the window stays until it is done.
+  // asked, it stops, and the window closes once the check has returned.
   if (fAtualizacao && fAtualizacao->Ocupado()) {
     AEvento->ignore();
+    if (!fSairAposAtualizacao && fDialogos->Confirma(this, AtualizacaoErros::kConfirmaInterromper)) {
+      fSairAposAtualizacao = true;
+      fAtualizacao->Interrompe();
+    }
     return;
   }
   if (!fFechada) {

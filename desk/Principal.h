@@ -37,12 +37,14 @@ class TEditMascarado;
 class TEditValor;
 
 // The self-update as the window sees it: the check run on each activation,
-// and whether a check is running (the window then refuses to close).
+// whether a check is running, and stopping it (the operator leaves: the
+// window closes once the check has returned).
 class IAtualizacaoJanela {
  public:
   virtual ~IAtualizacaoJanela() = default;
   virtual void VerificaAtualizacao() = 0;
   virtual bool Ocupado() const = 0;
+  virtual void Interrompe() = 0;
 };
 
 // What the window takes from outside; an empty member means the real one.
@@ -125,4 +127,5 @@ class TFormPrin : public QWidget {
   std::unique_ptr<IAtualizacaoJanela> fAtualizacao;
   bool fFalhaPingMostrada = false;
   bool fFechada = false;
+  bool fSairAposAtualizacao = false;
 };

@@ -1,5 +1,9 @@
 #include "desk/Quelvaro.h"
 
+#include <QTimer>
+
+#include "desk/AtualizacaoQt.h"
+
 namespace {
 
 TPrograma CriarJanela(std::unique_ptr<TArquivos> AArquivos, const TServicosPrin& AServicos) {
@@ -30,5 +34,8 @@ int ExecutarPrograma(QApplication& AApp, const TServicosPrin& AServicos) {
   if (!programa.FormPrin) return 1;
   programa.FormPrin->show();
   programa.FormPrin->activateWindow();
+  // Once the loop runs the window is up: an update that started this
+  // program may keep it.
+  QTimer::singleShot(0, programa.FormPrin.get(), [] { ConfirmaInicio(); });
   return AApp.exec();
 }

@@ -1,15 +1,21 @@
 #include "desk/Zip.h"
 
+#include <unistd.h>
 #include <zip.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QRegularExpression>
+#include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <vector>
 
 #include "boleto/base/Error.h"
+#include "desk/Arquivos.h"
 #include "desk/AtualizacaoErros.h"
 
 namespace cob {
@@ -51,17 +57,74 @@ struct TEntrada {
   int Modo = -1;  // Unix permission bits, -1 when the archive has none
 };
 
+// Portuguese causes of libzip's failures; its own texts are English.
 QString TextoErroZip(int aCodigo) {
-  zip_error_t erro;
-  zip_error_init_with_code(&erro, aCodigo);
-  const QString texto = QString::fromUtf8(zip_error_strerror(&erro));
-  zip_error_fini(&erro);
-  return texto;
+  struct TErro {
+    int Codigo;
+    const char* Texto;
+  };
+  static const TErro kErros[] = {
+      {ZIP_ER_NOZIP, "não é um arquivo ZIP"},
+      {ZIP_ER_INCONS, "arquivo ZIP inconsistente"},
+      {ZIP_ER_CRC, "CRC errado: dados corrompidos"},
+      {ZIP_ER_ZLIB, "dados compactados inválidos"},
+      {ZIP_ER_EOF, "fim inesperado do arquivo"},
+      {ZIP_ER_READ, "erro de leitura"},
+      {ZIP_ER_SEEK, "erro de posicionamento no arquivo"},
+      {ZIP_ER_OPEN, "não foi possível abrir o arquivo"},
+      {ZIP_ER_NOENT, "arquivo inexistente"},
+      {ZIP_ER_EXISTS, "entrada repetida"},
+      {ZIP_ER_MEMORY, "memória insuficiente"},
+      {ZIP_ER_COMPNOTSUPP, "método de compressão não suportado"},
+      {ZIP_ER_ENCRNOTSUPP, "criptografia não suportada"},
+      {ZIP_ER_MULTIDISK, "arquivo ZIP em vários volumes"},
+  };
+  for (const TErro& e : kErros)
+    if (e.Codigo == aCodigo) return QString::fromUtf8(e.Texto);
+  return QStringLiteral("erro %1 da biblioteca ZIP").arg(aCodigo);
+}
+
+QString TextoErroZip(zip_t* aZip) { return TextoErroZip(zip_error_code_zip(zip_get_error(aZip))); }
+
+QString TextoErroZip(zip_file_t* aArquivo) { return TextoErroZip(zip_error_code_zip(zip_file_get_error(aArquivo))); }
+
+// The first name that the central directory of aArquivo holds twice
+// (libzip refuses such an archive without naming it); empty when none is
+// found or the directory cannot be read plainly (ZIP64 included).
+QString NomeRepetido(const QString& aArquivo) {
+  QFile f(aArquivo);
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const qint64 tamanho = f.size();
+  const qint64 inicioFim = std::max<qint64>(0, tamanho - (22 + 65535));
+  f.seek(inicioFim);
+  const QByteArray fim = f.readAll();
+  const qsizetype eocd = fim.lastIndexOf(QByteArrayLiteral("PK\x05\x06"));
+  if (eocd < 0 || fim.size() - eocd < 22) return {};
+  const auto u16 = [](const QByteArray& b, qsizetype o) {
+    return static_cast<quint32>(static_cast<quint8>(b[o]) | static_cast<quint8>(b[o + 1]) << 8);
+  };
+  const auto u32 = [&](const QByteArray& b, qsizetype o) { return u16(b, o) | u16(b, o + 2) << 16; };
+  const quint32 quantas = u16(fim, eocd + 10), tamanhoCd = u32(fim, eocd + 12), inicioCd = u32(fim, eocd + 16);
+  if (inicioCd == 0xFFFFFFFFu || static_cast<qint64>(inicioCd) + tamanhoCd > tamanho) return {};
+  f.seek(inicioCd);
+  const QByteArray cd = f.read(tamanhoCd);
+  QSet<QString> vistos;
+  qsizetype o = 0;
+  for (quint32 i = 0; i < quantas && o + 46 <= cd.size() && u32(cd, o) == 0x02014b50u; ++i) {
+    const quint32 nome = u16(cd, o + 28), extra = u16(cd, o + 30), comentario = u16(cd, o + 32);
+    if (o + 46 + nome > cd.size()) break;
+    const QString texto = QString::fromUtf8(cd.mid(o + 46, nome));
+    if (vistos.contains(texto)) return texto;
+    vistos.insert(texto);
+    o += 46 + nome + extra + comentario;
+  }
+  return {};
 }
 
 // Reads and checks the whole directory before anything is written.
 std::vector<TEntrada> Entradas(zip_t* aZip, const QString& aArquivo, qint64 aLimite) {
   std::vector<TEntrada> entradas;
+  QHash<QString, bool> caminhos;  // path -> is a folder
   zip_uint64_t total = 0;
   const zip_int64_t quantas = zip_get_num_entries(aZip, 0);
   for (zip_int64_t i = 0; i < quantas; ++i) {
@@ -70,7 +133,7 @@ std::vector<TEntrada> Entradas(zip_t* aZip, const QString& aArquivo, qint64 aLim
     zip_stat_init(&st);
     const char* bruto = zip_get_name(aZip, indice, ZIP_FL_ENC_GUESS);
     if (!bruto || zip_stat_index(aZip, indice, 0, &st) != 0)
-      throw ECobException(kZipLer.arg(i).arg(QString::fromUtf8(zip_strerror(aZip))));
+      throw ECobException(kZipLer.arg(i).arg(TextoErroZip(aZip)));
     TEntrada e;
     e.Indice = indice;
     e.Nome = QString::fromUtf8(bruto);
@@ -91,6 +154,14 @@ std::vector<TEntrada> Entradas(zip_t* aZip, const QString& aArquivo, qint64 aLim
       throw ECobException(AtualizacaoErros::kZipCriptografado + e.Nome);
     if (!e.Pasta && st.comp_method != ZIP_CM_STORE && st.comp_method != ZIP_CM_DEFLATE)
       throw ECobException(AtualizacaoErros::kZipMetodo + e.Nome);
+    // Two entries for one path: one would silently overwrite the other.
+    // A folder named twice is harmless.
+    if (!e.Caminho.isEmpty()) {
+      const auto visto = caminhos.constFind(e.Caminho);
+      if (visto != caminhos.constEnd() && !(visto.value() && e.Pasta))
+        throw ECobException(AtualizacaoErros::kZipRepetida + e.Nome);
+      caminhos.insert(e.Caminho, e.Pasta);
+    }
     if (!e.Pasta) {
       total += e.Tamanho;
       if (e.Tamanho > static_cast<zip_uint64_t>(aLimite) || total > static_cast<zip_uint64_t>(aLimite))
@@ -115,20 +186,26 @@ QFileDevice::Permissions Permissoes(int aModo) {
   return p;
 }
 
+[[noreturn]] void FalhaGravacao(const QString& aDestino, int aErrno) {
+  throw EFalhaDisco(AtualizacaoErros::kGravarArquivo + aDestino + QStringLiteral(" (") +
+                    cob::TextoErroSistema(aErrno ? aErrno : EIO) + QLatin1Char(')'));
+}
+
 // Copies one entry out; libzip checks the CRC when the last byte is read.
 void ExtraiArquivo(zip_t* aZip, const TEntrada& aEntrada, const QString& aDestino) {
   QFile saida(aDestino);
+  errno = 0;
   if (!QDir().mkpath(QFileInfo(aDestino).path()) ||
-      !saida.open(QIODevice::WriteOnly | QIODevice::Truncate))
-    throw ECobException(AtualizacaoErros::kGravarArquivo + aDestino);
+      !saida.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    FalhaGravacao(aDestino, errno);
   zip_file_t* arquivo = zip_fopen_index(aZip, aEntrada.Indice, 0);
-  if (!arquivo) throw ECobException(kZipLer.arg(aEntrada.Nome, QString::fromUtf8(zip_strerror(aZip))));
+  if (!arquivo) throw ECobException(kZipLer.arg(aEntrada.Nome, TextoErroZip(aZip)));
   char buffer[64 * 1024];
   zip_uint64_t lidos = 0;
   for (;;) {
     const zip_int64_t n = zip_fread(arquivo, buffer, sizeof buffer);
     if (n < 0) {
-      const QString causa = QString::fromUtf8(zip_file_strerror(arquivo));
+      const QString causa = TextoErroZip(arquivo);
       zip_fclose(arquivo);
       throw ECobException(kZipLer.arg(aEntrada.Nome, causa));
     }
@@ -138,15 +215,20 @@ void ExtraiArquivo(zip_t* aZip, const TEntrada& aEntrada, const QString& aDestin
       zip_fclose(arquivo);
       throw ECobException(AtualizacaoErros::kZipTamanho + aEntrada.Nome);
     }
+    errno = 0;
     if (saida.write(buffer, n) != n) {
+      const int erro = errno;
       zip_fclose(arquivo);
-      throw ECobException(AtualizacaoErros::kGravarArquivo + aDestino);
+      FalhaGravacao(aDestino, erro);
     }
   }
   const int fechamento = zip_fclose(arquivo);
   if (fechamento != 0) throw ECobException(kZipLer.arg(aEntrada.Nome, TextoErroZip(fechamento)));
   if (lidos != aEntrada.Tamanho) throw ECobException(AtualizacaoErros::kZipTamanho + aEntrada.Nome);
-  if (!saida.flush()) throw ECobException(AtualizacaoErros::kGravarArquivo + aDestino);
+  // On disk before it may be renamed over a file the program needs: a power
+  // cut must not leave an empty file under that name. (/dev/full and the
+  // like cannot be synced, which is no failure.)
+  if (::fsync(saida.handle()) != 0 && errno != EINVAL && errno != EROFS) FalhaGravacao(aDestino, errno);
   saida.close();
   if (aEntrada.Modo >= 0) saida.setPermissions(Permissoes(aEntrada.Modo));
 }
@@ -156,6 +238,10 @@ void ExtraiArquivo(zip_t* aZip, const TEntrada& aEntrada, const QString& aDestin
 void TZipLibzip::Extrai(const QString& aArquivo, const QString& aPasta) {
   int codigo = 0;
   TZipPtr zip(zip_open(QFile::encodeName(aArquivo).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo));
+  if (!zip && codigo == ZIP_ER_EXISTS) {
+    const QString repetido = NomeRepetido(aArquivo);
+    if (!repetido.isEmpty()) throw ECobException(AtualizacaoErros::kZipRepetida + repetido);
+  }
   if (!zip) throw ECobException(AtualizacaoErros::kZipAbrir.arg(aArquivo, TextoErroZip(codigo)));
   const std::vector<TEntrada> entradas = Entradas(zip.get(), aArquivo, fLimite);
   const QDir pasta(aPasta);
@@ -163,7 +249,8 @@ void TZipLibzip::Extrai(const QString& aArquivo, const QString& aPasta) {
     if (e.Caminho.isEmpty()) continue;  // "./" and the like: the folder itself
     const QString destino = pasta.filePath(e.Caminho);
     if (e.Pasta) {
-      if (!QDir().mkpath(destino)) throw ECobException(AtualizacaoErros::kPastaCriar + destino);
+      errno = 0;
+      if (!QDir().mkpath(destino)) FalhaGravacao(destino, errno);
     } else {
       ExtraiArquivo(zip.get(), e, destino);
     }

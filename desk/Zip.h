@@ -10,8 +10,8 @@ class IZip {
   virtual ~IZip() = default;
   // Unpacks every entry of aArquivo under aPasta (which exists). Raises
   // ECobException naming the archive or the entry when the archive cannot be
-  // read or is refused, an entry fails its CRC or size, or a file cannot be
-  // written.
+  // read or is refused, or an entry fails its CRC or size; EFalhaDisco
+  // naming the file and the system's cause when a file cannot be written.
   virtual void Extrai(const QString& aArquivo, const QString& aPasta) = 0;
 };
 
@@ -19,12 +19,14 @@ class IZip {
 // Before anything is written every entry is checked, and the whole archive
 // is refused when one entry has an absolute name (leading "/" or "\", or a
 // drive letter), a ".." segment, a symbolic-link attribute, encryption or
-// another compression method, or when the sizes the entries declare add up
+// another compression method, when two entries name one path (as written, or
+// after "\", "." and doubled separators are resolved; a folder may be named
+// twice in two forms), naming the entry, or when the sizes the entries declare add up
 // to more than the bound given at construction. No entry is unpacked past
 // its declared size, so the bound holds for an archive that lies about its
-// sizes too. Files made on Unix keep their permission bits, without the
-// set-id bits and the group and world write bits; others get the process's
-// default.
+// sizes too. Every file is synced to disk once written. Files made on Unix
+// keep their permission bits, without the set-id bits and the group and
+// world write bits; others get the process's default.
 class TZipLibzip : public IZip {
  public:
   static constexpr qint64 kLimitePadrao = 512LL * 1024 * 1024;

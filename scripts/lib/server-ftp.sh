@@ -62,6 +62,11 @@ class DataChannel(ThrottledDTPHandler):
         return getattr(self.cmd_channel, "pace", 0)
 
     def send(self, data):
+        # The throttle sleeps only between sends, so a pace is kept only
+        # when each send is a fraction of a second's bytes.
+        pace = self.write_limit
+        if pace:
+            data = data[:max(1, pace // 4)]
         stop = getattr(self.cmd_channel, "stop_at", None)
         if stop is not None:
             if self.sent >= stop:

@@ -1,6 +1,7 @@
 #include "desk/Arquivos.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "AtualizacaoTeste.h"
 #include "desk/AtualizacaoErros.h"
@@ -99,6 +100,62 @@ TEST_F(ArquivosTest, MakesFreshStagingFoldersAndRemovesThemWhole) {
   arquivos.RemovePasta(a);
   EXPECT_FALSE(arquivos.Existe(a));
   arquivos.RemovePasta(a);  // already gone: nothing to do
+}
+
+// A second name by hard link, or across file systems (EXDEV) a synced copy
+// with the same time and permissions, made under a temporary name first.
+TEST_F(ArquivosTest, GivesASecondNameByLinkOrByACopyAcrossFileSystems) {
+  for (const bool outroSistema : {false, true}) {
+    SCOPED_TRACE(outroSistema ? "copy" : "link");
+    teste::TArquivosComFalha a;
+    a.OutroSistema = outroSistema;
+    const QString de = Caminho(outroSistema ? "de-copia" : "de-link");
+    const QString para = de + ".BAK";
+    teste::Grava(de, "programa");
+    QFile::setPermissions(de, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup);
+    teste::DefineData(de, QDateTime(QDate(2020, 5, 6), QTime(7, 8, 9, 123)));
+    a.Vincula(de, para);
+    EXPECT_EQ(teste::Retrato(raiz.path()).value(QFileInfo(para).fileName()),
+              teste::Retrato(raiz.path()).value(QFileInfo(de).fileName()));
+    struct stat s1, s2;
+    ASSERT_EQ(::stat(QFile::encodeName(de).constData(), &s1), 0);
+    ASSERT_EQ(::stat(QFile::encodeName(para).constData(), &s2), 0);
+    EXPECT_EQ(s1.st_ino == s2.st_ino, !outroSistema);
+    EXPECT_FALSE(QFileInfo::exists(para + ".parcial"));
+    try {
+      a.Vincula(de, para);  // the name is taken
+      ADD_FAILURE() << "replaced";
+    } catch (const EFalhaDisco& e) {
+      EXPECT_EQ(e.Mensagem(), AtualizacaoErros::kArquivoVincular.arg(de, para) + " (já existe)");
+    }
+  }
+}
+
+// A rename between two names of one file leaves only the target.
+TEST_F(ArquivosTest, RenameBetweenTwoNamesOfOneFileDropsTheOldName) {
+  teste::Grava(Caminho("a"), "um");
+  arquivos.Vincula(Caminho("a"), Caminho("b"));
+  arquivos.Renomeia(Caminho("b"), Caminho("a"));
+  EXPECT_FALSE(QFileInfo::exists(Caminho("b")));
+  EXPECT_EQ(teste::Le(Caminho("a")), QByteArray("um"));
+}
+
+TEST_F(ArquivosTest, AppendsReadsAndLocksAFolderOnceAtATime) {
+  arquivos.Acrescenta(Caminho("diario"), "T x\n");
+  arquivos.Acrescenta(Caminho("diario"), "I\n");
+  EXPECT_EQ(arquivos.Le(Caminho("diario")), QByteArray("T x\nI\n"));
+  std::shared_ptr<void> primeira = arquivos.Trava(raiz.path());
+  ASSERT_TRUE(primeira);
+  EXPECT_FALSE(TArquivosLocais().Trava(raiz.path()));
+  primeira.reset();
+  EXPECT_TRUE(TArquivosLocais().Trava(raiz.path()));
+  EXPECT_TRUE(arquivos.Nomes(raiz.path()).contains(QStringLiteral("diario")));
+}
+
+TEST(TextoErroSistema, SaysItInPortuguese) {
+  EXPECT_EQ(cob::TextoErroSistema(ENOSPC), QStringLiteral("sem espaço em disco"));
+  EXPECT_EQ(cob::TextoErroSistema(EACCES), QStringLiteral("sem permissão"));
+  EXPECT_EQ(cob::TextoErroSistema(99999), QStringLiteral("erro 99999 do sistema"));
 }
 
 }  // namespace

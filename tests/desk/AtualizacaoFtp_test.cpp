@@ -2,11 +2,14 @@
 // file system and a real process start; dialogs are recorded. Each test has
 // its own folders and its own program name, so its archive is its own.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 
@@ -174,6 +177,7 @@ TEST_F(AtualizacaoFtpTest, FailuresLeaveTheFolderByteForByte) {
   const QString arquivo = nome + QStringLiteral(".zip");
   const QString vizinho = pastas.Vizinha + QStringLiteral("/dados.txt");
   const QString descompactacao = AtualizacaoErros::kDescompactacao + QLatin1Char('\n');
+  const QString download = AtualizacaoErros::kErroDownload + QLatin1Char('\n');
   const QString servidorFtp = AtualizacaoErros::kServidorFtp.section(QStringLiteral("%1"), 0, 0) + "127.0.0.1:";
   // Files the archives replace, and backups left by an earlier update in
   // both working folders.
@@ -224,25 +228,31 @@ TEST_F(AtualizacaoFtpTest, FailuresLeaveTheFolderByteForByte) {
                                      teste::EntradaDeZeros("dados/zeros.bin", 1024)}));
          teste::DefineData(servidor.Arquivo(arquivo), kPrograma.addSecs(120));
        },
-       descompactacao + AtualizacaoErros::kZipGrandeDemais.arg(pastas.Trabalho + "/" + arquivo).arg(TZipLibzip::kLimitePadrao)},
+       descompactacao + AtualizacaoErros::kZipGrandeDemais.section(QStringLiteral("%1"), 0, 0) + pastas.Programa + "/." +
+           nome + ".novo-"},
       {"a listing that never ends", [&] { Publica(arquivo, 120, Novo()); },
        servidorFtp + servidor.Config.Porta + ": " +
            AtualizacaoErros::kFtpListagemGrande.arg(TAtualizacao::kPastaAtualizacoes).arg(TLimitesFtp().Listagem),
        [&](TConfigFtp& c) { c.Usuario = servidor.UsuarioSemFim; }},
       {"server down", [&] { Publica(arquivo, 120, Novo()); }, servidorFtp,
        [](TConfigFtp& c) { c.Porta = QString::number(teste::PortaFechada()); }},
+      {"a new program that dies at load", [&] { Publica(arquivo, 120, comLeia(teste::ElfSemBiblioteca())); },
+       AtualizacaoErros::kIniciarNovaVersao + AtualizacaoErros::kNovaVersaoSaiu.arg(127), {}, -1, {}, false, true},
+      {"a new program that never confirms",
+       [&] { Publica(arquivo, 120, comLeia(teste::ProgramaQueNaoConfirma(QStringLiteral("sleep 60")))); },
+       AtualizacaoErros::kIniciarNovaVersao + AtualizacaoErros::kNovaVersaoSemResposta.arg(2), {}, -1, {}, false, true},
       {"download cut in the middle",
        [&] { Publica(arquivo, 120, Novo(teste::BytesAleatorios(4 * 1024 * 1024))); },
-       descompactacao + AtualizacaoErros::kFtpDownloadInterrompido + arquivo, {}, 1024 * 1024},
-      {"program cannot be moved aside, after the other files moved",
+       download + AtualizacaoErros::kFtpDownloadInterrompido + arquivo, {}, 1024 * 1024},
+      {"program cannot be kept as the backup, after the other files moved",
        [&] { Publica(arquivo, 120, comLeia(teste::Programa(QStringLiteral("v2")))); },
        AtualizacaoErros::kRenomearAplicativo, {}, -1,
        [&](const QString& op, const QString& de, const QString&) {
-         return op == QLatin1String("Renomeia") && de == pastas.ArquivoPrograma;
+         return op == QLatin1String("Vincula") && de == pastas.ArquivoPrograma;
        }},
       {"the third move refused",
        [&] { Publica(arquivo, 120, comLeia(teste::Programa(QStringLiteral("v2")))); },
-       descompactacao + "Renomeia recusado: ", {}, -1,
+       AtualizacaoErros::kErroDisco + "\nRenomeia recusado: ", {}, -1,
        [&](const QString& op, const QString&, const QString&) {
          return op == QLatin1String("Renomeia") && ++movimentos == 3;
        }},
@@ -269,8 +279,9 @@ TEST_F(AtualizacaoFtpTest, FailuresLeaveTheFolderByteForByte) {
     TProcessosQt reais;
     IProcessos& processos = c.processosReais ? static_cast<IProcessos&>(reais) : gravados;
     teste::TTelaGravada tela;
-    TAtualizacao a{TServicosAtualizacao{ftp, zip, arquivos, processos, tela}, pastas.ArquivoPrograma,
-                   c.pastaDoPrograma ? pastas.Programa : pastas.Trabalho};
+    TServicosAtualizacao servicos{ftp, zip, arquivos, processos, tela};
+    servicos.PrazoConfirmacaoMs = 1500;
+    TAtualizacao a{servicos, pastas.ArquivoPrograma, c.pastaDoPrograma ? pastas.Programa : pastas.Trabalho};
 
     EXPECT_EQ(a.VerificaAtualizacao(), R::raFalha);
     EXPECT_EQ(tela.Erros.size(), 1);
@@ -278,13 +289,17 @@ TEST_F(AtualizacaoFtpTest, FailuresLeaveTheFolderByteForByte) {
     EXPECT_TRUE(gravados.Iniciados.isEmpty());
     EXPECT_EQ(tela.Encerramentos, 0);
     EXPECT_EQ(Executa(), QStringLiteral("v1"));
-    EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
+    EXPECT_EQ(teste::Retrato(pastas.Raiz.path(), true), antes);
+    const QByteArray pid = teste::Le(pastas.Programa + QStringLiteral("/iniciado-pid")).trimmed();
+    if (!pid.isEmpty()) EXPECT_NE(::kill(pid.toInt(), 0), 0) << "the silent program still runs";
+    QFile::remove(pastas.Programa + QStringLiteral("/iniciado-pid"));
   }
 }
 
 // The desk is killed (SIGKILL) while a slow download runs: the program's
-// folder is untouched and the old program runs. The next check, with the
-// partial archive still in the working folder, completes the update.
+// folder holds only the staging folder more, and the old program runs. The
+// next check removes the staging folder with its partial archive and
+// completes the update.
 TEST_F(AtualizacaoFtpTest, ADeskKilledDuringTheDownloadLeavesTheOldProgram) {
   const QString arquivo = nome + QStringLiteral(".zip");
   const QByteArray tabela = teste::BytesAleatorios(3 * 1024 * 1024);
@@ -298,19 +313,26 @@ TEST_F(AtualizacaoFtpTest, ADeskKilledDuringTheDownloadLeavesTheOldProgram) {
   desk.setWorkingDirectory(pastas.Trabalho);
   desk.start(QStringLiteral(QUELVARO_UPDATE_CHECK), {pastas.ArquivoPrograma});
   ASSERT_TRUE(desk.waitForStarted()) << desk.errorString().toStdString();
-  const QString parcial = pastas.Trabalho + QLatin1Char('/') + arquivo;
+  const auto parcial = [&] {
+    const QStringList preparos = QDir(pastas.Programa).entryList({"." + nome + ".novo-*"}, QDir::Dirs | QDir::Hidden);
+    return preparos.isEmpty() ? QString() : pastas.Programa + "/" + preparos[0] + "/" + arquivo;
+  };
   QElapsedTimer relogio;
   relogio.start();
-  while (QFileInfo(parcial).size() < 256 * 1024 && desk.state() == QProcess::Running && relogio.elapsed() < 60000)
+  while (QFileInfo(parcial()).size() < 256 * 1024 && desk.state() == QProcess::Running && relogio.elapsed() < 60000)
     QThread::msleep(20);
-  const qint64 recebidos = QFileInfo(parcial).size();
+  const qint64 recebidos = QFileInfo(parcial()).size();
   desk.kill();
   desk.waitForFinished();
   ASSERT_GE(recebidos, 256 * 1024) << desk.readAllStandardError().toStdString();
   EXPECT_LT(recebidos, tamanho);  // killed half-way
   EXPECT_EQ(desk.exitStatus(), QProcess::CrashExit);
 
-  EXPECT_EQ(teste::Retrato(pastas.Programa), antes);
+  auto depois = teste::Retrato(pastas.Programa);
+  const QString preparo = QFileInfo(parcial()).dir().dirName();
+  for (auto it = depois.begin(); it != depois.end();)
+    it = it.key().startsWith(preparo) ? depois.erase(it) : std::next(it);
+  EXPECT_EQ(depois, antes);
   EXPECT_EQ(Executa(), QStringLiteral("v1"));
 
   QFile::remove(servidor.Arquivo(arquivo + QStringLiteral(".ritmo")));
@@ -323,6 +345,8 @@ TEST_F(AtualizacaoFtpTest, ADeskKilledDuringTheDownloadLeavesTheOldProgram) {
   EXPECT_EQ(a.VerificaAtualizacao(), R::raAtualizado) << tela.Erros.join('\n').toStdString();
   EXPECT_EQ(Executa(), QStringLiteral("v2"));
   EXPECT_EQ(teste::Le(pastas.Programa + QStringLiteral("/dados/tabela.bin")), tabela);
+  EXPECT_EQ(QDir(pastas.Programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            (QStringList{"dados", nome}));
 }
 
 // A window that counts its paintings.
@@ -371,7 +395,7 @@ TEST_F(AtualizacaoFtpTest, TheWindowRepaintsWhileADownloadStalls) {
   QDir::setCurrent(pastaAntes);
 
   EXPECT_EQ(r, R::raFalha);
-  EXPECT_EQ(dialogos, QStringList{AtualizacaoErros::kDescompactacao + QLatin1Char('\n') +
+  EXPECT_EQ(dialogos, QStringList{AtualizacaoErros::kErroDownload + QLatin1Char('\n') +
                                   AtualizacaoErros::kServidorFtp.arg(servidor.Config.Host + ':' + servidor.Config.Porta,
                                                                      AtualizacaoErros::kFtpTransferenciaParada.arg(2))});
   // Some 100 a second here while the client waits; a loaded machine still makes 10.
@@ -379,6 +403,234 @@ TEST_F(AtualizacaoFtpTest, TheWindowRepaintsWhileADownloadStalls) {
   EXPECT_FALSE(barra->isVisible());
   EXPECT_EQ(Executa(), QStringLiteral("v1"));
   EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
+}
+
+// A server whose update folder is empty.
+struct TFtpVazio : IFtp {
+  QStringList Lista(const QString&) override { return {}; }
+  TFtpArquivo Detalhes(const QString&, const QString& n) override { throw ECobException(n); }
+  qint64 Baixa(const QString&, const QString& n, const QString&, const TFtpProgresso&) override {
+    throw ECobException(n);
+  }
+  void Desconecta() override {}
+};
+
+// One check of the wired updater in a process of its own, killed after its
+// aPasso-th file-system step (0: not killed); gives what it printed.
+QString VerificaEmOutroProcesso(const QString& aPrograma, const QString& aTrabalho, int aPasso) {
+  QProcess desk;
+  desk.setWorkingDirectory(aTrabalho);
+  desk.start(QStringLiteral(QUELVARO_UPDATE_CHECK), {aPrograma, QString::number(aPasso)});
+  if (!desk.waitForStarted() || !desk.waitForFinished(120000)) {
+    desk.kill();
+    desk.waitForFinished();
+    return QStringLiteral("não terminou: ") + QString::fromUtf8(desk.readAllStandardError());
+  }
+  return QString::fromUtf8(desk.readAllStandardOutput());
+}
+
+// A desk killed after any file-system step of an update leaves a program
+// that runs, old or new; the next check, with nothing newer on the server,
+// leaves the test folder exactly as it was before the update, or, when the
+// new program had confirmed, as the update left it, without a leftover; a
+// check after that installs the update whole.
+TEST_F(AtualizacaoFtpTest, AKillAfterAnyStepLeavesAProgramThatRunsAndTheNextCheckEndsIt) {
+  const QString arquivo = nome + QStringLiteral(".zip");
+  QList<teste::TEntradaZip> entradas = Novo(teste::BytesAleatorios(100000));
+  entradas << teste::TEntradaZip{QStringLiteral("leia.txt"), "novo leia"}
+           << teste::TEntradaZip{QStringLiteral("extras/a.txt"), "a"};
+  ASSERT_NO_FATAL_FAILURE(Publica(arquivo, 120, entradas));
+  const auto prepara = [&](teste::TPastas& p) {
+    ASSERT_NO_FATAL_FAILURE(teste::GravaPrograma(p.ArquivoPrograma, QStringLiteral("v1")));
+    teste::DefineData(p.ArquivoPrograma, kPrograma);
+    for (const char* n : {"leia.txt", "dados/tabela.bin", "dados/fica.txt"})
+      ASSERT_NO_FATAL_FAILURE(teste::Grava(p.Programa + "/" + n, QByteArray("velho ") + n));
+    ASSERT_NO_FATAL_FAILURE(teste::Grava(p.Trabalho + "/" + nome + ".BAK", "backup de antes"));
+  };
+  const auto semSobras = [&](teste::TPastas& p) {
+    EXPECT_EQ(QDir(p.Programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{"dados", "extras", "iniciado-v2", "leia.txt", nome}));
+    EXPECT_EQ(QDir(p.Trabalho).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{nome + ".BAK"});
+    EXPECT_EQ(teste::Le(p.Trabalho + "/" + nome + ".BAK"), teste::Programa(QStringLiteral("v1")));
+    EXPECT_EQ(teste::Le(p.Programa + "/leia.txt"), QByteArray("novo leia"));
+    EXPECT_EQ(teste::ExecutaPrograma(p.ArquivoPrograma, p.Trabalho), QStringLiteral("v2"));
+  };
+
+  int passos = 0;
+  {
+    teste::TPastas p{nome};
+    ASSERT_NO_FATAL_FAILURE(prepara(p));
+    const QString saida = VerificaEmOutroProcesso(p.ArquivoPrograma, p.Trabalho, 0);
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("passos (\\d+)\\n1\\n")).match(saida);
+    ASSERT_TRUE(m.hasMatch()) << saida.toStdString();
+    passos = m.captured(1).toInt();
+    semSobras(p);
+  }
+  ASSERT_GE(passos, 15);
+
+  bool mantida = false;
+  for (int passo = 1; passo <= passos; ++passo) {
+    SCOPED_TRACE(passo);
+    teste::TPastas p{nome};
+    ASSERT_NO_FATAL_FAILURE(prepara(p));
+    const auto antes = teste::Retrato(p.Raiz.path(), true);
+
+    const QString saida = VerificaEmOutroProcesso(p.ArquivoPrograma, p.Trabalho, passo);
+    ASSERT_TRUE(saida.contains(QStringLiteral("parado %1\n").arg(passo))) << saida.toStdString();
+    const QString versao = teste::ExecutaPrograma(p.ArquivoPrograma, p.Trabalho);
+    EXPECT_TRUE(versao == QLatin1String("v1") || versao == QLatin1String("v2")) << versao.toStdString();
+
+    TFtpVazio vazio;
+    TZipLibzip zip;
+    TArquivosLocais arquivos;
+    teste::TProcessosGravados processos;
+    teste::TTelaGravada tela;
+    TAtualizacao seguinte{TServicosAtualizacao{vazio, zip, arquivos, processos, tela}, p.ArquivoPrograma, p.Trabalho};
+    EXPECT_EQ(seguinte.VerificaAtualizacao(), R::raSemAtualizacao);
+    EXPECT_TRUE(tela.Erros.isEmpty()) << tela.Erros.join('\n').toStdString();
+    // Once an update is kept, a later kill keeps it too.
+    const bool desfeita = teste::Retrato(p.Raiz.path(), true) == antes;
+    EXPECT_FALSE(desfeita && mantida);
+    if (!desfeita) {
+      mantida = true;
+      semSobras(p);
+    }
+
+    TFtpCurl ftp(servidor.Config);
+    TAtualizacao depois{TServicosAtualizacao{ftp, zip, arquivos, processos, tela}, p.ArquivoPrograma, p.Trabalho};
+    EXPECT_EQ(depois.VerificaAtualizacao(), desfeita ? R::raAtualizado : R::raSemAtualizacao);
+    if (desfeita) teste::Grava(p.Programa + "/iniciado-v2", "v2");  // as the started program would
+    semSobras(p);
+  }
+  EXPECT_TRUE(mantida) << "no kill came after the new program confirmed";
+}
+
+// Two desks on one folder: while the first downloads, the second skips its
+// check and touches nothing; the first one's update then goes through.
+TEST_F(AtualizacaoFtpTest, ASecondDeskOnTheSameFolderDoesNotUpdate) {
+  const QString arquivo = nome + QStringLiteral(".zip");
+  ASSERT_NO_FATAL_FAILURE(Publica(arquivo, 120, Novo(teste::BytesAleatorios(600 * 1024))));
+  publicados << arquivo + QStringLiteral(".ritmo");
+  teste::Grava(servidor.Arquivo(arquivo + QStringLiteral(".ritmo")), "200000");
+  QProcess primeiro;
+  primeiro.setWorkingDirectory(pastas.Trabalho);
+  primeiro.start(QStringLiteral(QUELVARO_UPDATE_CHECK), {pastas.ArquivoPrograma});
+  ASSERT_TRUE(primeiro.waitForStarted());
+  QElapsedTimer relogio;
+  relogio.start();
+  while (QDir(pastas.Programa).entryList({"." + nome + ".novo-*"}, QDir::Dirs | QDir::Hidden).isEmpty() &&
+         relogio.elapsed() < 30000)
+    QThread::msleep(10);
+  // The first desk's staging folder grows meanwhile.
+  const auto semPreparo = [&] {
+    auto r = teste::Retrato(pastas.Raiz.path(), true);
+    for (auto it = r.begin(); it != r.end();)
+      it = it.key().startsWith("prog/." + nome + ".novo-") ? r.erase(it) : std::next(it);
+    return r;
+  };
+  const auto antes = semPreparo();
+
+  TFtpCurl ftp(servidor.Config);
+  TZipLibzip zip;
+  TArquivosLocais arquivos;
+  teste::TProcessosGravados processos;
+  teste::TTelaGravada tela;
+  TAtualizacao segundo{TServicosAtualizacao{ftp, zip, arquivos, processos, tela}, pastas.ArquivoPrograma,
+                       pastas.Trabalho};
+  EXPECT_EQ(segundo.VerificaAtualizacao(), R::raIgnorada);
+  EXPECT_TRUE(tela.Erros.isEmpty());
+  EXPECT_EQ(tela.Maximo, -1);
+  EXPECT_TRUE(processos.Iniciados.isEmpty());
+  EXPECT_EQ(semPreparo(), antes);
+  EXPECT_EQ(primeiro.state(), QProcess::Running);  // the lock was the first one's
+
+  ASSERT_TRUE(primeiro.waitForFinished(60000));
+  EXPECT_TRUE(QString::fromUtf8(primeiro.readAllStandardOutput()).endsWith(QLatin1String("\n1\n")));
+  EXPECT_EQ(Executa(), QStringLiteral("v2"));
+}
+
+// A server that trickles bytes, under the bound averaged over the window,
+// is given up and the dialog says so; the operator leaving stops a download
+// too. Either way nothing is left.
+TEST_F(AtualizacaoFtpTest, ATricklingServerIsGivenUpAndALeavingOperatorStopsTheDownload) {
+  const QString arquivo = nome + QStringLiteral(".zip");
+  ASSERT_NO_FATAL_FAILURE(Publica(arquivo, 120, Novo(teste::BytesAleatorios(200 * 1024))));
+  publicados << arquivo + QStringLiteral(".ritmo");
+  teste::Grava(servidor.Arquivo(arquivo + QStringLiteral(".ritmo")), "200");  // bytes a second
+  struct Caso {
+    const char* rotulo;
+    bool sai;
+    bool parado;  // the server stops after 4 KiB, the connection open
+  };
+  for (const Caso& c : {Caso{"trickle", false, false}, Caso{"the operator leaves", true, false},
+                        Caso{"the operator leaves a stalled download", true, true}}) {
+    if (c.parado) {
+      publicados << arquivo + QStringLiteral(".parar-em");
+      teste::Grava(servidor.Arquivo(arquivo + QStringLiteral(".ritmo")), "0");
+      teste::Grava(servidor.Arquivo(arquivo + QStringLiteral(".parar-em")), "4096");
+    }
+    SCOPED_TRACE(c.rotulo);
+    const auto antes = teste::Retrato(pastas.Raiz.path());
+    TLimitesFtp limites;
+    limites.JanelaLentidaoMs = c.parado ? 60000 : 3000;
+    TFtpCurl ftp(servidor.Config, {}, limites);
+    TZipLibzip zip;
+    TArquivosLocais arquivos;
+    teste::TProcessosGravados processos;
+    teste::TTelaGravada tela;
+    TAtualizacao a{TServicosAtualizacao{ftp, zip, arquivos, processos, tela}, pastas.ArquivoPrograma, pastas.Trabalho};
+    // Leaves once bytes came, or, stalled, once nothing more comes for a
+    // while (the stall bound, a minute, is far off).
+    if (c.sai)
+      tela.AoProgredir = [&] {
+        const qint64 ultimo = tela.Posicoes.last();
+        if (ultimo > 0 && (!c.parado || (ultimo == 4096 && tela.Posicoes.count(ultimo) > 5))) a.Interrompe();
+      };
+    EXPECT_EQ(a.VerificaAtualizacao(), c.sai ? R::raInterrompida : R::raFalha);
+    if (c.sai) {
+      EXPECT_TRUE(tela.Erros.isEmpty());
+    } else {
+      ASSERT_EQ(tela.Erros.size(), 1);
+      const QString lento = AtualizacaoErros::kFtpLento.section(QStringLiteral("%1"), 0, 0);
+      EXPECT_TRUE(tela.Erros[0].startsWith(AtualizacaoErros::kErroDownload + '\n' +
+                                           AtualizacaoErros::kServidorFtp.arg(servidor.Config.Host + ':' +
+                                                                              servidor.Config.Porta, lento)))
+          << tela.Erros[0].toStdString();
+      EXPECT_TRUE(tela.Erros[0].endsWith(QStringLiteral(" em 3 s, menos de 1024 bytes por segundo")))
+          << tela.Erros[0].toStdString();
+    }
+    EXPECT_FALSE(tela.Visivel);
+    EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
+    EXPECT_EQ(Executa(), QStringLiteral("v1"));
+  }
+}
+
+// The working folder on another file system (/dev/shm is a tmpfs of its
+// own): the backup is a synced copy there, and the update goes through.
+TEST_F(AtualizacaoFtpTest, UpdatesWithTheWorkingFolderOnAnotherFileSystem) {
+  struct stat programa, shm;
+  if (::stat("/dev/shm", &shm) != 0 ||
+      ::stat(QFile::encodeName(pastas.Programa).constData(), &programa) != 0 || programa.st_dev == shm.st_dev)
+    GTEST_SKIP() << "/dev/shm is not another file system here";
+  QTemporaryDir trabalho(QStringLiteral("/dev/shm/quelvaro-trab-XXXXXX"));
+  ASSERT_TRUE(trabalho.isValid());
+  const QString arquivo = nome + QStringLiteral(".zip");
+  ASSERT_NO_FATAL_FAILURE(Publica(arquivo, 120, Novo()));
+  ASSERT_NO_FATAL_FAILURE(teste::Grava(trabalho.filePath(nome + ".BAK"), "backup de antes"));
+  const QString programaAntes = teste::Retrato(pastas.Programa).value(nome);
+  TFtpCurl ftp(servidor.Config);
+  TZipLibzip zip;
+  TArquivosLocais arquivos;
+  teste::TProcessosGravados processos;
+  teste::TTelaGravada tela;
+  TAtualizacao a{TServicosAtualizacao{ftp, zip, arquivos, processos, tela}, pastas.ArquivoPrograma, trabalho.path()};
+  EXPECT_EQ(a.VerificaAtualizacao(), R::raAtualizado);
+  EXPECT_TRUE(tela.Erros.isEmpty()) << tela.Erros.join('\n').toStdString();
+  EXPECT_EQ(Executa(), QStringLiteral("v2"));
+  EXPECT_EQ(teste::Retrato(trabalho.path()).value(nome + ".BAK"), programaAntes);
+  EXPECT_EQ(QDir(trabalho.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{nome + ".BAK"});
 }
 
 }  // namespace

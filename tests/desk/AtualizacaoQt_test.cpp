@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <QElapsedTimer>
 #include <QThread>
 
@@ -50,28 +54,84 @@ TEST(TTelaQt, WorksWithoutABar) {
   tela.OcultaProgresso();
 }
 
-TEST(TProcessosQt, StartsTheProgramInTheGivenFolderOrSaysWhyNot) {
+// The started program confirms on its descriptor 3 that it runs; it runs
+// in the given folder, and the variable that named the descriptor is gone
+// for its children once the desk has confirmed.
+TEST(TProcessosQt, StartsTheProgramInTheGivenFolderAndWaitsForItsConfirmation) {
   QTemporaryDir raiz;
   const QString programa = raiz.filePath(QStringLiteral("prog"));
-  teste::Grava(programa, "#!/bin/sh\npwd > pasta-de-trabalho\n");
+  teste::Grava(programa, "#!/bin/sh\npwd > pasta-de-trabalho\necho \"$QUELVARO_ATUALIZACAO_FD\" > fd\n"
+                         "echo ok >&3\nsleep 1\n");
   QFile::setPermissions(programa, QFile::permissions(programa) | QFileDevice::ExeOwner);
   const QString trabalho = raiz.filePath(QStringLiteral("trab"));
   QDir().mkpath(trabalho);
+  int esperas = 0;
+  TProcessosQt().Inicia(programa, trabalho, 10000, [&] { ++esperas; });
+  EXPECT_EQ(QString::fromUtf8(teste::Le(trabalho + "/pasta-de-trabalho")).trimmed(),
+            QFileInfo(trabalho).canonicalFilePath());
+  EXPECT_EQ(teste::Le(trabalho + "/fd"), QByteArray("3\n"));
+}
 
-  TProcessosQt().Inicia(programa, trabalho);
-  const QString marca = trabalho + QStringLiteral("/pasta-de-trabalho");
-  QElapsedTimer relogio;
-  relogio.start();
-  while (teste::Le(marca).isEmpty() && relogio.elapsed() < 10000) QThread::msleep(20);
-  EXPECT_EQ(QString::fromUtf8(teste::Le(marca)).trimmed(), QFileInfo(trabalho).canonicalFilePath());
-
-  const QString falta = raiz.filePath(QStringLiteral("nao-existe"));
-  try {
-    TProcessosQt().Inicia(falta, trabalho);
-    ADD_FAILURE() << "started";
-  } catch (const ECobException& e) {
-    EXPECT_TRUE(e.Mensagem().startsWith(AtualizacaoErros::kProcessoIniciar + falta)) << e.what();
+// A program that cannot start, exits, crashes or stays silent is refused,
+// saying which; a silent one is killed when its time is up.
+TEST(TProcessosQt, RefusesAProgramThatDoesNotComeUp) {
+  QTemporaryDir raiz;
+  struct Caso {
+    const char* rotulo;
+    QByteArray conteudo;  // empty: no file
+    QString mensagem;
+  };
+  const QString programa = raiz.filePath(QStringLiteral("prog"));
+  const Caso casos[] = {
+      {"no file", {}, AtualizacaoErros::kProcessoIniciar + programa + " (arquivo ou pasta inexistente)"},
+      {"a missing interpreter", "#!/nao/existe/interpretador\n",
+       AtualizacaoErros::kProcessoIniciar + programa + " (arquivo ou pasta inexistente)"},
+      {"exits", teste::ProgramaQueNaoConfirma(QStringLiteral("exit 3")), AtualizacaoErros::kNovaVersaoSaiu.arg(3)},
+      {"an ELF missing a shared library", teste::ElfSemBiblioteca(), AtualizacaoErros::kNovaVersaoSaiu.arg(127)},
+      {"crashes", teste::ProgramaQueNaoConfirma(QStringLiteral("kill -SEGV $$")),
+       AtualizacaoErros::kNovaVersaoCaiu.arg(SIGSEGV)},
+      {"closes its descriptor and goes on", teste::ProgramaQueNaoConfirma(QStringLiteral("exec 3>&-\nsleep 60")),
+       AtualizacaoErros::kNovaVersaoSemResposta.arg(2)},
+      {"stays silent", teste::ProgramaQueNaoConfirma(QStringLiteral("sleep 60")),
+       AtualizacaoErros::kNovaVersaoSemResposta.arg(2)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    QFile::remove(programa);
+    QFile::remove(raiz.filePath(QStringLiteral("iniciado-pid")));
+    if (!c.conteudo.isEmpty()) {
+      teste::Grava(programa, c.conteudo);
+      QFile::setPermissions(programa, QFile::permissions(programa) | QFileDevice::ExeOwner);
+    }
+    QElapsedTimer relogio;
+    relogio.start();
+    try {
+      TProcessosQt().Inicia(programa, raiz.path(), 1500, {});
+      ADD_FAILURE() << "confirmed";
+    } catch (const ECobException& e) {
+      EXPECT_EQ(e.Mensagem(), c.mensagem);
+    }
+    const QByteArray pid = teste::Le(raiz.filePath(QStringLiteral("iniciado-pid"))).trimmed();
+    if (!pid.isEmpty()) {
+      EXPECT_NE(::kill(pid.toInt(), 0), 0) << "still running";
+    }
   }
+}
+
+// A program started by an update confirms once, on the descriptor the
+// variable names, and forgets the variable; without it nothing happens.
+TEST(ConfirmaInicio, WritesOkOnTheNamedDescriptorOnceAndForgetsTheVariable) {
+  int par[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, par), 0);
+  qputenv(kVariavelConfirmacao, QByteArray::number(par[1]));
+  ConfirmaInicio();
+  EXPECT_FALSE(qEnvironmentVariableIsSet(kVariavelConfirmacao));
+  char buffer[16] = {};
+  EXPECT_EQ(::read(par[0], buffer, sizeof buffer), 3);
+  EXPECT_STREQ(buffer, "ok\n");
+  EXPECT_EQ(::read(par[0], buffer, sizeof buffer), 0);  // its end is closed
+  ConfirmaInicio();                                      // no variable: nothing
+  ::close(par[0]);
 }
 
 // The wired updater reaches the server and finds nothing for a program that

@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <list>
@@ -205,14 +206,37 @@ inline void DefineData(const QString& aCaminho, const QDateTime& aData) {
 
 // A program file that prints its version when asked ("versao") and, when
 // started without arguments, leaves a marker named after the version beside
-// itself.
-inline QByteArray Programa(const QString& aVersao) {
+// itself and, when an update started it, confirms that it runs (as the desk
+// does once its window is up). aDepois runs after that (the shell's text).
+inline QByteArray Programa(const QString& aVersao, const QString& aDepois = {}) {
   return QStringLiteral(
              "#!/bin/sh\n"
              "if [ \"$1\" = versao ]; then echo %1; exit 0; fi\n"
-             "echo %1 > \"$(dirname \"$0\")/iniciado-%1\"\n")
-      .arg(aVersao)
+             "echo %1 > \"$(dirname \"$0\")/iniciado-%1\"\n"
+             "if [ -n \"$QUELVARO_ATUALIZACAO_FD\" ]; then echo ok >&3; fi\n")
+             .arg(aVersao)
+             .toUtf8() +
+         aDepois.toUtf8();
+}
+
+// A program that starts and does not confirm: aCorpo runs instead (the
+// shell's text), e.g. "exit 3", "kill -SEGV $$" or "sleep 60".
+inline QByteArray ProgramaQueNaoConfirma(const QString& aCorpo) {
+  return QStringLiteral(
+             "#!/bin/sh\n"
+             "if [ \"$1\" = versao ]; then echo v2; exit 0; fi\n"
+             "echo $$ > \"$(dirname \"$0\")/iniciado-pid\"\n"
+             "%1\n")
+      .arg(aCorpo)
       .toUtf8();
+}
+
+// An ELF program that dies at load, as one missing a shared library does
+// (the loader exits with 127): a copy of /bin/true whose libc is renamed.
+inline QByteArray ElfSemBiblioteca() {
+  QByteArray elf = Le(QStringLiteral("/bin/true"));
+  elf.replace(QByteArrayLiteral("libc.so.6"), QByteArrayLiteral("libq.so.6"));
+  return elf;
 }
 
 inline void GravaPrograma(const QString& aCaminho, const QString& aVersao) {
@@ -232,8 +256,9 @@ inline QString ExecutaPrograma(const QString& aCaminho, const QString& aPasta) {
 }
 
 // Every item under a folder with its kind, size, time, permissions and a
-// hash of its contents.
-inline QMap<QString, QString> Retrato(const QString& aPasta) {
+// hash of its contents; aSemMarcas leaves out the markers "iniciado-*" that
+// started programs leave.
+inline QMap<QString, QString> Retrato(const QString& aPasta, bool aSemMarcas = false) {
   QMap<QString, QString> r;
   const QDir raiz(aPasta);
   QDirIterator it(aPasta, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
@@ -249,6 +274,7 @@ inline QMap<QString, QString> Retrato(const QString& aPasta) {
                                   .arg(QString::fromLatin1(
                                       QCryptographicHash::hash(Le(i.filePath()), QCryptographicHash::Sha1)
                                           .toHex()));
+    if (aSemMarcas && i.fileName().startsWith(QLatin1String("iniciado-"))) continue;
     r.insert(raiz.relativeFilePath(i.filePath()), d);
   }
   return r;
@@ -375,6 +401,8 @@ struct TTelaGravada : ITela {
     Posicoes << p;
     if (AoProgredir) AoProgredir();
   }
+  int Esperas = 0;
+  void Aguarda() override { ++Esperas; }
   void OcultaProgresso() override { Visivel = false; }
   void Encerra() override { ++Encerramentos; }
 };
@@ -382,11 +410,14 @@ struct TTelaGravada : ITela {
 struct TProcessosGravados : IProcessos {
   QStringList Iniciados;
   QString Pasta;
+  qint64 Prazo = -1;
   bool Recusa = false;
-  void Inicia(const QString& aPrograma, const QString& aPasta) override {
+  void Inicia(const QString& aPrograma, const QString& aPasta, qint64 aPrazoMs,
+              const std::function<void()>&) override {
     if (Recusa) throw ECobException(QStringLiteral("execução recusada: ") + aPrograma);
     Iniciados << aPrograma;
     Pasta = aPasta;
+    Prazo = aPrazoMs;
   }
 };
 
@@ -406,6 +437,19 @@ struct TArquivosComFalha : TArquivosLocais {
   void Renomeia(const QString& a, const QString& b) override {
     Falha(QStringLiteral("Renomeia"), a, b);
     TArquivosLocais::Renomeia(a, b);
+  }
+  void Vincula(const QString& a, const QString& b) override {
+    Falha(QStringLiteral("Vincula"), a, b);
+    TArquivosLocais::Vincula(a, b);
+  }
+  void Acrescenta(const QString& a, const QByteArray& d) override {
+    Falha(QStringLiteral("Acrescenta"), a);
+    TArquivosLocais::Acrescenta(a, d);
+  }
+  // link(2) answers EXDEV, as across two file systems.
+  bool OutroSistema = false;
+  int Liga(const QByteArray& a, const QByteArray& b) override {
+    return OutroSistema ? EXDEV : TArquivosLocais::Liga(a, b);
   }
   void DefineDataModificacao(const QString& a, const QDateTime& d) override {
     Falha(QStringLiteral("DefineDataModificacao"), a);

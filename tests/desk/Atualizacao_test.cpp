@@ -3,6 +3,9 @@
 #include "desk/Atualizacao.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QUrl>
 
 #include "AtualizacaoTeste.h"
 #include "desk/AtualizacaoErros.h"
@@ -24,6 +27,7 @@ struct TFtpFalso : IFtp {
   qint64 Falta = 0;     // the download ends this many bytes short, silently
   qint64 Sobra = 0;     // the download sends this many bytes more than SIZE said
   qint64 Tamanho = -1;  // the size SIZE gives; -1: the file's
+  bool DiscoCheio = false;  // the download finds the disk full
   int Listagens = 0, Desconexoes = 0;
   QStringList PastasListadas, Baixados;
 
@@ -47,6 +51,8 @@ struct TFtpFalso : IFtp {
                const TFtpProgresso& aProgresso) override {
     const QByteArray dados = Procura(aPasta, aNome).Dados + QByteArray(Sobra, 'x');
     Baixados << aNome;
+    if (DiscoCheio)
+      throw EFalhaDisco(AtualizacaoErros::kGravarArquivo + aDestino + QStringLiteral(" (sem espaço em disco)"));
     QFile f(aDestino);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw ECobException(aDestino);
     const qint64 total = dados.size() - Falta;
@@ -221,6 +227,8 @@ TEST_F(AtualizacaoTest, FailuresLeaveTheFolderAsItWas) {
   const QString programa = pastas.ArquivoPrograma;
   const qint64 tamanho = ZipBom().size();
   const QString descompactacao = AtualizacaoErros::kDescompactacao + QLatin1Char('\n');
+  const QString download = AtualizacaoErros::kErroDownload + QLatin1Char('\n');
+  const QString disco = AtualizacaoErros::kErroDisco + QLatin1Char('\n');
   const auto recusa = [&](const char* aOperacao, std::function<bool(const QString&, const QString&)> aCaminhos) {
     arquivos.Recusa = [=](const QString& op, const QString& de, const QString& para) {
       return op == QLatin1String(aOperacao) && aCaminhos(de, para);
@@ -240,14 +248,19 @@ TEST_F(AtualizacaoTest, FailuresLeaveTheFolderAsItWas) {
        [&] { ftp.Tamanho = TAtualizacao::kTamanhoMaximoArquivo + 1; },
        AtualizacaoErros::kArquivoGrandeDemais.arg(QStringLiteral("prog.zip")).arg(TAtualizacao::kTamanhoMaximoArquivo + 1)
            .arg(TAtualizacao::kTamanhoMaximoArquivo), false, false},
-      {"program cannot be moved aside",
-       [&] { recusa("Renomeia", [&](const QString& de, const QString&) { return de == programa; }); },
+      {"program cannot be kept as the backup",
+       [&] { recusa("Vincula", [&](const QString& de, const QString&) { return de == programa; }); },
        AtualizacaoErros::kRenomearAplicativo, false, true},
-      {"download cut", [&] { ftp.CortaEm = 100000; }, descompactacao + "426 conexão perdida", false, true},
+      {"download cut", [&] { ftp.CortaEm = 100000; }, download + "426 conexão perdida", false, true},
       {"download ends short", [&] { ftp.Falta = 7; },
-       descompactacao + AtualizacaoErros::kFtpDownloadIncompleto.arg(QStringLiteral("prog.zip")).arg(tamanho - 7).arg(tamanho),
+       download + AtualizacaoErros::kFtpDownloadIncompleto.arg(QStringLiteral("prog.zip")).arg(tamanho - 7).arg(tamanho),
        false, true},
-      {"server sends more than its SIZE", [&] { ftp.Sobra = 100000; }, descompactacao + "cancelado", false, true},
+      {"server sends more than its SIZE", [&] { ftp.Sobra = 100000; }, download + "cancelado", false, true},
+      {"disk full during the download", [&] { ftp.DiscoCheio = true; },
+       disco + AtualizacaoErros::kGravarArquivo + pastas.Programa + "/.prog.novo-", true, true},
+      {"the journal cannot be written",
+       [&] { recusa("Acrescenta", [](const QString&, const QString&) { return true; }); },
+       disco + "Acrescenta recusado: " + pastas.Programa + "/.prog.novo-", true, false},
       {"corrupt archive",
        [&] {
          QByteArray& z = ftp.Pasta[QStringLiteral("prog.zip")].Dados;
@@ -273,9 +286,9 @@ TEST_F(AtualizacaoTest, FailuresLeaveTheFolderAsItWas) {
        descompactacao + "DefineDataModificacao recusado: " + pastas.Programa + "/.prog.novo-", true, true},
       {"new program cannot be moved into place",
        [&] { recusa("Renomeia", [&](const QString& de, const QString& para) {
-               return para == programa && de.contains(QLatin1String(".novo-"));
+               return para == programa && de.contains(QLatin1String("/novos/"));
              }); },
-       descompactacao + "Renomeia recusado: " + pastas.Programa + "/.prog.novo-", true, true},
+       disco + "Renomeia recusado: " + pastas.Programa + "/.prog.novo-", true, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
@@ -342,14 +355,17 @@ TEST_F(AtualizacaoSobreArquivosTest, InstallsOverExistingFilesAndKeepsTheRest) {
   EXPECT_EQ(teste::Le(backup), teste::Programa(QStringLiteral("v1")));
 }
 
-// The install moves one file after another; whichever move is refused,
-// everything already moved goes back and the folder is byte for byte as it
-// was, times and permissions included.
-TEST_F(AtualizacaoSobreArquivosTest, ARefusedMoveAtAnyStepPutsEveryFileBack) {
+// The install moves one file after another, each step written ahead in
+// its journal; whichever step is refused, everything already moved goes
+// back and the folder is byte for byte as it was, times and permissions
+// included.
+TEST_F(AtualizacaoSobreArquivosTest, ARefusedStepAtAnyPointPutsEveryFileBack) {
   int movimentos = 0;
   int recusado = -1;
   arquivos.Recusa = [&](const QString& op, const QString&, const QString&) {
-    return op == QLatin1String("Renomeia") && ++movimentos == recusado;
+    return (op == QLatin1String("Renomeia") || op == QLatin1String("Vincula") ||
+            op == QLatin1String("Acrescenta")) &&
+           ++movimentos == recusado;
   };
   // A successful install of the same archive over the same files counts
   // the moves.
@@ -365,12 +381,15 @@ TEST_F(AtualizacaoSobreArquivosTest, ARefusedMoveAtAnyStepPutsEveryFileBack) {
     ASSERT_EQ(a.VerificaAtualizacao(), R::raAtualizado) << t.Erros.join('\n').toStdString();
   }
   const int total = movimentos;
-  // 2 new files, 2 replaced (kept, then moved in), the earlier backup kept,
-  // the program aside and in.
-  ASSERT_EQ(total, 9);
+  // Renames: 2 new files, 2 replaced files, the backup, the program. Second
+  // names: 2 replaced files, the earlier backup, the program as the new
+  // backup and as a replaced file. Journal lines: T, I, 2 folders, 2 new,
+  // 2 replaced, B, the program, C.
+  ASSERT_EQ(total, 6 + 5 + 11);
   processos.Iniciados.clear();
 
-  for (recusado = 1; recusado <= total; ++recusado) {
+  // The last step marks a new program that runs: refusing it undoes nothing.
+  for (recusado = 1; recusado < total; ++recusado) {
     SCOPED_TRACE(recusado);
     movimentos = 0;
     tela = teste::TTelaGravada();
@@ -381,7 +400,8 @@ TEST_F(AtualizacaoSobreArquivosTest, ARefusedMoveAtAnyStepPutsEveryFileBack) {
 
     ASSERT_EQ(tela.Erros.size(), 1);
     EXPECT_TRUE(tela.Erros[0] == AtualizacaoErros::kRenomearAplicativo ||
-                tela.Erros[0].startsWith(AtualizacaoErros::kDescompactacao + "\nRenomeia recusado: "))
+                (tela.Erros[0].startsWith(AtualizacaoErros::kErroDisco + "\n") &&
+                 tela.Erros[0].contains(QLatin1String(" recusado: "))))
         << tela.Erros[0].toStdString();
     EXPECT_TRUE(processos.Iniciados.isEmpty());
     EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
@@ -408,35 +428,40 @@ TEST_F(AtualizacaoSobreArquivosTest, ANewProgramThatWillNotStartIsTakenOutAgain)
   EXPECT_EQ(Executa(), QStringLiteral("v2"));
 }
 
-// When even the way back fails, the dialog says what is where: the old
-// program stays as the backup (the earlier backup is not moved back over
-// it) and a replaced file waits in the staging folder, all named.
-TEST_F(AtualizacaoSobreArquivosTest, SaysWhatIsWhereWhenThePutBackFailsToo) {
+// When even the way back fails, the dialog says what is where: the replaced
+// file waits in the staging folder, named, and the next check puts it back
+// and removes the staging folder.
+TEST_F(AtualizacaoSobreArquivosTest, SaysWhatIsWhereWhenThePutBackFailsAndTheNextCheckEndsIt) {
+  const auto antes = teste::Retrato(pastas.Raiz.path());
   processos.Recusa = true;
-  arquivos.Recusa = [&](const QString& op, const QString& de, const QString& para) {
-    return op == QLatin1String("Renomeia") && ((de == backup && para == pastas.ArquivoPrograma) ||
-                                               de.endsWith(QLatin1String("/guardados/leia.txt")));
+  arquivos.Recusa = [&](const QString& op, const QString& de, const QString&) {
+    return op == QLatin1String("Renomeia") && de.endsWith(QLatin1String("/guardados/leia.txt"));
   };
   EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raFalha);
   ASSERT_EQ(tela.Erros.size(), 1);
   const QStringList linhas = tela.Erros[0].split('\n');
-  ASSERT_EQ(linhas.size(), 5) << tela.Erros[0].toStdString();
+  ASSERT_EQ(linhas.size(), 3) << tela.Erros[0].toStdString();
   EXPECT_TRUE(linhas[0].startsWith(AtualizacaoErros::kIniciarNovaVersao));
   const QStringList preparos =
       QDir(pastas.Programa).entryList({QStringLiteral(".prog.novo-*")}, QDir::Dirs | QDir::Hidden);
   ASSERT_EQ(preparos.size(), 1);
   const QString preparo = pastas.Programa + QLatin1Char('/') + preparos[0];
   EXPECT_EQ(linhas[1], AtualizacaoErros::kRestauracaoIncompleta.arg(preparo));
-  // The last move is undone first.
-  EXPECT_TRUE(linhas[2].contains(backup)) << linhas[2].toStdString();
-  EXPECT_EQ(linhas[3], AtualizacaoErros::kNaoRestaurado.arg(backup, preparo + "/backup-anterior"));
-  EXPECT_TRUE(linhas[4].contains(preparo + "/guardados/leia.txt")) << linhas[4].toStdString();
-  EXPECT_EQ(teste::Le(backup), teste::Programa(QStringLiteral("v1")));
-  EXPECT_EQ(teste::Le(preparo + "/backup-anterior"), QByteArray("backup de antes"));
+  EXPECT_TRUE(linhas[2].contains(preparo + "/guardados/leia.txt")) << linhas[2].toStdString();
   EXPECT_EQ(teste::Le(preparo + "/guardados/leia.txt"), QByteArray("velho leia.txt"));
+  // Everything else is back already.
+  EXPECT_EQ(Executa(), QStringLiteral("v1"));
+  EXPECT_EQ(teste::Le(backup), QByteArray("backup de antes"));
   EXPECT_EQ(teste::Le(pastas.Programa + "/config.ini"), QByteArray("velho config.ini"));
   EXPECT_EQ(teste::Le(pastas.Programa + "/dados/tabela.txt"), QByteArray("velho dados/tabela.txt"));
-  EXPECT_FALSE(QFile::exists(arquivoLocal));
+
+  // The next check, the disk working again and no newer archive, ends it.
+  arquivos.Recusa = nullptr;
+  ftp.Pasta.clear();
+  agora += TAtualizacao::kPausaAposFalhaMs;
+  EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raSemAtualizacao);
+  EXPECT_EQ(tela.Erros.size(), 1);
+  EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
 }
 
 // An entry that would land on the backup, the downloaded archive or a
@@ -461,6 +486,7 @@ TEST_F(AtualizacaoTest, RefusesEntriesOnTheBackupTheArchiveOrTheStagingFolderAnd
       {"inside the backup's name", ".", {{"prog.BAK/x", "texto"}}, reservado + "prog.BAK"},
       {"the archive", ".", {{"prog.zip", "texto"}}, reservado + "prog.zip"},
       {"a staging folder", ".", {{".prog.novo-ABC123/prog", "texto"}}, reservado + ".prog.novo-ABC123"},
+      {"the backup's new copy", ".", {{".prog.BAK.novo", "texto"}}, reservado + ".prog.BAK.novo"},
       {"the backup in a working subfolder", "trab", {{"trab/prog.BAK", "texto"}}, reservado + "trab/prog.BAK"},
       {"a file where a folder is", ".", {{"trab", "texto"}}, conflito + "trab"},
       {"a folder where a file is", ".", {{"leia.txt/", {}}}, conflito + "leia.txt"},
@@ -560,6 +586,191 @@ TEST_F(AtualizacaoTest, PausesAfterAFailure) {
   EXPECT_EQ(ftp.Listagens, 2);
   EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raSemAtualizacao);  // no pause after success
   EXPECT_EQ(ftp.Listagens, 3);
+}
+
+// What a desk killed half-way leaves in the program's folder, made by
+// hand: the next check, with nothing newer on the server, undoes what the
+// journal says was begun, keeps what a confirmed update put in, and
+// removes the staging folder.
+TEST_F(AtualizacaoSobreArquivosTest, TheNextCheckUndoesOrFinishesWhatAKilledDeskLeft) {
+  const QString preparo = pastas.Programa + "/.prog.novo-XyZ123";
+  const QString leia = pastas.Programa + "/leia.txt";
+  const QString tabela = pastas.Programa + "/dados/tabela.txt";
+  const auto linha = [](const char* aTexto) { return QByteArray(aTexto) + '\n'; };
+  struct Caso {
+    const char* rotulo;
+    std::function<void(QByteArray& aDiario)> deixa;  // what the killed desk left, its journal so far
+    bool mantida;  // the update stays
+  };
+  const Caso casos[] = {
+      {"killed while downloading",
+       [&](QByteArray&) { teste::Grava(preparo + "/prog.zip", "PK parcial"); }, false},
+      {"killed while unpacking, before the journal",
+       [&](QByteArray& d) { d.clear(); teste::Grava(preparo + "/novos/dados/tabela.txt", "meio"); }, false},
+      {"killed between the second name and the move",
+       [&](QByteArray& d) {
+         d += linha("I") + linha("R leia.txt");
+         teste::Grava(preparo + "/novos/leia.txt", "novo leia");
+         QDir().mkpath(preparo + "/guardados");
+         ASSERT_EQ(::link(QFile::encodeName(leia).constData(),
+                          QFile::encodeName(preparo + "/guardados/leia.txt").constData()), 0);
+       }, false},
+      {"killed after a file replaced, a file added and a folder made",
+       [&](QByteArray& d) {
+         d += linha("I") + linha("D extras") + linha("N extras/novo.txt") + linha("R dados/tabela.txt");
+         teste::Grava(preparo + "/guardados/dados/tabela.txt", teste::Le(tabela));
+         teste::DefineData(preparo + "/guardados/dados/tabela.txt", QFileInfo(tabela).lastModified());
+         teste::Grava(tabela, "tabela nova");
+         teste::Grava(pastas.Programa + "/extras/novo.txt", "novo");
+         QDir().mkpath(preparo + "/novos");
+       }, false},
+      {"killed with the backup half made",
+       [&](QByteArray& d) {
+         d += linha("I") + linha("B 1");
+         teste::Grava(preparo + "/backup-anterior", teste::Le(backup));
+         teste::DefineData(preparo + "/backup-anterior", QFileInfo(backup).lastModified());
+         teste::Grava(pastas.Trabalho + "/.prog.BAK.novo.parcial", "meia copia");
+       }, false},
+      {"killed after the new program confirmed",
+       [&](QByteArray& d) {
+         d += linha("I") + linha("R leia.txt") + linha("C");
+         teste::Grava(preparo + "/guardados/leia.txt", "velho leia.txt");
+         teste::Grava(leia, "novo leia");
+       }, true},
+  };
+  ftp.Pasta.clear();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    const auto antes = teste::Retrato(pastas.Raiz.path());
+    QDir().mkpath(preparo);
+    QByteArray diario = linha(QByteArray("T ") + QUrl::toPercentEncoding(backup, "/").constData());
+    c.deixa(diario);
+    if (!diario.isEmpty()) teste::Grava(preparo + "/diario", diario + "C parte");  // a line cut by the kill
+    const auto deixado = teste::Retrato(pastas.Raiz.path());
+
+    EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raSemAtualizacao);
+
+    EXPECT_TRUE(tela.Erros.isEmpty()) << tela.Erros.join('\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(preparo));
+    EXPECT_FALSE(QFileInfo::exists(pastas.Trabalho + "/.prog.BAK.novo.parcial"));
+    if (c.mantida) {
+      auto esperado = deixado;
+      for (auto it = esperado.begin(); it != esperado.end();)
+        it = it.key().startsWith(QLatin1String("prog/.prog.novo-")) ? esperado.erase(it) : std::next(it);
+      EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), esperado);
+      teste::Grava(leia, "velho leia.txt");  // as it was for the next case
+      QFile::setPermissions(leia, QFileDevice::ReadOwner);
+    } else {
+      EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
+    }
+    EXPECT_EQ(Executa(), QStringLiteral("v1"));
+  }
+}
+
+// Two desks run from one folder: while one holds the folder's lock the
+// other skips its check, without a word and without touching the server.
+TEST_F(AtualizacaoTest, SkipsTheCheckWhileAnotherUpdaterHoldsTheFolder) {
+  Publica(QStringLiteral("prog.zip"), 60, ZipBom());
+  const auto antes = teste::Retrato(pastas.Raiz.path());
+  {
+    TArquivosLocais outroDesk;
+    const std::shared_ptr<void> trava = outroDesk.Trava(pastas.Programa);
+    ASSERT_TRUE(trava);
+    EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raIgnorada);
+    EXPECT_EQ(ftp.Listagens, 0);
+    EXPECT_TRUE(tela.Erros.isEmpty());
+    EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
+    EXPECT_FALSE(arquivos.Trava(pastas.Programa));  // held in this process too
+  }
+  EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raAtualizado);
+  EXPECT_EQ(Executa(), QStringLiteral("v2"));
+}
+
+// A symbolic link of the program's folder on an entry's way is refused,
+// naming it, before anything moves; a link the archive does not reach stays
+// as it is.
+TEST_F(AtualizacaoTest, NeverWritesThroughASymbolicLinkOfTheProgramsFolder) {
+  const QString vizinha = pastas.Vizinha;
+  struct Caso {
+    const char* rotulo;
+    const char* link;   // in the program's folder
+    QString alvo;
+    bool recusa;
+  };
+  const Caso casos[] = {
+      {"a folder of the archive", "dados", vizinha, true},
+      {"a file of the archive", "dados", vizinha + "/dados.txt", true},
+      {"a link the archive does not reach", "atalho", vizinha, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    teste::TPastas p{QStringLiteral("prog")};
+    ASSERT_NO_FATAL_FAILURE(teste::GravaPrograma(p.ArquivoPrograma, QStringLiteral("v1")));
+    teste::DefineData(p.ArquivoPrograma, kPrograma);
+    const QString link = p.Programa + QLatin1Char('/') + QString::fromUtf8(c.link);
+    const QString alvo = QString(c.alvo).replace(pastas.Vizinha, p.Vizinha);
+    ASSERT_TRUE(QFile::link(alvo, link));
+    teste::TTelaGravada t;
+    TFtpFalso servidor;
+    const QString entrada = c.alvo.endsWith("dados.txt") ? "dados" : "dados/tabela.txt";
+    servidor.Pasta[QStringLiteral("prog.zip")] = {
+        kPrograma.addSecs(60), Zip({{"prog", teste::Programa(QStringLiteral("v2")), true, 0100755}, {entrada, "escrito"}})};
+    TAtualizacao a{TServicosAtualizacao{servidor, zip, arquivos, processos, t}, p.ArquivoPrograma, p.Trabalho};
+    const auto antes = teste::Retrato(p.Raiz.path());
+
+    EXPECT_EQ(a.VerificaAtualizacao(), c.recusa ? R::raFalha : R::raAtualizado);
+
+    if (c.recusa) {
+      EXPECT_EQ(t.Erros, QStringList{AtualizacaoErros::kDescompactacao + '\n' + AtualizacaoErros::kLinkNaPasta.arg(link)});
+      EXPECT_EQ(teste::Retrato(p.Raiz.path()), antes);
+      EXPECT_EQ(teste::ExecutaPrograma(p.ArquivoPrograma, p.Trabalho), QStringLiteral("v1"));
+    } else {
+      EXPECT_TRUE(t.Erros.isEmpty()) << t.Erros.join('\n').toStdString();
+      EXPECT_EQ(QFileInfo(link).symLinkTarget(), alvo);
+      EXPECT_EQ(teste::Le(p.Vizinha + "/dados.txt"), QByteArray("intocado"));
+      EXPECT_EQ(QDir(p.Vizinha).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"dados.txt"});
+    }
+  }
+}
+
+// The working folder on another file system: hard links fail there with
+// EXDEV, and the backup becomes a synced copy with the program's time and
+// permissions; a later undo brings the earlier backup back the same way.
+TEST_F(AtualizacaoSobreArquivosTest, KeepsTheBackupByCopyAcrossFileSystems) {
+  arquivos.OutroSistema = true;
+  const auto antes = teste::Retrato(pastas.Raiz.path());
+  const QString programaAntes = teste::Retrato(pastas.Programa).value(QStringLiteral("prog"));
+  processos.Recusa = true;
+  EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raFalha);
+  EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
+
+  processos.Recusa = false;
+  agora += TAtualizacao::kPausaAposFalhaMs;
+  EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raAtualizado);
+  EXPECT_TRUE(tela.Erros.size() == 1) << tela.Erros.join('\n').toStdString();
+  EXPECT_EQ(Executa(), QStringLiteral("v2"));
+  EXPECT_EQ(teste::Retrato(pastas.Trabalho).value(QStringLiteral("prog.BAK")), programaAntes);
+  EXPECT_EQ(QDir(pastas.Trabalho).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList{"prog.BAK"});
+}
+
+// The operator leaves during the download: the check stops it, cleans up
+// and shows nothing; the program's folder is as it was.
+TEST_F(AtualizacaoTest, StopsTheDownloadWhenAskedAndLeavesNothing) {
+  Publica(QStringLiteral("prog.zip"), 60, ZipBom());
+  const auto antes = teste::Retrato(pastas.Raiz.path());
+  tela.AoProgredir = [&] {
+    if (tela.Posicoes.size() == 2) atualizacao.Interrompe();
+  };
+  EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raInterrompida);
+  EXPECT_TRUE(tela.Erros.isEmpty());
+  EXPECT_FALSE(tela.Visivel);
+  EXPECT_EQ(tela.Posicoes.size(), 2);
+  EXPECT_TRUE(processos.Iniciados.isEmpty());
+  EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
+  // Nothing pauses: the next check runs.
+  tela.AoProgredir = nullptr;
+  EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raAtualizado);
 }
 
 }  // namespace

@@ -84,20 +84,23 @@ TEST_F(FtpTest, FailuresNameTheServerOrTheValue) {
     const char* rotulo;
     std::function<void(TConfigFtp&)> config;
     std::function<void(IFtp&)> operacao;
-    bool prefixoServidor;  // else: exact text in mensagem
+    bool prefixoServidor;  // mensagem is the cause after the server's name
     QString mensagem;
   };
   const QString destino = local.filePath(QStringLiteral("a.zip"));
   const auto semMudar = [](TConfigFtp&) {};
   const Caso casos[] = {
-      {"file missing", semMudar, [&](IFtp& f) { f.Detalhes(kPasta, QStringLiteral("nao-existe.zip")); }, true, {}},
-      {"folder missing", semMudar, [&](IFtp& f) { f.Lista(QStringLiteral("/nao/existe")); }, true, {}},
+      {"file missing", semMudar, [&](IFtp& f) { f.Detalhes(kPasta, QStringLiteral("nao-existe.zip")); }, true,
+       QStringLiteral("arquivo ou pasta não encontrado no servidor")},
+      {"folder missing", semMudar, [&](IFtp& f) { f.Lista(QStringLiteral("/nao/existe")); }, true,
+       QStringLiteral("o servidor negou acesso à pasta ou ao arquivo")},
       {"download of a missing file", semMudar,
-       [&](IFtp& f) { f.Baixa(kPasta, QStringLiteral("nao-existe.zip"), destino, {}); }, true, {}},
+       [&](IFtp& f) { f.Baixa(kPasta, QStringLiteral("nao-existe.zip"), destino, {}); }, true,
+       QStringLiteral("arquivo ou pasta não encontrado no servidor")},
       {"wrong password", [](TConfigFtp& c) { c.Senha += QStringLiteral("x"); },
-       [&](IFtp& f) { f.Lista(kPasta); }, true, {}},
+       [&](IFtp& f) { f.Lista(kPasta); }, true, QStringLiteral("usuário ou senha recusados pelo servidor")},
       {"server down", [](TConfigFtp& c) { c.Porta = QString::number(teste::PortaFechada()); },
-       [&](IFtp& f) { f.Lista(kPasta); }, true, {}},
+       [&](IFtp& f) { f.Lista(kPasta); }, true, QStringLiteral("o servidor recusou a conexão ou não está acessível")},
       {"port not a number", [](TConfigFtp& c) { c.Porta = QStringLiteral("vinte e um"); },
        [&](IFtp& f) { f.Lista(kPasta); }, false,
        AtualizacaoErros::kPortaFtpInvalida + QStringLiteral("\"vinte e um\"")},
@@ -105,7 +108,10 @@ TEST_F(FtpTest, FailuresNameTheServerOrTheValue) {
        [&](IFtp& f) { f.Lista(kPasta); }, false, AtualizacaoErros::kPortaFtpInvalida + QStringLiteral("\"70000\"")},
       {"destination cannot be written", semMudar,
        [&](IFtp& f) { f.Baixa(kPasta, nome, local.filePath(QStringLiteral("falta/a.zip")), {}); }, false,
-       AtualizacaoErros::kGravarArquivo + local.filePath(QStringLiteral("falta/a.zip"))},
+       AtualizacaoErros::kGravarArquivo + local.filePath(QStringLiteral("falta/a.zip")) +
+           " (arquivo ou pasta inexistente)"},
+      {"a full disk", semMudar, [&](IFtp& f) { f.Baixa(kPasta, nome, QStringLiteral("/dev/full"), {}); }, false,
+       AtualizacaoErros::kGravarArquivo + "/dev/full (sem espaço em disco)"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
@@ -116,12 +122,8 @@ TEST_F(FtpTest, FailuresNameTheServerOrTheValue) {
       c.operacao(ftp);
       ADD_FAILURE() << "no failure";
     } catch (const ECobException& e) {
-      if (c.prefixoServidor) {
-        EXPECT_TRUE(e.Mensagem().startsWith(Prefixo(config))) << e.what();
-        EXPECT_GT(e.Mensagem().size(), Prefixo(config).size()) << "no cause given";
-      } else {
-        EXPECT_TRUE(e.Mensagem().startsWith(c.mensagem)) << e.what();
-      }
+      // The cause in Portuguese, never libcurl's English text.
+      EXPECT_EQ(e.Mensagem(), c.prefixoServidor ? Prefixo(config) + c.mensagem : c.mensagem);
     }
   }
 }
@@ -329,6 +331,50 @@ TEST_F(FtpTest, KeepsTheEventLoopTurningWhileTheServerIsSilentOrStalls) {
     EXPECT_GE(voltas.Voltas, 10);
   }
   EXPECT_EQ(QFileInfo(destino).size(), 65536);
+}
+
+// The slowness rule over a minute at 1 KB/s, fed as libcurl feeds it (about
+// every 100 ms here): the bytes of the last minute, however they come,
+// against 60 KiB.
+TEST(TMedidorLentidao, GivesUpATransferAveragingUnderTheMinimumOverTheWindow) {
+  struct Caso {
+    const char* rotulo;
+    std::function<qint64(qint64 aMs)> bytes;  // received by the moment aMs
+    qint64 desisteEm;                          // ms; -1: never, over 5 minutes
+  };
+  const auto rajadas = [](qint64 aBytes, qint64 aCadaMs) {
+    return [=](qint64 ms) { return (ms / aCadaMs + 1) * aBytes; };
+  };
+  const Caso casos[] = {
+      {"1 byte a second", [](qint64 ms) { return ms / 1000; }, 60000},
+      {"1000 bytes a second", [](qint64 ms) { return ms; }, 60000},
+      {"1100 bytes a second", [](qint64 ms) { return ms * 11 / 10; }, -1},
+      {"nothing at all", [](qint64) { return 0; }, 60000},
+      // 100 KB/s up to 90 s: the minute's bytes fall under 60 KiB some
+      // 600 ms before the minute without them ends.
+      {"fast, then nothing from 90 s on", [](qint64 ms) { return std::min<qint64>(ms, 90000) * 100; }, 149400},
+      {"fast, then 10 bytes a second from 90 s on",
+       [](qint64 ms) { return ms < 90000 ? ms * 100 : 9000000 + (ms - 90000) / 100; }, 149400},
+      {"bursts of 10 KB every 15 s", rajadas(10000, 15000), 60000},
+      {"bursts of 25 KB every 30 s", rajadas(25000, 30000), 60000},
+      {"bursts of 40 KB every 30 s", rajadas(40000, 30000), -1},
+      {"bursts of 70 KB every 60 s", rajadas(70000, 60000), -1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    cob::TMedidorLentidao medidor(1024, 60000);
+    qint64 desistiu = -1;
+    for (qint64 ms = 0; ms <= 300000 && desistiu < 0; ms += 100)
+      if (medidor.Registra(ms, c.bytes(ms))) desistiu = ms;
+    if (c.desisteEm < 0) {
+      EXPECT_EQ(desistiu, -1);
+    } else {
+      EXPECT_GE(desistiu, c.desisteEm);
+      EXPECT_LE(desistiu, c.desisteEm + 200);
+      EXPECT_LT(medidor.Bytes() * 1000, 1024 * medidor.Periodo());
+      EXPECT_GE(medidor.Periodo(), 60000);
+    }
+  }
 }
 
 TEST(ConfigFtpDoAmbiente, TakesTheInstallationSettingsFromTheEnvironment) {

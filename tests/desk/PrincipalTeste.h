@@ -88,12 +88,23 @@ inline void PrintTo(const TDialogosTeste::TCaixa& ACaixa, std::ostream* AOut) {
   *AOut << ACaixa.Tipo.toStdString() << ": \"" << ACaixa.Texto.toStdString() << '"';
 }
 
+// Counts the checks; AoVerificar runs inside one, as a download lets the
+// window's messages run.
 class TAtualizacaoTeste : public IAtualizacaoJanela {
  public:
-  void VerificaAtualizacao() override { ++Verificacoes; }
+  void VerificaAtualizacao() override {
+    ++Verificacoes;
+    if (!AoVerificar) return;
+    EmUso = true;
+    AoVerificar();
+    EmUso = false;
+  }
   bool Ocupado() const override { return EmUso; }
+  void Interrompe() override { ++Interrupcoes; }
   int Verificacoes = 0;
+  int Interrupcoes = 0;
   bool EmUso = false;
+  std::function<void()> AoVerificar;
 };
 
 // A printer that draws nothing: it runs the checks every printer runs and

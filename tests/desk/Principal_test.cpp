@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "PrincipalTeste.h"
+#include "desk/AtualizacaoErros.h"
 #include "boleto/banco/CobBanco.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Text.h"
@@ -231,17 +232,46 @@ TEST_F(PrincipalTest, EveryActivationRunsTheUpdateCheck) {
   EXPECT_EQ(atualizacao->Verificacoes, antes + 1);
 }
 
-TEST_F(PrincipalTest, SairClosesTheQueriesUnlessAnUpdateIsRunning) {
+// "Sair" or the close box while an update runs asks first; "Não" leaves
+// everything running, "Sim" stops the update, and the window closes once the
+// check has returned, its queries closed.
+TEST_F(PrincipalTest, SairDuringAnUpdateAsksStopsItAndClosesOnceItReturns) {
   ASSERT_NO_FATAL_FAILURE(Iniciar());
   TArquivos& a = *programa.Arquivos;
   TSqlQuery* const consultas[] = {a.qSindicato, a.qrCidades, a.qContasBancaria, a.qContribuicoes, a.qrEmpresas};
+  const Caixas pergunta{{QStringLiteral("Confirma"), AtualizacaoErros::kConfirmaInterromper}};
 
-  atualizacao->EmUso = true;
-  janela->BotaoSair->click();
+  bool visivelDentro = false;
+  atualizacao->AoVerificar = [&] {
+    janela->BotaoSair->click();
+    visivelDentro = janela->isVisible();
+  };
+  dialogos.RespostaConfirmacao = false;
+  janela->FormActivate();
+  EXPECT_EQ(dialogos.Caixas, pergunta);
+  EXPECT_EQ(atualizacao->Interrupcoes, 0);
   EXPECT_TRUE(janela->isVisible());
   for (TSqlQuery* q : consultas) EXPECT_TRUE(q->Active()) << q->Name().toStdString();
 
-  atualizacao->EmUso = false;
+  dialogos.Caixas.clear();
+  dialogos.RespostaConfirmacao = true;
+  atualizacao->AoVerificar = [&] {
+    janela->close();  // the close box
+    visivelDentro = janela->isVisible();
+  };
+  janela->FormActivate();
+  EXPECT_EQ(dialogos.Caixas, pergunta);
+  EXPECT_EQ(atualizacao->Interrupcoes, 1);
+  EXPECT_TRUE(visivelDentro);  // not while the check runs
+  EXPECT_FALSE(janela->isVisible());
+  EXPECT_FALSE(janela->Timer1->isActive());
+  for (TSqlQuery* q : consultas) EXPECT_FALSE(q->Active()) << q->Name().toStdString();
+}
+
+TEST_F(PrincipalTest, SairClosesTheQueriesWhenNoUpdateRuns) {
+  ASSERT_NO_FATAL_FAILURE(Iniciar());
+  TArquivos& a = *programa.Arquivos;
+  TSqlQuery* const consultas[] = {a.qSindicato, a.qrCidades, a.qContasBancaria, a.qContribuicoes, a.qrEmpresas};
   janela->BotaoSair->click();
   EXPECT_FALSE(janela->isVisible());
   EXPECT_FALSE(janela->Timer1->isActive());

@@ -1,11 +1,21 @@
 // Start-up as main runs it, and a database lost while the program runs.
 #include "desk/Quelvaro.h"
 
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
+#include <QDeadlineTimer>
 #include <QTimer>
 
 #include "PrincipalTeste.h"
+#include "AtualizacaoTeste.h"
+#include "desk/AtualizacaoErros.h"
+#include "desk/AtualizacaoQt.h"
 #include "desk/PrincipalMensagens.h"
 
 namespace {
@@ -133,6 +143,103 @@ TEST_F(QuelvaroTest, ALostDatabaseIsShownOnceAndThePingGoesOn) {
   janela->Timer1Timer();
   janela->Timer1Timer();
   EXPECT_EQ(dialogos.Textos("Erro").size(), 1);
+}
+
+// Started by an update, the program confirms that it runs once its window
+// is up, and not before.
+TEST_F(QuelvaroTest, ConfirmsToTheUpdaterOnceTheWindowIsUp) {
+  int par[2];
+  ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, par), 0);
+  qputenv(kVariavelConfirmacao, QByteArray::number(par[1]));
+  QByteArray recebido;
+  bool janelaVisivel = false;
+  QTimer leitor;
+  QObject::connect(&leitor, &QTimer::timeout, [&] {
+    pollfd p{par[0], POLLIN, 0};
+    if (::poll(&p, 1, 0) <= 0) return;
+    char buffer[16];
+    const ssize_t n = ::read(par[0], buffer, sizeof buffer);
+    if (n > 0) recebido.append(buffer, n);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* janela = dynamic_cast<TFormPrin*>(w)) {
+        janelaVisivel = janela->isVisible();
+        janela->close();
+      }
+  });
+  leitor.start(10);
+  EXPECT_EQ(ExecutarPrograma(*qApp, Servicos()), 0);
+  EXPECT_EQ(recebido, QByteArray("ok\n"));
+  EXPECT_TRUE(janelaVisivel);
+  EXPECT_FALSE(qEnvironmentVariableIsSet(kVariavelConfirmacao));
+  ::close(par[0]);
+}
+
+// The wired update of the running window, against the test FTP server.
+class TAtualizacaoDaJanela : public IAtualizacaoJanela {
+ public:
+  TAtualizacaoDaJanela(QWidget* AJanela, QProgressBar* ABarra, const QString& APrograma, const TConfigFtp& AConfig)
+      : fAtualizador(AJanela, ABarra, APrograma, AConfig) {}
+  void VerificaAtualizacao() override { Resultados << fAtualizador.VerificaAtualizacao(); }
+  bool Ocupado() const override { return fAtualizador.Ocupado(); }
+  void Interrompe() override { fAtualizador.Interrompe(); }
+  QList<TResultadoAtualizacao> Resultados;
+
+ private:
+  TAtualizador fAtualizador;
+};
+
+// "Sair" pressed while the update downloads: asked, the download stops, its
+// staging folder goes, and the program ends with its queries closed.
+TEST_F(QuelvaroTest, SairDuringADownloadStopsItCleansUpAndEnds) {
+  teste::TServidorTeste servidor;
+  const QString falta = teste::ServidorDoAmbiente(servidor);
+  if (!falta.isEmpty()) FAIL() << "FTP test server: " << falta.toStdString();
+  const QString nome = teste::NomeUnico(QStringLiteral("desk"));
+  teste::TPastas pastas{nome};
+  ASSERT_NO_FATAL_FAILURE(teste::GravaPrograma(pastas.ArquivoPrograma, QStringLiteral("v1")));
+  teste::DefineData(pastas.ArquivoPrograma, QDateTime(QDate(2024, 3, 10), QTime(14, 20)));
+  const QString arquivo = servidor.Arquivo(nome + QStringLiteral(".zip"));
+  ASSERT_NO_FATAL_FAILURE(teste::CriaZip(arquivo, {{nome, teste::Programa(QStringLiteral("v2"))},
+                                                   {QStringLiteral("dados.bin"), teste::BytesAleatorios(600 * 1024), false}}));
+  teste::Grava(arquivo + QStringLiteral(".ritmo"), "20000");
+  const auto antes = teste::Retrato(pastas.Raiz.path());
+  const QString pastaAntes = QDir::currentPath();
+  QDir::setCurrent(pastas.Trabalho);
+
+  TAtualizacaoDaJanela* atualizacaoReal = nullptr;
+  TServicosPrin servicos = Servicos();
+  servicos.CriarAtualizacao = [&](QWidget* AJanela, QProgressBar* ABarra) {
+    auto a = std::make_unique<TAtualizacaoDaJanela>(AJanela, ABarra, pastas.ArquivoPrograma, servidor.Config);
+    atualizacaoReal = a.get();
+    return a;
+  };
+  programa = IniciarPrograma(Config(env), servicos);
+  ASSERT_TRUE(programa.FormPrin);
+  janela = programa.FormPrin.get();
+  bool saiu = false;
+  QTimer sair;
+  QObject::connect(&sair, &QTimer::timeout, [&] {
+    if (!saiu && janela->ProgressBar->isVisible() && janela->ProgressBar->value() > 0) {
+      saiu = true;
+      janela->BotaoSair->click();
+    }
+  });
+  sair.start(20);
+  janela->show();
+  janela->activateWindow();
+  const QDeadlineTimer prazo(60000);
+  while (janela->isVisible() && !prazo.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  QDir::setCurrent(pastaAntes);
+  QFile::remove(arquivo);
+  QFile::remove(arquivo + QStringLiteral(".ritmo"));
+
+  EXPECT_TRUE(saiu);
+  EXPECT_FALSE(janela->isVisible());
+  EXPECT_EQ(dialogos.Caixas, (Caixas{{QStringLiteral("Confirma"), AtualizacaoErros::kConfirmaInterromper}}));
+  ASSERT_TRUE(atualizacaoReal);
+  EXPECT_TRUE(atualizacaoReal->Resultados.contains(TResultadoAtualizacao::raInterrompida));
+  EXPECT_EQ(Abertas(), (QList<bool>{false, false, false, false, false}));
+  EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
 }
 
 }  // namespace

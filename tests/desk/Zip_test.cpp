@@ -149,6 +149,52 @@ TEST_F(ZipTest, RefusesTheWholeArchiveForOneUnsafeEntry) {
   }
 }
 
+// Two entries for one path (as written, or once "\" and "." are resolved)
+// refuse the archive, naming the entry; a folder named twice in two forms
+// does not.
+TEST_F(ZipTest, RefusesTwoEntriesForOnePathNamingTheEntry) {
+  struct Caso {
+    const char* rotulo;
+    QList<teste::TEntradaCrua> entradas;
+    QString mensagem;  // empty: accepted
+  };
+  const auto e = [](const char* aNome) { return teste::EntradaGuardada(aNome, QByteArray("dados de ") + aNome); };
+  const auto pasta = [](const char* aNome) { return teste::EntradaGuardada(aNome, {}, 040755); };
+  const Caso casos[] = {
+      {"the same name", {e("leia.txt"), e("outro.txt"), e("leia.txt")}, AtualizacaoErros::kZipRepetida + "leia.txt"},
+      {"a dot and a backslash", {e("dados/tabela.txt"), e(".\\dados\\tabela.txt")},
+       AtualizacaoErros::kZipRepetida + ".\\dados\\tabela.txt"},
+      {"a folder and a file", {pasta("dados/"), e("dados")}, AtualizacaoErros::kZipRepetida + "dados"},
+      {"a folder twice, spelt alike", {pasta("dados/"), pasta("dados/")}, AtualizacaoErros::kZipRepetida + "dados/"},
+      {"a folder twice, spelt otherwise", {pasta("dados/"), pasta("./dados/"), e("dados/a.txt")}, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    QDir(destino).removeRecursively();
+    QDir().mkpath(destino);
+    ASSERT_NO_FATAL_FAILURE(teste::Grava(arquivo, teste::ZipCru(c.entradas)));
+    try {
+      TZipLibzip().Extrai(arquivo, destino);
+      EXPECT_TRUE(c.mensagem.isEmpty()) << "accepted";
+    } catch (const ECobException& x) {
+      EXPECT_EQ(x.Mensagem(), c.mensagem);
+      EXPECT_TRUE(QDir(destino).isEmpty());
+    }
+  }
+}
+
+// A file that cannot be written says why, in Portuguese, as a disk failure.
+TEST_F(ZipTest, AFullDiskIsReportedAsSuch) {
+  ASSERT_NO_FATAL_FAILURE(teste::CriaZip(arquivo, {{"cheio", "dados"}}));
+  ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), destino + "/cheio"));
+  try {
+    TZipLibzip().Extrai(arquivo, destino);
+    ADD_FAILURE() << "written";
+  } catch (const EFalhaDisco& x) {
+    EXPECT_EQ(x.Mensagem(), AtualizacaoErros::kGravarArquivo + destino + "/cheio (sem espaço em disco)");
+  }
+}
+
 TEST_F(ZipTest, RaisesOnDamagedArchives) {
   struct Caso {
     const char* rotulo;

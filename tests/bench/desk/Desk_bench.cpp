@@ -54,6 +54,7 @@ class TAtualizacaoNula : public IAtualizacaoJanela {
  public:
   void VerificaAtualizacao() override {}
   bool Ocupado() const override { return false; }
+  void Interrompe() override {}
 };
 
 TServicosPrin Servicos(TDialogosBench* ADialogos) {

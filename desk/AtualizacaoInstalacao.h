@@ -1,0 +1,77 @@
+#pragma once
+// The install of a staged update into the program's folder, written ahead
+// in a journal so that, wherever it stops (a failure, a kill, a power cut),
+// the folder can be put back as it was; and the recovery of a staging
+// folder that a desk left behind.
+//
+// A staging folder sits in the program's folder (same file system, so every
+// move is a rename) and holds:
+//   diario           the journal, one line a step, appended and synced
+//                    before the step is taken
+//   novos/           the unpacked archive
+//   guardados/       a second name (hard link) of every file replaced
+//   backup-anterior  a copy of the backup this update replaces
+// Journal lines: "T <backup>" first; "I" once the staging is complete and
+// checked; then "D <rel>" a folder made, "N <rel>" a file placed where none
+// was, "R <rel>" a file replaced, "B 0|1" the backup replaced (1: there was
+// one); "C" once the new program has confirmed that it runs. Paths are
+// percent-encoded; a line cut by a kill has no end and is ignored.
+//
+// A replaced file keeps its name at every instant: it first gets its second
+// name in guardados/, then the new file is renamed over it.
+#include <QString>
+#include <QStringList>
+
+#include "desk/Arquivos.h"
+
+class TInstalacao {
+ public:
+  static inline const QString kDiario = QStringLiteral("diario");
+  static inline const QString kNovos = QStringLiteral("novos");
+  static inline const QString kGuardados = QStringLiteral("guardados");
+  static inline const QString kBackupAnterior = QStringLiteral("backup-anterior");
+
+  // aPreparo: the staging folder, directly inside the program's folder.
+  TInstalacao(IArquivos& aArquivos, QString aPreparo);
+
+  // Starts the journal, naming the backup's full path.
+  void Inicia(const QString& aBackup);
+  // The staging is complete and checked: the moves begin.
+  void Comeca();
+  // Makes the folder aRelativo of the program's folder when missing.
+  void CriaPasta(const QString& aRelativo);
+  // Moves novos/aRelativo to its place in the program's folder.
+  void Coloca(const QString& aRelativo);
+  // The program aPrograma becomes the backup (hard link or synced copy,
+  // renamed over the backup); a backup already there is kept first.
+  void TrocaBackup(const QString& aPrograma);
+  // The new program runs: the update stays.
+  void Confirma();
+
+  // Undoes, the last step first, what the journal says was begun; gives the
+  // texts of the steps that failed (empty: the folder is as it was).
+  QStringList Desfaz();
+
+  // A staging folder left behind: undone unless its update was confirmed,
+  // then removed. Raises with kRecuperacao when a step cannot be undone
+  // (the folder then stays, for the next try).
+  static void Recupera(IArquivos& aArquivos, const QString& aPreparo);
+
+  QString Preparo() const { return fPreparo; }
+
+ private:
+  struct TLinha {
+    QChar Tipo;
+    QString Valor;
+  };
+  IArquivos& fArquivos;
+  QString fPreparo;
+  QString fPastaPrograma;
+
+  QString Caminho(const QString& aRelativo) const;
+  QString NoPreparo(const QString& aNome) const;
+  void Anota(QChar aTipo, const QString& aValor = {});
+  QList<TLinha> Linhas();
+  void DesfazBackup(const QString& aBackup, bool aHavia);
+  static QString BackupNovo(const QString& aBackup);
+};

@@ -1,0 +1,38 @@
+#include "desk/Dialogos.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(EncurtaCaminhos, ShortensLongPathsInTheMiddleAndLeavesTheRest) {
+  const QString longo = QStringLiteral("/home/sindicato/programas/quelvaro/versoes/2024/marco/.quelvaro.novo-Ab12Cd/novos/quelvaro.zip");
+  struct Caso {
+    const char* rotulo;
+    QString texto;
+    int maximo;
+    QString esperado;
+  };
+  const Caso casos[] = {
+      {"short path untouched", QStringLiteral("Não foi possível excluir: /tmp/a.zip"), 60,
+       QStringLiteral("Não foi possível excluir: /tmp/a.zip")},
+      {"a path exactly at the bound", QStringLiteral("x /") + QString(9, 'a'), 10, QStringLiteral("x /") + QString(9, 'a')},
+      {"long path with its colon kept", QStringLiteral("Erro em ") + longo + QStringLiteral(": falhou"), 30,
+       QStringLiteral("Erro em ") + longo.left(9) + QStringLiteral("...") + longo.right(18) + QStringLiteral(": falhou")},
+      {"in parentheses and on a second line", QStringLiteral("Falha\n(") + longo + QStringLiteral(")"), 30,
+       QStringLiteral("Falha\n(") + longo.left(9) + QStringLiteral("...") + longo.right(18) + QStringLiteral(")")},
+      {"two paths", longo + QStringLiteral(" para ") + longo, 30,
+       longo.left(9) + QStringLiteral("...") + longo.right(18) + QStringLiteral(" para ") + longo.left(9) +
+           QStringLiteral("...") + longo.right(18)},
+      {"a slash inside a word is no path", QStringLiteral("CNPJ/MF 12.345.678/0001-90 e/ou"), 5,
+       QStringLiteral("CNPJ/MF 12.345.678/0001-90 e/ou")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    const QString r = cob::EncurtaCaminhos(c.texto, c.maximo);
+    EXPECT_EQ(r, c.esperado);
+  }
+  EXPECT_EQ(cob::EncurtaCaminhos(longo).size(), 60);
+  EXPECT_TRUE(cob::EncurtaCaminhos(longo).endsWith(QStringLiteral("quelvaro.zip")));
+}
+
+}  // namespace
