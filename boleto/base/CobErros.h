@@ -90,6 +90,9 @@ inline const QString kCampoTipoIncompativel = QStringLiteral("Valor incompatíve
 // %1: the field, %2: the value (an amount in reais, e.g. -150,50).
 inline const QString kCampoValorNegativo =
     QStringLiteral("Campo %1: valor negativo %2 não pode ser escrito num campo numérico do arquivo");
+// %1: the field, %2: the value as the machine shows it (nan, inf).
+inline const QString kCampoValorNaoNumerico =
+    QStringLiteral("Campo %1: o valor %2 não é um número que possa ser escrito no arquivo");
 // %1: the field, %2: the amount, %3: the field's width in digits.
 inline const QString kCampoValorNaoCabe = QStringLiteral("Campo %1: o valor %2 não cabe nos %3 dígitos do campo");
 // A record of a title refused. %1: the title's document number, %2: why.

@@ -58,11 +58,11 @@ void ChecarTituloParaRemessa(const TCobTitulo& ATitulo) {
         RecusarTitulo(ATitulo, CobErros::kCampoValorNegativo.arg(QString::fromUtf8(v.Nome), FormatFloatBr(valor)));
     } else {
       const double valor = (ATitulo.*v.Real)();
-      // NaN is no amount either; it and an infinity are shown as they are.
-      if (!(valor >= 0)) {
-        const QString texto = std::isfinite(valor) ? FormatFloatBr(valor) : QString::number(valor);
-        RecusarTitulo(ATitulo, CobErros::kCampoValorNegativo.arg(QString::fromUtf8(v.Nome), texto));
-      }
+      // NaN and an infinity are no amount: they are shown as they are.
+      if (!std::isfinite(valor))
+        RecusarTitulo(ATitulo, CobErros::kCampoValorNaoNumerico.arg(QString::fromUtf8(v.Nome), QString::number(valor)));
+      if (valor < 0)
+        RecusarTitulo(ATitulo, CobErros::kCampoValorNegativo.arg(QString::fromUtf8(v.Nome), FormatFloatBr(valor)));
     }
   }
 }

@@ -118,6 +118,8 @@ TEST_F(RemessaRecusas, ValorNegativoNomeiaOTituloEOCampo) {
        "ValorOutrasDespesas", "-150,50"},
       {"240 juros que não são número", c240,
        [](TCobTitulo& t) { t.SetValorMoraJuros(std::numeric_limits<double>::quiet_NaN()); }, "ValorMoraJuros", "nan"},
+      {"400 multa infinita", c400,
+       [](TCobTitulo& t) { t.SetPercentualMulta(std::numeric_limits<double>::infinity()); }, "PercentualMulta", "inf"},
       {"400 pagamento mínimo", c400, [](TCobTitulo& t) { t.SetValorMinPagamento(sNegativo); }, "ValorMinPagamento",
        "-150,50"},
   };
@@ -125,7 +127,10 @@ TEST_F(RemessaRecusas, ValorNegativoNomeiaOTituloEOCampo) {
     SCOPED_TRACE(c.nome);
     Renovar();
     c.preparar(*titulo);
-    const QString esperado = DoTitulo(CobErros::kCampoValorNegativo.arg(c.campo, c.valor));
+    // NaN and infinity are refused as no number, anything else below zero as negative.
+    const QString& modelo =
+        qstrcmp(c.valor, "nan") == 0 || qstrcmp(c.valor, "inf") == 0 ? CobErros::kCampoValorNaoNumerico : CobErros::kCampoValorNegativo;
+    const QString esperado = DoTitulo(modelo.arg(c.campo, c.valor));
     EXPECT_EQ(Recusa([&] { GerarTitulo(c.layout); }), esperado);
     EXPECT_EQ(Recusa([&] { GerarTituloNasRegras(c.layout); }), esperado);
     EXPECT_EQ(RecusaDaRemessa(c.layout), esperado);
