@@ -273,9 +273,7 @@ QString TFormPrin::SoNumero(const QString& Campo, int Tam) {
   return Tam < 0 ? digitos : cob::PadLeft(digitos, Tam, QLatin1Char('0'));
 }
 
-int TFormPrin::IndiceTipo() const {
-  return ComboTipo->findText(ComboTipo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-}
+int TFormPrin::IndiceTipo() const { return IndiceTipoContribuicao(ComboTipo->currentText()); }
 
 void TFormPrin::LocalizarEmpresa() {
   // The name shown is always that of the CNPJ typed: the company found

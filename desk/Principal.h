@@ -78,8 +78,9 @@ class TFormPrin : public QWidget {
   // left to Tam characters (a longer result keeps its first Tam).
   static QString SoNumero(const QString& Campo, int Tam);
 
-  // The combo box's item index of the kind typed or chosen; -1 for a text
-  // that names no item.
+  // The combo box's item index of the kind typed or chosen, the item's text
+  // read without regard to case or accents; -1 for a text that names no
+  // item.
   int IndiceTipo() const;
 
   QFrame* Panel1 = nullptr;
