@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <atomic>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -68,10 +70,43 @@ class TField {
   TFieldType fDataType;
 };
 
+// What one SELECT gave: the columns of its result (names and Qt type ids)
+// and every row, or why it gave nothing.
+struct TResultadoSql {
+  // The link could not be opened: the whole message.
+  QString FalhaConexao;
+  bool Ok = false;
+  // When !Ok: the server's (or the client's) text, and whether the link to
+  // the server was lost with it (the link is then closed).
+  QString TextoServidor;
+  bool LinkPerdido = false;
+  QStringList Colunas;
+  QList<int> Tipos;
+  std::vector<std::vector<QVariant>> Linhas;
+};
+
 // The link to one MySQL (MariaDB) server through Qt's QMYSQL driver.
+//
+// Every call to the server runs on a thread of the connection's own, which
+// holds the Qt connection; the calls run one after the other in the order
+// made. A caller waits for its answer with the events of its thread still
+// running (the window paints, timers tick), only the user's input held
+// back until the answer comes; a caller without an application blocks.
+// Calls are made from the thread that created the connection.
+//
+// A server that hangs is given up by the client within a few seconds (the
+// link's timeouts: 3 s to connect, 5 s for an answer). As a last guard a
+// caller whose call has shown no sign of life for kSilencioMaximo ms stops
+// waiting and raises; the call is left to end on the connection's thread,
+// which then closes the link so that the next call links anew.
 class TSqlConnection : public TComponent {
  public:
+  // A wait this long is reported to OnWait.
+  static constexpr int kAvisoEspera = 300;
+  static constexpr int kSilencioMaximo = 10000;
+
   explicit TSqlConnection(TComponent* AOwner = nullptr);
+  // Waits for the call running on the connection's thread, if any.
   ~TSqlConnection() override;
 
   const QString& Server() const { return fServer; }
@@ -94,21 +129,57 @@ class TSqlConnection : public TComponent {
   bool Connected() const;
   // Asks the server to answer. A closed link is opened first. When the
   // server does not answer, the broken link is closed and the call raises
-  // with the server's text; the next call opens a new link. A server that
-  // hangs is given up within a few seconds (the link's timeouts: 3 s to
-  // connect, 5 s for an answer), and nothing is retried.
+  // with the server's text; the next call opens a new link. Nothing is
+  // retried.
   void Ping();
+  // The same question without waiting: AAoTerminar gets, on this thread,
+  // an empty text when the server answered, else the text Ping raises.
+  // It is not called once the connection is gone.
+  void PingAsync(std::function<void(const QString& AFalha)> AAoTerminar);
 
-  // The Qt connection the queries run on.
-  QSqlDatabase Database() const;
+  // Runs the SELECT ASQL on the connection's thread, the values bound to
+  // the parameters named (":NAME" in the SQL), a closed link opened first,
+  // and waits for all its rows. AConsulta names the query in the message
+  // raised when the wait is given up.
+  TResultadoSql Select(const QString& AConsulta, const QString& ASQL, const QStringList& AParametros,
+                       const QVariantList& AValores);
+
+  // A call is on its way (waited for or not).
+  bool Busy() const { return fPendentes > 0; }
+  // A caller on this thread waits for an answer now.
+  bool Waiting() const { return fEsperas > 0; }
+
+  // Called on this thread: OnWait(true) once a wait has lasted
+  // kAvisoEspera ms, OnWait(false) when it ends; OnAnswer after each call
+  // that reached the server or failed to, with whether it answered.
+  std::function<void(bool AEsperando)> OnWait;
+  std::function<void(bool ARespondeu)> OnAnswer;
 
  private:
-  QString fConnectionName;
+  struct TTarefa;
+  class TTrabalhador;
+  struct TConfig {
+    QString Servidor, Banco, Usuario, Senha;
+    int Porta = 0;
+  };
+
+  TConfig Config() const;
+  std::shared_ptr<TTarefa> Postar(std::function<void(QSqlDatabase&, TTarefa&)> ATrabalho);
+  void Concluir(const std::shared_ptr<TTarefa>& ATarefa);
+  // Waits for the call; raises AAbandono when it is given up.
+  void Esperar(const std::shared_ptr<TTarefa>& ATarefa, const QString& AAbandono);
+
   QString fServer;
   int fPort = 3306;
   QString fDatabaseName;
   QString fUsername;
   QString fPassword;
+  std::unique_ptr<QObject> fRetorno;
+  std::unique_ptr<TTrabalhador> fTrabalhador;
+  std::shared_ptr<std::atomic<bool>> fAberta;
+  int fPendentes = 0;
+  int fEsperas = 0;
+  bool fAvisando = false;
 };
 
 // A query with its SQL as written and its declared fields. Opening runs the
@@ -185,10 +256,13 @@ class TSqlQuery : public TComponent {
   void CheckActive() const;
   void CheckInactive() const;
   void Execute(const QVariantList& AParams, bool AOpening);
-  [[noreturn]] void Fail(const QSqlError& AError);
+  [[noreturn]] void Fail(const TResultadoSql& AResultado);
   QVariantList MasterParams() const;
   void MoveTo(int ARow);
-  void MasterMoved();
+  // ALinkPerdido: another detail has just lost the link; the refresh is
+  // not tried and the detail is left empty as after a failed one.
+  void MasterMoved(bool ALinkPerdido);
+  void RefreshFailed(const QVariantList& AParams);
   void MasterClosed();
   bool RowMatches(int ARow, const std::vector<int>& AFields, const QVariantList& AValues) const;
 

@@ -3,6 +3,7 @@
 // is in PrincipalEmissao.cpp.
 #include "desk/Principal.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -71,6 +72,7 @@ TFormPrin::TFormPrin(TArquivos* AArquivos, TServicosPrin AServicos, QWidget* APa
 }
 
 TFormPrin::~TFormPrin() {
+  if (!LabelEspera->isHidden()) QApplication::restoreOverrideCursor();
   // The printer and the component go before the controls they never touch.
   fComponentes.reset();
 }
@@ -108,6 +110,10 @@ void TFormPrin::CriarControles() {
   LabelEmpresa = new QLabel(Panel1);
   LabelEmpresa->setObjectName(QStringLiteral("LabelEmpresa"));
   LabelEmpresa->setGeometry(10, 40, 380, 15);
+  LabelEspera = new QLabel(PrincipalMensagens::kAguardandoBanco, Panel1);
+  LabelEspera->setObjectName(QStringLiteral("LabelEspera"));
+  LabelEspera->setGeometry(176, 21, 220, 15);
+  LabelEspera->hide();
   BotaoSair = new QPushButton(QStringLiteral("Sair"), Panel1);
   BotaoSair->setObjectName(QStringLiteral("BotaoSair"));
   BotaoSair->setGeometry(400, 16, 75, 25);
@@ -222,6 +228,14 @@ void TFormPrin::Protegido(F&& AAcao) {
 }
 
 void TFormPrin::FormCreate() {
+  // The data module may outlive the window or go before it.
+  TSqlConnection* conexao = fArquivos->IBSindicato;
+  conexao->OnWait = [janela = QPointer<TFormPrin>(this)](bool AEsperando) {
+    if (janela) janela->EsperaBanco(AEsperando);
+  };
+  conexao->OnAnswer = [janela = QPointer<TFormPrin>(this)](bool ARespondeu) {
+    if (janela) janela->BancoRespondeu(ARespondeu);
+  };
   Protegido([this] {
     Timer1->start();
     fArquivos->AbrirConsultas();
@@ -230,6 +244,9 @@ void TFormPrin::FormCreate() {
 }
 
 void TFormPrin::FormActivate() {
+  // A reading waited for lets window events run: an activation then is no
+  // moment to start the update, which lets the operator's input run.
+  if (fArquivos->IBSindicato->Waiting()) return;
   Protegido([this] {
     if (fAtualizacao) fAtualizacao->VerificaAtualizacao();
   });
@@ -255,17 +272,35 @@ void TFormPrin::Button1Click() {
 void TFormPrin::BotaoSairClick() { close(); }
 
 void TFormPrin::Timer1Timer() {
+  TSqlConnection* conexao = fArquivos->IBSindicato;
+  if (fPingEmCurso || conexao->Busy()) return;
+  fPingEmCurso = true;
+  QPointer<TFormPrin> janela(this);
+  conexao->PingAsync([janela](const QString& AFalha) {
+    if (janela) janela->PingTerminado(AFalha);
+  });
+}
+
+void TFormPrin::PingTerminado(const QString& AFalha) {
+  fPingEmCurso = false;
   // A lost connection is reported once; the ping goes on, and once the
   // server answers again a new loss is reported again.
-  Protegido([this] {
-    try {
-      fArquivos->IBSindicato->Ping();
-    } catch (...) {
-      if (std::exchange(fFalhaPingMostrada, true)) return;
-      throw;
-    }
-    fFalhaPingMostrada = false;
-  });
+  if (AFalha.isEmpty() || std::exchange(fFalhaPingMostrada, true)) return;
+  fDialogos->MostraFalhaBanco(this, AFalha);
+}
+
+void TFormPrin::BancoRespondeu(bool ARespondeu) {
+  if (!ARespondeu) return;
+  fFalhaPingMostrada = false;
+  fDialogos->FechaFalhaBanco();
+}
+
+void TFormPrin::EsperaBanco(bool AEsperando) {
+  LabelEspera->setVisible(AEsperando);
+  if (AEsperando)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
 }
 
 QString TFormPrin::SoNumero(const QString& Campo, int Tam) {
@@ -324,6 +359,13 @@ void TFormPrin::changeEvent(QEvent* AEvento) {
 }
 
 void TFormPrin::closeEvent(QCloseEvent* AEvento) {
+  // A reading waited for lets window events run, a close among them: the
+  // window closes once the reading is over, never under it.
+  if (fArquivos->IBSindicato->Waiting()) {
+    AEvento->ignore();
+    QTimer::singleShot(100, this, [this] { close(); });
+    return;
+  }
   // A running update check lets window messages run during its download:
   // the window stays until it is done.
   if (fAtualizacao && fAtualizacao->Ocupado()) {

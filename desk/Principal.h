@@ -72,7 +72,12 @@ class TFormPrin : public QWidget {
   void BotaoOKClick();
   void Button1Click();
   void BotaoSairClick();
+  // The keep-alive ping, sent without waiting for it: skipped while the
+  // last one or another call is on its way. A failure is shown once, in a
+  // box that lets the window go on and that closes as soon as the database
+  // answers again (a ping or any reading).
   void Timer1Timer();
+  bool PingEmCurso() const { return fPingEmCurso; }
 
   // The digits of Campo in order; with Tam 0 or more, zero-filled on the
   // left to Tam characters (a longer result keeps its first Tam).
@@ -88,6 +93,8 @@ class TFormPrin : public QWidget {
   TEditMascarado* EditCNPJ = nullptr;
   QToolButton* BotaoOK = nullptr;
   QLabel* LabelEmpresa = nullptr;
+  // Shown while a reading of the database has been waited for a moment.
+  QLabel* LabelEspera = nullptr;
   QPushButton* BotaoSair = nullptr;
   QFrame* PainelContribuicao = nullptr;
   QLabel* Label2 = nullptr;
@@ -119,11 +126,15 @@ class TFormPrin : public QWidget {
   void PreencherCedente();
   void PreencherTitulo(TCobTitulo* ATitulo);
   void LimparEmpresa();
+  void EsperaBanco(bool AEsperando);
+  void BancoRespondeu(bool ARespondeu);
+  void PingTerminado(const QString& AFalha);
 
   TArquivos* fArquivos;
   IDialogos* fDialogos;
   std::unique_ptr<TComponent> fComponentes;
   std::unique_ptr<IAtualizacaoJanela> fAtualizacao;
   bool fFalhaPingMostrada = false;
+  bool fPingEmCurso = false;
   bool fFechada = false;
 };

@@ -25,6 +25,9 @@ inline const QString kColunaVazia = QStringLiteral(
     "%4 vazio (coluna %5 de %6).");
 inline const QString kConfirmaImpressao = QStringLiteral("Confirma a impressão da cobrança?");
 
+// Shown beside the CNPJ while a call to the database is waited for.
+inline const QString kAguardandoBanco = QStringLiteral("Aguardando o banco de dados...");
+
 // Printed on the boleto by the window's printer.
 inline const QString kSoftwareHouse = QStringLiteral("Cardove Informática");
 inline const QString kNomeArquivo = QStringLiteral("boleto.pdf");
