@@ -91,12 +91,13 @@ struct TResultadoSql {
 // holds the Qt connection; the calls run one after the other in the order
 // made. A caller waits for its answer with the events of its thread still
 // running (the window paints, timers tick), only the user's input held
-// back until the answer comes; a caller without an application blocks.
-// Calls are made from the thread that created the connection.
+// back until the answer comes; a caller without an application, or whose
+// application is quitting, blocks. Calls are made from the thread that
+// created the connection.
 //
 // A server that hangs is given up by the client within a few seconds (the
 // link's timeouts: 3 s to connect, 5 s for an answer). As a last guard a
-// caller whose call has shown no sign of life for kSilencioMaximo ms stops
+// caller whose call has shown no sign of life for SilencioMaximo() ms stops
 // waiting and raises; the call is left to end on the connection's thread,
 // which then closes the link so that the next call links anew.
 class TSqlConnection : public TComponent {
@@ -108,6 +109,11 @@ class TSqlConnection : public TComponent {
   explicit TSqlConnection(TComponent* AOwner = nullptr);
   // Waits for the call running on the connection's thread, if any.
   ~TSqlConnection() override;
+
+  // How long a caller waits for a call that shows no sign of life
+  // (kSilencioMaximo unless set).
+  int SilencioMaximo() const { return fSilencioMaximo; }
+  void SetSilencioMaximo(int AMs) { fSilencioMaximo = AMs; }
 
   const QString& Server() const { return fServer; }
   void SetServer(const QString& AValue) { fServer = AValue; }
@@ -130,12 +136,10 @@ class TSqlConnection : public TComponent {
   // Asks the server to answer. A closed link is opened first. When the
   // server does not answer, the broken link is closed and the call raises
   // with the server's text; the next call opens a new link. Nothing is
-  // retried.
-  void Ping();
-  // The same question without waiting: AAoTerminar gets, on this thread,
-  // an empty text when the server answered, else the text Ping raises.
-  // It is not called once the connection is gone.
-  void PingAsync(std::function<void(const QString& AFalha)> AAoTerminar);
+  // retried. With AComEntrada the user's input runs too while the answer
+  // is waited for: for a caller that holds no row half-way, such as a
+  // timer.
+  void Ping(bool AComEntrada = false);
 
   // Runs the SELECT ASQL on the connection's thread, the values bound to
   // the parameters named (":NAME" in the SQL), a closed link opened first,
@@ -167,7 +171,11 @@ class TSqlConnection : public TComponent {
   std::shared_ptr<TTarefa> Postar(std::function<void(QSqlDatabase&, TTarefa&)> ATrabalho);
   void Concluir(const std::shared_ptr<TTarefa>& ATarefa);
   // Waits for the call; raises AAbandono when it is given up.
-  void Esperar(const std::shared_ptr<TTarefa>& ATarefa, const QString& AAbandono);
+  void Esperar(const std::shared_ptr<TTarefa>& ATarefa, const QString& AAbandono, bool AComEntrada = false);
+  // The message of a call to the server given up; SegundosDeSilencio
+  // rounded up.
+  QString SemResposta() const;
+  QString SegundosDeSilencio() const;
 
   QString fServer;
   int fPort = 3306;
@@ -177,6 +185,7 @@ class TSqlConnection : public TComponent {
   std::unique_ptr<QObject> fRetorno;
   std::unique_ptr<TTrabalhador> fTrabalhador;
   std::shared_ptr<std::atomic<bool>> fAberta;
+  int fSilencioMaximo = kSilencioMaximo;
   int fPendentes = 0;
   int fEsperas = 0;
   bool fAvisando = false;

@@ -195,6 +195,12 @@ TSqlConnection::TConfig TSqlConnection::Config() const {
   return TConfig{fServer, fDatabaseName, fUsername, fPassword, fPort};
 }
 
+QString TSqlConnection::SegundosDeSilencio() const { return QString::number((fSilencioMaximo + 999) / 1000); }
+
+QString TSqlConnection::SemResposta() const {
+  return DadosErros::kSemResposta.arg(fServer, QString::number(fPort), SegundosDeSilencio());
+}
+
 bool TSqlConnection::Connected() const { return fAberta->load(); }
 
 std::shared_ptr<TSqlConnection::TTarefa> TSqlConnection::Postar(
@@ -216,14 +222,9 @@ void TSqlConnection::Concluir(const std::shared_ptr<TTarefa>& ATarefa) {
   if (ATarefa->AoTerminar && !ATarefa->Abandonada) ATarefa->AoTerminar();
 }
 
-void TSqlConnection::Esperar(const std::shared_ptr<TTarefa>& ATarefa, const QString& AAbandono) {
+void TSqlConnection::Esperar(const std::shared_ptr<TTarefa>& ATarefa, const QString& AAbandono,
+                             bool AComEntrada) {
   if (ATarefa->Concluida) return;
-  if (!QCoreApplication::instance()) {
-    // No event loop to keep running: block.
-    while (!ATarefa->Feita) QThread::msleep(1);
-    Concluir(ATarefa);
-    return;
-  }
   ++fEsperas;
   QEventLoop laco;
   ATarefa->Laco = &laco;
@@ -237,15 +238,24 @@ void TSqlConnection::Esperar(const std::shared_ptr<TTarefa>& ATarefa, const QStr
       avisou = fAvisando = true;
       if (OnWait) OnWait(true);
     }
-    if (Agora() - ATarefa->UltimoSinal >= kSilencioMaximo) {
+    if (Agora() - ATarefa->UltimoSinal >= fSilencioMaximo) {
       ATarefa->Abandonada = true;
       laco.quit();
     }
   });
   relogio.start();
-  // The user's input waits for the answer: no click or key starts another
-  // call, or closes a query, half-way through this one.
-  while (!ATarefa->Concluida && !ATarefa->Abandonada) laco.exec(QEventLoop::ExcludeUserInputEvents);
+  // Unless the caller says otherwise, the user's input waits for the
+  // answer: no click or key starts another call, or closes a query,
+  // half-way through this one.
+  const QEventLoop::ProcessEventsFlags eventos =
+      AComEntrada ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+  while (!ATarefa->Concluida && !ATarefa->Abandonada) {
+    if (QCoreApplication::instance() && !QCoreApplication::closingDown() && laco.exec(eventos) != -1) continue;
+    // No event loop can run (no application, or it is quitting): block.
+    while (!ATarefa->Feita && Agora() - ATarefa->UltimoSinal < fSilencioMaximo) QThread::msleep(2);
+    if (ATarefa->Feita) Concluir(ATarefa);
+    else ATarefa->Abandonada = true;
+  }
   relogio.stop();
   ATarefa->Laco = nullptr;
   --fEsperas;
@@ -266,8 +276,7 @@ void TSqlConnection::Connect() {
     *falha = Abrir(db, c.Servidor, c.Porta, c.Banco, c.Usuario, c.Senha);
     t.Respondeu = falha->isEmpty();
   });
-  Esperar(tarefa, DadosErros::kSemResposta.arg(fServer, QString::number(fPort),
-                                               QString::number(kSilencioMaximo / 1000)));
+  Esperar(tarefa, SemResposta());
   if (!falha->isEmpty()) throw ECobException(*falha);
 }
 
@@ -275,8 +284,7 @@ void TSqlConnection::Close() {
   auto tarefa = Postar([](QSqlDatabase& db, TTarefa&) {
     if (db.isOpen()) db.close();
   });
-  Esperar(tarefa, DadosErros::kSemResposta.arg(fServer, QString::number(fPort),
-                                               QString::number(kSilencioMaximo / 1000)));
+  Esperar(tarefa, SemResposta());
 }
 
 namespace {
@@ -299,28 +307,15 @@ QString Pingar(QSqlDatabase& ADb, const QString& AServidor, int APorta, const QS
 
 }  // namespace
 
-void TSqlConnection::Ping() {
+void TSqlConnection::Ping(bool AComEntrada) {
   auto falha = std::make_shared<QString>();
   const TConfig c = Config();
   auto tarefa = Postar([c, falha](QSqlDatabase& db, TTarefa& t) {
     *falha = Pingar(db, c.Servidor, c.Porta, c.Banco, c.Usuario, c.Senha);
     t.Respondeu = falha->isEmpty();
   });
-  Esperar(tarefa, DadosErros::kSemResposta.arg(fServer, QString::number(fPort),
-                                               QString::number(kSilencioMaximo / 1000)));
+  Esperar(tarefa, SemResposta(), AComEntrada);
   if (!falha->isEmpty()) throw ECobException(*falha);
-}
-
-void TSqlConnection::PingAsync(std::function<void(const QString&)> AAoTerminar) {
-  auto falha = std::make_shared<QString>();
-  const TConfig c = Config();
-  auto tarefa = Postar([c, falha](QSqlDatabase& db, TTarefa& t) {
-    *falha = Pingar(db, c.Servidor, c.Porta, c.Banco, c.Usuario, c.Senha);
-    t.Respondeu = falha->isEmpty();
-  });
-  tarefa->AoTerminar = [falha, fim = std::move(AAoTerminar)] {
-    if (fim) fim(*falha);
-  };
 }
 
 TResultadoSql TSqlConnection::Select(const QString& AConsulta, const QString& ASQL,
@@ -375,6 +370,6 @@ TResultadoSql TSqlConnection::Select(const QString& AConsulta, const QString& AS
     // A lost link stays broken: close it so that the next call links anew.
     if (r.LinkPerdido) db.close();
   });
-  Esperar(tarefa, DadosErros::kConsultaAbandonada.arg(AConsulta, QString::number(kSilencioMaximo / 1000)));
+  Esperar(tarefa, DadosErros::kConsultaAbandonada.arg(AConsulta, SegundosDeSilencio()));
   return std::move(*resultado);
 }

@@ -275,18 +275,17 @@ void TFormPrin::Timer1Timer() {
   TSqlConnection* conexao = fArquivos->IBSindicato;
   if (fPingEmCurso || conexao->Busy()) return;
   fPingEmCurso = true;
-  QPointer<TFormPrin> janela(this);
-  conexao->PingAsync([janela](const QString& AFalha) {
-    if (janela) janela->PingTerminado(AFalha);
-  });
-}
-
-void TFormPrin::PingTerminado(const QString& AFalha) {
+  QString falha;
+  try {
+    conexao->Ping(true);
+  } catch (const ECobException& e) {
+    falha = e.Mensagem();
+  }
   fPingEmCurso = false;
   // A lost connection is reported once; the ping goes on, and once the
   // server answers again a new loss is reported again.
-  if (AFalha.isEmpty() || std::exchange(fFalhaPingMostrada, true)) return;
-  fDialogos->MostraFalhaBanco(this, AFalha);
+  if (falha.isEmpty() || std::exchange(fFalhaPingMostrada, true)) return;
+  Protegido([&] { fDialogos->MostraFalhaBanco(this, falha); });
 }
 
 void TFormPrin::BancoRespondeu(bool ARespondeu) {

@@ -72,12 +72,12 @@ class TFormPrin : public QWidget {
   void BotaoOKClick();
   void Button1Click();
   void BotaoSairClick();
-  // The keep-alive ping, sent without waiting for it: skipped while the
-  // last one or another call is on its way. A failure is shown once, in a
-  // box that lets the window go on and that closes as soon as the database
-  // answers again (a ping or any reading).
+  // The keep-alive ping, waited for with the window's events, the user's
+  // input among them, running; skipped while another call to the database
+  // is on its way. A failure is shown once, in a box that lets the window
+  // go on and that closes as soon as the database answers again (a ping
+  // or any reading).
   void Timer1Timer();
-  bool PingEmCurso() const { return fPingEmCurso; }
 
   // The digits of Campo in order; with Tam 0 or more, zero-filled on the
   // left to Tam characters (a longer result keeps its first Tam).
@@ -128,7 +128,6 @@ class TFormPrin : public QWidget {
   void LimparEmpresa();
   void EsperaBanco(bool AEsperando);
   void BancoRespondeu(bool ARespondeu);
-  void PingTerminado(const QString& AFalha);
 
   TArquivos* fArquivos;
   IDialogos* fDialogos;

@@ -164,12 +164,6 @@ class ProgramaTest : public ::testing::Test {
     ASSERT_TRUE(EsperaAtiva(janela));
   }
 
-  // The timer's ping, run now and waited for.
-  void Pingar() {
-    janela->Timer1Timer();
-    ASSERT_TRUE(EsperaAte([this] { return !janela->PingEmCurso(); })) << "the ping did not end";
-  }
-
   // Types the CNPJ as the operator does and presses Enter.
   void Localizar(const QString& ACNPJ) {
     janela->EditCNPJ->setFocus();

@@ -107,11 +107,11 @@ TEST_F(QuelvaroTest, ALostDatabaseIsShownOnceAndThePingGoesOn) {
   teste::TestDbServer servidor;
   ASSERT_EQ(servidor.Error(), QString());
   ASSERT_NO_FATAL_FAILURE(Iniciar(servidor.Env()));
-  ASSERT_NO_FATAL_FAILURE(Pingar());
+  janela->Timer1Timer();
   EXPECT_EQ(dialogos.Caixas, Caixas{});
 
   ASSERT_TRUE(servidor.Stop());
-  for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(Pingar());
+  for (int i = 0; i < 3; ++i) janela->Timer1Timer();
   EXPECT_EQ(dialogos.Textos("Erro").size(), 1);
   EXPECT_TRUE(janela->Timer1->isActive());
 
@@ -124,14 +124,14 @@ TEST_F(QuelvaroTest, ALostDatabaseIsShownOnceAndThePingGoesOn) {
   // Back again: the ping reconnects quietly; a new loss is a new box.
   ASSERT_TRUE(servidor.Start());
   dialogos.Caixas.clear();
-  ASSERT_NO_FATAL_FAILURE(Pingar());
+  janela->Timer1Timer();
   EXPECT_EQ(dialogos.Caixas, Caixas{});
   Localizar(QStringLiteral("55.888.999/0001-49"));
   EXPECT_EQ(janela->LabelEmpresa->text(), QStringLiteral("PAPELARIA ESTRELA LTDA"));
   EXPECT_EQ(dialogos.Caixas, Caixas{});
   ASSERT_TRUE(servidor.Stop());
-  ASSERT_NO_FATAL_FAILURE(Pingar());
-  ASSERT_NO_FATAL_FAILURE(Pingar());
+  janela->Timer1Timer();
+  janela->Timer1Timer();
   EXPECT_EQ(dialogos.Textos("Erro").size(), 1);
 }
 
