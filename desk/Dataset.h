@@ -170,10 +170,13 @@ class TSqlConnection : public TComponent {
   TConfig Config() const;
   std::shared_ptr<TTarefa> Postar(std::function<void(QSqlDatabase&, TTarefa&)> ATrabalho);
   void Concluir(const std::shared_ptr<TTarefa>& ATarefa);
+  // Waits for the call without running events, at most SilencioMaximo()
+  // ms of silence; the call is concluded or abandoned.
+  void Bloquear(const std::shared_ptr<TTarefa>& ATarefa);
   // Waits for the call; raises AAbandono when it is given up.
   void Esperar(const std::shared_ptr<TTarefa>& ATarefa, const QString& AAbandono, bool AComEntrada = false);
-  // The message of a call to the server given up; SegundosDeSilencio
-  // rounded up.
+  // The message of a call to the server given up, and SilencioMaximo() in
+  // whole seconds, rounded up, as the messages give it.
   QString SemResposta() const;
   QString SegundosDeSilencio() const;
 

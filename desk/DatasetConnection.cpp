@@ -68,7 +68,6 @@ struct TSqlConnection::TTarefa {
   // Set by the work: whether the server answered (unset: nothing asked).
   std::optional<bool> Respondeu;
 
-  std::function<void()> AoTerminar;
   bool Concluida = false;
   QEventLoop* Laco = nullptr;
 };
@@ -219,12 +218,26 @@ void TSqlConnection::Concluir(const std::shared_ptr<TTarefa>& ATarefa) {
   --fPendentes;
   if (ATarefa->Laco) ATarefa->Laco->quit();
   if (ATarefa->Respondeu && OnAnswer) OnAnswer(*ATarefa->Respondeu);
-  if (ATarefa->AoTerminar && !ATarefa->Abandonada) ATarefa->AoTerminar();
+}
+
+void TSqlConnection::Bloquear(const std::shared_ptr<TTarefa>& ATarefa) {
+  while (!ATarefa->Feita && Agora() - ATarefa->UltimoSinal < fSilencioMaximo) QThread::msleep(2);
+  if (ATarefa->Feita)
+    Concluir(ATarefa);
+  else
+    ATarefa->Abandonada = true;
 }
 
 void TSqlConnection::Esperar(const std::shared_ptr<TTarefa>& ATarefa, const QString& AAbandono,
                              bool AComEntrada) {
   if (ATarefa->Concluida) return;
+  if (!QCoreApplication::instance()) {
+    // No event loop to keep running.
+    Bloquear(ATarefa);
+    if (ATarefa->Concluida) return;
+    fAberta->store(false);
+    throw ECobException(AAbandono);
+  }
   ++fEsperas;
   QEventLoop laco;
   ATarefa->Laco = &laco;
@@ -250,11 +263,9 @@ void TSqlConnection::Esperar(const std::shared_ptr<TTarefa>& ATarefa, const QStr
   const QEventLoop::ProcessEventsFlags eventos =
       AComEntrada ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
   while (!ATarefa->Concluida && !ATarefa->Abandonada) {
-    if (QCoreApplication::instance() && !QCoreApplication::closingDown() && laco.exec(eventos) != -1) continue;
-    // No event loop can run (no application, or it is quitting): block.
-    while (!ATarefa->Feita && Agora() - ATarefa->UltimoSinal < fSilencioMaximo) QThread::msleep(2);
-    if (ATarefa->Feita) Concluir(ATarefa);
-    else ATarefa->Abandonada = true;
+    // An application that is quitting runs no loop any more (exec gives
+    // -1 at once): block.
+    if (QCoreApplication::closingDown() || laco.exec(eventos) == -1) Bloquear(ATarefa);
   }
   relogio.stop();
   ATarefa->Laco = nullptr;

@@ -255,6 +255,7 @@ void TFormPrin::FormActivate() {
 void TFormPrin::FormClose() {
   Protegido([this] {
     Timer1->stop();
+    fDialogos->FechaFalhaBanco();
     fArquivos->FecharConsultas();
   });
 }
