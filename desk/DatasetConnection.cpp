@@ -40,7 +40,27 @@ qint64 Agora() {
       .count();
 }
 
+// The client library's own failures, which it words in English, said in
+// Portuguese with their code; the server's texts are shown as they are.
+struct TFalhaDoCliente {
+  int Codigo;
+  const char* Texto;
+};
+constexpr TFalhaDoCliente kFalhasDoCliente[] = {
+    {2002, "não foi possível conectar ao servidor"},
+    {2003, "não foi possível conectar ao servidor"},
+    {2005, "servidor desconhecido"},
+    {2006, "o servidor encerrou a conexão"},
+    {2013, "a conexão com o servidor caiu ou ele não respondeu a tempo"},
+    {2026, "falha na conexão segura (SSL)"},
+};
+
 QString ServerText(const QSqlError& AError) {
+  bool ok = false;
+  const int code = AError.nativeErrorCode().toInt(&ok);
+  for (const TFalhaDoCliente& f : kFalhasDoCliente)
+    if (ok && f.Codigo == code)
+      return QString::fromUtf8(f.Texto) + QStringLiteral(", erro ") + QString::number(code);
   const QString text = AError.databaseText().trimmed();
   return text.isEmpty() ? AError.driverText().trimmed() : text;
 }

@@ -27,6 +27,7 @@
 #include "boleto/modelo/CobCedente.h"
 #include "boleto/modelo/CobWebService.h"
 #include "desk/AtualizacaoQt.h"
+#include "desk/DadosErros.h"
 #include "desk/Edicao.h"
 #include "desk/ImpressoraBoleto.h"
 #include "desk/PrincipalMensagens.h"
@@ -286,6 +287,10 @@ void TFormPrin::Timer1Timer() {
   // A lost connection is reported once; the ping goes on, and once the
   // server answers again a new loss is reported again.
   if (falha.isEmpty() || std::exchange(fFalhaPingMostrada, true)) return;
+  // Whatever failed (the question or a new link), the box says first that
+  // the database does not answer.
+  const QString prefixo = DadosErros::kFalhaPing.arg(QString());
+  if (!falha.startsWith(prefixo)) falha = DadosErros::kFalhaPing.arg(falha);
   Protegido([&] { fDialogos->MostraFalhaBanco(this, falha); });
 }
 

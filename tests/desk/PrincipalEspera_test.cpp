@@ -4,6 +4,7 @@
 // Portuguese, and the box of the ping's failure must close by itself once
 // the server answers again. Each test hangs a server of its own.
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QLabel>
 #include <QTimer>
 #include <algorithm>
@@ -88,7 +89,7 @@ class PrincipalEsperaTest : public teste::ProgramaTest {
         << "no failure of the ping shown while the server hangs";
     const QStringList erros = dialogos.Textos(QStringLiteral("Erro"));
     ASSERT_FALSE(erros.isEmpty());
-    EXPECT_TRUE(erros.last().contains(QStringLiteral("banco de dados"))) << erros.last().toStdString();
+    EXPECT_TRUE(erros.last().startsWith(QStringLiteral("O banco de dados não responde: "))) << erros.last().toStdString();
   }
 
   teste::TestDbServer servidor;
@@ -123,12 +124,17 @@ TEST_F(PrincipalEsperaTest, TheWindowPaintsAndTheLookupWaitsVisiblyWhileTheDatab
                erros[0].contains(QStringLiteral(": o banco de dados não responde"))) ||
               erros[0].startsWith(QStringLiteral("Falha ao conectar ao banco de dados sindicato")))
       << erros[0].toStdString();
+  // The client library's English is not shown as it is.
+  EXPECT_FALSE(erros[0].contains(QRegularExpression(QStringLiteral("[Cc]onnect|[Ss]erver|[Qq]uery"))))
+      << erros[0].toStdString();
   EXPECT_EQ(janela->LabelEmpresa->text(), QString());
   EXPECT_FALSE(janela->PainelContribuicao->isEnabled());
 
   // The pings of the hang fail without stopping the window; their failure
   // is shown once, in a box that stays open.
   ASSERT_TRUE(EsperaAte([this] { return dialogos.FalhaBancoAberta; }, 30000));
+  EXPECT_TRUE(dialogos.Textos(QStringLiteral("Erro")).last().startsWith(QStringLiteral("O banco de dados não responde: ")))
+      << dialogos.Textos(QStringLiteral("Erro")).last().toStdString();
   ASSERT_TRUE(EsperaAte([&] { return pinturas.Agora() - inicio >= 15000; }, 30000));
   const qint64 fim = pinturas.Agora();
   EXPECT_EQ(dialogos.Textos(QStringLiteral("Erro")).size(), 2);
