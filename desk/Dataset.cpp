@@ -230,16 +230,10 @@ void TSqlQuery::Execute(const QVariantList& AParams, bool AOpening) {
     columns.push_back(column);
   }
 
-  std::vector<std::vector<QVariant>> rows;
-  rows.reserve(resultado.Linhas.size());
-  for (std::vector<QVariant>& linha : resultado.Linhas) {
-    std::vector<QVariant> row;
-    row.reserve(columns.size());
-    for (int column : columns) row.push_back(std::move(linha[static_cast<size_t>(column)]));
-    rows.push_back(std::move(row));
-  }
-
-  fRows = std::move(rows);
+  // The rows stay as the connection read them, every column of the result;
+  // a field reads its column through fColumns.
+  fRows = std::move(resultado.Linhas);
+  fColumns = std::move(columns);
   fParamsUsed = AParams;
 }
 
@@ -395,14 +389,14 @@ const TField& TSqlQuery::FieldByName(const QString& AName) const {
 
 QVariant TSqlQuery::CurrentValue(int AIndex) const {
   if (!fActive || fCurrent < 0 || fCurrent >= static_cast<int>(fRows.size())) return QVariant();
-  return fRows[fCurrent].at(AIndex);
+  return fRows[fCurrent].at(static_cast<size_t>(fColumns.at(static_cast<size_t>(AIndex))));
 }
 
 bool TSqlQuery::RowMatches(int ARow, const std::vector<int>& AFields,
                            const QVariantList& AValues) const {
   for (size_t k = 0; k < AFields.size(); ++k) {
     const TField& field = *fFields[AFields[k]];
-    const QVariant& value = fRows[ARow][AFields[k]];
+    const QVariant& value = fRows[ARow][fColumns[AFields[k]]];
     const QVariant& key = AValues[static_cast<qsizetype>(k)];
     if (value.isNull() || key.isNull()) {
       if (value.isNull() != key.isNull()) return false;

@@ -284,7 +284,10 @@ class TSqlQuery : public TComponent {
   QString fSQL;
   std::vector<TFieldDef> fFieldDefs;
   std::vector<std::unique_ptr<TField>> fFields;
+  // Every column of the result, in its order; fColumns gives the column of
+  // each field.
   std::vector<std::vector<QVariant>> fRows;
+  std::vector<int> fColumns;
   QVariantList fParamsUsed;
   bool fRefreshFailed = false;
   int fCurrent = -1;
