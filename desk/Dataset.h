@@ -89,10 +89,10 @@ struct TResultadoSql {
 //
 // Every call to the server runs on a thread of the connection's own, which
 // holds the Qt connection; the calls run one after the other in the order
-// made. A caller waits for its answer with the events of its thread still
-// running (the window paints, timers tick), only the user's input held
-// back until the answer comes; a caller without an application, or whose
-// application is quitting, blocks. Calls are made from the thread that
+// made. A caller waits for an answer that does not come at once with the
+// events of its thread running (the window paints, timers tick), only the
+// user's input held back until the answer comes; a caller without an
+// application, or whose application is quitting, blocks. Calls are made from the thread that
 // created the connection.
 //
 // A server that hangs is given up by the client within a few seconds (the
@@ -170,6 +170,9 @@ class TSqlConnection : public TComponent {
   TConfig Config() const;
   std::shared_ptr<TTarefa> Postar(std::function<void(QSqlDatabase&, TTarefa&)> ATrabalho);
   void Concluir(const std::shared_ptr<TTarefa>& ATarefa);
+  // Waits at most AMs for the call to be done on the connection's thread;
+  // whether it is.
+  bool AguardarFeita(const std::shared_ptr<TTarefa>& ATarefa, int AMs);
   // Waits for the call without running events, at most SilencioMaximo()
   // ms of silence; the call is concluded or abandoned.
   void Bloquear(const std::shared_ptr<TTarefa>& ATarefa);

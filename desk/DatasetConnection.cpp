@@ -31,6 +31,8 @@ const QString kDriver = QStringLiteral("QMYSQL");
 // anew.
 const QString kConnectOptions = QStringLiteral(
     "MYSQL_OPT_CONNECT_TIMEOUT=3;MYSQL_OPT_READ_TIMEOUT=5;MYSQL_OPT_WRITE_TIMEOUT=5");
+// A call answered within this many ms is waited for without running events.
+constexpr int kEsperaCurta = 5;
 // A fetch shows a sign of life every so many rows.
 constexpr int kLinhasPorSinal = 256;
 
@@ -85,6 +87,8 @@ struct TSqlConnection::TTarefa {
   std::atomic<qint64> UltimoSinal{0};
   std::atomic<bool> Abandonada{false};
   std::atomic<bool> Feita{false};
+  std::mutex TravaFeita;
+  std::condition_variable SinalFeita;
   // Set by the work: whether the server answered (unset: nothing asked).
   std::optional<bool> Respondeu;
 
@@ -156,7 +160,11 @@ class TSqlConnection::TTrabalhador : public QThread {
       if (ATarefa->Abandonada && db.isOpen()) db.close();
       fAberta->store(db.isValid() && db.isOpen());
     }
-    ATarefa->Feita = true;
+    {
+      std::lock_guard trava(ATarefa->TravaFeita);
+      ATarefa->Feita = true;
+    }
+    ATarefa->SinalFeita.notify_all();
     TSqlConnection* conexao = fConexao;
     QMetaObject::invokeMethod(fRetorno, [conexao, ATarefa] { conexao->Concluir(ATarefa); },
                               Qt::QueuedConnection);
@@ -240,8 +248,14 @@ void TSqlConnection::Concluir(const std::shared_ptr<TTarefa>& ATarefa) {
   if (ATarefa->Respondeu && OnAnswer) OnAnswer(*ATarefa->Respondeu);
 }
 
+bool TSqlConnection::AguardarFeita(const std::shared_ptr<TTarefa>& ATarefa, int AMs) {
+  std::unique_lock trava(ATarefa->TravaFeita);
+  return ATarefa->SinalFeita.wait_for(trava, std::chrono::milliseconds(AMs), [&] { return ATarefa->Feita.load(); });
+}
+
 void TSqlConnection::Bloquear(const std::shared_ptr<TTarefa>& ATarefa) {
-  while (!ATarefa->Feita && Agora() - ATarefa->UltimoSinal < fSilencioMaximo) QThread::msleep(2);
+  while (!AguardarFeita(ATarefa, 50) && Agora() - ATarefa->UltimoSinal < fSilencioMaximo) {
+  }
   if (ATarefa->Feita)
     Concluir(ATarefa);
   else
@@ -251,6 +265,13 @@ void TSqlConnection::Bloquear(const std::shared_ptr<TTarefa>& ATarefa) {
 void TSqlConnection::Esperar(const std::shared_ptr<TTarefa>& ATarefa, const QString& AAbandono,
                              bool AComEntrada) {
   if (ATarefa->Concluida) return;
+  // An answer that comes at once is waited for without running events:
+  // the window never notices so short a wait, and no event runs under the
+  // caller for nothing.
+  if (AguardarFeita(ATarefa, kEsperaCurta)) {
+    Concluir(ATarefa);
+    return;
+  }
   if (!QCoreApplication::instance()) {
     // No event loop to keep running.
     Bloquear(ATarefa);
