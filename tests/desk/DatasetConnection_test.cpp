@@ -2,6 +2,7 @@
 // own, so that stopping it disturbs no other test.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include "boleto/base/Error.h"
@@ -138,6 +139,9 @@ TEST(DatasetConnection, ACallSilentForTooLongIsGivenUpAndTheNextLinksAnew) {
   EXPECT_EQ(arquivos.qContribuicoes->RecordCount(), 2);
   EXPECT_EQ(arquivos.qrCidades->FieldByName("NOME").AsString(), "SANTA ROSA DO NORTE VELHO");
   EXPECT_TRUE(conexao.Connected());
+  // The calls given up have ended too; their ends are told to this thread
+  // by its events.
+  QCoreApplication::processEvents();
   EXPECT_FALSE(conexao.Busy());
 }
 
