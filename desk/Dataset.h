@@ -8,8 +8,9 @@
 // master query; both links are cleared when the other side goes away.
 //
 // Failures raise ECobException. Database failures carry the server's own
-// text; the other messages come from DadosErros.h and name the query and
-// the field or value at fault.
+// text (the client library's own failures, a lost link among them, said in
+// Portuguese); the other messages come from DadosErros.h and name the query
+// and the field or value at fault.
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
@@ -36,6 +37,9 @@ struct TFieldDef {
 };
 
 class TSqlQuery;
+namespace dados {
+struct TLink;
+}
 
 // One column of a query, read from the query's current row. A query without
 // a current row (closed or empty) reads as null: empty text, 0, date 0.
@@ -162,12 +166,8 @@ class TSqlConnection : public TComponent {
  private:
   struct TTarefa;
   class TTrabalhador;
-  struct TConfig {
-    QString Servidor, Banco, Usuario, Senha;
-    int Porta = 0;
-  };
 
-  TConfig Config() const;
+  dados::TLink Link() const;
   std::shared_ptr<TTarefa> Postar(std::function<void(QSqlDatabase&, TTarefa&)> ATrabalho);
   void Concluir(const std::shared_ptr<TTarefa>& ATarefa);
   // Waits at most AMs for the call to be done on the connection's thread;

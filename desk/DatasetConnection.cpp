@@ -5,10 +5,6 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QSqlField>
 #include <QThread>
 #include <QTimer>
 #include <chrono>
@@ -20,61 +16,17 @@
 #include "boleto/base/Error.h"
 #include "desk/DadosErros.h"
 #include "desk/Dataset.h"
+#include "desk/DatasetServidor.h"
 
 namespace {
 
-const QString kDriver = QStringLiteral("QMYSQL");
-// The client gives up after 3 s without the server's greeting and after
-// 5 s without an answer to a read or a write (the client reads and writes
-// once, with no retry). The desk's SELECTs are answered in well under a
-// second; a server silent for 5 s is taken as lost, and the next call links
-// anew.
-const QString kConnectOptions = QStringLiteral(
-    "MYSQL_OPT_CONNECT_TIMEOUT=3;MYSQL_OPT_READ_TIMEOUT=5;MYSQL_OPT_WRITE_TIMEOUT=5");
 // A call answered within this many ms is waited for without running events.
 constexpr int kEsperaCurta = 5;
-// A fetch shows a sign of life every so many rows.
-constexpr int kLinhasPorSinal = 256;
 
 qint64 Agora() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(
              std::chrono::steady_clock::now().time_since_epoch())
       .count();
-}
-
-// The client library's own failures, which it words in English, said in
-// Portuguese with their code; the server's texts are shown as they are.
-struct TFalhaDoCliente {
-  int Codigo;
-  const char* Texto;
-};
-constexpr TFalhaDoCliente kFalhasDoCliente[] = {
-    {2002, "não foi possível conectar ao servidor"},
-    {2003, "não foi possível conectar ao servidor"},
-    {2005, "servidor desconhecido"},
-    {2006, "o servidor encerrou a conexão"},
-    {2013, "a conexão com o servidor caiu ou ele não respondeu a tempo"},
-    {2026, "falha na conexão segura (SSL)"},
-};
-
-QString ServerText(const QSqlError& AError) {
-  bool ok = false;
-  const int code = AError.nativeErrorCode().toInt(&ok);
-  for (const TFalhaDoCliente& f : kFalhasDoCliente)
-    if (ok && f.Codigo == code)
-      return QString::fromUtf8(f.Texto) + QStringLiteral(", erro ") + QString::number(code);
-  const QString text = AError.databaseText().trimmed();
-  return text.isEmpty() ? AError.driverText().trimmed() : text;
-}
-
-// Client-side failures (the client library's codes 2000 to 2999) and a
-// server going down leave the link unusable.
-bool IsLostLink(const QSqlError& AError) {
-  bool ok = false;
-  const int code = AError.nativeErrorCode().toInt(&ok);
-  if (!ok) return false;
-  const int kServerShutdown = 1053, kConnectionKilled = 1927;
-  return (code >= 2000 && code < 3000) || code == kServerShutdown || code == kConnectionKilled;
 }
 
 }  // namespace
@@ -125,7 +77,7 @@ class TSqlConnection::TTrabalhador : public QThread {
 
  protected:
   void run() override {
-    QSqlDatabase::addDatabase(kDriver, fNome);
+    QSqlDatabase::addDatabase(dados::DriverSql(), fNome);
     for (;;) {
       std::shared_ptr<TTarefa> tarefa;
       {
@@ -180,26 +132,6 @@ class TSqlConnection::TTrabalhador : public QThread {
   bool fParar = false;
 };
 
-namespace {
-
-// On the connection's thread: opens the link when it is closed. The
-// failure's message; empty when the link is open.
-QString Abrir(QSqlDatabase& ADb, const QString& AServidor, int APorta, const QString& ABanco,
-              const QString& AUsuario, const QString& ASenha) {
-  if (!ADb.isValid()) return DadosErros::kDriverIndisponivel.arg(kDriver);
-  if (ADb.isOpen()) return QString();
-  ADb.setHostName(AServidor);
-  ADb.setPort(APorta);
-  ADb.setDatabaseName(ABanco);
-  ADb.setUserName(AUsuario);
-  ADb.setPassword(ASenha);
-  ADb.setConnectOptions(kConnectOptions);
-  if (ADb.open()) return QString();
-  return DadosErros::kFalhaConexao.arg(ABanco, AServidor, QString::number(APorta), ServerText(ADb.lastError()));
-}
-
-}  // namespace
-
 TSqlConnection::TSqlConnection(TComponent* AOwner)
     : TComponent(AOwner), fRetorno(std::make_unique<QObject>()),
       fAberta(std::make_shared<std::atomic<bool>>(false)) {
@@ -218,8 +150,8 @@ TSqlConnection::~TSqlConnection() {
   fRetorno.reset();
 }
 
-TSqlConnection::TConfig TSqlConnection::Config() const {
-  return TConfig{fServer, fDatabaseName, fUsername, fPassword, fPort};
+dados::TLink TSqlConnection::Link() const {
+  return dados::TLink{fServer, fDatabaseName, fUsername, fPassword, fPort};
 }
 
 QString TSqlConnection::SegundosDeSilencio() const { return QString::number((fSilencioMaximo + 999) / 1000); }
@@ -322,10 +254,9 @@ void TSqlConnection::Esperar(const std::shared_ptr<TTarefa>& ATarefa, const QStr
 
 void TSqlConnection::Connect() {
   auto falha = std::make_shared<QString>();
-  const TConfig c = Config();
-  auto tarefa = Postar([c, falha](QSqlDatabase& db, TTarefa& t) {
+  auto tarefa = Postar([link = Link(), falha](QSqlDatabase& db, TTarefa& t) {
     if (db.isOpen()) return;
-    *falha = Abrir(db, c.Servidor, c.Porta, c.Banco, c.Usuario, c.Senha);
+    *falha = dados::AbrirLink(db, link);
     t.Respondeu = falha->isEmpty();
   });
   Esperar(tarefa, SemResposta());
@@ -339,31 +270,10 @@ void TSqlConnection::Close() {
   Esperar(tarefa, SemResposta());
 }
 
-namespace {
-
-// On the connection's thread: the ping's failure; empty when the server
-// answered.
-QString Pingar(QSqlDatabase& ADb, const QString& AServidor, int APorta, const QString& ABanco,
-               const QString& AUsuario, const QString& ASenha) {
-  const QString falha = Abrir(ADb, AServidor, APorta, ABanco, AUsuario, ASenha);
-  if (!falha.isEmpty()) return falha;
-  QString texto;
-  {
-    QSqlQuery query(ADb);
-    if (query.exec(QStringLiteral("SELECT 1"))) return QString();
-    texto = ServerText(query.lastError());
-  }
-  ADb.close();
-  return DadosErros::kFalhaPing.arg(texto);
-}
-
-}  // namespace
-
 void TSqlConnection::Ping(bool AComEntrada) {
   auto falha = std::make_shared<QString>();
-  const TConfig c = Config();
-  auto tarefa = Postar([c, falha](QSqlDatabase& db, TTarefa& t) {
-    *falha = Pingar(db, c.Servidor, c.Porta, c.Banco, c.Usuario, c.Senha);
+  auto tarefa = Postar([link = Link(), falha](QSqlDatabase& db, TTarefa& t) {
+    *falha = dados::PingarLink(db, link);
     t.Respondeu = falha->isEmpty();
   });
   Esperar(tarefa, SemResposta(), AComEntrada);
@@ -373,54 +283,9 @@ void TSqlConnection::Ping(bool AComEntrada) {
 TResultadoSql TSqlConnection::Select(const QString& AConsulta, const QString& ASQL,
                                      const QStringList& AParametros, const QVariantList& AValores) {
   auto resultado = std::make_shared<TResultadoSql>();
-  const TConfig c = Config();
-  auto tarefa = Postar([c, resultado, ASQL, AParametros, AValores](QSqlDatabase& db, TTarefa& t) {
-    TResultadoSql& r = *resultado;
-    r.FalhaConexao = Abrir(db, c.Servidor, c.Porta, c.Banco, c.Usuario, c.Senha);
-    if (!r.FalhaConexao.isEmpty()) {
-      t.Respondeu = false;
-      return;
-    }
-    QSqlError erro;
-    {
-      QSqlQuery query(db);
-      query.setForwardOnly(true);
-      bool ok;
-      if (AParametros.isEmpty()) {
-        ok = query.exec(ASQL);
-      } else {
-        ok = query.prepare(ASQL);
-        for (qsizetype i = 0; ok && i < AParametros.size(); ++i)
-          query.bindValue(QLatin1Char(':') + AParametros[i], AValores.value(i));
-        ok = ok && query.exec();
-      }
-      if (ok) {
-        const QSqlRecord record = query.record();
-        for (int col = 0; col < record.count(); ++col) {
-          r.Colunas << record.fieldName(col);
-          r.Tipos << record.field(col).metaType().id();
-        }
-        while (query.next()) {
-          std::vector<QVariant> linha;
-          linha.reserve(static_cast<size_t>(record.count()));
-          for (int col = 0; col < record.count(); ++col) linha.push_back(query.value(col));
-          r.Linhas.push_back(std::move(linha));
-          if (r.Linhas.size() % kLinhasPorSinal == 0) t.UltimoSinal = Agora();
-        }
-      }
-      erro = query.lastError();
-    }
-    if (!erro.isValid()) {
-      r.Ok = true;
-      t.Respondeu = true;
-      return;
-    }
-    r.Linhas.clear();
-    r.TextoServidor = ServerText(erro);
-    r.LinkPerdido = IsLostLink(erro);
-    t.Respondeu = !r.LinkPerdido;
-    // A lost link stays broken: close it so that the next call links anew.
-    if (r.LinkPerdido) db.close();
+  auto tarefa = Postar([link = Link(), resultado, ASQL, AParametros, AValores](QSqlDatabase& db, TTarefa& t) {
+    dados::SelecionarNoLink(db, link, ASQL, AParametros, AValores, *resultado, [&t] { t.UltimoSinal = Agora(); });
+    t.Respondeu = resultado->Ok || (resultado->FalhaConexao.isEmpty() && !resultado->LinkPerdido);
   });
   Esperar(tarefa, DadosErros::kConsultaAbandonada.arg(AConsulta, SegundosDeSilencio()));
   return std::move(*resultado);
