@@ -21,8 +21,8 @@ inline const QString kContaNaoEncontrada =
 // company's MATRICULA, %3 the due date, %4 what the column gives the boleto,
 // %5 the column, %6 its table.
 inline const QString kColunaVazia = QStringLiteral(
-    "A contribuição de tipo %1 da empresa %2 com vencimento em %3 não pode ser emitida: "
-    "%4 vazio (coluna %5 de %6).");
+    "A contribuição de tipo %1 da empresa %2 com vencimento em %3 não pode ser emitida sem "
+    "%4: a coluna %5 de %6 está vazia.");
 inline const QString kConfirmaImpressao = QStringLiteral("Confirma a impressão da cobrança?");
 
 // Shown beside the CNPJ while a call to the database is waited for.
