@@ -12,6 +12,9 @@ inline const QString kFalhaConexao =
     QStringLiteral("Falha ao conectar ao banco de dados %1 em %2:%3: %4");  // name, host, port, text
 inline const QString kFalhaPing =
     QStringLiteral("O banco de dados não responde: %1");  // server's text
+inline const QString kSemResposta = QStringLiteral(
+    "O banco de dados em %1:%2 não responde há %3 segundos: a operação foi abandonada. "
+    "Tente de novo.");  // host, port, seconds
 inline const QString kPortaInvalida =
     QStringLiteral("Porta do banco de dados inválida: '%1'");  // the value read
 
@@ -20,6 +23,11 @@ inline const QString kSemConexao =
     QStringLiteral("A consulta %1 não tem conexão com o banco de dados");  // query
 inline const QString kFalhaConsulta =
     QStringLiteral("Falha na consulta %1: %2");  // query, server's text
+inline const QString kConsultaSemResposta =
+    QStringLiteral("Falha na consulta %1: o banco de dados não responde (%2)");  // query, server's text
+inline const QString kConsultaAbandonada = QStringLiteral(
+    "Falha na consulta %1: o banco de dados não responde há %2 segundos e a consulta foi "
+    "abandonada. Tente de novo.");  // query, seconds
 inline const QString kConsultaFechada =
     QStringLiteral("A consulta %1 não está aberta");  // query
 inline const QString kConsultaAberta =

@@ -2,10 +2,6 @@
 // the current row, and keeps its details in step with the current row.
 #include "desk/Dataset.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlField>
-#include <QSqlRecord>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -76,21 +72,6 @@ TFieldType KindOfColumn(int AColumnType) {
     case QMetaType::QByteArray: return ftMemo;
     default: return ftString;
   }
-}
-
-QString ServerText(const QSqlError& AError) {
-  const QString text = AError.databaseText().trimmed();
-  return text.isEmpty() ? AError.driverText().trimmed() : text;
-}
-
-// Client-side failures (the client library's codes 2000 to 2999) and a
-// server going down leave the link unusable.
-bool IsLostLink(const QSqlError& AError) {
-  bool ok = false;
-  const int code = AError.nativeErrorCode().toInt(&ok);
-  if (!ok) return false;
-  const int kServerShutdown = 1053, kConnectionKilled = 1927;
-  return (code >= 2000 && code < 3000) || code == kServerShutdown || code == kConnectionKilled;
 }
 
 bool IsNameStart(QChar c) { return c.isLetter() || c == u'_'; }
@@ -225,61 +206,41 @@ QVariantList TSqlQuery::MasterParams() const {
 
 void TSqlQuery::Execute(const QVariantList& AParams, bool AOpening) {
   if (!fConnection) throw ECobException(DadosErros::kSemConexao.arg(Name()));
-  fConnection->Connect();
+  TResultadoSql resultado = fConnection->Select(Name(), fSQL, ParamNames(), AParams);
+  if (!resultado.FalhaConexao.isEmpty()) throw ECobException(resultado.FalhaConexao);
+  if (!resultado.Ok) Fail(resultado);
 
-  QSqlQuery query(fConnection->Database());
-  query.setForwardOnly(true);
-  const QStringList names = ParamNames();
-  bool ok;
-  if (names.isEmpty()) {
-    ok = query.exec(fSQL);
-  } else {
-    ok = query.prepare(fSQL);
-    for (qsizetype i = 0; ok && i < names.size(); ++i)
-      query.bindValue(QLatin1Char(':') + names[i], AParams.value(i));
-    ok = ok && query.exec();
-  }
-  if (!ok) Fail(query.lastError());
-
-  const QSqlRecord record = query.record();
   if (fFieldDefs.empty() && AOpening) {
     // No declared fields: every column becomes a field.
     fFields.clear();
-    for (int c = 0; c < record.count(); ++c)
-      fFields.emplace_back(new TField(this, c, record.fieldName(c),
-                                      KindOfColumn(record.field(c).metaType().id())));
+    for (int c = 0; c < resultado.Colunas.size(); ++c)
+      fFields.emplace_back(new TField(this, c, resultado.Colunas[c], KindOfColumn(resultado.Tipos[c])));
   }
   std::vector<int> columns;
   for (const auto& field : fFields) {
     int column = -1;
-    for (int c = 0; c < record.count() && column < 0; ++c)
-      if (record.fieldName(c).compare(field->FieldName(), Qt::CaseInsensitive) == 0) column = c;
+    for (int c = 0; c < resultado.Colunas.size() && column < 0; ++c)
+      if (resultado.Colunas[c].compare(field->FieldName(), Qt::CaseInsensitive) == 0) column = c;
     if (column < 0)
       throw ECobException(DadosErros::kCampoNaoEncontrado.arg(field->FieldName(), Name()));
-    const int type = record.field(column).metaType().id();
+    const int type = resultado.Tipos[column];
     if (!Accepts(field->DataType(), type))
       throw ECobException(DadosErros::kTipoIncompativel.arg(
           field->FieldName(), Name(), TypeName(field->DataType()), ColumnTypeName(type)));
     columns.push_back(column);
   }
 
-  std::vector<std::vector<QVariant>> rows;
-  while (query.next()) {
-    std::vector<QVariant> row;
-    row.reserve(columns.size());
-    for (int column : columns) row.push_back(query.value(column));
-    rows.push_back(std::move(row));
-  }
-  if (query.lastError().isValid()) Fail(query.lastError());
-
-  fRows = std::move(rows);
+  // The rows stay as the connection read them, every column of the result;
+  // a field reads its column through fColumns.
+  fRows = std::move(resultado.Linhas);
+  fColumns = std::move(columns);
   fParamsUsed = AParams;
 }
 
-void TSqlQuery::Fail(const QSqlError& AError) {
-  // A lost link stays broken: close it so that the next use connects anew.
-  if (IsLostLink(AError)) fConnection->Close();
-  throw ECobException(DadosErros::kFalhaConsulta.arg(Name(), ServerText(AError)));
+void TSqlQuery::Fail(const TResultadoSql& AResultado) {
+  // A lost link is closed by the connection; the next use connects anew.
+  throw ECobException((AResultado.LinkPerdido ? DadosErros::kConsultaSemResposta : DadosErros::kFalhaConsulta)
+                          .arg(Name(), AResultado.TextoServidor));
 }
 
 void TSqlQuery::Open() {
@@ -318,10 +279,14 @@ void TSqlQuery::MoveTo(int ARow) {
   fCurrent = ARow;
   // Every detail is brought in step before the first failure is passed on,
   // so none is left holding the rows of another master row.
+  // Once one has lost the link to the server, the others are not asked
+  // again (each would wait for the lost server in turn): they are left
+  // empty as after a failed refresh, and read at the next move.
   std::exception_ptr failure;
   for (TSqlQuery* detail : fDetails) {
+    const bool perdido = failure && detail->fConnection && !detail->fConnection->Connected();
     try {
-      detail->MasterMoved();
+      detail->MasterMoved(perdido);
     } catch (...) {
       if (!failure) failure = std::current_exception();
     }
@@ -329,18 +294,26 @@ void TSqlQuery::MoveTo(int ARow) {
   if (failure) std::rethrow_exception(failure);
 }
 
-void TSqlQuery::MasterMoved() {
+void TSqlQuery::RefreshFailed(const QVariantList& AParams) {
+  fRows.clear();
+  fParamsUsed = AParams;
+  fRefreshFailed = true;
+  fBof = fEof = true;
+  MoveTo(-1);
+}
+
+void TSqlQuery::MasterMoved(bool ALinkPerdido) {
   if (!fActive) return;
   const QVariantList params = MasterParams();
   if (!fRefreshFailed && SameValues(params, fParamsUsed)) return;
+  if (ALinkPerdido) {
+    RefreshFailed(params);
+    return;
+  }
   try {
     Execute(params, false);
   } catch (...) {
-    fRows.clear();
-    fParamsUsed = params;
-    fRefreshFailed = true;
-    fBof = fEof = true;
-    MoveTo(-1);
+    RefreshFailed(params);
     throw;
   }
   fRefreshFailed = false;
@@ -416,14 +389,14 @@ const TField& TSqlQuery::FieldByName(const QString& AName) const {
 
 QVariant TSqlQuery::CurrentValue(int AIndex) const {
   if (!fActive || fCurrent < 0 || fCurrent >= static_cast<int>(fRows.size())) return QVariant();
-  return fRows[fCurrent].at(AIndex);
+  return fRows[fCurrent].at(static_cast<size_t>(fColumns.at(static_cast<size_t>(AIndex))));
 }
 
 bool TSqlQuery::RowMatches(int ARow, const std::vector<int>& AFields,
                            const QVariantList& AValues) const {
   for (size_t k = 0; k < AFields.size(); ++k) {
     const TField& field = *fFields[AFields[k]];
-    const QVariant& value = fRows[ARow][AFields[k]];
+    const QVariant& value = fRows[ARow][fColumns[AFields[k]]];
     const QVariant& key = AValues[static_cast<qsizetype>(k)];
     if (value.isNull() || key.isNull()) {
       if (value.isNull() != key.isNull()) return false;

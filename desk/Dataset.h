@@ -8,13 +8,16 @@
 // master query; both links are cleared when the other side goes away.
 //
 // Failures raise ECobException. Database failures carry the server's own
-// text; the other messages come from DadosErros.h and name the query and
-// the field or value at fault.
+// text (the client library's own failures, a lost link among them, said in
+// Portuguese); the other messages come from DadosErros.h and name the query
+// and the field or value at fault.
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <atomic>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <vector>
@@ -34,6 +37,9 @@ struct TFieldDef {
 };
 
 class TSqlQuery;
+namespace dados {
+struct TLink;
+}
 
 // One column of a query, read from the query's current row. A query without
 // a current row (closed or empty) reads as null: empty text, 0, date 0.
@@ -68,11 +74,50 @@ class TField {
   TFieldType fDataType;
 };
 
+// What one SELECT gave: the columns of its result (names and Qt type ids)
+// and every row, or why it gave nothing.
+struct TResultadoSql {
+  // The link could not be opened: the whole message.
+  QString FalhaConexao;
+  bool Ok = false;
+  // When !Ok: the server's (or the client's) text, and whether the link to
+  // the server was lost with it (the link is then closed).
+  QString TextoServidor;
+  bool LinkPerdido = false;
+  QStringList Colunas;
+  QList<int> Tipos;
+  std::vector<std::vector<QVariant>> Linhas;
+};
+
 // The link to one MySQL (MariaDB) server through Qt's QMYSQL driver.
+//
+// Every call to the server runs on a thread of the connection's own, which
+// holds the Qt connection; the calls run one after the other in the order
+// made. A caller waits for an answer that does not come at once with the
+// events of its thread running (the window paints, timers tick), only the
+// user's input held back until the answer comes; a caller without an
+// application, or whose application is quitting, blocks. Calls are made from the thread that
+// created the connection.
+//
+// A server that hangs is given up by the client within a few seconds (the
+// link's timeouts: 3 s to connect, 5 s for an answer). As a last guard a
+// caller whose call has shown no sign of life for SilencioMaximo() ms stops
+// waiting and raises; the call is left to end on the connection's thread,
+// which then closes the link so that the next call links anew.
 class TSqlConnection : public TComponent {
  public:
+  // A wait this long is reported to OnWait.
+  static constexpr int kAvisoEspera = 300;
+  static constexpr int kSilencioMaximo = 10000;
+
   explicit TSqlConnection(TComponent* AOwner = nullptr);
+  // Waits for the call running on the connection's thread, if any.
   ~TSqlConnection() override;
+
+  // How long a caller waits for a call that shows no sign of life
+  // (kSilencioMaximo unless set).
+  int SilencioMaximo() const { return fSilencioMaximo; }
+  void SetSilencioMaximo(int AMs) { fSilencioMaximo = AMs; }
 
   const QString& Server() const { return fServer; }
   void SetServer(const QString& AValue) { fServer = AValue; }
@@ -94,21 +139,62 @@ class TSqlConnection : public TComponent {
   bool Connected() const;
   // Asks the server to answer. A closed link is opened first. When the
   // server does not answer, the broken link is closed and the call raises
-  // with the server's text; the next call opens a new link. A server that
-  // hangs is given up within a few seconds (the link's timeouts: 3 s to
-  // connect, 5 s for an answer), and nothing is retried.
-  void Ping();
+  // with the server's text; the next call opens a new link. Nothing is
+  // retried. With AComEntrada the user's input runs too while the answer
+  // is waited for: for a caller that holds no row half-way, such as a
+  // timer.
+  void Ping(bool AComEntrada = false);
 
-  // The Qt connection the queries run on.
-  QSqlDatabase Database() const;
+  // Runs the SELECT ASQL on the connection's thread, the values bound to
+  // the parameters named (":NAME" in the SQL), a closed link opened first,
+  // and waits for all its rows. AConsulta names the query in the message
+  // raised when the wait is given up.
+  TResultadoSql Select(const QString& AConsulta, const QString& ASQL, const QStringList& AParametros,
+                       const QVariantList& AValores);
+
+  // A call is on its way (waited for or not).
+  bool Busy() const { return fPendentes > 0; }
+  // A caller on this thread waits for an answer now.
+  bool Waiting() const { return fEsperas > 0; }
+
+  // Called on this thread: OnWait(true) once a wait has lasted
+  // kAvisoEspera ms, OnWait(false) when it ends; OnAnswer after each call
+  // that reached the server or failed to, with whether it answered.
+  std::function<void(bool AEsperando)> OnWait;
+  std::function<void(bool ARespondeu)> OnAnswer;
 
  private:
-  QString fConnectionName;
+  struct TTarefa;
+  class TTrabalhador;
+
+  dados::TLink Link() const;
+  std::shared_ptr<TTarefa> Postar(std::function<void(QSqlDatabase&, TTarefa&)> ATrabalho);
+  void Concluir(const std::shared_ptr<TTarefa>& ATarefa);
+  // Waits at most AMs for the call to be done on the connection's thread;
+  // whether it is.
+  bool AguardarFeita(const std::shared_ptr<TTarefa>& ATarefa, int AMs);
+  // Waits for the call without running events, at most SilencioMaximo()
+  // ms of silence; the call is concluded or abandoned.
+  void Bloquear(const std::shared_ptr<TTarefa>& ATarefa);
+  // Waits for the call; raises AAbandono when it is given up.
+  void Esperar(const std::shared_ptr<TTarefa>& ATarefa, const QString& AAbandono, bool AComEntrada = false);
+  // The message of a call to the server given up, and SilencioMaximo() in
+  // whole seconds, rounded up, as the messages give it.
+  QString SemResposta() const;
+  QString SegundosDeSilencio() const;
+
   QString fServer;
   int fPort = 3306;
   QString fDatabaseName;
   QString fUsername;
   QString fPassword;
+  std::unique_ptr<QObject> fRetorno;
+  std::unique_ptr<TTrabalhador> fTrabalhador;
+  std::shared_ptr<std::atomic<bool>> fAberta;
+  int fSilencioMaximo = kSilencioMaximo;
+  int fPendentes = 0;
+  int fEsperas = 0;
+  bool fAvisando = false;
 };
 
 // A query with its SQL as written and its declared fields. Opening runs the
@@ -185,10 +271,13 @@ class TSqlQuery : public TComponent {
   void CheckActive() const;
   void CheckInactive() const;
   void Execute(const QVariantList& AParams, bool AOpening);
-  [[noreturn]] void Fail(const QSqlError& AError);
+  [[noreturn]] void Fail(const TResultadoSql& AResultado);
   QVariantList MasterParams() const;
   void MoveTo(int ARow);
-  void MasterMoved();
+  // ALinkPerdido: another detail has just lost the link; the refresh is
+  // not tried and the detail is left empty as after a failed one.
+  void MasterMoved(bool ALinkPerdido);
+  void RefreshFailed(const QVariantList& AParams);
   void MasterClosed();
   bool RowMatches(int ARow, const std::vector<int>& AFields, const QVariantList& AValues) const;
 
@@ -198,7 +287,10 @@ class TSqlQuery : public TComponent {
   QString fSQL;
   std::vector<TFieldDef> fFieldDefs;
   std::vector<std::unique_ptr<TField>> fFields;
+  // Every column of the result, in its order; fColumns gives the column of
+  // each field.
   std::vector<std::vector<QVariant>> fRows;
+  std::vector<int> fColumns;
   QVariantList fParamsUsed;
   bool fRefreshFailed = false;
   int fCurrent = -1;

@@ -72,6 +72,21 @@ void TDialogosQt::Erro(QWidget* APai, const QString& ATexto) {
   QMessageBox::critical(APai, QStringLiteral("Erro"), cob::EncurtaCaminhos(ATexto), QMessageBox::Ok);
 }
 
+void TDialogosQt::MostraFalhaBanco(QWidget* APai, const QString& ATexto) {
+  if (!fFalhaBanco) {
+    fFalhaBanco = new QMessageBox(QMessageBox::Critical, QStringLiteral("Erro"), ATexto, QMessageBox::Ok, APai);
+    fFalhaBanco->setWindowModality(Qt::NonModal);
+    QObject::connect(fFalhaBanco.data(), &QDialog::finished, fFalhaBanco.data(), &QObject::deleteLater);
+  } else {
+    fFalhaBanco->setText(ATexto);
+  }
+  fFalhaBanco->show();
+}
+
+void TDialogosQt::FechaFalhaBanco() {
+  if (fFalhaBanco) fFalhaBanco->done(QMessageBox::Ok);
+}
+
 IDialogos& DialogosPadrao() {
   static TDialogosQt dialogos;
   return dialogos;

@@ -2,8 +2,10 @@
 // The modal message boxes of the desk behind one narrow interface, so that
 // tests can read every text shown and answer the confirmation. TDialogosQt
 // shows real Qt message boxes; every call returns when the box is closed.
+#include <QPointer>
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 class IDialogos {
@@ -17,6 +19,14 @@ class IDialogos {
   virtual bool Confirma(QWidget* APai, const QString& ATexto) = 0;
   // The application's general error box: a failure that ended an action.
   virtual void Erro(QWidget* APai, const QString& ATexto) = 0;
+  // The database found lost with nobody waiting for it (the keep-alive
+  // ping): an error box that lets the window go on, shown until the
+  // operator closes it or FechaFalhaBanco is called once the database
+  // answers again. Shown again while open, it only takes the new text.
+  // By default the general error box.
+  virtual void MostraFalhaBanco(QWidget* APai, const QString& ATexto) { Erro(APai, ATexto); }
+  // Closes that box; nothing when it is not open.
+  virtual void FechaFalhaBanco() {}
 };
 
 class TDialogosQt : public IDialogos {
@@ -25,6 +35,11 @@ class TDialogosQt : public IDialogos {
   void Mensagem(QWidget* APai, const QString& ATexto) override;
   bool Confirma(QWidget* APai, const QString& ATexto) override;
   void Erro(QWidget* APai, const QString& ATexto) override;
+  void MostraFalhaBanco(QWidget* APai, const QString& ATexto) override;
+  void FechaFalhaBanco() override;
+
+ private:
+  QPointer<QMessageBox> fFalhaBanco;
 };
 
 // The message boxes of the running program.

@@ -3,6 +3,7 @@
 // is in PrincipalEmissao.cpp.
 #include "desk/Principal.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -27,6 +28,7 @@
 #include "boleto/modelo/CobWebService.h"
 #include "desk/AtualizacaoErros.h"
 #include "desk/AtualizacaoQt.h"
+#include "desk/DadosErros.h"
 #include "desk/Edicao.h"
 #include "desk/ImpressoraBoleto.h"
 #include "desk/PrincipalMensagens.h"
@@ -73,6 +75,7 @@ TFormPrin::TFormPrin(TArquivos* AArquivos, TServicosPrin AServicos, QWidget* APa
 }
 
 TFormPrin::~TFormPrin() {
+  if (!LabelEspera->isHidden()) QApplication::restoreOverrideCursor();
   // The printer and the component go before the controls they never touch.
   fComponentes.reset();
 }
@@ -110,6 +113,10 @@ void TFormPrin::CriarControles() {
   LabelEmpresa = new QLabel(Panel1);
   LabelEmpresa->setObjectName(QStringLiteral("LabelEmpresa"));
   LabelEmpresa->setGeometry(10, 40, 380, 15);
+  LabelEspera = new QLabel(PrincipalMensagens::kAguardandoBanco, Panel1);
+  LabelEspera->setObjectName(QStringLiteral("LabelEspera"));
+  LabelEspera->setGeometry(176, 21, 220, 15);
+  LabelEspera->hide();
   BotaoSair = new QPushButton(QStringLiteral("Sair"), Panel1);
   BotaoSair->setObjectName(QStringLiteral("BotaoSair"));
   BotaoSair->setGeometry(400, 16, 75, 25);
@@ -224,6 +231,14 @@ void TFormPrin::Protegido(F&& AAcao) {
 }
 
 void TFormPrin::FormCreate() {
+  // The data module may outlive the window or go before it.
+  TSqlConnection* conexao = fArquivos->IBSindicato;
+  conexao->OnWait = [janela = QPointer<TFormPrin>(this)](bool AEsperando) {
+    if (janela) janela->EsperaBanco(AEsperando);
+  };
+  conexao->OnAnswer = [janela = QPointer<TFormPrin>(this)](bool ARespondeu) {
+    if (janela) janela->BancoRespondeu(ARespondeu);
+  };
   Protegido([this] {
     Timer1->start();
     fArquivos->AbrirConsultas();
@@ -232,6 +247,9 @@ void TFormPrin::FormCreate() {
 }
 
 void TFormPrin::FormActivate() {
+  // A reading waited for lets window events run: an activation then is no
+  // moment to start the update, which lets the operator's input run.
+  if (fArquivos->IBSindicato->Waiting()) return;
   Protegido([this] {
     if (fAtualizacao) fAtualizacao->VerificaAtualizacao();
   });
@@ -242,6 +260,7 @@ void TFormPrin::FormActivate() {
 void TFormPrin::FormClose() {
   Protegido([this] {
     Timer1->stop();
+    fDialogos->FechaFalhaBanco();
     fArquivos->FecharConsultas();
   });
 }
@@ -259,17 +278,38 @@ void TFormPrin::Button1Click() {
 void TFormPrin::BotaoSairClick() { close(); }
 
 void TFormPrin::Timer1Timer() {
+  TSqlConnection* conexao = fArquivos->IBSindicato;
+  if (fPingEmCurso || conexao->Busy()) return;
+  fPingEmCurso = true;
+  QString falha;
+  try {
+    conexao->Ping(true);
+  } catch (const ECobException& e) {
+    falha = e.Mensagem();
+  }
+  fPingEmCurso = false;
   // A lost connection is reported once; the ping goes on, and once the
   // server answers again a new loss is reported again.
-  Protegido([this] {
-    try {
-      fArquivos->IBSindicato->Ping();
-    } catch (...) {
-      if (std::exchange(fFalhaPingMostrada, true)) return;
-      throw;
-    }
-    fFalhaPingMostrada = false;
-  });
+  if (falha.isEmpty() || std::exchange(fFalhaPingMostrada, true)) return;
+  // Whatever failed (the question or a new link), the box says first that
+  // the database does not answer.
+  const QString prefixo = DadosErros::kFalhaPing.arg(QString());
+  if (!falha.startsWith(prefixo)) falha = DadosErros::kFalhaPing.arg(falha);
+  Protegido([&] { fDialogos->MostraFalhaBanco(this, falha); });
+}
+
+void TFormPrin::BancoRespondeu(bool ARespondeu) {
+  if (!ARespondeu) return;
+  fFalhaPingMostrada = false;
+  fDialogos->FechaFalhaBanco();
+}
+
+void TFormPrin::EsperaBanco(bool AEsperando) {
+  LabelEspera->setVisible(AEsperando);
+  if (AEsperando)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
 }
 
 QString TFormPrin::SoNumero(const QString& Campo, int Tam) {
@@ -277,9 +317,7 @@ QString TFormPrin::SoNumero(const QString& Campo, int Tam) {
   return Tam < 0 ? digitos : cob::PadLeft(digitos, Tam, QLatin1Char('0'));
 }
 
-int TFormPrin::IndiceTipo() const {
-  return ComboTipo->findText(ComboTipo->currentText(), Qt::MatchExactly | Qt::MatchCaseSensitive);
-}
+int TFormPrin::IndiceTipo() const { return IndiceTipoContribuicao(ComboTipo->currentText()); }
 
 void TFormPrin::LocalizarEmpresa() {
   // The name shown is always that of the CNPJ typed: the company found
@@ -330,6 +368,13 @@ void TFormPrin::changeEvent(QEvent* AEvento) {
 }
 
 void TFormPrin::closeEvent(QCloseEvent* AEvento) {
+  // A reading waited for lets window events run, a close among them: the
+  // window closes once the reading is over, never under it.
+  if (fArquivos->IBSindicato->Waiting()) {
+    AEvento->ignore();
+    QTimer::singleShot(100, this, [this] { close(); });
+    return;
+  }
   // A running update check lets window messages run during its download:
   // asked, it stops, and the window closes once the check has returned.
   if (fAtualizacao && fAtualizacao->Ocupado()) {

@@ -74,14 +74,20 @@ class TFormPrin : public QWidget {
   void BotaoOKClick();
   void Button1Click();
   void BotaoSairClick();
+  // The keep-alive ping, waited for with the window's events, the user's
+  // input among them, running; skipped while another call to the database
+  // is on its way. A failure is shown once, in a box that lets the window
+  // go on and that closes as soon as the database answers again (a ping
+  // or any reading).
   void Timer1Timer();
 
   // The digits of Campo in order; with Tam 0 or more, zero-filled on the
   // left to Tam characters (a longer result keeps its first Tam).
   static QString SoNumero(const QString& Campo, int Tam);
 
-  // The combo box's item index of the kind typed or chosen; -1 for a text
-  // that names no item.
+  // The combo box's item index of the kind typed or chosen, the item's text
+  // read without regard to case or accents; -1 for a text that names no
+  // item.
   int IndiceTipo() const;
 
   QFrame* Panel1 = nullptr;
@@ -89,6 +95,8 @@ class TFormPrin : public QWidget {
   TEditMascarado* EditCNPJ = nullptr;
   QToolButton* BotaoOK = nullptr;
   QLabel* LabelEmpresa = nullptr;
+  // Shown while a reading of the database has been waited for a moment.
+  QLabel* LabelEspera = nullptr;
   QPushButton* BotaoSair = nullptr;
   QFrame* PainelContribuicao = nullptr;
   QLabel* Label2 = nullptr;
@@ -120,12 +128,15 @@ class TFormPrin : public QWidget {
   void PreencherCedente();
   void PreencherTitulo(TCobTitulo* ATitulo);
   void LimparEmpresa();
+  void EsperaBanco(bool AEsperando);
+  void BancoRespondeu(bool ARespondeu);
 
   TArquivos* fArquivos;
   IDialogos* fDialogos;
   std::unique_ptr<TComponent> fComponentes;
   std::unique_ptr<IAtualizacaoJanela> fAtualizacao;
   bool fFalhaPingMostrada = false;
+  bool fPingEmCurso = false;
   bool fFechada = false;
   bool fSairAposAtualizacao = false;
 };

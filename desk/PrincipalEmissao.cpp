@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVariantList>
+#include <span>
 
 #include "boleto/banco/CobBanco.h"
 #include "boleto/base/BrFormat.h"
@@ -28,6 +29,57 @@ const TField& Campo(const TSqlQuery* AConsulta, const char* ANome) {
 }
 
 QString Texto(const TSqlQuery* AConsulta, const char* ANome) { return Campo(AConsulta, ANome).AsString(); }
+
+// A column whose value the printed boleto is made of: empty (null, blanks,
+// or with Digitos no digit at all) it would print a boleto the bank cannot
+// take or that names no one (a nosso número of zeros, a blank payer, CEP
+// 00000000), so the request stops there.
+struct TColunaObrigatoria {
+  const char* Tabela;
+  const char* Coluna;
+  const char* Uso;  // what it gives the boleto, as the message names it
+  bool Digitos;
+};
+
+// The contribution and its company, checked once the contribution is found.
+constexpr TColunaObrigatoria kColunasContribuicao[] = {
+    {"CONTRIBUICOES", "NOSSONUMERO", "nosso número", true},
+    {"CONTRIBUICOES", "NUMERODOC", "número do documento", false},
+    {"CONTRIBUICOES", "CODCEDENTE", "conta bancária", false},
+    {"EMPRESAS", "RAZAOSOCIAL", "nome do sacado", false},
+    {"EMPRESAS", "CNPJ", "CNPJ/CPF do sacado", true},
+    {"EMPRESAS", "ENDERECO", "endereço do sacado", false},
+    {"EMPRESAS", "CEP", "CEP do sacado", true},
+};
+// The bank account, checked once it is found: the beneficiary's code and
+// the wallet are digits of the barcode.
+constexpr TColunaObrigatoria kColunasConta[] = {
+    {"CONTABANCARIA", "CONVENIO", "código do beneficiário", true},
+    {"CONTABANCARIA", "CARTEIRA", "carteira", true},
+};
+
+bool Vazio(const TField& ACampo, bool ADigitos) {
+  if (ACampo.IsNull()) return true;
+  const QString texto = ACampo.AsString();
+  return ADigitos ? cob::OnlyNumber(texto).isEmpty() : texto.trimmed().isEmpty();
+}
+
+// The refusal naming the contribution and the first of AColunas that is
+// empty in the current rows; empty when none is.
+QString ColunaVazia(const TArquivos& AArquivos, std::span<const TColunaObrigatoria> AColunas,
+                    const QString& ACodigo, cob::TDateTime AVencimento) {
+  for (const TColunaObrigatoria& c : AColunas) {
+    const QString tabela = QString::fromLatin1(c.Tabela);
+    const TSqlQuery* consulta = tabela == QLatin1String("CONTRIBUICOES") ? AArquivos.qContribuicoes
+                                : tabela == QLatin1String("EMPRESAS")    ? AArquivos.qrEmpresas
+                                                                         : AArquivos.qContasBancaria;
+    if (!Vazio(Campo(consulta, c.Coluna), c.Digitos)) continue;
+    return PrincipalMensagens::kColunaVazia.arg(ACodigo, Texto(AArquivos.qrEmpresas, "MATRICULA"),
+                                                cob::DateToStr(AVencimento), QString::fromUtf8(c.Uso),
+                                                QString::fromLatin1(c.Coluna), tabela);
+  }
+  return QString();
+}
 
 }  // namespace
 
@@ -61,11 +113,19 @@ void TFormPrin::EmitirCobranca() {
     fDialogos->Aviso(this, kContribuicaoPaga);
     return;
   }
+  if (const QString vazia = ColunaVazia(a, kColunasContribuicao, codigo, vencimento); !vazia.isEmpty()) {
+    fDialogos->Aviso(this, vazia);
+    return;
+  }
   // A boleto goes out only with the account the contribution names: never
   // with the agency and number of whichever account happens to be current.
   const double codCedente = Campo(a.qContribuicoes, "CODCEDENTE").AsFloat();
   if (!a.qContasBancaria->Locate(QStringLiteral("CODCEDENTE"), codCedente)) {
     fDialogos->Aviso(this, kContaNaoEncontrada);
+    return;
+  }
+  if (const QString vazia = ColunaVazia(a, kColunasConta, codigo, vencimento); !vazia.isEmpty()) {
+    fDialogos->Aviso(this, vazia);
     return;
   }
   if (!fDialogos->Confirma(this, kConfirmaImpressao)) return;

@@ -17,7 +17,16 @@ inline const QString kContribuicaoNaoGerada =
 inline const QString kContribuicaoPaga = QStringLiteral("Contribuição já paga para esta data !");
 inline const QString kContaNaoEncontrada =
     QStringLiteral("Conta bancária não encontrada para esta contribuição !");
+// A column the boleto is made of holds nothing: %1 the kind's code, %2 the
+// company's MATRICULA, %3 the due date, %4 what the column gives the boleto,
+// %5 the column, %6 its table.
+inline const QString kColunaVazia = QStringLiteral(
+    "A contribuição de tipo %1 da empresa %2 com vencimento em %3 não pode ser emitida sem "
+    "%4: a coluna %5 de %6 está vazia.");
 inline const QString kConfirmaImpressao = QStringLiteral("Confirma a impressão da cobrança?");
+
+// Shown beside the CNPJ while a call to the database is waited for.
+inline const QString kAguardandoBanco = QStringLiteral("Aguardando o banco de dados...");
 
 // Printed on the boleto by the window's printer.
 inline const QString kSoftwareHouse = QStringLiteral("Cardove Informática");

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "boleto/base/Text.h"
+
 namespace {
 
 constexpr std::array<TTipoContribuicao, 4> kTipos = {{
@@ -19,6 +21,11 @@ const TTipoContribuicao* TipoNoIndice(int AIndice) {
   return &kTipos[static_cast<size_t>(AIndice)];
 }
 
+// The form two texts share when they name the same kind.
+QString FormaComparavel(const QString& ATexto) {
+  return cob::TiraAcentos(ATexto.normalized(QString::NormalizationForm_C)).toCaseFolded().simplified();
+}
+
 }  // namespace
 
 std::span<const TTipoContribuicao> TiposContribuicao() { return kTipos; }
@@ -27,6 +34,13 @@ QStringList ItensTipoContribuicao() {
   QStringList itens;
   for (const TTipoContribuicao& tipo : kTipos) itens << QString::fromUtf8(tipo.Item);
   return itens;
+}
+
+int IndiceTipoContribuicao(const QString& ATexto) {
+  const QString texto = FormaComparavel(ATexto);
+  for (size_t i = 0; i < kTipos.size(); ++i)
+    if (FormaComparavel(QString::fromUtf8(kTipos[i].Item)) == texto) return static_cast<int>(i);
+  return -1;
 }
 
 QString CodigoTipoContribuicao(int AIndice) {

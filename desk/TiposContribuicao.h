@@ -16,6 +16,12 @@ struct TTipoContribuicao {
 std::span<const TTipoContribuicao> TiposContribuicao();
 QStringList ItensTipoContribuicao();
 
+// The item a text typed or chosen in the combo box names: the item's text
+// read without regard to case, accents or blanks at its ends and between
+// words ("convenio  odontologico" is "Convênio Odontológico"); -1 when it
+// names no item (the typed kind of code 8).
+int IndiceTipoContribuicao(const QString& ATexto);
+
 // The code of the kind at AIndice (the combo's index, -1 for typed text).
 QString CodigoTipoContribuicao(int AIndice);
 // The release column of the kind at AIndice; empty when it needs none.

@@ -2,6 +2,7 @@
 // own, so that stopping it disturbs no other test.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include "boleto/base/Error.h"
@@ -103,6 +104,45 @@ TEST(DatasetConnection, DetailsLeftEmptyByALostServerAreReadAgainAfterItReturns)
   EXPECT_TRUE(arquivos.qrEmpresas->Locate("CNPJCPF", QStringLiteral("12345678909")));
   EXPECT_EQ(arquivos.qContribuicoes->RecordCount(), 2);
   EXPECT_EQ(arquivos.qrCidades->FieldByName("NOME").AsString(), "SANTA ROSA DO NORTE VELHO");
+}
+
+// The last guard: a call that shows no sign of life for the connection's
+// longest silence is given up by its caller, whatever the client's own
+// timeouts (here shortened below them, so that the guard is what acts).
+// The call left running closes its link when it ends, and the next call
+// links anew once the server answers.
+TEST(DatasetConnection, ACallSilentForTooLongIsGivenUpAndTheNextLinksAnew) {
+  teste::TestDbServer servidor;
+  ASSERT_EQ(servidor.Error(), "");
+  TArquivos arquivos(ConfigBancoDe(teste::ProgramEnvironment(servidor.Env())));
+  arquivos.AbrirConsultas();
+  TSqlConnection& conexao = *arquivos.IBSindicato;
+  conexao.SetSilencioMaximo(1000);
+
+  ASSERT_TRUE(servidor.Freeze()) << servidor.Error().toStdString();
+  const QString erro = Erro([&] { arquivos.qrEmpresas->Locate("CNPJCPF", QStringLiteral("12345678909")); });
+  // The first detail waited for gives up; the other is not asked again.
+  EXPECT_TRUE(erro.startsWith("Falha na consulta ")) << erro.toStdString();
+  EXPECT_TRUE(erro.endsWith(": o banco de dados não responde há 1 segundos e a consulta foi abandonada. "
+                            "Tente de novo."))
+      << erro.toStdString();
+  EXPECT_FALSE(conexao.Connected());
+  EXPECT_TRUE(arquivos.qContribuicoes->IsEmpty());
+  EXPECT_TRUE(arquivos.qrCidades->IsEmpty());
+  const QString ping = Erro([&] { conexao.Ping(); });
+  EXPECT_EQ(ping, "O banco de dados em 127.0.0.1:" + QString::number(servidor.Env().Port) +
+                      " não responde há 1 segundos: a operação foi abandonada. Tente de novo.");
+
+  ASSERT_TRUE(servidor.Thaw()) << servidor.Error().toStdString();
+  conexao.SetSilencioMaximo(TSqlConnection::kSilencioMaximo);
+  EXPECT_TRUE(arquivos.qrEmpresas->Locate("CNPJCPF", QStringLiteral("12345678909")));
+  EXPECT_EQ(arquivos.qContribuicoes->RecordCount(), 2);
+  EXPECT_EQ(arquivos.qrCidades->FieldByName("NOME").AsString(), "SANTA ROSA DO NORTE VELHO");
+  EXPECT_TRUE(conexao.Connected());
+  // The calls given up have ended too; their ends are told to this thread
+  // by its events.
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(conexao.Busy());
 }
 
 }  // namespace

@@ -166,4 +166,29 @@ TEST(TiposContribuicao, CodeAndReleaseColumnByComboIndex) {
   }
 }
 
+TEST(TiposContribuicao, ATextNamesTheItemWhateverItsCaseAccentsAndBlanks) {
+  struct Caso {
+    const char* texto;
+    int indice;
+  };
+  const Caso casos[] = {
+      {"Convênio Odontológico", 0},
+      {"convenio odontologico", 0},
+      {"CONVÊNIO ODONTOLÓGICO", 0},
+      {"Conve\u0301nio Odontolo\u0301gico", 0},  // accents as combining marks
+      {" Convênio \t Odontológico  ", 0},
+      {"contribuicao assistencial", 1},
+      {"MENSALIDADE SINDICAL", 2},
+      {"negocial", 3},
+      {"Convênio", -1},
+      {"Convênio Odontológico 2", -1},
+      {"Negociai", -1},
+      {"", -1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(IndiceTipoContribuicao(QString::fromUtf8(c.texto)), c.indice);
+  }
+}
+
 }  // namespace

@@ -204,6 +204,64 @@ TEST_F(PrincipalEmissaoTest, BadAccountDataStopsWithTheEngineMessage) {
   }
 }
 
+// A column the printed boleto is made of that holds nothing stops the
+// request before the confirmation, naming the contribution and the column:
+// never a boleto of nosso número zeros, document 000000, a blank payer or
+// CEP 00000000. Company 101's code 1 contribution due on 10/03/2026.
+TEST_F(PrincipalEmissaoTest, AnEmptyColumnOfTheBoletoStopsTheRequestNamingIt) {
+  const QString kContribuicao =
+      QStringLiteral("CODIGO=101 AND TIPOCONTRIBUICAO='1' AND DATACOBRANCA='2026-03-10'");
+  struct Caso {
+    const char* tabela;
+    const char* coluna;
+    const char* valor;  // SQL
+    const char* uso;
+  };
+  const Caso casos[] = {
+      {"CONTRIBUICOES", "NOSSONUMERO", "NULL", "nosso número"},
+      {"CONTRIBUICOES", "NOSSONUMERO", "''", "nosso número"},
+      {"CONTRIBUICOES", "NOSSONUMERO", "'  '", "nosso número"},
+      {"CONTRIBUICOES", "NUMERODOC", "NULL", "número do documento"},
+      {"CONTRIBUICOES", "CODCEDENTE", "NULL", "conta bancária"},
+      {"EMPRESAS", "RAZAOSOCIAL", "NULL", "nome do sacado"},
+      {"EMPRESAS", "RAZAOSOCIAL", "' '", "nome do sacado"},
+      {"EMPRESAS", "ENDERECO", "NULL", "endereço do sacado"},
+      {"EMPRESAS", "CEP", "NULL", "CEP do sacado"},
+      {"EMPRESAS", "CEP", "'-'", "CEP do sacado"},  // no digit
+      {"CONTABANCARIA", "CONVENIO", "NULL", "código do beneficiário"},
+      {"CONTABANCARIA", "CARTEIRA", "NULL", "carteira"},
+      {"CONTABANCARIA", "CARTEIRA", "''", "carteira"},
+  };
+  for (const Caso& c : casos) {
+    const QString tabela = QString::fromLatin1(c.tabela);
+    const QString coluna = QString::fromLatin1(c.coluna);
+    SCOPED_TRACE((coluna + QStringLiteral(" = ") + QString::fromLatin1(c.valor)).toStdString());
+    teste::TestDbCopy copia(env);
+    ASSERT_EQ(copia.Error(), QString());
+    const QString onde = tabela == QLatin1String("CONTRIBUICOES") ? kContribuicao
+                         : tabela == QLatin1String("EMPRESAS")    ? QStringLiteral("MATRICULA=101")
+                                                                  : QStringLiteral("CODCEDENTE=12345");
+    ASSERT_EQ(copia.Run(QStringLiteral("UPDATE %1 SET %2=%3 WHERE %4")
+                            .arg(tabela, coluna, QString::fromLatin1(c.valor), onde)),
+              QString());
+    teste::TestDbEnv e = env;
+    e.Name = copia.Name();
+    ASSERT_NO_FATAL_FAILURE(Iniciar(e));
+    Localizar(QStringLiteral("11.222.333/0001-81"));
+    Preencher(QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00");
+    dialogos.Caixas.clear();
+    janela->Button1Click();
+    const QString aviso = M::kColunaVazia.arg(QStringLiteral("1"), QStringLiteral("101"),
+                                              QStringLiteral("10/03/2026"), QString::fromUtf8(c.uso),
+                                              coluna, tabela);
+    EXPECT_EQ(dialogos.Caixas, (Caixas{{"Aviso", aviso}}));
+    EXPECT_EQ(impressora->Impressoes, 0);
+    EXPECT_EQ(janela->CobBoleto1->ListadeBoletos()->Count(), 0);
+    EXPECT_TRUE(janela->PainelContribuicao->isEnabled());
+    programa = {};
+  }
+}
+
 TEST_F(PrincipalEmissaoTest, WithoutTheUnionsRecordItsAddressIsEmpty) {
   teste::TestDbCopy copia(env);
   ASSERT_EQ(copia.Error(), QString());

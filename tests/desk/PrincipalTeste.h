@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QKeyEvent>
 #include <functional>
+#include <utility>
 
 #include "boleto/base/Error.h"
 #include "boleto/impressao/CobBoletoFCClass.h"
@@ -28,6 +29,14 @@ inline bool EsperaAtiva(QWidget* AJanela) {
   while (!AJanela->isActiveWindow() && !prazo.hasExpired())
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   return AJanela->isActiveWindow();
+}
+
+// Lets events run until ACondicao holds, for at most AMs; whether it holds.
+inline bool EsperaAte(const std::function<bool()>& ACondicao, int AMs = 20000) {
+  const QDeadlineTimer prazo(AMs);
+  while (!ACondicao() && !prazo.hasExpired())
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+  return ACondicao();
 }
 
 // A key pressed and released on the widget, as the keyboard sends it.
@@ -63,6 +72,14 @@ class TDialogosTeste : public IDialogos {
     return RespostaConfirmacao;
   }
   void Erro(QWidget*, const QString& ATexto) override { Mostra(QStringLiteral("Erro"), ATexto); }
+  // The database's loss is an error box too, one that stays open.
+  void MostraFalhaBanco(QWidget*, const QString& ATexto) override {
+    FalhaBancoAberta = true;
+    Mostra(QStringLiteral("Erro"), ATexto);
+  }
+  void FechaFalhaBanco() override {
+    if (std::exchange(FalhaBancoAberta, false)) ++FalhasBancoFechadas;
+  }
 
   QStringList Textos(const QString& ATipo) const {
     QStringList textos;
@@ -73,6 +90,8 @@ class TDialogosTeste : public IDialogos {
 
   QList<TCaixa> Caixas;
   bool RespostaConfirmacao = true;
+  bool FalhaBancoAberta = false;
+  int FalhasBancoFechadas = 0;
   std::function<void()> AoConfirmar;
   // Runs while each box is "open", to read the window as the operator sees it.
   std::function<void(const TCaixa&)> AoMostrar;

@@ -175,6 +175,46 @@ TEST_F(PrincipalTest, NegocialAndTypedKindsNeedNoReleaseAndAskForConfirmation) {
   }
 }
 
+// A kind typed as an item's text in other capitals, without its accents or
+// with blanks around it is that item, with that item's release and code:
+// it never falls through to the typed kind of code 8. Only a text that
+// names no item does. Company 102 is released for ASSISTENCIAL alone; on
+// 10/03/2026 it has a code 1 contribution (00201) and a code 8 one (00202).
+TEST_F(PrincipalTest, ATypedKindThatNamesAnItemIsThatItem) {
+  ASSERT_NO_FATAL_FAILURE(Iniciar());
+  struct Caso {
+    QString tipo;
+    QString nossoNumero;  // empty: refused as not released
+  };
+  const Caso casos[] = {
+      {QStringLiteral("convenio odontologico"), ""},
+      {QStringLiteral("CONVÊNIO ODONTOLÓGICO"), ""},
+      {QStringLiteral("  Convênio   Odontológico "), ""},
+      {QStringLiteral("Conve\u0301nio Odontolo\u0301gico"), ""},  // accents as combining marks
+      {QStringLiteral("mensalidade sindical"), ""},
+      {QStringLiteral("contribuicao assistencial"), "00201"},
+      {QStringLiteral("NEGOCIAL"), "00202"},
+      {QStringLiteral("Convênio"), "00202"},  // names no item: the typed kind
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tipo.toStdString());
+    const int impressoes = impressora->Impressoes;
+    Localizar(QStringLiteral("123.456.789-09"));
+    Preencher(c.tipo, QStringLiteral("10/03/2026"), QStringLiteral("95,50"));
+    dialogos.Caixas.clear();
+    janela->Button1Click();
+    if (c.nossoNumero.isEmpty()) {
+      EXPECT_EQ(dialogos.Caixas, Caixas{Caixa("Mensagem", M::kEmpresaNaoLiberada)});
+      EXPECT_EQ(impressora->Impressoes, impressoes);
+      continue;
+    }
+    EXPECT_EQ(dialogos.Caixas, Caixas{Caixa("Confirma", M::kConfirmaImpressao)});
+    ASSERT_EQ(impressora->Impressoes, impressoes + 1);
+    ASSERT_EQ(janela->CobBoleto1->ListadeBoletos()->Count(), 1);
+    EXPECT_EQ(janela->CobBoleto1->ListadeBoletos()->Items(0)->NossoNumero(), c.nossoNumero);
+  }
+}
+
 TEST_F(PrincipalTest, NoAtTheConfirmationChangesNothing) {
   ASSERT_NO_FATAL_FAILURE(Iniciar());
   TCobTitulo* anterior = janela->CobBoleto1->CriarTituloNaLista();
