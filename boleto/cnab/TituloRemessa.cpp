@@ -7,6 +7,7 @@
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 #include "boleto/modelo/CobTitulo.h"
+#include "boleto/modelo/Juros.h"
 
 namespace cob {
 
@@ -34,6 +35,17 @@ constexpr TValorDoTitulo kValoresDoTitulo[] = {
     {"ValorMaxPagamento", &TCobTitulo::ValorMaxPagamento, nullptr},
 };
 
+// True when the value reads as whole cents within what Money holds.
+bool CabeEmCentavos(double AValor) {
+  if (!std::isfinite(AValor)) return false;
+  try {
+    Money::FromCentavos(ToCentavos(AValor));
+  } catch (const ECobException&) {
+    return false;
+  }
+  return true;
+}
+
 [[noreturn]] void RecusarTitulo(const TCobTitulo& ATitulo, const QString& AMotivo) {
   throw ECobException(CobErros::kRegistroDoTitulo.arg(ATitulo.NumeroDocumento(), AMotivo));
 }
@@ -59,11 +71,20 @@ void ChecarTituloParaRemessa(const TCobTitulo& ATitulo) {
     } else {
       const double valor = (ATitulo.*v.Real)();
       // NaN is no amount either; it and an infinity are shown as they are.
-      if (!(valor >= 0)) {
-        const QString texto = std::isfinite(valor) ? FormatFloatBr(valor) : QString::number(valor);
-        RecusarTitulo(ATitulo, CobErros::kCampoValorNegativo.arg(QString::fromUtf8(v.Nome), texto));
-      }
+      const QString nome = QString::fromUtf8(v.Nome);
+      const auto texto = [valor] { return std::isfinite(valor) ? FormatFloatBr(valor) : QString::number(valor); };
+      if (!(valor >= 0)) RecusarTitulo(ATitulo, CobErros::kCampoValorNegativo.arg(nome, texto()));
+      if (!CabeEmCentavos(valor))
+        RecusarTitulo(ATitulo, CobErros::kCampoValorForaDoIntervalo.arg(nome, QString::number(valor, 'g', 17)));
     }
+  }
+  // The charge per day the writers send is worked out from the rate and the
+  // document's amount: a rate that fits can still give none.
+  try {
+    JurosDoTitulo(ATitulo);
+  } catch (const ECobException&) {
+    RecusarTitulo(ATitulo, CobErros::kCampoValorForaDoIntervalo.arg(
+                               QStringLiteral("ValorMoraJuros"), QString::number(ATitulo.ValorMoraJuros(), 'g', 17)));
   }
 }
 
