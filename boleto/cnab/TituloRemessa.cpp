@@ -35,6 +35,11 @@ constexpr TValorDoTitulo kValoresDoTitulo[] = {
     {"ValorMaxPagamento", &TCobTitulo::ValorMaxPagamento, nullptr},
 };
 
+// A refused amount as the message shows it: in reais, with the decimals
+// beyond the cent that it has ("-150,50", "-0,004"), so a fraction of a
+// cent below zero never shows as "0,00".
+const QString kMostrado = QStringLiteral(",0.00##");
+
 // True when the value reads as whole cents within what Money holds.
 bool CabeEmCentavos(double AValor) {
   if (!std::isfinite(AValor)) return false;
@@ -67,12 +72,17 @@ void ChecarTituloParaRemessa(const TCobTitulo& ATitulo) {
     if (v.Dinheiro) {
       const Money valor = (ATitulo.*v.Dinheiro)();
       if (valor < Money())
-        RecusarTitulo(ATitulo, CobErros::kCampoValorNegativo.arg(QString::fromUtf8(v.Nome), FormatFloatBr(valor)));
+        RecusarTitulo(ATitulo,
+                      CobErros::kCampoValorNegativo.arg(QString::fromUtf8(v.Nome), FormatFloatBr(valor, kMostrado)));
     } else {
       const double valor = (ATitulo.*v.Real)();
-      // NaN is no amount either; it and an infinity are shown as they are.
       const QString nome = QString::fromUtf8(v.Nome);
-      const auto texto = [valor] { return std::isfinite(valor) ? FormatFloatBr(valor) : QString::number(valor); };
+      // NaN is no amount either; it, an infinity and a negative too small
+      // for the ten-thousandth are shown by their own digits.
+      const auto texto = [valor] {
+        const QString reais = std::isfinite(valor) ? FormatFloatBr(valor, kMostrado) : QString();
+        return reais.startsWith(u'-') ? reais : QString::number(valor, 'g', 17);
+      };
       if (!(valor >= 0)) RecusarTitulo(ATitulo, CobErros::kCampoValorNegativo.arg(nome, texto()));
       if (!CabeEmCentavos(valor))
         RecusarTitulo(ATitulo, CobErros::kCampoValorForaDoIntervalo.arg(nome, QString::number(valor, 'g', 17)));

@@ -119,6 +119,17 @@ TEST_F(RemessaRecusas, ValorNegativoNomeiaOTituloEOCampo) {
        "ValorOutrasDespesas", "-150,50"},
       {"240 juros que não são número", c240,
        [](TCobTitulo& t) { t.SetValorMoraJuros(std::numeric_limits<double>::quiet_NaN()); }, "ValorMoraJuros", "nan"},
+      // Below zero by less than a cent: refused, and shown as it is.
+      {"400 desconto de menos de um centavo", c400,
+       [](TCobTitulo& t) { t.SetValorDesconto(Money::FromTenThousandths(-40)); }, "ValorDesconto", "-0,004"},
+      {"240 abatimento de menos de um centavo", c240,
+       [](TCobTitulo& t) { t.SetValorAbatimento(Money::FromTenThousandths(-1)); }, "ValorAbatimento", "-0,0001"},
+      {"240 juros de menos de um centavo", c240,
+       [](TCobTitulo& t) {
+         t.SetCodigoMora(QStringLiteral("1"));
+         t.SetValorMoraJuros(-0.001);
+       },
+       "ValorMoraJuros", "-0,001"},
       {"400 pagamento mínimo", c400, [](TCobTitulo& t) { t.SetValorMinPagamento(sNegativo); }, "ValorMinPagamento",
        "-150,50"},
   };
