@@ -43,6 +43,7 @@ const QString kMostrado = QStringLiteral(",0.00##");
 // True when the value reads as whole cents within what Money holds.
 bool CabeEmCentavos(double AValor) {
   if (!std::isfinite(AValor)) return false;
+  if (AValor > -9e14 && AValor < 9e14) return true;  // well within Money
   try {
     Money::FromCentavos(ToCentavos(AValor));
   } catch (const ECobException&) {
@@ -90,6 +91,7 @@ void ChecarTituloParaRemessa(const TCobTitulo& ATitulo) {
   }
   // The charge per day the writers send is worked out from the rate and the
   // document's amount: a rate that fits can still give none.
+  if (ATitulo.ValorMoraJuros() == 0) return;
   try {
     JurosDoTitulo(ATitulo);
   } catch (const ECobException&) {
