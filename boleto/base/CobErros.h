@@ -90,11 +90,15 @@ inline const QString kCampoTipoIncompativel = QStringLiteral("Valor incompatíve
 // %1: the field, %2: the value (an amount in reais, e.g. -150,50).
 inline const QString kCampoValorNegativo =
     QStringLiteral("Campo %1: valor negativo %2 não pode ser escrito num campo numérico do arquivo");
-// %1: the field, %2: the value as the machine shows it (nan, inf).
+// %1: the field, %2: the value as the machine shows it (nan).
 inline const QString kCampoValorNaoNumerico =
     QStringLiteral("Campo %1: o valor %2 não é um número que possa ser escrito no arquivo");
 // %1: the field, %2: the amount, %3: the field's width in digits.
 inline const QString kCampoValorNaoCabe = QStringLiteral("Campo %1: o valor %2 não cabe nos %3 dígitos do campo");
+// %1: the property or field, %2: the value as it is (1e+20, inf): no amount
+// in cents, whatever the field's width.
+inline const QString kCampoValorForaDoIntervalo =
+    QStringLiteral("Campo %1: o valor %2 está fora do intervalo que um arquivo pode levar");
 // A record of a title refused. %1: the title's document number, %2: why.
 inline const QString kRegistroDoTitulo = QStringLiteral("Título \"%1\": %2");
 // %1: the file name (NomeArqRetorno), %2: the bank's name.

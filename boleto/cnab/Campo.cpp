@@ -1,6 +1,7 @@
 #include "boleto/cnab/Campo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <iterator>
 #include <limits>
@@ -88,6 +89,20 @@ void EscreverNumero(QChar* ADestino, const char* ANome, std::int64_t AValor, int
                             .arg(ATamanho));
   }
   EscreverTexto(ADestino, QStringView(digitos + inicio, 24 - inicio), ATamanho, APreenchimento);
+}
+
+// The cents of a floating-point amount. One that is no amount (NaN,
+// infinite) or far beyond any field (9e16 reais and more, whose cents pass
+// what they are counted in) is refused naming the field: as no number, as
+// negative, as too wide for the field, or as no amount.
+std::int64_t CentavosDoCampo(const char* ANome, double AValor, int ATamanho) {
+  if (AValor > -9e16 && AValor < 9e16) return ToCentavos(AValor);
+  const QString nome = QString::fromUtf8(ANome);
+  const QString texto = QString::number(AValor, 'g', 17);
+  if (std::isnan(AValor)) throw ECobException(CobErros::kCampoValorNaoNumerico.arg(nome, texto));
+  if (AValor < 0) throw ECobException(CobErros::kCampoValorNegativo.arg(nome, texto));
+  if (std::isinf(AValor)) throw ECobException(CobErros::kCampoValorForaDoIntervalo.arg(nome, texto));
+  throw ECobException(CobErros::kCampoValorNaoCabe.arg(nome, texto).arg(ATamanho));
 }
 
 // Two or four decimal digits of a part of a date, zero-filled.
@@ -183,8 +198,8 @@ void EscreverCampo(QChar* ADestino, const char* ANome, int ATamanho, TPreenchime
       // Zero, the usual amount of an optional field, needs no decimal
       // conversion.
       if (const auto* valor = AValor.Real())
-        return EscreverNumero(ADestino, ANome, *valor == 0 ? 0 : ToCentavos(*valor), ATamanho, APreenchimento,
-                              ATipo);
+        return EscreverNumero(ADestino, ANome, *valor == 0 ? 0 : CentavosDoCampo(ANome, *valor, ATamanho), ATamanho,
+                              APreenchimento, ATipo);
       break;
   }
   FalhaTipo(ANome);

@@ -16,8 +16,11 @@ void ChecarVencimentoDoTitulo(const TCobTitulo& ATitulo);
 // ChecarVencimentoDoTitulo, then a negative amount (document, rebate,
 // discounts, interest, fine, IOF, other expenses, minimum and maximum
 // payment) refused with kRegistroDoTitulo over kCampoValorNegativo naming
-// the title's property. An amount a field cannot hold is refused by the
-// field engine as the field is written.
+// the title's property; so is an interest or fine that is no amount in
+// cents (infinite, or beyond what Money holds), and an interest whose charge
+// per day (cob::JurosDoTitulo) is none, with kCampoValorForaDoIntervalo.
+// An amount a field cannot hold is refused by the field engine as the
+// field is written.
 void ChecarTituloParaRemessa(const TCobTitulo& ATitulo);
 
 }  // namespace cob

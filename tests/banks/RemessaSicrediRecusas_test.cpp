@@ -4,6 +4,7 @@
 // by the rules' writers, the facade's and the component's remittance, which
 // then writes nothing.
 #include <QBuffer>
+#include <cmath>
 #include <limits>
 
 #include "SicrediFixture.h"
@@ -118,8 +119,17 @@ TEST_F(RemessaRecusas, ValorNegativoNomeiaOTituloEOCampo) {
        "ValorOutrasDespesas", "-150,50"},
       {"240 juros que não são número", c240,
        [](TCobTitulo& t) { t.SetValorMoraJuros(std::numeric_limits<double>::quiet_NaN()); }, "ValorMoraJuros", "nan"},
-      {"400 multa infinita", c400,
-       [](TCobTitulo& t) { t.SetPercentualMulta(std::numeric_limits<double>::infinity()); }, "PercentualMulta", "inf"},
+      // Below zero by less than a cent: refused, and shown as it is.
+      {"400 desconto de menos de um centavo", c400,
+       [](TCobTitulo& t) { t.SetValorDesconto(Money::FromTenThousandths(-40)); }, "ValorDesconto", "-0,004"},
+      {"240 abatimento de menos de um centavo", c240,
+       [](TCobTitulo& t) { t.SetValorAbatimento(Money::FromTenThousandths(-1)); }, "ValorAbatimento", "-0,0001"},
+      {"240 juros de menos de um centavo", c240,
+       [](TCobTitulo& t) {
+         t.SetCodigoMora(QStringLiteral("1"));
+         t.SetValorMoraJuros(-0.001);
+       },
+       "ValorMoraJuros", "-0,001"},
       {"400 pagamento mínimo", c400, [](TCobTitulo& t) { t.SetValorMinPagamento(sNegativo); }, "ValorMinPagamento",
        "-150,50"},
   };
@@ -127,13 +137,53 @@ TEST_F(RemessaRecusas, ValorNegativoNomeiaOTituloEOCampo) {
     SCOPED_TRACE(c.nome);
     Renovar();
     c.preparar(*titulo);
-    // NaN and infinity are refused as no number, anything else below zero as negative.
+    // NaN is refused as no number, anything below zero as negative.
     const QString& modelo =
-        qstrcmp(c.valor, "nan") == 0 || qstrcmp(c.valor, "inf") == 0 ? CobErros::kCampoValorNaoNumerico : CobErros::kCampoValorNegativo;
+        qstrcmp(c.valor, "nan") == 0 ? CobErros::kCampoValorNaoNumerico : CobErros::kCampoValorNegativo;
     const QString esperado = DoTitulo(modelo.arg(c.campo, c.valor));
     EXPECT_EQ(Recusa([&] { GerarTitulo(c.layout); }), esperado);
     EXPECT_EQ(Recusa([&] { GerarTituloNasRegras(c.layout); }), esperado);
     EXPECT_EQ(RecusaDaRemessa(c.layout), esperado);
+  }
+}
+
+// An interest or fine that is no amount in cents (infinite, or beyond what
+// Money holds), and a rate whose charge per day is none, are refused naming
+// the title and the property, in both layouts, before any record.
+TEST_F(RemessaRecusas, JurosOuMultaSemValorEmCentavosNomeiamOTituloEOCampo) {
+  struct Caso {
+    const char* nome;
+    void (*preparar)(TCobTitulo&);
+    const char* campo;
+    const char* valor;  // as the message shows it
+  };
+  const Caso casos[] = {
+      {"juros infinitos", [](TCobTitulo& t) { t.SetCodigoMora(QStringLiteral("A")); t.SetValorMoraJuros(HUGE_VAL); },
+       "ValorMoraJuros", "inf"},
+      {"juros por dia de 1e20", [](TCobTitulo& t) { t.SetCodigoMora(QStringLiteral("1")); t.SetValorMoraJuros(1e20); },
+       "ValorMoraJuros", "1e+20"},
+      {"taxa diária de 1e20", [](TCobTitulo& t) { t.SetCodigoMora(QStringLiteral("B")); t.SetValorMoraJuros(1e20); },
+       "ValorMoraJuros", "1e+20"},
+      {"taxa mensal cujo valor por dia passa do Money",
+       [](TCobTitulo& t) {
+         t.setValorDocumento(Money::FromCentavos(100000000000000));
+         t.SetCodigoMora(QStringLiteral("2"));
+         t.SetValorMoraJuros(1e10);
+       },
+       "ValorMoraJuros", "10000000000"},
+      {"multa de 1e20", [](TCobTitulo& t) { t.SetPercentualMulta(1e20); }, "PercentualMulta", "1e+20"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const QString esperado = DoTitulo(CobErros::kCampoValorForaDoIntervalo.arg(c.campo, c.valor));
+    for (const TCobLayoutRemessa layout : {c400, c240}) {
+      SCOPED_TRACE(layout == c400 ? "400" : "240");
+      Renovar();
+      c.preparar(*titulo);
+      EXPECT_EQ(Recusa([&] { GerarTitulo(layout); }), esperado);
+      EXPECT_EQ(Recusa([&] { GerarTituloNasRegras(layout); }), esperado);
+      EXPECT_EQ(RecusaDaRemessa(layout), esperado);
+    }
   }
 }
 

@@ -247,6 +247,34 @@ TEST(CnabCampo, AnAmountBeyondMoneyIsNamedInReais) {
   }
 }
 
+// A floating-point amount that is no amount in cents (infinite, NaN, or
+// beyond what cents are counted in) is refused naming the field, never as a
+// bare range fault.
+TEST(CnabCampo, AFloatingAmountWithNoCentsIsRefusedNamingTheField) {
+  struct Caso {
+    const char* nome;
+    double valor;
+    QString motivo;
+  };
+  const double inf = std::numeric_limits<double>::infinity();
+  const Caso casos[] = {
+      {"1e20", 1e20, CobErros::kCampoValorNaoCabe.arg("Juros", "1e+20").arg(13)},
+      {"infinito", inf, CobErros::kCampoValorForaDoIntervalo.arg("Juros", "inf")},
+      {"menos infinito", -inf, CobErros::kCampoValorNegativo.arg("Juros", "-inf")},
+      {"-1e20", -1e20, CobErros::kCampoValorNegativo.arg("Juros", "-1e+20")},
+      {"NaN", std::numeric_limits<double>::quiet_NaN(), CobErros::kCampoValorNaoNumerico.arg("Juros", "nan")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    try {
+      cob::cnab::FormatarCampo("Juros", 13, TP::ZerosEsquerda, TT::Centavos, "", c.valor);
+      ADD_FAILURE() << "not refused";
+    } catch (const ECobException& e) {
+      EXPECT_EQ(e.Mensagem(), c.motivo);
+    }
+  }
+}
+
 TEST(CnabCampo, RecortarCountsFromOneAndGivesWhatAShortLineHas) {
   const QString linha = QStringLiteral("ABCDEFGH");
   struct Caso {
