@@ -89,8 +89,9 @@ class TCobBancoSicredi : public TCobBancoClass {
   // The title record and, when their data is present, its message,
   // informative, guarantor, discount and PIX records. The title is not
   // changed. Refuses a protest or negativation more than 99 days after
-  // the due date, and a protest 1 or 2 days after it (the bank's minimum is
-  // 3), before appending anything.
+  // the due date, a protest 1 or 2 days after it (the bank's minimum is
+  // 3) and a second or third discount with an amount but no date
+  // (kDescontoSemDataRemessa400), before appending anything.
   void GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringList& aRemessa) override;
   void GerarRegistroTrailler400(QStringList& ARemessa) override;
 

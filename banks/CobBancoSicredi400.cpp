@@ -31,6 +31,7 @@
 #include <array>
 
 #include "banks/CobBancoSicredi.h"
+#include "boleto/base/BrFormat.h"
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
@@ -593,6 +594,17 @@ bool AvalistaNomeado(const TCobSacadoAvalista* AAvalista) {
 // A discount of the record "7": an amount above 0 with its date.
 bool DescontoDado(const cob::Money& AValor, cob::TDateTime AData) { return AValor > cob::Money() && AData > 0; }
 
+// The record "7" holds the second and third discounts each by its date
+// (ddmmyy, from 2000 on) and amount: an amount above 0 without such a
+// date would be left out with its record or read without a date, so the
+// title is refused (kDescontoSemDataRemessa400), naming discount ANumero.
+void ChecarDataDoDesconto(const cob::Money& AValor, cob::TDateTime AData, int ANumero, const TCobTitulo* ATitulo) {
+  if (AValor > cob::Money() && AData < cob::EncodeDate(2000, 1, 1)) {
+    throw ECobException(CobErros::kDescontoSemDataRemessa400.arg(ANumero).arg(cob::FormatFloatBr(AValor),
+                                                                            ATitulo->NumeroDocumento()));
+  }
+}
+
 }  // namespace
 
 namespace {
@@ -682,6 +694,8 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
   // Refusals come before a line is appended.
   sicredi::Instrucao(CobTitulo, CobTitulo->DataProtesto(), "protesto", true, d.Protesto);
   sicredi::Instrucao(CobTitulo, CobTitulo->DataNegativacao(), "negativação", false, d.Negativacao);
+  sicredi::ChecarDataDoDesconto(CobTitulo->ValorDesconto2(), CobTitulo->DataDesconto2(), 2, CobTitulo);
+  sicredi::ChecarDataDoDesconto(CobTitulo->ValorDesconto3(), CobTitulo->DataDesconto3(), 3, CobTitulo);
   memoria.CNPJCPFSacado.resize(0);
   cob::AppendDigits(memoria.CNPJCPFSacado, sacado->CNPJCPF());
   d.CNPJCPFSacado = memoria.CNPJCPFSacado;
