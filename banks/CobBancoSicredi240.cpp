@@ -377,8 +377,8 @@ QStringView CodigoDesconto(TCobTipoDesconto ATipo, int ANumero, const TCobTitulo
   const int ordinal = static_cast<int>(ATipo);
   const bool conhecido = ordinal >= 0 && ordinal < kTipoDescontoCount;
   if (conhecido && kDescontos[ordinal].Codigo) return kDescontos[ordinal].Codigo;
-  const QString nome = conhecido ? QString::fromUtf8(kDescontos[ordinal].Nome) : QString::number(ordinal);
-  throw ECobException(CobErros::kDescontoSemCodigoRemessa240.arg(ANumero).arg(nome, ATitulo->NumeroDocumento()));
+  throw ECobException(CobErros::kDescontoSemCodigoRemessa240.arg(ANumero).arg(
+      TCobBancoSicredi::NomeTipoDesconto(ATipo), ATitulo->NumeroDocumento()));
 }
 
 QString TipoInscricao(TCobPessoaCedente ATipo) {
@@ -532,6 +532,12 @@ QString TCobBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
   dados.VersaoLote = fpLayoutVersaoLote;
   return cob::UpperCase(Registro(cob::sicredi240::TabelaHeaderArquivo(), dados) + kFimDeLinha +
                         Registro(cob::sicredi240::TabelaHeaderLote(), dados));
+}
+
+QString TCobBancoSicredi::NomeTipoDesconto(TCobTipoDesconto AValue) {
+  const int ordinal = static_cast<int>(AValue);
+  if (ordinal < 0 || ordinal >= kTipoDescontoCount) return QString::number(ordinal);
+  return QString::fromUtf8(kDescontos[ordinal].Nome);
 }
 
 // Segments P, Q, R and, with a PIX key, Y, joined by CR LF. Leaves the

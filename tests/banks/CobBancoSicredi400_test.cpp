@@ -498,6 +498,62 @@ TEST_F(Sicredi400, DescontoDoRegistro7SemDataERecusado) {
   }
 }
 
+// Record 7 carries no kind: the bank reads each of its discounts as a fixed
+// amount up to the date. A second or third discount of another kind with an
+// amount is refused, naming it, its kind and the title; "no discount" with
+// an amount goes as the fixed amount (as letter "A" in the title record);
+// any kind without an amount writes nothing.
+TEST_F(Sicredi400, DescontoDoRegistro7SoValorFixo) {
+  struct Lugar {
+    int desconto;
+    void (*definir)(TCobTitulo*, TCobTipoDesconto, std::int64_t);
+  };
+  const Lugar lugares[] = {
+      {2, [](TCobTitulo* t, TCobTipoDesconto d, std::int64_t v) {
+         t->SetTipoDesconto2(d);
+         t->SetValorDesconto2(Money::FromCentavos(v));
+         t->SetDataDesconto2(EncodeDate(2024, 7, 12));
+       }},
+      {3, [](TCobTitulo* t, TCobTipoDesconto d, std::int64_t v) {
+         t->SetTipoDesconto3(d);
+         t->SetValorDesconto3(Money::FromCentavos(v));
+         t->SetDataDesconto3(EncodeDate(2024, 7, 12));
+       }},
+  };
+  for (const Lugar& l : lugares) {
+    for (int k = 0; k < kTipoDescontoCount; ++k) {
+      const auto tipo = static_cast<TCobTipoDesconto>(k);
+      SCOPED_TRACE(std::to_string(l.desconto) + " " + TCobBancoSicredi::NomeTipoDesconto(tipo).toStdString());
+      QStringList remessa;
+      l.definir(titulo, tipo, 0);
+      Regras().GerarRegistroTransacao400(titulo, remessa);
+      EXPECT_EQ(remessa.size(), 1);
+      remessa.clear();
+      l.definir(titulo, tipo, 250);
+      if (tipo == tdNaoConcederDesconto || tipo == tdValorFixoAteDataInformada) {
+        Regras().GerarRegistroTransacao400(titulo, remessa);
+        ASSERT_EQ(remessa.size(), 2);
+        EXPECT_EQ(Recortar(remessa[1], l.desconto == 2 ? 55 : 74, l.desconto == 2 ? 73 : 92),
+                  QStringLiteral("1207240000000000250"));
+      } else {
+        EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }),
+                  CobErros::kDescontoTipoRemessa400.arg(l.desconto).arg(TCobBancoSicredi::NomeTipoDesconto(tipo),
+                                                                         QStringLiteral("1001")));
+        EXPECT_TRUE(remessa.isEmpty());
+      }
+    }
+    l.definir(titulo, tdNaoConcederDesconto, 0);
+  }
+  // The message names the discount and its kind in words.
+  titulo->SetTipoDesconto2(tdPercentualAteDataInformada);
+  titulo->SetValorDesconto2(Money::FromCentavos(500));
+  QStringList remessa;
+  EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }),
+            QStringLiteral("Desconto 2 do tipo \"percentual até a data informada\" não é aceito pelo banco na "
+                           "remessa CNAB 400 (o registro do segundo e do terceiro desconto leva só valor fixo até a "
+                           "data informada). Documento: \"1001\""));
+}
+
 // Record 6, 152-159: the guarantor's CEP as its eight digits.
 TEST_F(Sicredi400, CepDoAvalistaComOitoDigitos) {
   TCobSacadoAvalista* a = titulo->Sacado()->SacadoAvalista();
