@@ -586,9 +586,10 @@ void DefinirJuros(const TCobTitulo* ATitulo, QStringView& ACodigo, cob::cnab::TV
 
 bool Preenchido(const QString& ATexto) { return !ATexto.trimmed().isEmpty(); }
 
-// A guarantor is named by its name or its CNPJ/CPF.
+// A guarantor is named by its name or the digits of its CNPJ/CPF (the
+// punctuation of an empty input mask names nobody, as in CNAB 240's Q 154).
 bool AvalistaNomeado(const TCobSacadoAvalista* AAvalista) {
-  return Preenchido(AAvalista->NomeAvalista()) || Preenchido(AAvalista->CNPJCPF());
+  return Preenchido(AAvalista->NomeAvalista()) || !cob::OnlyNumber(AAvalista->CNPJCPF()).isEmpty();
 }
 
 // A discount of the record "7": an amount above 0 with its date.
