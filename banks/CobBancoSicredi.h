@@ -82,6 +82,10 @@ class TCobBancoSicredi : public TCobBancoClass {
   // The discount letter of a CNAB 400 title record, whatever the
   // component's layout: "B" for the percentage kinds, "A" for the others.
   static QString LetraDesconto400(TCobTipoDesconto AValue);
+  // The discount kind in words, as the writers' refusals name it ("valor
+  // fixo até a data informada"...); the ordinal for a value outside the
+  // enumeration.
+  static QString NomeTipoDesconto(TCobTipoDesconto AValue);
 
   // CNAB 400 remittance (CobBancoSicredi400.cpp): each appends its records
   // to the list, numbered from the list's count.
@@ -89,8 +93,10 @@ class TCobBancoSicredi : public TCobBancoClass {
   // The title record and, when their data is present, its message,
   // informative, guarantor, discount and PIX records. The title is not
   // changed. Refuses a protest or negativation more than 99 days after
-  // the due date, and a protest 1 or 2 days after it (the bank's minimum is
-  // 3), before appending anything.
+  // the due date, a protest 1 or 2 days after it (the bank's minimum is
+  // 3), a second or third discount with an amount but no date
+  // (kDescontoSemDataRemessa400) or of a kind other than a fixed amount up
+  // to the date (kDescontoTipoRemessa400), before appending anything.
   void GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringList& aRemessa) override;
   void GerarRegistroTrailler400(QStringList& ARemessa) override;
 

@@ -364,14 +364,21 @@ QStringView CodigoEspecie(const QString& AEspecieDoc) {
   return it != std::end(kEspecies) ? it->Codigo : u"99";
 }
 
+// The kind a discount goes as: an amount above 0 under "no discount" is
+// a fixed amount up to the date, as the CNAB 400 writer sends it (letter
+// "A" and the amount); code 0 with an amount would be read as no discount.
+TCobTipoDesconto TipoEnviado(TCobTipoDesconto ATipo, const cob::Money& AValor) {
+  return ATipo == tdNaoConcederDesconto && AValor > cob::Money() ? tdValorFixoAteDataInformada : ATipo;
+}
+
 // The code of the discount in slot ANumero (1 to 3) of the title; raises
 // kDescontoSemCodigoRemessa240 for a kind the bank has no code for.
 QStringView CodigoDesconto(TCobTipoDesconto ATipo, int ANumero, const TCobTitulo* ATitulo) {
   const int ordinal = static_cast<int>(ATipo);
   const bool conhecido = ordinal >= 0 && ordinal < kTipoDescontoCount;
   if (conhecido && kDescontos[ordinal].Codigo) return kDescontos[ordinal].Codigo;
-  const QString nome = conhecido ? QString::fromUtf8(kDescontos[ordinal].Nome) : QString::number(ordinal);
-  throw ECobException(CobErros::kDescontoSemCodigoRemessa240.arg(ANumero).arg(nome, ATitulo->NumeroDocumento()));
+  throw ECobException(CobErros::kDescontoSemCodigoRemessa240.arg(ANumero).arg(
+      TCobBancoSicredi::NomeTipoDesconto(ATipo), ATitulo->NumeroDocumento()));
 }
 
 QString TipoInscricao(TCobPessoaCedente ATipo) {
@@ -527,6 +534,12 @@ QString TCobBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
                         Registro(cob::sicredi240::TabelaHeaderLote(), dados));
 }
 
+QString TCobBancoSicredi::NomeTipoDesconto(TCobTipoDesconto AValue) {
+  const int ordinal = static_cast<int>(AValue);
+  if (ordinal < 0 || ordinal >= kTipoDescontoCount) return QString::number(ordinal);
+  return QString::fromUtf8(kDescontos[ordinal].Nome);
+}
+
 // Segments P, Q, R and, with a PIX key, Y, joined by CR LF. Leaves the
 // segments per title (3, or 4 with a PIX key) in QtdRegsCobranca for the
 // trailer. The segments are built in place in the text the last call
@@ -554,10 +567,15 @@ QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
   dados.EspecieDoc = CodigoEspecie(CobTitulo->EspecieDoc());
   DefinirJuros(CobTitulo, dados);
   // This layout's discount codes, whatever the component's layout.
-  dados.CodigoDesconto = CodigoDesconto(CobTitulo->TipoDesconto(), 1, CobTitulo);
-  EscreverDataOuZeros(dados.DataDesconto, DataDoDesconto(CobTitulo));
-  dados.CodigoDesconto2 = CodigoDesconto(CobTitulo->TipoDesconto2(), 2, CobTitulo);
-  dados.CodigoDesconto3 = CodigoDesconto(CobTitulo->TipoDesconto3(), 3, CobTitulo);
+  const TCobTipoDesconto tipoDesconto = TipoEnviado(CobTitulo->TipoDesconto(), CobTitulo->ValorDesconto());
+  dados.CodigoDesconto = CodigoDesconto(tipoDesconto, 1, CobTitulo);
+  // An amount sent as a fixed amount up to the date carries the date.
+  EscreverDataOuZeros(dados.DataDesconto, tipoDesconto == CobTitulo->TipoDesconto() ? DataDoDesconto(CobTitulo)
+                                                                                    : CobTitulo->DataDesconto());
+  dados.CodigoDesconto2 =
+      CodigoDesconto(TipoEnviado(CobTitulo->TipoDesconto2(), CobTitulo->ValorDesconto2()), 2, CobTitulo);
+  dados.CodigoDesconto3 =
+      CodigoDesconto(TipoEnviado(CobTitulo->TipoDesconto3(), CobTitulo->ValorDesconto3()), 3, CobTitulo);
   // The date of a discount of 0 is never written, whatever the title holds.
   if (CobTitulo->ValorDesconto2().IsZero())
     EscreverZeros(dados.DataDesconto2);

@@ -31,6 +31,7 @@
 #include <array>
 
 #include "banks/CobBancoSicredi.h"
+#include "boleto/base/BrFormat.h"
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
@@ -585,13 +586,36 @@ void DefinirJuros(const TCobTitulo* ATitulo, QStringView& ACodigo, cob::cnab::TV
 
 bool Preenchido(const QString& ATexto) { return !ATexto.trimmed().isEmpty(); }
 
-// A guarantor is named by its name or its CNPJ/CPF.
+// A guarantor is named by its name or the digits of its CNPJ/CPF (the
+// punctuation of an empty input mask names nobody, as in CNAB 240's Q 154).
 bool AvalistaNomeado(const TCobSacadoAvalista* AAvalista) {
-  return Preenchido(AAvalista->NomeAvalista()) || Preenchido(AAvalista->CNPJCPF());
+  return Preenchido(AAvalista->NomeAvalista()) || !cob::OnlyNumber(AAvalista->CNPJCPF()).isEmpty();
 }
 
 // A discount of the record "7": an amount above 0 with its date.
 bool DescontoDado(const cob::Money& AValor, cob::TDateTime AData) { return AValor > cob::Money() && AData > 0; }
+
+// The record "7" holds the second and third discounts each by its date
+// (ddmmyy, from 2000 on) and amount, with no kind: the bank reads a fixed
+// amount up to the date. An amount above 0 without such a date would be
+// left out with its record or read without a date
+// (kDescontoSemDataRemessa400), and one of another kind (a percentage, an
+// amount per day) would be read as that fixed amount
+// (kDescontoTipoRemessa400): the title is refused, naming discount
+// ANumero. "No discount" with an amount is a fixed amount, as in the title
+// record.
+void ChecarDescontoDoRegistro7(TCobTipoDesconto ATipo, const cob::Money& AValor, cob::TDateTime AData, int ANumero,
+                               const TCobTitulo* ATitulo) {
+  if (!(AValor > cob::Money())) return;
+  if (ATipo != tdNaoConcederDesconto && ATipo != tdValorFixoAteDataInformada) {
+    throw ECobException(CobErros::kDescontoTipoRemessa400.arg(ANumero).arg(TCobBancoSicredi::NomeTipoDesconto(ATipo),
+                                                                         ATitulo->NumeroDocumento()));
+  }
+  if (AData < cob::EncodeDate(2000, 1, 1)) {
+    throw ECobException(CobErros::kDescontoSemDataRemessa400.arg(ANumero).arg(cob::FormatFloatBr(AValor),
+                                                                            ATitulo->NumeroDocumento()));
+  }
+}
 
 }  // namespace
 
@@ -682,6 +706,10 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
   // Refusals come before a line is appended.
   sicredi::Instrucao(CobTitulo, CobTitulo->DataProtesto(), "protesto", true, d.Protesto);
   sicredi::Instrucao(CobTitulo, CobTitulo->DataNegativacao(), "negativação", false, d.Negativacao);
+  sicredi::ChecarDescontoDoRegistro7(CobTitulo->TipoDesconto2(), CobTitulo->ValorDesconto2(),
+                                     CobTitulo->DataDesconto2(), 2, CobTitulo);
+  sicredi::ChecarDescontoDoRegistro7(CobTitulo->TipoDesconto3(), CobTitulo->ValorDesconto3(),
+                                     CobTitulo->DataDesconto3(), 3, CobTitulo);
   memoria.CNPJCPFSacado.resize(0);
   cob::AppendDigits(memoria.CNPJCPFSacado, sacado->CNPJCPF());
   d.CNPJCPFSacado = memoria.CNPJCPFSacado;

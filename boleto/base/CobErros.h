@@ -283,6 +283,14 @@ inline const QString kPrazoInstrucaoRemessa400 =
 // %1: the days (1 or 2), %2: the document number.
 inline const QString kPrazoProtestoCurtoRemessa400 = QStringLiteral(
     "Prazo de protesto de %1 dias não é aceito pelo banco na remessa CNAB 400 (mínimo 3 dias). Documento: \"%2\"");
+// %1: which discount (2 or 3), %2: its amount, %3: the document number.
+inline const QString kDescontoSemDataRemessa400 = QStringLiteral(
+    "Desconto %1 de %2 sem data (ou com data anterior a 2000) não pode ir na remessa CNAB 400: informe a data do "
+    "desconto. Documento: \"%3\"");
+// %1: which discount (2 or 3), %2: its kind, %3: the document number.
+inline const QString kDescontoTipoRemessa400 = QStringLiteral(
+    "Desconto %1 do tipo \"%2\" não é aceito pelo banco na remessa CNAB 400 (o registro do segundo e do terceiro "
+    "desconto leva só valor fixo até a data informada). Documento: \"%3\"");
 }  // namespace CobErros
 
 // INI boleto file

@@ -330,7 +330,7 @@ TEST_F(Sicredi240, CodigosDeDescontoDoBanco) {
     const char* nome;
   };
   const Caso casos[] = {
-      {tdNaoConcederDesconto, "0", "sem desconto"},
+      {tdNaoConcederDesconto, "1", "sem desconto"},  // with an amount: a fixed amount, as in CNAB 400
       {tdValorFixoAteDataInformada, "1", "valor fixo até a data informada"},
       {tdPercentualAteDataInformada, "2", "percentual até a data informada"},
       {tdValorAntecipacaoDiaCorrido, "3", "valor por antecipação dia corrido"},
@@ -367,6 +367,20 @@ TEST_F(Sicredi240, CodigosDeDescontoDoBanco) {
     }
     l.definir(titulo, tdNaoConcederDesconto);
   }
+  // "No discount" goes as 0 only without an amount; with one, code 0 would
+  // be read as no discount: it goes as a fixed amount up to the title's date.
+  titulo->SetDataDesconto(EncodeDate(2024, 7, 10));
+  titulo->SetDataDesconto2(EncodeDate(2024, 7, 11));
+  titulo->SetDataDesconto3(EncodeDate(2024, 7, 12));
+  EXPECT_EQ(Recortar(Segmento(0), 142, 165), QStringLiteral("110072024000000000000100"));
+  EXPECT_EQ(Recortar(Segmento(2), 18, 65),
+            QStringLiteral("111072024000000000000100112072024000000000000100"));
+  titulo->SetValorDesconto(Money());
+  titulo->SetValorDesconto2(Money());
+  titulo->SetValorDesconto3(Money());
+  EXPECT_EQ(Recortar(Segmento(0), 142, 165), QStringLiteral("000000000000000000000000"));
+  EXPECT_EQ(Recortar(Segmento(2), 18, 65),
+            QStringLiteral("000000000000000000000000000000000000000000000000"));
   // The message names the title and the kind in words.
   titulo->SetTipoDesconto2(tdValorAntecipacaoDiaUtil);
   EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }),

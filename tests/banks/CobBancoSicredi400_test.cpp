@@ -299,6 +299,9 @@ TEST_F(Sicredi400, RegistrosOpcionaisSoComSeusDados) {
       {"avalista só com o CPF",
        [](TCobTitulo* t, TCobCedente&) { t->Sacado()->SacadoAvalista()->SetCNPJCPF(QStringLiteral("12345678909")); },
        "16"},
+      {"avalista só com a máscara do CPF",
+       [](TCobTitulo* t, TCobCedente&) { t->Sacado()->SacadoAvalista()->SetCNPJCPF(QStringLiteral("   .   .   -  ")); },
+       "1"},
       {"avalista só com endereço",
        [](TCobTitulo* t, TCobCedente&) { t->Sacado()->SacadoAvalista()->SetLogradouro(QStringLiteral("Rua")); },
        "1"},
@@ -308,16 +311,13 @@ TEST_F(Sicredi400, RegistrosOpcionaisSoComSeusDados) {
          t->SetDataDesconto2(EncodeDate(2024, 7, 1));
        },
        "17"},
-      {"segundo desconto sem data", [](TCobTitulo* t, TCobCedente&) { t->SetValorDesconto2(Money::FromCentavos(1)); },
-       "1"},
+      // Without its date a discount is refused (DescontoDoRegistro7SemDataERecusado).
       {"só o terceiro desconto",
        [](TCobTitulo* t, TCobCedente&) {
          t->SetValorDesconto3(Money::FromCentavos(1));
          t->SetDataDesconto3(EncodeDate(2024, 7, 2));
        },
        "17"},
-      {"terceiro desconto sem data", [](TCobTitulo* t, TCobCedente&) { t->SetValorDesconto3(Money::FromCentavos(1)); },
-       "1"},
       {"chave PIX", [](TCobTitulo*, TCobCedente& c) { c.PIX()->SetChave(QStringLiteral("chave")); }, "18"},
   };
   for (const Caso& c : casos) {
@@ -456,6 +456,105 @@ TEST_F(Sicredi400, TerceiroDescontoNoRegistro7) {
     EXPECT_EQ(Recortar(remessa[1], 1, 1), QStringLiteral("7"));
     EXPECT_EQ(Recortar(remessa[1], 55, 92), QString::fromLatin1(c.campo));
   }
+}
+
+// A second or third discount with an amount but no date (or one before
+// 2000, which 055-060 and 074-079 cannot hold) would be left out with its
+// record 7, or read without its date: the title is refused, naming the
+// discount, its amount and the title, before any line is written.
+TEST_F(Sicredi400, DescontoDoRegistro7SemDataERecusado) {
+  struct Caso {
+    const char* nome;
+    std::int64_t centavos2;
+    cob::TDateTime data2;
+    std::int64_t centavos3;
+    cob::TDateTime data3;
+    int recusado;  // 0: written
+  };
+  const cob::TDateTime d = EncodeDate(2024, 7, 12);
+  const cob::TDateTime antiga = EncodeDate(1999, 12, 31);
+  const Caso casos[] = {
+      {"segundo sem data, sem terceiro", 250, 0, 0, 0, 2},
+      {"segundo sem data, terceiro datado", 250, 0, 150, d, 2},
+      {"terceiro sem data, segundo datado", 250, d, 150, 0, 3},
+      {"terceiro sem data, sem segundo", 0, 0, 150, 0, 3},
+      {"terceiro com data antes de 2000", 0, 0, 150, antiga, 3},
+      {"sem valor a data nao importa", 0, 0, 0, antiga, 0},
+      {"os dois datados", 250, d, 150, d, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    titulo->SetValorDesconto2(Money::FromCentavos(c.centavos2));
+    titulo->SetDataDesconto2(c.data2);
+    titulo->SetValorDesconto3(Money::FromCentavos(c.centavos3));
+    titulo->SetDataDesconto3(c.data3);
+    QStringList remessa;
+    if (c.recusado) {
+      EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }),
+                CobErros::kDescontoSemDataRemessa400.arg(c.recusado).arg(
+                    QLatin1String(c.recusado == 2 ? "2,50" : "1,50"), QStringLiteral("1001")));
+      EXPECT_TRUE(remessa.isEmpty());
+    } else {
+      Regras().GerarRegistroTransacao400(titulo, remessa);
+      EXPECT_EQ(remessa.size(), c.centavos2 || c.centavos3 ? 2 : 1);
+    }
+  }
+}
+
+// Record 7 carries no kind: the bank reads each of its discounts as a fixed
+// amount up to the date. A second or third discount of another kind with an
+// amount is refused, naming it, its kind and the title; "no discount" with
+// an amount goes as the fixed amount (as letter "A" in the title record);
+// any kind without an amount writes nothing.
+TEST_F(Sicredi400, DescontoDoRegistro7SoValorFixo) {
+  struct Lugar {
+    int desconto;
+    void (*definir)(TCobTitulo*, TCobTipoDesconto, std::int64_t);
+  };
+  const Lugar lugares[] = {
+      {2, [](TCobTitulo* t, TCobTipoDesconto d, std::int64_t v) {
+         t->SetTipoDesconto2(d);
+         t->SetValorDesconto2(Money::FromCentavos(v));
+         t->SetDataDesconto2(EncodeDate(2024, 7, 12));
+       }},
+      {3, [](TCobTitulo* t, TCobTipoDesconto d, std::int64_t v) {
+         t->SetTipoDesconto3(d);
+         t->SetValorDesconto3(Money::FromCentavos(v));
+         t->SetDataDesconto3(EncodeDate(2024, 7, 12));
+       }},
+  };
+  for (const Lugar& l : lugares) {
+    for (int k = 0; k < kTipoDescontoCount; ++k) {
+      const auto tipo = static_cast<TCobTipoDesconto>(k);
+      SCOPED_TRACE(std::to_string(l.desconto) + " " + TCobBancoSicredi::NomeTipoDesconto(tipo).toStdString());
+      QStringList remessa;
+      l.definir(titulo, tipo, 0);
+      Regras().GerarRegistroTransacao400(titulo, remessa);
+      EXPECT_EQ(remessa.size(), 1);
+      remessa.clear();
+      l.definir(titulo, tipo, 250);
+      if (tipo == tdNaoConcederDesconto || tipo == tdValorFixoAteDataInformada) {
+        Regras().GerarRegistroTransacao400(titulo, remessa);
+        ASSERT_EQ(remessa.size(), 2);
+        EXPECT_EQ(Recortar(remessa[1], l.desconto == 2 ? 55 : 74, l.desconto == 2 ? 73 : 92),
+                  QStringLiteral("1207240000000000250"));
+      } else {
+        EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }),
+                  CobErros::kDescontoTipoRemessa400.arg(l.desconto).arg(TCobBancoSicredi::NomeTipoDesconto(tipo),
+                                                                         QStringLiteral("1001")));
+        EXPECT_TRUE(remessa.isEmpty());
+      }
+    }
+    l.definir(titulo, tdNaoConcederDesconto, 0);
+  }
+  // The message names the discount and its kind in words.
+  titulo->SetTipoDesconto2(tdPercentualAteDataInformada);
+  titulo->SetValorDesconto2(Money::FromCentavos(500));
+  QStringList remessa;
+  EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }),
+            QStringLiteral("Desconto 2 do tipo \"percentual até a data informada\" não é aceito pelo banco na "
+                           "remessa CNAB 400 (o registro do segundo e do terceiro desconto leva só valor fixo até a "
+                           "data informada). Documento: \"1001\""));
 }
 
 // Record 6, 152-159: the guarantor's CEP as its eight digits.

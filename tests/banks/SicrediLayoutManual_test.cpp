@@ -83,8 +83,9 @@ void Avalista(TCobSacado* ASacado, TAvalista AAvalista, int AIndice) {
 
 // The matrix of one file: one title per combination of the layout's
 // discount kinds (the first discount; the second and third take the kinds
-// in turn), interest kinds, payer kinds and guarantors.
-void Titulos(TCobBoleto& ABoleto, std::span<const TCobTipoDesconto> ADescontos, bool ABancoEmite) {
+// of ASeguintes in turn), interest kinds, payer kinds and guarantors.
+void Titulos(TCobBoleto& ABoleto, std::span<const TCobTipoDesconto> ADescontos,
+             std::span<const TCobTipoDesconto> ASeguintes, bool ABancoEmite) {
   const cob::TDateTime vencimento = EncodeDate(2024, 8, 20);
   int i = 0;
   for (TCobTipoDesconto desconto : ADescontos) {
@@ -108,8 +109,8 @@ void Titulos(TCobBoleto& ABoleto, std::span<const TCobTipoDesconto> ADescontos, 
             t->SetDataMulta(vencimento + 1);
           }
           Desconto(t, 1, desconto, vencimento - 5);
-          Desconto(t, 2, ADescontos[(i + 1) % ADescontos.size()], vencimento - 3);
-          Desconto(t, 3, ADescontos[(i + 2) % ADescontos.size()], vencimento - 1);
+          Desconto(t, 2, ASeguintes[(i + 1) % ASeguintes.size()], vencimento - 3);
+          Desconto(t, 3, ASeguintes[(i / 2 + 1) % ASeguintes.size()], vencimento - 1);
           if (i % 4 == 1) t->SetDataProtesto(vencimento + 3 + i % 30);
           if (i % 4 == 2) t->SetDataNegativacao(vencimento + 10);
           if (i % 6 == 0) t->SetValorAbatimento(Money::FromCentavos(500));
@@ -159,10 +160,13 @@ QStringList Remessa(const TArquivo& AArquivo) {
       tdValorAntecipacaoDiaUtil,      tdPercentualSobreValorNominalDiaCorrido,
       tdPercentualSobreValorNominalDiaUtil, tdCancelamentoDesconto,
   };
+  // CNAB 400's record 7 carries the second and third discounts with no
+  // kind, as fixed amounts up to their dates.
+  constexpr TCobTipoDesconto kRegistro7[] = {tdNaoConcederDesconto, tdValorFixoAteDataInformada};
   if (AArquivo.layout == c240)
-    Titulos(boleto, kDescontos240, AArquivo.emissao == tbBancoEmite);
+    Titulos(boleto, kDescontos240, kDescontos240, AArquivo.emissao == tbBancoEmite);
   else
-    Titulos(boleto, kTodos, AArquivo.emissao == tbBancoEmite);
+    Titulos(boleto, kTodos, kRegistro7, AArquivo.emissao == tbBancoEmite);
   QBuffer saida;
   saida.open(QIODevice::WriteOnly);
   boleto.GerarRemessaStream(7, &saida);
