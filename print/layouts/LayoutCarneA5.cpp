@@ -84,7 +84,7 @@ constexpr TElementRow kCarneA5[] = {
     {"txtValor2CA5", ekLabel, {403, 306, 124, 12}, 12, kCentro},
     {"txtValDoc2CA5", ekLabel, {575, 306, 172, 12}, 12, efBold | kDireita},
     {"RLLabel455", ekLabel, {574, 321, 92, 10}, 8, 0, "( - ) Desconto / Abatimento"},
-    {"RLMemo10", ekMemo, {4, 323, 477, 17}, 8, efGrows, "Instruções (Texto de responsabilidade do beneficiário.)"},
+    {"RLMemo10", ekMemo, {4, 321, 477, 17}, 8, efGrows, "Instruções (Texto de responsabilidade do beneficiário.)"},
     {"imgQrCodePixCarneA5", ekImage, {494, 325, 65, 65}, 0, kImagem},
     {"txtDesconto2CA5", ekLabel, {651, 329, 96, 12}, 11, kDireita},
     {"txtLinhaDigitavel2CA5", ekMemo, {3, 331, 478, 55}, 9, kFixo, "", "Courier New"},

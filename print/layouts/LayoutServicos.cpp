@@ -34,7 +34,7 @@ constexpr TElementRow kReciboServicos[] = {
     {"RLLabel436", ekLabel, {4, 137, 70, 10}, 8, 0, "Local de Pagamento"},
     {"RLLabel414", ekLabel, {552, 143, 41, 10}, 8, 0, "Vencimento"},
     {"txtDataVencimentoTopServicos", ekLabel, {610, 148, 145, 13}, 11, efBold | kDireita},
-    {"txtLocalPagamentoTopServicos", ekMemo, {45, 149, 480, 18}, 9, kFixo},
+    {"txtLocalPagamentoTopServicos", ekMemo, {45, 147, 480, 18}, 9, kFixo},
     {"RLLabel415", ekLabel, {5, 166, 69, 10}, 8, 0, "Data do Documento"},
     {"RLLabel405", ekLabel, {103, 166, 79, 10}, 8, 0, "Número do Documento"},
     {"RLLabel407", ekLabel, {237, 166, 47, 10}, 8, 0, "Espécie Doc."},

@@ -112,13 +112,19 @@ report::TTextParts Partes(const QString& ATexto, int AInicio,
 }
 
 report::TTextParts NomeComDocumento(const QString& ATexto, const QString& ARotulo) {
-  return Partes(ATexto, report::kpCutFirst, {{ARotulo, report::kpKeep}});
+  return Partes(ATexto, report::kpCutFirst, {{ARotulo, report::kpKeepLast}});
 }
 
 report::TTextParts EnderecoEmPartes(const QString& ATexto, const QString& ABairro, const QString& ACidade,
                                     const QString& AUF, const QString& ACEP) {
-  const QString& fixo = !ACidade.isEmpty() ? ACidade : !AUF.isEmpty() ? AUF : ACEP;
-  return Partes(ATexto, report::kpCutFirst, {{ABairro, report::kpCutNext}, {fixo, report::kpKeep}});
+  if (ACidade.isEmpty()) {
+    const QString& fixo = !AUF.isEmpty() ? AUF : ACEP;
+    return Partes(ATexto, report::kpCutFirst, {{ABairro, report::kpCutNext}, {fixo, report::kpKeepLast}});
+  }
+  // A city too long for the box is shortened before its state and CEP.
+  const QString& estado = !AUF.isEmpty() ? AUF : ACEP;
+  return Partes(ATexto, report::kpCutFirst,
+                {{ABairro, report::kpCutNext}, {ACidade, report::kpKeep}, {estado, report::kpKeepLast}});
 }
 
 report::TTextParts PartesEnderecoSacado(const TCobSacado& ASacado) {

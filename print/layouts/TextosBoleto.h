@@ -73,7 +73,8 @@ report::TTextParts NomeComDocumento(const QString& ATexto, const QString& ARotul
 
 // An address whose district comes before its city, state and CEP: the
 // street line gives first, then the district; the city (or, without one,
-// the state, or the CEP) and what follows it stay.
+// the state, or the CEP) and what follows it stay, and where even they do
+// not fit the city gives before the state and CEP.
 report::TTextParts EnderecoEmPartes(const QString& ATexto, const QString& ABairro, const QString& ACidade,
                                     const QString& AUF, const QString& ACEP);
 // The payer's and the guarantor's address (EnderecoSacado) in those parts.

@@ -49,7 +49,8 @@ enum TElementFlag : unsigned {
 enum TKeep : int {
   kpCutFirst = 0,  // shortened first (a name, a street line, the title's own message lines)
   kpCutNext = 1,   // shortened when what is cut first is gone (a district)
-  kpKeep = 2,      // kept whole while anything else can give (a CNPJ, a city and CEP, a standard line)
+  kpKeep = 2,      // kept whole while anything else can give (a city, a standard line)
+  kpKeepLast = 3,  // given only after every kpKeep part (a CPF/CNPJ, the state and CEP after a city)
 };
 
 // One part of an element's text; the text is its parts joined as they are.

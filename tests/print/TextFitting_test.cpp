@@ -119,6 +119,27 @@ TEST(TextFitting, AddressGivesItsStreetThenItsDistrict) {
   }
 }
 
+// A city too long for the box at the floor: the street and district are
+// gone, the city is cut with an ellipsis, the state and CEP stay whole; a
+// name's document outlasts the city in the same way.
+TEST(TextFitting, CityGivesBeforeItsStateAndCep) {
+  const QString cidade = QStringLiteral(", SÃO JOSÉ DOS CAMPOS DE CIMA DA SERRA SÃO JOSÉ DOS CAMPOS DE CIMA");
+  const QString estado = QStringLiteral(" / PR - 83005-000");
+  Laid laid;
+  TReportElement& e = laid.Add({"e", ekLabel, {0, 0, 300, 14}, 9, efFixedBox});
+  e.SetText(TTextParts{{QStringLiteral("AVENIDA SENADOR SALGADO FILHO 12345"), kpCutFirst},
+                       {QStringLiteral(" - JARDIM BOTÂNICO"), kpCutNext},
+                       {cidade, kpKeep},
+                       {estado, kpKeepLast}});
+  const auto& items = laid.Layout();
+  ASSERT_EQ(items.size(), 1u);
+  const QString& texto = items[0].text;
+  EXPECT_TRUE(items[0].flags & pfCut);
+  EXPECT_TRUE(texto.endsWith(QStringLiteral("…") + estado)) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("SÃO JOSÉ"))) << texto.toStdString();
+  EXPECT_LE(items[0].box.right(), 300.5);
+}
+
 // The instructions box at the floor: the standard lines whole and in their
 // order after the title's own lines, which are cut from their end with an
 // ellipsis; when not even one of its own lines has room, the ellipsis opens

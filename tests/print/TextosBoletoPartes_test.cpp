@@ -69,9 +69,17 @@ TEST(TextosBoletoPartes, PayerAndGuarantorLinesKeepTheirDocumentsAndCity) {
   const TTextParts endereco = PartesEnderecoSacado(sacado);
   EXPECT_EQ(Joined(endereco), EnderecoSacado(sacado));
   ASSERT_FALSE(endereco.empty());
-  EXPECT_EQ(endereco.back().keep, kpKeep);
+  EXPECT_EQ(endereco.back().keep, kpKeepLast);
   EXPECT_TRUE(endereco.back().text.endsWith(QStringLiteral("RS - 90010-000")));
   EXPECT_FALSE(endereco.back().text.contains(QStringLiteral("Centro")));
+
+  // With a city, the city gives before the state and CEP.
+  sacado.SetCidade(QStringLiteral("Santo Antônio da Patrulha"));
+  EXPECT_EQ(Descrito(PartesEnderecoSacado(sacado)),
+            QStringLiteral("0:[Rua A 1] 1:[ - Centro] 2:[, Santo Antônio da Patrulha] 3:[ / RS - 90010-000]"));
+  sacado.SetUF(QString());
+  EXPECT_EQ(Descrito(PartesEnderecoSacado(sacado)),
+            QStringLiteral("0:[Rua A 1] 1:[ - Centro] 2:[, Santo Antônio da Patrulha] 3:[ - 90010-000]"));
 
   TCobSacadoAvalista& avalista = *sacado.SacadoAvalista();
   avalista.SetNomeAvalista(QStringLiteral("Federação - CNPJ: falso"));
@@ -79,7 +87,7 @@ TEST(TextosBoletoPartes, PayerAndGuarantorLinesKeepTheirDocumentsAndCity) {
   avalista.SetCNPJCPF(QStringLiteral("11222333000181"));
   const TTextParts linha = PartesLinhaAvalista(avalista);
   EXPECT_EQ(Joined(linha), LinhaAvalista(avalista));
-  EXPECT_EQ(Descrito(linha), QStringLiteral("0:[Federação - CNPJ: falso] 2:[ - CNPJ:  11.222.333/0001-81]"));
+  EXPECT_EQ(Descrito(linha), QStringLiteral("0:[Federação - CNPJ: falso] 3:[ - CNPJ:  11.222.333/0001-81]"));
   avalista.SetNomeAvalista(QString());
   EXPECT_TRUE(Joined(PartesLinhaAvalista(avalista)).isEmpty());
   EXPECT_TRUE(PartesLinhaEnderecoAvalista(avalista).empty());

@@ -62,6 +62,24 @@ class TitulosExtremos : public BoletoImpresso {
     boleto.ListadeBoletos()->Clear();
     Extremo(*NovoTitulo(QStringLiteral("2401"), QStringLiteral("401")), pJuridica, QStringLiteral("11222333000181"));
     Extremo(*NovoTitulo(QStringLiteral("2402"), QStringLiteral("402")), pFisica, QStringLiteral("12345678909"));
+    // Records kept in capitals (taller accents, wider letters) and a place
+    // of payment that needs more than one line.
+    TCobTitulo& m = *NovoTitulo(QStringLiteral("2403"), QStringLiteral("403"));
+    Extremo(m, pJuridica, QStringLiteral("11222333000181"));
+    Maiusculas(*m.Sacado());
+    Maiusculas(*m.Sacado()->SacadoAvalista());
+    m.Sacado()->SetNomeSacado(m.Sacado()->NomeSacado().toUpper());
+    m.Sacado()->SacadoAvalista()->SetNomeAvalista(m.Sacado()->SacadoAvalista()->NomeAvalista().toUpper());
+    for (QString& linha : m.Mensagem()) linha = linha.toUpper();
+    m.SetLocalPagamento(Texto(QStringLiteral("Pagável preferencialmente nas cooperativas do Sicredi ou em qualquer banco"), 160));
+  }
+
+  template <typename T>
+  static void Maiusculas(T& a) {
+    a.SetLogradouro(a.Logradouro().toUpper());
+    a.SetComplemento(a.Complemento().toUpper());
+    a.SetBairro(a.Bairro().toUpper());
+    a.SetCidade(a.Cidade().toUpper());
   }
 
   template <typename T>
