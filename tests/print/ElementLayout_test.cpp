@@ -3,6 +3,7 @@
 #include "print/report/ReportFonts.h"
 #include "print/report/TextFitting.h"
 #include "support/QtPrinters.h"
+#include "ElementoIsolado.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -13,20 +14,7 @@ namespace {
 
 using namespace cob::report;
 
-// Lays out one element in a band at the page's origin.
-struct Laid {
-  TImagePool pool;
-  TReportBand band{QStringLiteral("b"), 768, 400, &pool};
-  TReportPage page;
-
-  TReportElement& Add(const TElementRow& row) { return band.AddElement(row); }
-  const std::vector<TPagePrimitive>& Layout() {
-    page = TReportPage();
-    page.size = QSizeF(794, 1123);
-    LayoutElements(band.Elements(), QPointF(0, 0), QRectF(0, 0, 768, 400), page);
-    return page.items;
-  }
-};
+using elementoisolado::Laid;
 
 TEST(ElementLayout, LabelsAlignInTheirBoxAndFixedBoxesFitTheirText) {
   struct Case {

@@ -4,6 +4,7 @@
 
 #include "print/report/ReportFonts.h"
 #include "support/QtPrinters.h"
+#include "ElementoIsolado.h"
 
 #include <QFontMetricsF>
 #include <gtest/gtest.h>
@@ -16,20 +17,7 @@ const QString kCnpj = QStringLiteral(" - CNPJ: 11.222.333/0001-81");
 const QString kNome = QStringLiteral(
     "Sindicato dos Trabalhadores nas Indústrias Metalúrgicas, Mecânicas e de Material Elétrico de São Leopoldo");
 
-// Lays out one element in a band at the page's origin.
-struct Laid {
-  TImagePool pool;
-  TReportBand band{QStringLiteral("b"), 768, 400, &pool};
-  TReportPage page;
-
-  TReportElement& Add(const TElementRow& row) { return band.AddElement(row); }
-  const std::vector<TPagePrimitive>& Layout() {
-    page = TReportPage();
-    page.size = QSizeF(794, 1123);
-    LayoutElements(band.Elements(), QPointF(0, 0), QRectF(0, 0, 768, 400), page);
-    return page.items;
-  }
-};
+using elementoisolado::Laid;
 
 double Size(const TPagePrimitive& item) { return item.font.pixelSize() / kTextScale; }
 
