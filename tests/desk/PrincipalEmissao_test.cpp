@@ -135,6 +135,8 @@ TEST_F(PrincipalEmissaoTest, FillsBeneficiaryTitleAndPayerAndPrintsOnce) {
   }
 }
 
+// (A nosso número wider than the bank's is refused before the confirmation,
+// naming its contribution: see the test of broken columns below.)
 TEST_F(PrincipalEmissaoTest, EngineRefusalsEndTheRequestInTheErrorBoxAndKeepTheWindow) {
   ASSERT_NO_FATAL_FAILURE(Iniciar());
   struct Caso {
@@ -145,8 +147,6 @@ TEST_F(PrincipalEmissaoTest, EngineRefusalsEndTheRequestInTheErrorBoxAndKeepTheW
     QString nossoNumero;  // of the partly filled title
   };
   const Caso casos[] = {
-      {"nosso número of six digits", "Negocial", "11/05/2026", "300,00", "",
-       QStringLiteral("Tamanho Máximo do Nosso Número é: 5"), ""},
       {"the printer fails", QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00",
        QStringLiteral("Falha na impressora"), QStringLiteral("Falha na impressora"), "00123"},
   };
@@ -204,11 +204,14 @@ TEST_F(PrincipalEmissaoTest, BadAccountDataStopsWithTheEngineMessage) {
   }
 }
 
-// A column the printed boleto is made of that holds nothing stops the
-// request before the confirmation, naming the contribution and the column:
-// never a boleto of nosso número zeros, document 000000, a blank payer or
-// CEP 00000000. Company 101's code 1 contribution due on 10/03/2026.
-TEST_F(PrincipalEmissaoTest, AnEmptyColumnOfTheBoletoStopsTheRequestNamingIt) {
+// A column the printed boleto is made of that holds nothing, or a number it
+// prints digit for digit that it could only print as another number (a
+// letter dropped, zeros, digits cut, a negative or broken number), stops
+// the request before the confirmation, naming the contribution and the
+// column: never a boleto of nosso número zeros, document 000000, a blank
+// payer or CEP 00000000. Company 101's code 1 contribution due on
+// 10/03/2026.
+TEST_F(PrincipalEmissaoTest, AnEmptyOrBrokenColumnOfTheBoletoStopsTheRequestNamingIt) {
   const QString kContribuicao =
       QStringLiteral("CODIGO=101 AND TIPOCONTRIBUICAO='1' AND DATACOBRANCA='2026-03-10'");
   struct Caso {
@@ -216,8 +219,23 @@ TEST_F(PrincipalEmissaoTest, AnEmptyColumnOfTheBoletoStopsTheRequestNamingIt) {
     const char* coluna;
     const char* valor;  // SQL
     const char* uso;
+    const char* lido = nullptr;  // the value as read, for a value that is there but broken
   };
   const Caso casos[] = {
+      {"CONTRIBUICOES", "NOSSONUMERO", "'0'", "nosso número", "0"},
+      {"CONTRIBUICOES", "NOSSONUMERO", "'00000'", "nosso número", "00000"},
+      {"CONTRIBUICOES", "NOSSONUMERO", "'123456'", "nosso número", "123456"},  // wider than the bank's 5
+      {"CONTRIBUICOES", "NOSSONUMERO", "'000000'", "nosso número", "000000"},
+      {"CONTRIBUICOES", "NOSSONUMERO", "'24/200123-5'", "nosso número", "24/200123-5"},
+      {"CONTRIBUICOES", "NOSSONUMERO", "'001A3'", "nosso número", "001A3"},
+      {"CONTRIBUICOES", "NUMERODOC", "0", "número do documento", "0"},
+      {"CONTRIBUICOES", "NUMERODOC", "-5", "número do documento", "-5"},
+      {"EMPRESAS", "CEP", "'13480-12A'", "CEP do sacado", "13480-12A"},
+      {"EMPRESAS", "CEP", "'00000-000'", "CEP do sacado", "00000-000"},
+      {"EMPRESAS", "CEP", "'134801234'", "CEP do sacado", "134801234"},
+      {"CONTABANCARIA", "PERCMORA", "-0.033", "juros de mora", "-0,033"},
+      {"CONTABANCARIA", "PERCMULTA", "-2", "multa", "-2"},
+      {"CONTABANCARIA", "PERCMULTA", "250", "multa", "250"},
       {"CONTRIBUICOES", "NOSSONUMERO", "NULL", "nosso número"},
       {"CONTRIBUICOES", "NOSSONUMERO", "''", "nosso número"},
       {"CONTRIBUICOES", "NOSSONUMERO", "'  '", "nosso número"},
@@ -251,9 +269,11 @@ TEST_F(PrincipalEmissaoTest, AnEmptyColumnOfTheBoletoStopsTheRequestNamingIt) {
     Preencher(QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00");
     dialogos.Caixas.clear();
     janela->Button1Click();
-    const QString aviso = M::kColunaVazia.arg(QStringLiteral("1"), QStringLiteral("101"),
-                                              QStringLiteral("10/03/2026"), QString::fromUtf8(c.uso),
-                                              coluna, tabela);
+    const QString aviso =
+        c.lido ? M::kColunaInvalida.arg(QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("10/03/2026"),
+                                        QString::fromUtf8(c.uso), QString::fromUtf8(c.lido), coluna, tabela)
+               : M::kColunaVazia.arg(QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("10/03/2026"),
+                                     QString::fromUtf8(c.uso), coluna, tabela);
     EXPECT_EQ(dialogos.Caixas, (Caixas{{"Aviso", aviso}}));
     EXPECT_EQ(impressora->Impressoes, 0);
     EXPECT_EQ(janela->CobBoleto1->ListadeBoletos()->Count(), 0);
