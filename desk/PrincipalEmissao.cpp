@@ -62,6 +62,8 @@ constexpr TColunaObrigatoria kColunasContribuicao[] = {
     {"EMPRESAS", "CNPJ", "CNPJ/CPF do sacado", TForma::Numero, 14},
     {"EMPRESAS", "ENDERECO", "endereço do sacado", TForma::Texto, 0},
     {"EMPRESAS", "CEP", "CEP do sacado", TForma::Numero, 8},
+    // The company's city (no row when its CODCIDADE names none).
+    {"CIDADES", "NOME", "cidade do sacado", TForma::Texto, 0},
 };
 // The bank account, checked once it is found: the beneficiary's code and
 // the wallet are digits of the barcode.
@@ -125,6 +127,7 @@ QString ColunaVazia(const TArquivos& AArquivos, std::span<const TColunaObrigator
     const QString tabela = QString::fromLatin1(c.Tabela);
     const TSqlQuery* consulta = tabela == QLatin1String("CONTRIBUICOES") ? AArquivos.qContribuicoes
                                 : tabela == QLatin1String("EMPRESAS")    ? AArquivos.qrEmpresas
+                                : tabela == QLatin1String("CIDADES")     ? AArquivos.qrCidades
                                                                          : AArquivos.qContasBancaria;
     const TField& campo = Campo(consulta, c.Coluna);
     const QString matricula = Texto(AArquivos.qrEmpresas, "MATRICULA");
@@ -178,6 +181,7 @@ void TFormPrin::EmitirCobranca() {
     return;
   }
   const int larguraNossoNumero = LarguraNossoNumero(CobBoleto1->Banco());
+  a.qrCidades->Locate(QStringLiteral("CODIGO"), Campo(a.qrEmpresas, "CODCIDADE").AsFloat());
   if (const QString vazia = ColunaVazia(a, kColunasContribuicao, codigo, vencimento, larguraNossoNumero);
       !vazia.isEmpty()) {
     fDialogos->Aviso(this, vazia);

@@ -220,6 +220,9 @@ TEST_F(PrincipalEmissaoTest, AnEmptyOrBrokenColumnOfTheBoletoStopsTheRequestNami
     const char* valor;  // SQL
     const char* uso;
     const char* lido = nullptr;  // the value as read, for a value that is there but broken
+    // The table and column the message names, when not those changed.
+    const char* tabelaAviso = nullptr;
+    const char* colunaAviso = nullptr;
   };
   const Caso casos[] = {
       {"CONTRIBUICOES", "NOSSONUMERO", "'0'", "nosso número", "0"},
@@ -236,6 +239,9 @@ TEST_F(PrincipalEmissaoTest, AnEmptyOrBrokenColumnOfTheBoletoStopsTheRequestNami
       {"CONTABANCARIA", "PERCMORA", "-0.033", "juros de mora", "-0,033"},
       {"CONTABANCARIA", "PERCMULTA", "-2", "multa", "-2"},
       {"CONTABANCARIA", "PERCMULTA", "250", "multa", "250"},
+      {"CIDADES", "NOME", "NULL", "cidade do sacado"},
+      {"CIDADES", "NOME", "'  '", "cidade do sacado"},
+      {"EMPRESAS", "CODCIDADE", "99", "cidade do sacado", nullptr, "CIDADES", "NOME"},  // no such city
       {"CONTRIBUICOES", "NOSSONUMERO", "NULL", "nosso número"},
       {"CONTRIBUICOES", "NOSSONUMERO", "''", "nosso número"},
       {"CONTRIBUICOES", "NOSSONUMERO", "'  '", "nosso número"},
@@ -258,6 +264,7 @@ TEST_F(PrincipalEmissaoTest, AnEmptyOrBrokenColumnOfTheBoletoStopsTheRequestNami
     ASSERT_EQ(copia.Error(), QString());
     const QString onde = tabela == QLatin1String("CONTRIBUICOES") ? kContribuicao
                          : tabela == QLatin1String("EMPRESAS")    ? QStringLiteral("MATRICULA=101")
+                         : tabela == QLatin1String("CIDADES")     ? QStringLiteral("CODIGO=1")
                                                                   : QStringLiteral("CODCEDENTE=12345");
     ASSERT_EQ(copia.Run(QStringLiteral("UPDATE %1 SET %2=%3 WHERE %4")
                             .arg(tabela, coluna, QString::fromLatin1(c.valor), onde)),
@@ -269,11 +276,13 @@ TEST_F(PrincipalEmissaoTest, AnEmptyOrBrokenColumnOfTheBoletoStopsTheRequestNami
     Preencher(QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00");
     dialogos.Caixas.clear();
     janela->Button1Click();
+    const QString tabelaAviso = c.tabelaAviso ? QString::fromLatin1(c.tabelaAviso) : tabela;
+    const QString colunaAviso = c.colunaAviso ? QString::fromLatin1(c.colunaAviso) : coluna;
     const QString aviso =
         c.lido ? M::kColunaInvalida.arg(QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("10/03/2026"),
-                                        QString::fromUtf8(c.uso), QString::fromUtf8(c.lido), coluna, tabela)
+                                        QString::fromUtf8(c.uso), QString::fromUtf8(c.lido), colunaAviso, tabelaAviso)
                : M::kColunaVazia.arg(QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("10/03/2026"),
-                                     QString::fromUtf8(c.uso), coluna, tabela);
+                                     QString::fromUtf8(c.uso), colunaAviso, tabelaAviso);
     EXPECT_EQ(dialogos.Caixas, (Caixas{{"Aviso", aviso}}));
     EXPECT_EQ(impressora->Impressoes, 0);
     EXPECT_EQ(janela->CobBoleto1->ListadeBoletos()->Count(), 0);
