@@ -65,10 +65,13 @@ constexpr TColunaObrigatoria kColunasContribuicao[] = {
     // The company's city (no row when its CODCIDADE names none).
     {"CIDADES", "NOME", "cidade do sacado", TForma::Texto, 0},
 };
-// The bank account, checked once it is found: the beneficiary's code and
-// the wallet are digits of the barcode.
+// The bank account, checked once it is found: the cooperative, its posto
+// and the beneficiary's code are digits of the barcode, the wallet is
+// printed.
 constexpr TColunaObrigatoria kColunasConta[] = {
-    {"CONTABANCARIA", "CONVENIO", "código do beneficiário", TForma::Digitos, 0},
+    {"CONTABANCARIA", "AGENCIA", "cooperativa", TForma::Numero, 4},
+    {"CONTABANCARIA", "DIGAGENCIA", "posto da cooperativa", TForma::Digitos, 0},
+    {"CONTABANCARIA", "CONVENIO", "código do beneficiário", TForma::Numero, 0},
     {"CONTABANCARIA", "CARTEIRA", "carteira", TForma::Digitos, 0},
     {"CONTABANCARIA", "PERCMORA", "juros de mora", TForma::Percentual, 0},
     {"CONTABANCARIA", "PERCMULTA", "multa", TForma::Percentual, 0},

@@ -239,6 +239,12 @@ TEST_F(PrincipalEmissaoTest, AnEmptyOrBrokenColumnOfTheBoletoStopsTheRequestNami
       {"CONTABANCARIA", "PERCMORA", "-0.033", "juros de mora", "-0,033"},
       {"CONTABANCARIA", "PERCMULTA", "-2", "multa", "-2"},
       {"CONTABANCARIA", "PERCMULTA", "250", "multa", "250"},
+      {"CONTABANCARIA", "AGENCIA", "NULL", "cooperativa"},
+      {"CONTABANCARIA", "AGENCIA", "0", "cooperativa", "0"},
+      {"CONTABANCARIA", "AGENCIA", "12345", "cooperativa", "12345"},
+      {"CONTABANCARIA", "DIGAGENCIA", "NULL", "posto da cooperativa"},
+      {"CONTABANCARIA", "CONVENIO", "'0710A012345'", "código do beneficiário", "0710A012345"},
+      {"CONTABANCARIA", "CONVENIO", "'00000'", "código do beneficiário", "00000"},
       {"CIDADES", "NOME", "NULL", "cidade do sacado"},
       {"CIDADES", "NOME", "'  '", "cidade do sacado"},
       {"EMPRESAS", "CODCIDADE", "99", "cidade do sacado", nullptr, "CIDADES", "NOME"},  // no such city
