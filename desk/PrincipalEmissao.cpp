@@ -9,6 +9,7 @@
 
 #include "boleto/banco/CobBanco.h"
 #include "boleto/base/BrFormat.h"
+#include "boleto/base/CobValidador.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Text.h"
 #include "boleto/impressao/CobBoletoFCClass.h"
@@ -40,8 +41,9 @@ QString Texto(const TSqlQuery* AConsulta, const char* ANome) { return Campo(ACon
 // not all of them zeros, and no more digits than MaxDigitos (more would be
 // cut to another number); a numeric field is a whole number above zero.
 // A Percentual column may be empty (none is charged) but never negative,
-// above 100 or no number at all.
-enum class TForma { Texto, Digitos, Numero, Percentual };
+// above 100 or no number at all. A Documento column is a CPF (11 digits) or
+// a CNPJ (14) whose check digits hold.
+enum class TForma { Texto, Digitos, Numero, Percentual, Documento };
 
 struct TColunaObrigatoria {
   const char* Tabela;
@@ -59,7 +61,7 @@ constexpr TColunaObrigatoria kColunasContribuicao[] = {
     {"CONTRIBUICOES", "NUMERODOC", "número do documento", TForma::Numero, 0},
     {"CONTRIBUICOES", "CODCEDENTE", "conta bancária", TForma::Texto, 0},
     {"EMPRESAS", "RAZAOSOCIAL", "nome do sacado", TForma::Texto, 0},
-    {"EMPRESAS", "CNPJ", "CNPJ/CPF do sacado", TForma::Numero, 14},
+    {"EMPRESAS", "CNPJ", "CNPJ/CPF do sacado", TForma::Documento, 0},
     {"EMPRESAS", "ENDERECO", "endereço do sacado", TForma::Texto, 0},
     {"EMPRESAS", "CEP", "CEP do sacado", TForma::Numero, 8},
     // The company's city (no row when its CODCIDADE names none).
@@ -93,6 +95,8 @@ bool NumeroValido(const TField& ACampo, int AMaxDigitos) {
            (AMaxDigitos <= 0 || valor < std::pow(10.0, AMaxDigitos));
   }
   const QString texto = ACampo.AsString().trimmed();
+  // A sign or a separator at either end is no part of a number.
+  if (texto.isEmpty() || !texto.front().isDigit() || !texto.back().isDigit()) return false;
   int digitos = 0;
   bool significativo = false;
   for (QChar c : texto) {
@@ -104,6 +108,14 @@ bool NumeroValido(const TField& ACampo, int AMaxDigitos) {
     }
   }
   return significativo && (AMaxDigitos <= 0 || digitos <= AMaxDigitos);
+}
+
+bool DocumentoValido(const TField& ACampo) {
+  if (!NumeroValido(ACampo, 14)) return false;
+  const QString digitos = cob::OnlyNumber(ACampo.AsString());
+  return digitos.size() == 11   ? cob::VerificarCPF(digitos).isEmpty()
+         : digitos.size() == 14 ? cob::VerificarCNPJ(digitos).isEmpty()
+                                : false;
 }
 
 bool PercentualValido(const TField& ACampo) {
@@ -141,6 +153,7 @@ QString ColunaVazia(const TArquivos& AArquivos, std::span<const TColunaObrigator
     const int maximo = c.MaxDigitos == kLarguraNossoNumero ? ALarguraNossoNumero : c.MaxDigitos;
     const bool valido = c.Forma == TForma::Numero       ? NumeroValido(campo, maximo)
                         : c.Forma == TForma::Percentual ? PercentualValido(campo)
+                        : c.Forma == TForma::Documento  ? DocumentoValido(campo)
                                                         : true;
     if (!valido) {
       return PrincipalMensagens::kColunaInvalida.arg(ACodigo, matricula, cob::DateToStr(AVencimento),

@@ -231,6 +231,7 @@ TEST_F(PrincipalEmissaoTest, AnEmptyOrBrokenColumnOfTheBoletoStopsTheRequestNami
       {"CONTRIBUICOES", "NOSSONUMERO", "'000000'", "nosso número", "000000"},
       {"CONTRIBUICOES", "NOSSONUMERO", "'24/200123-5'", "nosso número", "24/200123-5"},
       {"CONTRIBUICOES", "NOSSONUMERO", "'001A3'", "nosso número", "001A3"},
+      {"CONTRIBUICOES", "NOSSONUMERO", "'-123'", "nosso número", "-123"},
       {"CONTRIBUICOES", "NUMERODOC", "0", "número do documento", "0"},
       {"CONTRIBUICOES", "NUMERODOC", "-5", "número do documento", "-5"},
       {"EMPRESAS", "CEP", "'13480-12A'", "CEP do sacado", "13480-12A"},
@@ -293,6 +294,35 @@ TEST_F(PrincipalEmissaoTest, AnEmptyOrBrokenColumnOfTheBoletoStopsTheRequestNami
     EXPECT_EQ(impressora->Impressoes, 0);
     EXPECT_EQ(janela->CobBoleto1->ListadeBoletos()->Count(), 0);
     EXPECT_TRUE(janela->PainelContribuicao->isEnabled());
+    programa = {};
+  }
+}
+
+// The payer's CPF or CNPJ is printed as it is: one of another length or
+// whose check digits fail names no one and stops the request, naming it.
+TEST_F(PrincipalEmissaoTest, APayerDocumentThatIsNoCpfOrCnpjStopsTheRequestNamingIt) {
+  const char* documentos[] = {"11.222.333/0001-82", "1122233300018", "123.456.789-00", "111.111.111-11",
+                              "123"};
+  for (const char* documento : documentos) {
+    const QString texto = QString::fromLatin1(documento);
+    SCOPED_TRACE(documento);
+    teste::TestDbCopy copia(env);
+    ASSERT_EQ(copia.Error(), QString());
+    ASSERT_EQ(copia.Run(QStringLiteral("UPDATE EMPRESAS SET CNPJCPF='%1' WHERE MATRICULA=101").arg(texto)),
+              QString());
+    teste::TestDbEnv e = env;
+    e.Name = copia.Name();
+    ASSERT_NO_FATAL_FAILURE(Iniciar(e));
+    Localizar(texto);
+    ASSERT_EQ(janela->LabelEmpresa->text(), QStringLiteral("COMERCIAL BOA VISTA LTDA"));
+    Preencher(QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00");
+    dialogos.Caixas.clear();
+    janela->Button1Click();
+    const QString aviso = M::kColunaInvalida.arg(QStringLiteral("1"), QStringLiteral("101"),
+                                                 QStringLiteral("10/03/2026"), QStringLiteral("CNPJ/CPF do sacado"),
+                                                 texto, QStringLiteral("CNPJ"), QStringLiteral("EMPRESAS"));
+    EXPECT_EQ(dialogos.Caixas, (Caixas{{"Aviso", aviso}}));
+    EXPECT_EQ(impressora->Impressoes, 0);
     programa = {};
   }
 }
