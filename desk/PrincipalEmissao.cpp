@@ -134,8 +134,7 @@ int LarguraNossoNumero(TCobBanco* ABanco) {
 }
 
 // The refusal naming the contribution and the first of AColunas that is
-// empty or, a Numero, not a number the boleto prints as it is in the
-// current rows; empty when none is.
+// empty, or not of its form, in the current rows; empty when none is.
 QString ColunaVazia(const TArquivos& AArquivos, std::span<const TColunaObrigatoria> AColunas,
                     const QString& ACodigo, cob::TDateTime AVencimento, int ALarguraNossoNumero) {
   for (const TColunaObrigatoria& c : AColunas) {
