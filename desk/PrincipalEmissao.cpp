@@ -4,10 +4,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVariantList>
+#include <cmath>
 #include <span>
 
 #include "boleto/banco/CobBanco.h"
 #include "boleto/base/BrFormat.h"
+#include "boleto/base/CobValidador.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Text.h"
 #include "boleto/impressao/CobBoletoFCClass.h"
@@ -33,50 +35,130 @@ QString Texto(const TSqlQuery* AConsulta, const char* ANome) { return Campo(ACon
 // A column whose value the printed boleto is made of: empty (null, blanks,
 // or with Digitos no digit at all) it would print a boleto the bank cannot
 // take or that names no one (a nosso número of zeros, a blank payer, CEP
-// 00000000), so the request stops there.
+// 00000000), so the request stops there. A Numero column is a number the
+// boleto prints digit for digit: beyond being there, it holds digits and
+// separators only (a letter would be dropped and print another number),
+// not all of them zeros, and no more digits than MaxDigitos (more would be
+// cut to another number); a numeric field is a whole number above zero.
+// A Percentual column may be empty (none is charged) but never negative,
+// above 100 or no number at all. A Documento column is a CPF (11 digits) or
+// a CNPJ (14) whose check digits hold.
+enum class TForma { Texto, Digitos, Numero, Percentual, Documento };
+
 struct TColunaObrigatoria {
   const char* Tabela;
   const char* Coluna;
   const char* Uso;  // what it gives the boleto, as the message names it
-  bool Digitos;
+  TForma Forma;
+  int MaxDigitos;  // Numero: 0 no bound, -1 the bank's nosso número width
 };
+
+constexpr int kLarguraNossoNumero = -1;
 
 // The contribution and its company, checked once the contribution is found.
 constexpr TColunaObrigatoria kColunasContribuicao[] = {
-    {"CONTRIBUICOES", "NOSSONUMERO", "nosso número", true},
-    {"CONTRIBUICOES", "NUMERODOC", "número do documento", false},
-    {"CONTRIBUICOES", "CODCEDENTE", "conta bancária", false},
-    {"EMPRESAS", "RAZAOSOCIAL", "nome do sacado", false},
-    {"EMPRESAS", "CNPJ", "CNPJ/CPF do sacado", true},
-    {"EMPRESAS", "ENDERECO", "endereço do sacado", false},
-    {"EMPRESAS", "CEP", "CEP do sacado", true},
+    {"CONTRIBUICOES", "NOSSONUMERO", "nosso número", TForma::Numero, kLarguraNossoNumero},
+    {"CONTRIBUICOES", "NUMERODOC", "número do documento", TForma::Numero, 0},
+    {"CONTRIBUICOES", "CODCEDENTE", "conta bancária", TForma::Texto, 0},
+    {"EMPRESAS", "RAZAOSOCIAL", "nome do sacado", TForma::Texto, 0},
+    {"EMPRESAS", "CNPJ", "CNPJ/CPF do sacado", TForma::Documento, 0},
+    {"EMPRESAS", "ENDERECO", "endereço do sacado", TForma::Texto, 0},
+    {"EMPRESAS", "CEP", "CEP do sacado", TForma::Numero, 8},
+    // The company's city (no row when its CODCIDADE names none).
+    {"CIDADES", "NOME", "cidade do sacado", TForma::Texto, 0},
 };
-// The bank account, checked once it is found: the beneficiary's code and
-// the wallet are digits of the barcode.
+// The bank account, checked once it is found: the cooperative, its posto
+// and the beneficiary's code are digits of the barcode, the wallet is
+// printed.
 constexpr TColunaObrigatoria kColunasConta[] = {
-    {"CONTABANCARIA", "CONVENIO", "código do beneficiário", true},
-    {"CONTABANCARIA", "CARTEIRA", "carteira", true},
+    {"CONTABANCARIA", "AGENCIA", "cooperativa", TForma::Numero, 4},
+    {"CONTABANCARIA", "DIGAGENCIA", "posto da cooperativa", TForma::Digitos, 0},
+    {"CONTABANCARIA", "CONVENIO", "código do beneficiário", TForma::Numero, 0},
+    {"CONTABANCARIA", "CARTEIRA", "carteira", TForma::Digitos, 0},
+    {"CONTABANCARIA", "PERCMORA", "juros de mora", TForma::Percentual, 0},
+    {"CONTABANCARIA", "PERCMULTA", "multa", TForma::Percentual, 0},
 };
 
-bool Vazio(const TField& ACampo, bool ADigitos) {
+bool Vazio(const TField& ACampo, TForma AForma) {
+  if (AForma == TForma::Percentual) return false;
   if (ACampo.IsNull()) return true;
   const QString texto = ACampo.AsString();
-  return ADigitos ? cob::OnlyNumber(texto).isEmpty() : texto.trimmed().isEmpty();
+  return AForma == TForma::Texto ? texto.trimmed().isEmpty() : cob::OnlyNumber(texto).isEmpty();
+}
+
+// Whether a Numero column that is not empty holds a number the boleto can
+// print as it is.
+bool NumeroValido(const TField& ACampo, int AMaxDigitos) {
+  if (ACampo.DataType() == ftFloat || ACampo.DataType() == ftInteger) {
+    const double valor = ACampo.AsFloat();
+    return valor >= 1 && valor == std::floor(valor) &&
+           (AMaxDigitos <= 0 || valor < std::pow(10.0, AMaxDigitos));
+  }
+  const QString texto = ACampo.AsString().trimmed();
+  // A sign or a separator at either end is no part of a number.
+  if (texto.isEmpty() || !texto.front().isDigit() || !texto.back().isDigit()) return false;
+  int digitos = 0;
+  bool significativo = false;
+  for (QChar c : texto) {
+    if (c.isDigit() && c.unicode() < 0x80) {
+      ++digitos;
+      significativo = significativo || c != QLatin1Char('0');
+    } else if (c != QLatin1Char('.') && c != QLatin1Char('-') && c != QLatin1Char('/') && c != QLatin1Char(' ')) {
+      return false;
+    }
+  }
+  return significativo && (AMaxDigitos <= 0 || digitos <= AMaxDigitos);
+}
+
+bool DocumentoValido(const TField& ACampo) {
+  if (!NumeroValido(ACampo, 14)) return false;
+  const QString digitos = cob::OnlyNumber(ACampo.AsString());
+  return digitos.size() == 11   ? cob::VerificarCPF(digitos).isEmpty()
+         : digitos.size() == 14 ? cob::VerificarCNPJ(digitos).isEmpty()
+                                : false;
+}
+
+bool PercentualValido(const TField& ACampo) {
+  if (ACampo.IsNull()) return true;
+  const double valor = ACampo.AsFloat();
+  return std::isfinite(valor) && valor >= 0 && valor <= 100;
+}
+
+// The nosso número's width in the Sicredi rules, the component left as it
+// was (a request refused or not confirmed changes nothing in it).
+int LarguraNossoNumero(TCobBanco* ABanco) {
+  TCobBanco::TRegrasAnteriores anteriores = ABanco->TrocarTipoCobranca(cobSicred);
+  const int largura = ABanco->TamanhoMaximoNossoNum();
+  ABanco->Restaurar(std::move(anteriores));
+  return largura;
 }
 
 // The refusal naming the contribution and the first of AColunas that is
-// empty in the current rows; empty when none is.
+// empty, or not of its form, in the current rows; empty when none is.
 QString ColunaVazia(const TArquivos& AArquivos, std::span<const TColunaObrigatoria> AColunas,
-                    const QString& ACodigo, cob::TDateTime AVencimento) {
+                    const QString& ACodigo, cob::TDateTime AVencimento, int ALarguraNossoNumero) {
   for (const TColunaObrigatoria& c : AColunas) {
     const QString tabela = QString::fromLatin1(c.Tabela);
     const TSqlQuery* consulta = tabela == QLatin1String("CONTRIBUICOES") ? AArquivos.qContribuicoes
                                 : tabela == QLatin1String("EMPRESAS")    ? AArquivos.qrEmpresas
+                                : tabela == QLatin1String("CIDADES")     ? AArquivos.qrCidades
                                                                          : AArquivos.qContasBancaria;
-    if (!Vazio(Campo(consulta, c.Coluna), c.Digitos)) continue;
-    return PrincipalMensagens::kColunaVazia.arg(ACodigo, Texto(AArquivos.qrEmpresas, "MATRICULA"),
-                                                cob::DateToStr(AVencimento), QString::fromUtf8(c.Uso),
-                                                QString::fromLatin1(c.Coluna), tabela);
+    const TField& campo = Campo(consulta, c.Coluna);
+    const QString matricula = Texto(AArquivos.qrEmpresas, "MATRICULA");
+    if (Vazio(campo, c.Forma)) {
+      return PrincipalMensagens::kColunaVazia.arg(ACodigo, matricula, cob::DateToStr(AVencimento),
+                                                  QString::fromUtf8(c.Uso), QString::fromLatin1(c.Coluna), tabela);
+    }
+    const int maximo = c.MaxDigitos == kLarguraNossoNumero ? ALarguraNossoNumero : c.MaxDigitos;
+    const bool valido = c.Forma == TForma::Numero       ? NumeroValido(campo, maximo)
+                        : c.Forma == TForma::Percentual ? PercentualValido(campo)
+                        : c.Forma == TForma::Documento  ? DocumentoValido(campo)
+                                                        : true;
+    if (!valido) {
+      return PrincipalMensagens::kColunaInvalida.arg(ACodigo, matricula, cob::DateToStr(AVencimento),
+                                                     QString::fromUtf8(c.Uso), campo.AsString(),
+                                                     QString::fromLatin1(c.Coluna), tabela);
+    }
   }
   return QString();
 }
@@ -113,7 +195,10 @@ void TFormPrin::EmitirCobranca() {
     fDialogos->Aviso(this, kContribuicaoPaga);
     return;
   }
-  if (const QString vazia = ColunaVazia(a, kColunasContribuicao, codigo, vencimento); !vazia.isEmpty()) {
+  const int larguraNossoNumero = LarguraNossoNumero(CobBoleto1->Banco());
+  a.qrCidades->Locate(QStringLiteral("CODIGO"), Campo(a.qrEmpresas, "CODCIDADE").AsFloat());
+  if (const QString vazia = ColunaVazia(a, kColunasContribuicao, codigo, vencimento, larguraNossoNumero);
+      !vazia.isEmpty()) {
     fDialogos->Aviso(this, vazia);
     return;
   }
@@ -124,7 +209,8 @@ void TFormPrin::EmitirCobranca() {
     fDialogos->Aviso(this, kContaNaoEncontrada);
     return;
   }
-  if (const QString vazia = ColunaVazia(a, kColunasConta, codigo, vencimento); !vazia.isEmpty()) {
+  if (const QString vazia = ColunaVazia(a, kColunasConta, codigo, vencimento, larguraNossoNumero);
+      !vazia.isEmpty()) {
     fDialogos->Aviso(this, vazia);
     return;
   }

@@ -23,6 +23,13 @@ inline const QString kContaNaoEncontrada =
 inline const QString kColunaVazia = QStringLiteral(
     "A contribuição de tipo %1 da empresa %2 com vencimento em %3 não pode ser emitida sem "
     "%4: a coluna %5 de %6 está vazia.");
+// A number the boleto prints digit for digit that it cannot print as it is
+// (a letter, all zeros, more digits than it has room for, a negative or
+// broken number): %1-%3 as above, %4 what the column gives the boleto,
+// %5 the value read, %6 the column, %7 its table.
+inline const QString kColunaInvalida = QStringLiteral(
+    "A contribuição de tipo %1 da empresa %2 com vencimento em %3 não pode ser emitida com "
+    "%4 '%5': a coluna %6 de %7 não tem um número válido.");
 inline const QString kConfirmaImpressao = QStringLiteral("Confirma a impressão da cobrança?");
 
 // Shown beside the CNPJ while a call to the database is waited for.

@@ -135,6 +135,8 @@ TEST_F(PrincipalEmissaoTest, FillsBeneficiaryTitleAndPayerAndPrintsOnce) {
   }
 }
 
+// (A nosso número wider than the bank's is refused before the confirmation,
+// naming its contribution: see the test of broken columns below.)
 TEST_F(PrincipalEmissaoTest, EngineRefusalsEndTheRequestInTheErrorBoxAndKeepTheWindow) {
   ASSERT_NO_FATAL_FAILURE(Iniciar());
   struct Caso {
@@ -145,8 +147,6 @@ TEST_F(PrincipalEmissaoTest, EngineRefusalsEndTheRequestInTheErrorBoxAndKeepTheW
     QString nossoNumero;  // of the partly filled title
   };
   const Caso casos[] = {
-      {"nosso número of six digits", "Negocial", "11/05/2026", "300,00", "",
-       QStringLiteral("Tamanho Máximo do Nosso Número é: 5"), ""},
       {"the printer fails", QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00",
        QStringLiteral("Falha na impressora"), QStringLiteral("Falha na impressora"), "00123"},
   };
@@ -204,11 +204,14 @@ TEST_F(PrincipalEmissaoTest, BadAccountDataStopsWithTheEngineMessage) {
   }
 }
 
-// A column the printed boleto is made of that holds nothing stops the
-// request before the confirmation, naming the contribution and the column:
-// never a boleto of nosso número zeros, document 000000, a blank payer or
-// CEP 00000000. Company 101's code 1 contribution due on 10/03/2026.
-TEST_F(PrincipalEmissaoTest, AnEmptyColumnOfTheBoletoStopsTheRequestNamingIt) {
+// A column the printed boleto is made of that holds nothing, or a number it
+// prints digit for digit that it could only print as another number (a
+// letter dropped, zeros, digits cut, a negative or broken number), stops
+// the request before the confirmation, naming the contribution and the
+// column: never a boleto of nosso número zeros, document 000000, a blank
+// payer or CEP 00000000. Company 101's code 1 contribution due on
+// 10/03/2026.
+TEST_F(PrincipalEmissaoTest, AnEmptyOrBrokenColumnOfTheBoletoStopsTheRequestNamingIt) {
   const QString kContribuicao =
       QStringLiteral("CODIGO=101 AND TIPOCONTRIBUICAO='1' AND DATACOBRANCA='2026-03-10'");
   struct Caso {
@@ -216,8 +219,36 @@ TEST_F(PrincipalEmissaoTest, AnEmptyColumnOfTheBoletoStopsTheRequestNamingIt) {
     const char* coluna;
     const char* valor;  // SQL
     const char* uso;
+    const char* lido = nullptr;  // the value as read, for a value that is there but broken
+    // The table and column the message names, when not those changed.
+    const char* tabelaAviso = nullptr;
+    const char* colunaAviso = nullptr;
   };
   const Caso casos[] = {
+      {"CONTRIBUICOES", "NOSSONUMERO", "'0'", "nosso número", "0"},
+      {"CONTRIBUICOES", "NOSSONUMERO", "'00000'", "nosso número", "00000"},
+      {"CONTRIBUICOES", "NOSSONUMERO", "'123456'", "nosso número", "123456"},  // wider than the bank's 5
+      {"CONTRIBUICOES", "NOSSONUMERO", "'000000'", "nosso número", "000000"},
+      {"CONTRIBUICOES", "NOSSONUMERO", "'24/200123-5'", "nosso número", "24/200123-5"},
+      {"CONTRIBUICOES", "NOSSONUMERO", "'001A3'", "nosso número", "001A3"},
+      {"CONTRIBUICOES", "NOSSONUMERO", "'-123'", "nosso número", "-123"},
+      {"CONTRIBUICOES", "NUMERODOC", "0", "número do documento", "0"},
+      {"CONTRIBUICOES", "NUMERODOC", "-5", "número do documento", "-5"},
+      {"EMPRESAS", "CEP", "'13480-12A'", "CEP do sacado", "13480-12A"},
+      {"EMPRESAS", "CEP", "'00000-000'", "CEP do sacado", "00000-000"},
+      {"EMPRESAS", "CEP", "'134801234'", "CEP do sacado", "134801234"},
+      {"CONTABANCARIA", "PERCMORA", "-0.033", "juros de mora", "-0,033"},
+      {"CONTABANCARIA", "PERCMULTA", "-2", "multa", "-2"},
+      {"CONTABANCARIA", "PERCMULTA", "250", "multa", "250"},
+      {"CONTABANCARIA", "AGENCIA", "NULL", "cooperativa"},
+      {"CONTABANCARIA", "AGENCIA", "0", "cooperativa", "0"},
+      {"CONTABANCARIA", "AGENCIA", "12345", "cooperativa", "12345"},
+      {"CONTABANCARIA", "DIGAGENCIA", "NULL", "posto da cooperativa"},
+      {"CONTABANCARIA", "CONVENIO", "'0710A012345'", "código do beneficiário", "0710A012345"},
+      {"CONTABANCARIA", "CONVENIO", "'00000'", "código do beneficiário", "00000"},
+      {"CIDADES", "NOME", "NULL", "cidade do sacado"},
+      {"CIDADES", "NOME", "'  '", "cidade do sacado"},
+      {"EMPRESAS", "CODCIDADE", "99", "cidade do sacado", nullptr, "CIDADES", "NOME"},  // no such city
       {"CONTRIBUICOES", "NOSSONUMERO", "NULL", "nosso número"},
       {"CONTRIBUICOES", "NOSSONUMERO", "''", "nosso número"},
       {"CONTRIBUICOES", "NOSSONUMERO", "'  '", "nosso número"},
@@ -240,6 +271,7 @@ TEST_F(PrincipalEmissaoTest, AnEmptyColumnOfTheBoletoStopsTheRequestNamingIt) {
     ASSERT_EQ(copia.Error(), QString());
     const QString onde = tabela == QLatin1String("CONTRIBUICOES") ? kContribuicao
                          : tabela == QLatin1String("EMPRESAS")    ? QStringLiteral("MATRICULA=101")
+                         : tabela == QLatin1String("CIDADES")     ? QStringLiteral("CODIGO=1")
                                                                   : QStringLiteral("CODCEDENTE=12345");
     ASSERT_EQ(copia.Run(QStringLiteral("UPDATE %1 SET %2=%3 WHERE %4")
                             .arg(tabela, coluna, QString::fromLatin1(c.valor), onde)),
@@ -251,13 +283,46 @@ TEST_F(PrincipalEmissaoTest, AnEmptyColumnOfTheBoletoStopsTheRequestNamingIt) {
     Preencher(QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00");
     dialogos.Caixas.clear();
     janela->Button1Click();
-    const QString aviso = M::kColunaVazia.arg(QStringLiteral("1"), QStringLiteral("101"),
-                                              QStringLiteral("10/03/2026"), QString::fromUtf8(c.uso),
-                                              coluna, tabela);
+    const QString tabelaAviso = c.tabelaAviso ? QString::fromLatin1(c.tabelaAviso) : tabela;
+    const QString colunaAviso = c.colunaAviso ? QString::fromLatin1(c.colunaAviso) : coluna;
+    const QString aviso =
+        c.lido ? M::kColunaInvalida.arg(QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("10/03/2026"),
+                                        QString::fromUtf8(c.uso), QString::fromUtf8(c.lido), colunaAviso, tabelaAviso)
+               : M::kColunaVazia.arg(QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("10/03/2026"),
+                                     QString::fromUtf8(c.uso), colunaAviso, tabelaAviso);
     EXPECT_EQ(dialogos.Caixas, (Caixas{{"Aviso", aviso}}));
     EXPECT_EQ(impressora->Impressoes, 0);
     EXPECT_EQ(janela->CobBoleto1->ListadeBoletos()->Count(), 0);
     EXPECT_TRUE(janela->PainelContribuicao->isEnabled());
+    programa = {};
+  }
+}
+
+// The payer's CPF or CNPJ is printed as it is: one of another length or
+// whose check digits fail names no one and stops the request, naming it.
+TEST_F(PrincipalEmissaoTest, APayerDocumentThatIsNoCpfOrCnpjStopsTheRequestNamingIt) {
+  const char* documentos[] = {"11.222.333/0001-82", "1122233300018", "123.456.789-00", "111.111.111-11",
+                              "123"};
+  for (const char* documento : documentos) {
+    const QString texto = QString::fromLatin1(documento);
+    SCOPED_TRACE(documento);
+    teste::TestDbCopy copia(env);
+    ASSERT_EQ(copia.Error(), QString());
+    ASSERT_EQ(copia.Run(QStringLiteral("UPDATE EMPRESAS SET CNPJCPF='%1' WHERE MATRICULA=101").arg(texto)),
+              QString());
+    teste::TestDbEnv e = env;
+    e.Name = copia.Name();
+    ASSERT_NO_FATAL_FAILURE(Iniciar(e));
+    Localizar(texto);
+    ASSERT_EQ(janela->LabelEmpresa->text(), QStringLiteral("COMERCIAL BOA VISTA LTDA"));
+    Preencher(QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00");
+    dialogos.Caixas.clear();
+    janela->Button1Click();
+    const QString aviso = M::kColunaInvalida.arg(QStringLiteral("1"), QStringLiteral("101"),
+                                                 QStringLiteral("10/03/2026"), QStringLiteral("CNPJ/CPF do sacado"),
+                                                 texto, QStringLiteral("CNPJ"), QStringLiteral("EMPRESAS"));
+    EXPECT_EQ(dialogos.Caixas, (Caixas{{"Aviso", aviso}}));
+    EXPECT_EQ(impressora->Impressoes, 0);
     programa = {};
   }
 }
