@@ -20,6 +20,8 @@ inline const QString kNovaVersaoSaiu = QStringLiteral("a nova versão encerrou a
 inline const QString kNovaVersaoCaiu = QStringLiteral("a nova versão caiu antes de abrir (sinal %1)");
 inline const QString kNovaVersaoSemResposta =
     QStringLiteral("a nova versão não confirmou que abriu em %1 s e foi encerrada");
+inline const QString kNovaVersaoRespostaInvalida =
+    QStringLiteral("a nova versão respondeu \"%1\" em vez da confirmação de que abriu e foi encerrada");
 // A leftover of an update cut short that could not be undone.
 inline const QString kRecuperacao =
     QStringLiteral("Não foi possível desfazer a atualização interrompida que está em %1:");
