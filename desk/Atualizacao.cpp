@@ -241,16 +241,23 @@ TResultadoAtualizacao TAtualizacao::Executa() {
     return Falha(Cabecalho(e, AtualizacaoErros::kErroDisco));
   }
   const QString arquivo = QDir(preparo).filePath(QFileInfo(NomeArquivo()).fileName());
+  bool excedeu = false;
   try {
     fServicos.Tela.MostraProgresso(entrada.Tamanho);
     const qint64 recebidos = fServicos.Ftp.Baixa(kPastaAtualizacoes, remoto, arquivo, [&](qint64 n) {
-      return IdFTP1Work(n) && n <= entrada.Tamanho;  // a server that sends more is cut
+      excedeu = excedeu || n > entrada.Tamanho;  // a server that sends more is cut
+      return IdFTP1Work(n) && !excedeu;
     });
+    if (recebidos > entrada.Tamanho) excedeu = true;
+    if (excedeu) throw ECobException(AtualizacaoErros::kFtpDownloadExcedente.arg(remoto).arg(entrada.Tamanho));
     if (recebidos != entrada.Tamanho)
       throw ECobException(
           AtualizacaoErros::kFtpDownloadIncompleto.arg(remoto).arg(recebidos).arg(entrada.Tamanho));
   } catch (const std::exception& e) {
     limpa();
+    if (excedeu && !fInterromper)
+      return Falha(AtualizacaoErros::kErroDownload + QLatin1Char('\n') +
+                   AtualizacaoErros::kFtpDownloadExcedente.arg(remoto).arg(entrada.Tamanho));
     if (fInterromper) {
       Desconecta();
       return TResultadoAtualizacao::raInterrompida;
@@ -291,8 +298,8 @@ TResultadoAtualizacao TAtualizacao::Executa() {
   }
   try {
     instalacao.TrocaBackup(fPrograma);
-  } catch (const std::exception&) {
-    return desfaz(AtualizacaoErros::kRenomearAplicativo);
+  } catch (const std::exception& e) {
+    return desfaz(AtualizacaoErros::kRenomearAplicativo + QLatin1Char('\n') + Texto(e));  // and why
   }
   try {
     instalacao.Coloca(nome);

@@ -48,6 +48,8 @@ inline const QString kFtpSemData = QStringLiteral("O servidor de atualização n
 inline const QString kFtpSemTamanho = QStringLiteral("O servidor de atualização não informou o tamanho de: ");
 inline const QString kFtpDownloadIncompleto =
     QStringLiteral("Download incompleto de %1: %2 de %3 bytes recebidos");
+inline const QString kFtpDownloadExcedente =
+    QStringLiteral("Download de %1 recusado: o servidor enviou mais que os %2 bytes que anunciou");
 inline const QString kFtpDownloadInterrompido = QStringLiteral("Download interrompido: ");
 inline const QString kFtpListagemGrande =
     QStringLiteral("A listagem da pasta %1 passa do limite de %2 bytes");

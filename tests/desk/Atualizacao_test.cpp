@@ -250,12 +250,15 @@ TEST_F(AtualizacaoTest, FailuresLeaveTheFolderAsItWas) {
            .arg(TAtualizacao::kTamanhoMaximoArquivo), false, false},
       {"program cannot be kept as the backup",
        [&] { recusa("Vincula", [&](const QString& de, const QString&) { return de == programa; }); },
-       AtualizacaoErros::kRenomearAplicativo, false, true},
+       AtualizacaoErros::kRenomearAplicativo + "\nVincula recusado: " + programa + " ", true, true},
       {"download cut", [&] { ftp.CortaEm = 100000; }, download + "426 conexão perdida", false, true},
       {"download ends short", [&] { ftp.Falta = 7; },
        download + AtualizacaoErros::kFtpDownloadIncompleto.arg(QStringLiteral("prog.zip")).arg(tamanho - 7).arg(tamanho),
        false, true},
-      {"server sends more than its SIZE", [&] { ftp.Sobra = 100000; }, download + "cancelado", false, true},
+      {"server sends more than its SIZE", [&] { ftp.Sobra = 100000; },
+       download + AtualizacaoErros::kFtpDownloadExcedente.arg(QStringLiteral("prog.zip")).arg(tamanho), false, true},
+      {"server sends more than its SIZE, the excess in the last piece", [&] { ftp.Sobra = 5; },
+       download + AtualizacaoErros::kFtpDownloadExcedente.arg(QStringLiteral("prog.zip")).arg(tamanho), false, true},
       {"disk full during the download", [&] { ftp.DiscoCheio = true; },
        disco + AtualizacaoErros::kGravarArquivo + pastas.Programa + "/.prog.novo-", true, true},
       {"the journal cannot be written",
@@ -399,7 +402,7 @@ TEST_F(AtualizacaoSobreArquivosTest, ARefusedStepAtAnyPointPutsEveryFileBack) {
     EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raFalha);
 
     ASSERT_EQ(tela.Erros.size(), 1);
-    EXPECT_TRUE(tela.Erros[0] == AtualizacaoErros::kRenomearAplicativo ||
+    EXPECT_TRUE(tela.Erros[0].startsWith(AtualizacaoErros::kRenomearAplicativo + "\n") ||
                 (tela.Erros[0].startsWith(AtualizacaoErros::kErroDisco + "\n") &&
                  tela.Erros[0].contains(QLatin1String(" recusado: "))))
         << tela.Erros[0].toStdString();
