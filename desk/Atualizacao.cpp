@@ -315,7 +315,11 @@ TResultadoAtualizacao TAtualizacao::Executa() {
     return desfaz(AtualizacaoErros::kIniciarNovaVersao + Texto(e));
   }
   // The new program runs: from here the update is kept, whatever happens.
+  // The journal goes before the rest of the staging folder: a folder without
+  // one is never undone, so a clean-up cut short (or a confirmation line the
+  // disk refused) cannot bring back old files under the running program.
   SemFalha([&] { instalacao.Confirma(); });
+  SemFalha([&] { arquivos.Remove(QDir(preparo).filePath(TInstalacao::kDiario)); });
   limpa();
   fServicos.Tela.Encerra();
   return TResultadoAtualizacao::raAtualizado;

@@ -222,6 +222,29 @@ TEST_F(AtualizacaoTest, InstallsANewerArchiveAndStartsTheNewProgram) {
 // Every failure shows one dialog, with its cause on a line of its own, and
 // leaves the whole test folder as it was: the old program in its place and
 // runnable, no archive, no backup, no staging folder.
+// Once the new program has confirmed, the update is kept: a staging folder
+// that outlives the clean-up (the disk refused the confirmation line, the
+// removal was cut short) is never undone by the next check.
+TEST_F(AtualizacaoTest, AConfirmedUpdateIsKeptWhenItsCleanUpIsCutShort) {
+  const QByteArray tabela = teste::BytesAleatorios(50000);
+  Publica(QStringLiteral("prog.zip"), 60,
+          Zip({{"prog", teste::Programa(QStringLiteral("v2")), true, 0100755}, {"dados/tabela.txt", tabela}}));
+  arquivos.Recusa = [&](const QString& op, const QString&, const QString&) {
+    return !processos.Iniciados.isEmpty() && (op == QLatin1String("Acrescenta") || op == QLatin1String("RemovePasta"));
+  };
+  EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raAtualizado);
+  arquivos.Recusa = nullptr;
+
+  TAtualizacao seguinte{TServicosAtualizacao{ftp, zip, arquivos, processos, tela}, pastas.ArquivoPrograma,
+                        pastas.Trabalho};
+  EXPECT_EQ(seguinte.VerificaAtualizacao(), R::raSemAtualizacao);
+
+  EXPECT_EQ(teste::ExecutaPrograma(pastas.ArquivoPrograma, pastas.Trabalho), QStringLiteral("v2"));
+  EXPECT_EQ(teste::Le(pastas.Programa + QStringLiteral("/dados/tabela.txt")), tabela);
+  EXPECT_EQ(QDir(pastas.Programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            (QStringList{"dados", "prog"}));
+}
+
 TEST_F(AtualizacaoTest, FailuresLeaveTheFolderAsItWas) {
   const QString vizinho = pastas.Vizinha + QStringLiteral("/dados.txt");
   const QString programa = pastas.ArquivoPrograma;
