@@ -165,6 +165,7 @@ TResultadoAtualizacao TAtualizacao::VerificaAtualizacao() {
     return TResultadoAtualizacao::raIgnorada;
   fOcupado = true;
   fInterromper = false;
+  fServicos.Ftp.DefineInterrupcao(false);
   fArquivos = std::make_unique<TArquivosContados>(fServicos.Arquivos, fServicos.AposPasso);  // steps counted from 1
   struct TLibera {
     bool& Ocupado;
@@ -219,6 +220,10 @@ TResultadoAtualizacao TAtualizacao::Executa() {
       throw ECobException(
           AtualizacaoErros::kArquivoGrandeDemais.arg(remoto).arg(entrada.Tamanho).arg(kTamanhoMaximoArquivo));
   } catch (const std::exception& e) {
+    if (fInterromper) {  // the operator left while the server was asked
+      Desconecta();
+      return TResultadoAtualizacao::raInterrompida;
+    }
     return Falha(Texto(e));
   }
   if (fInterromper) {

@@ -50,6 +50,8 @@ inline const QString kFtpDownloadIncompleto =
     QStringLiteral("Download incompleto de %1: %2 de %3 bytes recebidos");
 inline const QString kFtpDownloadExcedente =
     QStringLiteral("Download de %1 recusado: o servidor enviou mais que os %2 bytes que anunciou");
+inline const QString kFtpInterrompido =
+    QStringLiteral("Comunicação com o servidor de atualização interrompida a pedido do usuário");
 inline const QString kFtpDownloadInterrompido = QStringLiteral("Download interrompido: ");
 inline const QString kFtpListagemGrande =
     QStringLiteral("A listagem da pasta %1 passa do limite de %2 bytes");

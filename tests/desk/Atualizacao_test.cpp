@@ -37,13 +37,24 @@ struct TFtpFalso : IFtp {
       throw ECobException(QStringLiteral("550 não encontrado: ") + aNome);
     return Pasta[aNome];
   }
+  // Called as each listing or details request waits on the server; an
+  // interruption then gives the request up, as the real client does.
+  std::function<void()> AoPedir;
+  bool Interrompido = false;
+  void DefineInterrupcao(bool aInterromper) override { Interrompido = aInterromper; }
+  void Espera() {
+    if (AoPedir) AoPedir();
+    if (Interrompido) throw ECobException(AtualizacaoErros::kFtpInterrompido);
+  }
   QStringList Lista(const QString& aPasta) override {
+    Espera();
     ++Listagens;
     PastasListadas << aPasta;
     if (!Queda.isEmpty()) throw ECobException(Queda);
     return Pasta.keys();
   }
   TFtpArquivo Detalhes(const QString& aPasta, const QString& aNome) override {
+    Espera();
     const TArquivo& a = Procura(aPasta, aNome);
     return TFtpArquivo{aNome, a.Data, Tamanho >= 0 ? Tamanho : a.Dados.size()};
   }
@@ -796,6 +807,26 @@ TEST_F(AtualizacaoTest, StopsTheDownloadWhenAskedAndLeavesNothing) {
   EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
   // Nothing pauses: the next check runs.
   tela.AoProgredir = nullptr;
+  EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raAtualizado);
+}
+
+// Leaving while the server is asked (the listing, a file's details) stops
+// the request and shows nothing; the next check runs as usual.
+TEST_F(AtualizacaoTest, LeavingWhileTheServerIsAskedStopsAndShowsNothing) {
+  Publica(QStringLiteral("prog.zip"), 60, ZipBom());
+  const auto antes = teste::Retrato(pastas.Raiz.path());
+  for (int pedido : {1, 2}) {
+    SCOPED_TRACE(pedido == 1 ? "listing" : "details");
+    int pedidos = 0;
+    ftp.AoPedir = [&] {
+      if (++pedidos == pedido) atualizacao.Interrompe();
+    };
+    EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raInterrompida);
+    EXPECT_TRUE(tela.Erros.isEmpty()) << tela.Erros.join('\n').toStdString();
+    EXPECT_TRUE(ftp.Baixados.isEmpty());
+    EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
+  }
+  ftp.AoPedir = nullptr;
   EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raAtualizado);
 }
 
