@@ -165,6 +165,7 @@ TResultadoAtualizacao TAtualizacao::VerificaAtualizacao() {
     return TResultadoAtualizacao::raIgnorada;
   fOcupado = true;
   fInterromper = false;
+  fServicos.Ftp.DefineInterrupcao(false);
   fArquivos = std::make_unique<TArquivosContados>(fServicos.Arquivos, fServicos.AposPasso);  // steps counted from 1
   struct TLibera {
     bool& Ocupado;
@@ -219,6 +220,10 @@ TResultadoAtualizacao TAtualizacao::Executa() {
       throw ECobException(
           AtualizacaoErros::kArquivoGrandeDemais.arg(remoto).arg(entrada.Tamanho).arg(kTamanhoMaximoArquivo));
   } catch (const std::exception& e) {
+    if (fInterromper) {  // the operator left while the server was asked
+      Desconecta();
+      return TResultadoAtualizacao::raInterrompida;
+    }
     return Falha(Texto(e));
   }
   if (fInterromper) {
@@ -241,16 +246,23 @@ TResultadoAtualizacao TAtualizacao::Executa() {
     return Falha(Cabecalho(e, AtualizacaoErros::kErroDisco));
   }
   const QString arquivo = QDir(preparo).filePath(QFileInfo(NomeArquivo()).fileName());
+  bool excedeu = false;
   try {
     fServicos.Tela.MostraProgresso(entrada.Tamanho);
     const qint64 recebidos = fServicos.Ftp.Baixa(kPastaAtualizacoes, remoto, arquivo, [&](qint64 n) {
-      return IdFTP1Work(n) && n <= entrada.Tamanho;  // a server that sends more is cut
+      excedeu = excedeu || n > entrada.Tamanho;  // a server that sends more is cut
+      return IdFTP1Work(n) && !excedeu;
     });
+    if (recebidos > entrada.Tamanho) excedeu = true;
+    if (excedeu) throw ECobException(AtualizacaoErros::kFtpDownloadExcedente.arg(remoto).arg(entrada.Tamanho));
     if (recebidos != entrada.Tamanho)
       throw ECobException(
           AtualizacaoErros::kFtpDownloadIncompleto.arg(remoto).arg(recebidos).arg(entrada.Tamanho));
   } catch (const std::exception& e) {
     limpa();
+    if (excedeu && !fInterromper)
+      return Falha(AtualizacaoErros::kErroDownload + QLatin1Char('\n') +
+                   AtualizacaoErros::kFtpDownloadExcedente.arg(remoto).arg(entrada.Tamanho));
     if (fInterromper) {
       Desconecta();
       return TResultadoAtualizacao::raInterrompida;
@@ -291,8 +303,8 @@ TResultadoAtualizacao TAtualizacao::Executa() {
   }
   try {
     instalacao.TrocaBackup(fPrograma);
-  } catch (const std::exception&) {
-    return desfaz(AtualizacaoErros::kRenomearAplicativo);
+  } catch (const std::exception& e) {
+    return desfaz(AtualizacaoErros::kRenomearAplicativo + QLatin1Char('\n') + Texto(e));  // and why
   }
   try {
     instalacao.Coloca(nome);
@@ -308,7 +320,11 @@ TResultadoAtualizacao TAtualizacao::Executa() {
     return desfaz(AtualizacaoErros::kIniciarNovaVersao + Texto(e));
   }
   // The new program runs: from here the update is kept, whatever happens.
+  // The journal goes before the rest of the staging folder: a folder without
+  // one is never undone, so a clean-up cut short (or a confirmation line the
+  // disk refused) cannot bring back old files under the running program.
   SemFalha([&] { instalacao.Confirma(); });
+  SemFalha([&] { arquivos.Remove(QDir(preparo).filePath(TInstalacao::kDiario)); });
   limpa();
   fServicos.Tela.Encerra();
   return TResultadoAtualizacao::raAtualizado;

@@ -128,7 +128,10 @@ class TAtualizacao {
   // Asks a running check to stop (the operator leaves): a download is
   // abandoned and cleaned up, and the check gives raInterrompida. Once the
   // new program is being started the update runs to its end.
-  void Interrompe() { fInterromper = fOcupado; }
+  void Interrompe() {
+    fInterromper = fOcupado;
+    if (fInterromper) fServicos.Ftp.DefineInterrupcao(true);
+  }
 
   QString Programa() const { return fPrograma; }
   QString NomeBackup() const;   // full path in the working folder

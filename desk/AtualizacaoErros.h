@@ -20,6 +20,8 @@ inline const QString kNovaVersaoSaiu = QStringLiteral("a nova versão encerrou a
 inline const QString kNovaVersaoCaiu = QStringLiteral("a nova versão caiu antes de abrir (sinal %1)");
 inline const QString kNovaVersaoSemResposta =
     QStringLiteral("a nova versão não confirmou que abriu em %1 s e foi encerrada");
+inline const QString kNovaVersaoRespostaInvalida =
+    QStringLiteral("a nova versão respondeu \"%1\" em vez da confirmação de que abriu e foi encerrada");
 // A leftover of an update cut short that could not be undone.
 inline const QString kRecuperacao =
     QStringLiteral("Não foi possível desfazer a atualização interrompida que está em %1:");
@@ -46,6 +48,10 @@ inline const QString kFtpSemData = QStringLiteral("O servidor de atualização n
 inline const QString kFtpSemTamanho = QStringLiteral("O servidor de atualização não informou o tamanho de: ");
 inline const QString kFtpDownloadIncompleto =
     QStringLiteral("Download incompleto de %1: %2 de %3 bytes recebidos");
+inline const QString kFtpDownloadExcedente =
+    QStringLiteral("Download de %1 recusado: o servidor enviou mais que os %2 bytes que anunciou");
+inline const QString kFtpInterrompido =
+    QStringLiteral("Comunicação com o servidor de atualização interrompida a pedido do usuário");
 inline const QString kFtpDownloadInterrompido = QStringLiteral("Download interrompido: ");
 inline const QString kFtpListagemGrande =
     QStringLiteral("A listagem da pasta %1 passa do limite de %2 bytes");

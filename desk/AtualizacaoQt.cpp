@@ -33,21 +33,52 @@ struct TDescritor {
   }
 };
 
-// The started program's pid, until it is known to have ended.
+// The started program's pid, until it is known to have ended. It leads a
+// session of its own: whatever it started there goes with it when it is
+// refused, so that nothing keeps running a program that is being undone.
 struct TFilho {
   pid_t Pid = -1;
   int Estado = 0;
+  // Ended: its session is killed while its pid is still held (not reaped,
+  // so the number names no other process), then it is reaped.
   bool Terminou() {
     if (Pid < 0) return true;
-    const pid_t r = ::waitpid(Pid, &Estado, WNOHANG);
-    if (r == Pid || (r < 0 && errno == ECHILD)) Pid = -1;
+    siginfo_t info{};
+    if (::waitid(P_PID, static_cast<id_t>(Pid), &info, WEXITED | WNOHANG | WNOWAIT) != 0) {
+      if (errno == ECHILD) Pid = -1;
+      return Pid < 0;
+    }
+    if (info.si_pid != Pid) return false;
+    ::kill(-Pid, SIGKILL);
+    if (::waitpid(Pid, &Estado, 0) == Pid || errno == ECHILD) Pid = -1;
     return Pid < 0;
+  }
+  // Kills its whole session (a shell and what it started) and reaps it.
+  void Encerra() {
+    if (Pid < 0) return;
+    ::kill(-Pid, SIGKILL);
+    ::kill(Pid, SIGKILL);
+    ::waitpid(Pid, &Estado, 0);
+    Pid = -1;
   }
   QString Causa() const {
     if (WIFSIGNALED(Estado)) return AtualizacaoErros::kNovaVersaoCaiu.arg(WTERMSIG(Estado));
     return AtualizacaoErros::kNovaVersaoSaiu.arg(WIFEXITED(Estado) ? WEXITSTATUS(Estado) : -1);
   }
 };
+
+constexpr char kConfirmacao[] = "ok\n";
+constexpr qsizetype kTamanhoConfirmacao = sizeof kConfirmacao - 1;
+
+// What the program sent instead of the confirmation, readable in a dialog.
+QString TextoResposta(const QByteArray& aRecebido) {
+  QString texto;
+  for (const char c : aRecebido.left(kTamanhoConfirmacao * 8)) {
+    const auto u = static_cast<unsigned char>(c);
+    texto += u >= 0x20 && u < 0x7F ? QString(QLatin1Char(c)) : QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+  }
+  return texto;
+}
 
 [[noreturn]] void FalhaInicio(const QString& aPrograma, int aErrno) {
   throw ECobException(AtualizacaoErros::kProcessoIniciar + aPrograma + QStringLiteral(" (") +
@@ -99,7 +130,7 @@ void TProcessosQt::Inicia(const QString& aPrograma, const QString& aPasta, qint6
 
   QElapsedTimer relogio;
   relogio.start();
-  QByteArray recebido;
+  QByteArray recebido;  // the first bytes only: the confirmation or what stands in its place
   bool aberto = true;
   for (;;) {
     if (aberto) {
@@ -107,18 +138,21 @@ void TProcessosQt::Inicia(const QString& aPrograma, const QString& aPasta, qint6
       if (::poll(&p, 1, 50) > 0) {
         char buffer[64];
         const ssize_t n = ::read(nosso.Fd, buffer, sizeof buffer);
-        if (n > 0) recebido.append(buffer, n);
+        if (n > 0) recebido.append(buffer, std::min<qsizetype>(n, kTamanhoConfirmacao * 8));
         if (n == 0) aberto = false;
-        if (recebido.contains("ok\n")) return;
+        if (recebido.startsWith(kConfirmacao)) return;
+        // Only "ok\n" from its first byte confirms; anything else never will.
+        if (!QByteArray(kConfirmacao).startsWith(recebido)) {
+          filho.Encerra();
+          throw ECobException(AtualizacaoErros::kNovaVersaoRespostaInvalida.arg(TextoResposta(recebido)));
+        }
       }
     } else {
       ::usleep(50 * 1000);
     }
     if (filho.Terminou()) throw ECobException(filho.Causa());
     if (relogio.elapsed() >= aPrazoMs) {
-      ::kill(-filho.Pid, SIGKILL);  // its whole session: a shell and what it started
-      ::kill(filho.Pid, SIGKILL);
-      ::waitpid(filho.Pid, nullptr, 0);
+      filho.Encerra();
       throw ECobException(AtualizacaoErros::kNovaVersaoSemResposta.arg((aPrazoMs + 999) / 1000));
     }
     if (aEspera) aEspera();

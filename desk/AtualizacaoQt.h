@@ -18,8 +18,9 @@ inline constexpr char kVariavelConfirmacao[] = "QUELVARO_ATUALIZACAO_FD";
 
 // Starts the program in a session of its own, its descriptor 3 one end of a
 // socket pair named by kVariavelConfirmacao, and waits on the other end:
-// a line "ok" confirms; the program's end (an exit, a crash, a failed load)
-// or the time running out (the program is then killed) refuses.
+// the line "ok" as its first bytes confirms; anything else written there,
+// the program's end (an exit, a crash, a failed load) or the time running
+// out refuses, and the program's whole session is then killed.
 class TProcessosQt : public IProcessos {
  public:
   void Inicia(const QString& aPrograma, const QString& aPasta, qint64 aPrazoMs,

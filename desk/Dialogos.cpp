@@ -19,8 +19,11 @@ QString TituloPrograma() {
 QString EncurtaCaminho(const QString& aCaminho, int aMaximo) {
   static const QString kReticencias = QStringLiteral("...");
   if (aCaminho.size() <= aMaximo) return aCaminho;
-  const int fim = std::max(1, (aMaximo - static_cast<int>(kReticencias.size())) * 2 / 3);
-  const int inicio = std::max(1, aMaximo - static_cast<int>(kReticencias.size()) - fim);
+  int fim = std::max(1, (aMaximo - static_cast<int>(kReticencias.size())) * 2 / 3);
+  int inicio = std::max(1, aMaximo - static_cast<int>(kReticencias.size()) - fim);
+  // A character outside the BMP is two code units: never cut between them.
+  if (aCaminho.at(inicio - 1).isHighSurrogate()) --inicio;
+  if (aCaminho.at(aCaminho.size() - fim).isLowSurrogate()) --fim;
   return aCaminho.left(inicio) + kReticencias + aCaminho.right(fim);
 }
 
@@ -29,18 +32,18 @@ QString EncurtaCaminho(const QString& aCaminho, int aMaximo) {
 namespace cob {
 
 QString EncurtaCaminhos(const QString& aTexto, int aMaximo) {
-  static const QRegularExpression kCaminho(QStringLiteral("(?<![^\\s(\"'])/[^\\s\"')]+"));
+  // A path starts with "/" at the start of a word and runs to a space, a
+  // quote or a closing parenthesis (a ":" or "," ending it is the text's).
+  // It goes on past a space, as in a folder name with spaces, when within a
+  // few words a word that does not start with "/" carries a "/" of its own.
+  static const QRegularExpression kCaminho(QStringLiteral(
+      "(?<![^\\s(\"'])/[^\\s\"')]*[^\\s\"'):,]"
+      "(?:(?: [^\\s\"'()/:,]+){0,3} [^\\s\"'()/][^\\s\"')]*/[^\\s\"')]*[^\\s\"'):,])*"));
   QString resultado;
   qsizetype anterior = 0;
   for (auto it = kCaminho.globalMatch(aTexto); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
-    QString caminho = m.captured();
-    QString resto;
-    while (!caminho.isEmpty() && (caminho.endsWith(QLatin1Char(':')) || caminho.endsWith(QLatin1Char(',')))) {
-      resto.prepend(caminho.back());
-      caminho.chop(1);
-    }
-    resultado += aTexto.mid(anterior, m.capturedStart() - anterior) + EncurtaCaminho(caminho, aMaximo) + resto;
+    resultado += aTexto.mid(anterior, m.capturedStart() - anterior) + EncurtaCaminho(m.captured(), aMaximo);
     anterior = m.capturedEnd();
   }
   return resultado + aTexto.mid(anterior);

@@ -372,6 +372,10 @@ void TFtpCurl::Espera(const std::function<void()>& aPasso, const TFtpProgresso* 
         trava.lock();
         ultimaEspera = Relogio::now();
       }
+      if (fInterromper && !s.Cancelar) {
+        s.Cancelar = true;
+        s.Mudou.notify_all();
+      }
     }
   } catch (...) {
     // The request is told to stop and is waited for before the failure goes on.
@@ -397,9 +401,20 @@ int TFtpCurl::Executa(const TFtpProgresso* aProgresso, TSinalFtp* aSinal) {
     CURL* Curl;
     ~TRetira() { curl_multi_remove_handle(Multi, Curl); }
   } retira{multi, c};
+  // Asked to stop (an interruption, a cancelled download), the request ends
+  // between two polls whatever it waits for.
+  TSinalFtp proprio;
+  TSinalFtp* sinal = aSinal ? aSinal : &proprio;
   Espera(
       [&] {
         for (;;) {
+          {
+            const std::lock_guard trava(sinal->Trava);
+            if (sinal->Cancelar) {
+              resultado = CURLE_ABORTED_BY_CALLBACK;
+              return;
+            }
+          }
           int ativos = 0;
           const CURLMcode m = curl_multi_perform(multi, &ativos);
           if (m != CURLM_OK) {
@@ -417,8 +432,13 @@ int TFtpCurl::Executa(const TFtpProgresso* aProgresso, TSinalFtp* aSinal) {
           curl_multi_poll(multi, nullptr, 0, kIntervaloEsperaMs, nullptr);
         }
       },
-      aProgresso, aSinal);
+      aProgresso, sinal);
   return resultado;
+}
+
+void TFtpCurl::FalhaPedido(int aCodigo) const {
+  if (fInterromper && aCodigo == CURLE_ABORTED_BY_CALLBACK) throw ECobException(AtualizacaoErros::kFtpInterrompido);
+  FalhaCurl(aCodigo);
 }
 
 QStringList TFtpCurl::Lista(const QString& aPasta) {
@@ -435,7 +455,7 @@ QStringList TFtpCurl::Lista(const QString& aPasta) {
     Desconecta();  // the server may still be sending
     Falha(AtualizacaoErros::kFtpListagemGrande.arg(aPasta).arg(fLimites.Listagem));
   }
-  if (r != CURLE_OK) FalhaCurl(r);
+  if (r != CURLE_OK) FalhaPedido(r);
   QStringList nomes;
   for (const QByteArray& linha : listagem.Texto.split('\n')) {
     const QString nome = QString::fromUtf8(linha).remove(QLatin1Char('\r'));
@@ -455,7 +475,7 @@ TFtpArquivo TFtpCurl::Detalhes(const QString& aPasta, const QString& aNome) {
   curl_easy_setopt(c, CURLOPT_DEBUGDATA, &respostas);
   curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);  // traces go to GuardaResposta only
   const int r = Executa();
-  if (r != CURLE_OK) FalhaCurl(r);
+  if (r != CURLE_OK) FalhaPedido(r);
   const std::optional<QString> mdtm = Texto213(respostas.Mdtm);
   const std::optional<QString> size = Texto213(respostas.Size);
   if (!mdtm) Falha(AtualizacaoErros::kFtpSemData + aNome);

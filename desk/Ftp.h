@@ -58,6 +58,10 @@ class IFtp {
                      const TFtpProgresso& aProgresso) = 0;
   // Closes the connection; harmless when none is open. Never raises.
   virtual void Desconecta() = 0;
+  // Asked while a request waits (window messages run meanwhile): true gives
+  // up the request in course, and the ones after it, as soon as they can
+  // stop, raising; false lets requests run again.
+  virtual void DefineInterrupcao(bool aInterromper) { (void)aInterromper; }
 };
 
 // Bounds of one client's requests.
@@ -105,6 +109,7 @@ class TFtpCurl : public IFtp {
   qint64 Baixa(const QString& aPasta, const QString& aNome, const QString& aDestino,
                const TFtpProgresso& aProgresso) override;
   void Desconecta() override;
+  void DefineInterrupcao(bool aInterromper) override { fInterromper = aInterromper; }
 
   static constexpr int kIntervaloEsperaMs = 50;
 
@@ -114,6 +119,9 @@ class TFtpCurl : public IFtp {
   TFtpEspera fEspera;
   TLimitesFtp fLimites;
   std::unique_ptr<TEstado> fEstado;
+  bool fInterromper = false;  // set and read on the caller's thread only
+
+  [[noreturn]] void FalhaPedido(int aCodigo) const;  // FalhaCurl, or the interruption
 
   void* Handle();  // the CURL easy handle (CURL is void)
   // Runs aPasso on a thread of its own and waits for its end, calling

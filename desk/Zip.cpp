@@ -125,6 +125,7 @@ QString NomeRepetido(const QString& aArquivo) {
 std::vector<TEntrada> Entradas(zip_t* aZip, const QString& aArquivo, qint64 aLimite) {
   std::vector<TEntrada> entradas;
   QHash<QString, bool> caminhos;  // path -> is a folder
+  QSet<QString> pastasNoCaminho;  // folders the paths so far go through
   zip_uint64_t total = 0;
   const zip_int64_t quantas = zip_get_num_entries(aZip, 0);
   for (zip_int64_t i = 0; i < quantas; ++i) {
@@ -160,6 +161,15 @@ std::vector<TEntrada> Entradas(zip_t* aZip, const QString& aArquivo, qint64 aLim
       const auto visto = caminhos.constFind(e.Caminho);
       if (visto != caminhos.constEnd() && !(visto.value() && e.Pasta))
         throw ECobException(AtualizacaoErros::kZipRepetida + e.Nome);
+      // A file where another entry needs a folder on its way, or the reverse.
+      if (!e.Pasta && pastasNoCaminho.contains(e.Caminho)) throw ECobException(AtualizacaoErros::kZipConflito + e.Nome);
+      for (qsizetype barra = e.Caminho.indexOf(QLatin1Char('/')); barra > 0;
+           barra = e.Caminho.indexOf(QLatin1Char('/'), barra + 1)) {
+        const QString pasta = e.Caminho.left(barra);
+        const auto pai = caminhos.constFind(pasta);
+        if (pai != caminhos.constEnd() && !pai.value()) throw ECobException(AtualizacaoErros::kZipConflito + e.Nome);
+        pastasNoCaminho.insert(pasta);
+      }
       caminhos.insert(e.Caminho, e.Pasta);
     }
     if (!e.Pasta) {

@@ -94,11 +94,34 @@ TEST(TProcessosQt, RefusesAProgramThatDoesNotComeUp) {
        AtualizacaoErros::kNovaVersaoSemResposta.arg(2)},
       {"stays silent", teste::ProgramaQueNaoConfirma(QStringLiteral("sleep 60")),
        AtualizacaoErros::kNovaVersaoSemResposta.arg(2)},
+      {"writes something else", teste::ProgramaQueNaoConfirma(QStringLiteral("echo pronto >&3\nsleep 60")),
+       AtualizacaoErros::kNovaVersaoRespostaInvalida.arg(QStringLiteral("pronto\\x0a"))},
+      {"writes the confirmation after something else",
+       teste::ProgramaQueNaoConfirma(QStringLiteral("printf 'xok\\n' >&3\nsleep 60")),
+       AtualizacaoErros::kNovaVersaoRespostaInvalida.arg(QStringLiteral("xok\\x0a"))},
+      {"forks and exits", teste::ProgramaQueNaoConfirma(QStringLiteral("sleep 60 &\necho $! > \"$(dirname \"$0\")/filho-pid\"\nexit 0")),
+       AtualizacaoErros::kNovaVersaoSaiu.arg(0)},
+      {"forks, then dies of a signal",
+       teste::ProgramaQueNaoConfirma(QStringLiteral("sleep 60 &\necho $! > \"$(dirname \"$0\")/filho-pid\"\nkill -KILL $$")),
+       AtualizacaoErros::kNovaVersaoCaiu.arg(SIGKILL)},
+  };
+  // Still running a while after the refusal (a killed process takes a moment
+  // to go; a zombie, which an orphan's parent may reap late, counts as gone).
+  const auto vivo = [](const QByteArray& aPid) {
+    const auto rodando = [&] {
+      if (aPid.isEmpty() || ::kill(aPid.toInt(), 0) != 0) return false;
+      const QByteArray estado = teste::Le(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(aPid)));
+      const qsizetype fim = estado.lastIndexOf(')');
+      return fim < 0 || estado.mid(fim + 2, 1) != "Z";
+    };
+    for (int i = 0; i < 100 && rodando(); ++i) QThread::msleep(50);
+    return rodando();
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
     QFile::remove(programa);
     QFile::remove(raiz.filePath(QStringLiteral("iniciado-pid")));
+    QFile::remove(raiz.filePath(QStringLiteral("filho-pid")));
     if (!c.conteudo.isEmpty()) {
       teste::Grava(programa, c.conteudo);
       QFile::setPermissions(programa, QFile::permissions(programa) | QFileDevice::ExeOwner);
@@ -111,9 +134,10 @@ TEST(TProcessosQt, RefusesAProgramThatDoesNotComeUp) {
     } catch (const ECobException& e) {
       EXPECT_EQ(e.Mensagem(), c.mensagem);
     }
-    const QByteArray pid = teste::Le(raiz.filePath(QStringLiteral("iniciado-pid"))).trimmed();
-    if (!pid.isEmpty()) {
-      EXPECT_NE(::kill(pid.toInt(), 0), 0) << "still running";
+    // Nothing it started goes on running the program being refused.
+    for (const char* arquivo : {"iniciado-pid", "filho-pid"}) {
+      const QByteArray pid = teste::Le(raiz.filePath(QString::fromLatin1(arquivo))).trimmed();
+      EXPECT_FALSE(vivo(pid)) << arquivo << " " << pid.constData() << " still running";
     }
   }
 }

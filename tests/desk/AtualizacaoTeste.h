@@ -459,6 +459,10 @@ struct TArquivosComFalha : TArquivosLocais {
     Falha(QStringLiteral("CriaPasta"), a);
     TArquivosLocais::CriaPasta(a);
   }
+  void RemovePasta(const QString& a) override {
+    Falha(QStringLiteral("RemovePasta"), a);
+    TArquivosLocais::RemovePasta(a);
+  }
 };
 
 // A test's own folders: the program's folder, the working folder, and a

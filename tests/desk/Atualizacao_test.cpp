@@ -37,13 +37,24 @@ struct TFtpFalso : IFtp {
       throw ECobException(QStringLiteral("550 não encontrado: ") + aNome);
     return Pasta[aNome];
   }
+  // Called as each listing or details request waits on the server; an
+  // interruption then gives the request up, as the real client does.
+  std::function<void()> AoPedir;
+  bool Interrompido = false;
+  void DefineInterrupcao(bool aInterromper) override { Interrompido = aInterromper; }
+  void Espera() {
+    if (AoPedir) AoPedir();
+    if (Interrompido) throw ECobException(AtualizacaoErros::kFtpInterrompido);
+  }
   QStringList Lista(const QString& aPasta) override {
+    Espera();
     ++Listagens;
     PastasListadas << aPasta;
     if (!Queda.isEmpty()) throw ECobException(Queda);
     return Pasta.keys();
   }
   TFtpArquivo Detalhes(const QString& aPasta, const QString& aNome) override {
+    Espera();
     const TArquivo& a = Procura(aPasta, aNome);
     return TFtpArquivo{aNome, a.Data, Tamanho >= 0 ? Tamanho : a.Dados.size()};
   }
@@ -222,6 +233,29 @@ TEST_F(AtualizacaoTest, InstallsANewerArchiveAndStartsTheNewProgram) {
 // Every failure shows one dialog, with its cause on a line of its own, and
 // leaves the whole test folder as it was: the old program in its place and
 // runnable, no archive, no backup, no staging folder.
+// Once the new program has confirmed, the update is kept: a staging folder
+// that outlives the clean-up (the disk refused the confirmation line, the
+// removal was cut short) is never undone by the next check.
+TEST_F(AtualizacaoTest, AConfirmedUpdateIsKeptWhenItsCleanUpIsCutShort) {
+  const QByteArray tabela = teste::BytesAleatorios(50000);
+  Publica(QStringLiteral("prog.zip"), 60,
+          Zip({{"prog", teste::Programa(QStringLiteral("v2")), true, 0100755}, {"dados/tabela.txt", tabela}}));
+  arquivos.Recusa = [&](const QString& op, const QString&, const QString&) {
+    return !processos.Iniciados.isEmpty() && (op == QLatin1String("Acrescenta") || op == QLatin1String("RemovePasta"));
+  };
+  EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raAtualizado);
+  arquivos.Recusa = nullptr;
+
+  TAtualizacao seguinte{TServicosAtualizacao{ftp, zip, arquivos, processos, tela}, pastas.ArquivoPrograma,
+                        pastas.Trabalho};
+  EXPECT_EQ(seguinte.VerificaAtualizacao(), R::raSemAtualizacao);
+
+  EXPECT_EQ(teste::ExecutaPrograma(pastas.ArquivoPrograma, pastas.Trabalho), QStringLiteral("v2"));
+  EXPECT_EQ(teste::Le(pastas.Programa + QStringLiteral("/dados/tabela.txt")), tabela);
+  EXPECT_EQ(QDir(pastas.Programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            (QStringList{"dados", "prog"}));
+}
+
 TEST_F(AtualizacaoTest, FailuresLeaveTheFolderAsItWas) {
   const QString vizinho = pastas.Vizinha + QStringLiteral("/dados.txt");
   const QString programa = pastas.ArquivoPrograma;
@@ -250,12 +284,15 @@ TEST_F(AtualizacaoTest, FailuresLeaveTheFolderAsItWas) {
            .arg(TAtualizacao::kTamanhoMaximoArquivo), false, false},
       {"program cannot be kept as the backup",
        [&] { recusa("Vincula", [&](const QString& de, const QString&) { return de == programa; }); },
-       AtualizacaoErros::kRenomearAplicativo, false, true},
+       AtualizacaoErros::kRenomearAplicativo + "\nVincula recusado: " + programa + " ", true, true},
       {"download cut", [&] { ftp.CortaEm = 100000; }, download + "426 conexão perdida", false, true},
       {"download ends short", [&] { ftp.Falta = 7; },
        download + AtualizacaoErros::kFtpDownloadIncompleto.arg(QStringLiteral("prog.zip")).arg(tamanho - 7).arg(tamanho),
        false, true},
-      {"server sends more than its SIZE", [&] { ftp.Sobra = 100000; }, download + "cancelado", false, true},
+      {"server sends more than its SIZE", [&] { ftp.Sobra = 100000; },
+       download + AtualizacaoErros::kFtpDownloadExcedente.arg(QStringLiteral("prog.zip")).arg(tamanho), false, true},
+      {"server sends more than its SIZE, the excess in the last piece", [&] { ftp.Sobra = 5; },
+       download + AtualizacaoErros::kFtpDownloadExcedente.arg(QStringLiteral("prog.zip")).arg(tamanho), false, true},
       {"disk full during the download", [&] { ftp.DiscoCheio = true; },
        disco + AtualizacaoErros::kGravarArquivo + pastas.Programa + "/.prog.novo-", true, true},
       {"the journal cannot be written",
@@ -399,7 +436,7 @@ TEST_F(AtualizacaoSobreArquivosTest, ARefusedStepAtAnyPointPutsEveryFileBack) {
     EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raFalha);
 
     ASSERT_EQ(tela.Erros.size(), 1);
-    EXPECT_TRUE(tela.Erros[0] == AtualizacaoErros::kRenomearAplicativo ||
+    EXPECT_TRUE(tela.Erros[0].startsWith(AtualizacaoErros::kRenomearAplicativo + "\n") ||
                 (tela.Erros[0].startsWith(AtualizacaoErros::kErroDisco + "\n") &&
                  tela.Erros[0].contains(QLatin1String(" recusado: "))))
         << tela.Erros[0].toStdString();
@@ -770,6 +807,26 @@ TEST_F(AtualizacaoTest, StopsTheDownloadWhenAskedAndLeavesNothing) {
   EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
   // Nothing pauses: the next check runs.
   tela.AoProgredir = nullptr;
+  EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raAtualizado);
+}
+
+// Leaving while the server is asked (the listing, a file's details) stops
+// the request and shows nothing; the next check runs as usual.
+TEST_F(AtualizacaoTest, LeavingWhileTheServerIsAskedStopsAndShowsNothing) {
+  Publica(QStringLiteral("prog.zip"), 60, ZipBom());
+  const auto antes = teste::Retrato(pastas.Raiz.path());
+  for (int pedido : {1, 2}) {
+    SCOPED_TRACE(pedido == 1 ? "listing" : "details");
+    int pedidos = 0;
+    ftp.AoPedir = [&] {
+      if (++pedidos == pedido) atualizacao.Interrompe();
+    };
+    EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raInterrompida);
+    EXPECT_TRUE(tela.Erros.isEmpty()) << tela.Erros.join('\n').toStdString();
+    EXPECT_TRUE(ftp.Baixados.isEmpty());
+    EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
+  }
+  ftp.AoPedir = nullptr;
   EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raAtualizado);
 }
 

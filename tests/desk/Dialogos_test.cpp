@@ -16,6 +16,9 @@ namespace {
 
 TEST(EncurtaCaminhos, ShortensLongPathsInTheMiddleAndLeavesTheRest) {
   const QString longo = QStringLiteral("/home/sindicato/programas/quelvaro/versoes/2024/marco/.quelvaro.novo-Ab12Cd/novos/quelvaro.zip");
+  const QString comEspacos = QStringLiteral("/home/sindicato/Área de Trabalho/quelvaro/.quelvaro.novo-Ab12Cd/novos/tabela de preços.txt");
+  // A file name's own spaces end the path: the words after it wrap.
+  const QString pastaComEspacos = comEspacos.left(comEspacos.indexOf(QStringLiteral(" de preços")));
   struct Caso {
     const char* rotulo;
     QString texto;
@@ -35,6 +38,13 @@ TEST(EncurtaCaminhos, ShortensLongPathsInTheMiddleAndLeavesTheRest) {
            QStringLiteral("...") + longo.right(18)},
       {"a slash inside a word is no path", QStringLiteral("CNPJ/MF 12.345.678/0001-90 e/ou"), 5,
        QStringLiteral("CNPJ/MF 12.345.678/0001-90 e/ou")},
+      {"a path with spaces in a folder's name", QStringLiteral("Sem gravar ") + comEspacos + QStringLiteral(" (sem espaço em disco)"), 30,
+       QStringLiteral("Sem gravar ") + comEspacos.left(9) + QStringLiteral("...") + pastaComEspacos.right(18) +
+           QStringLiteral(" de preços.txt (sem espaço em disco)")},
+      {"a path, a colon, then words", QStringLiteral("Erro em /tmp/a: veja e/ou ") + longo, 30,
+       QStringLiteral("Erro em /tmp/a: veja e/ou ") + longo.left(9) + QStringLiteral("...") + longo.right(18)},
+      {"a character outside the BMP on the cut", QStringLiteral("/aaaaaaa") + QString::fromUtf8("\xF0\x9F\x98\x80") + QStringLiteral("bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"), 30,
+       QStringLiteral("/aaaaaaa...") + QString(18, 'b')},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);

@@ -398,4 +398,50 @@ TEST(ConfigFtpDoAmbiente, TakesTheInstallationSettingsFromTheEnvironment) {
   }
 }
 
+// A server that takes the connection and never greets: the operator's
+// interruption gives up a listing or a file's details that wait on it,
+// without waiting for the time-outs (an hour here); cleared, requests run
+// again.
+TEST_F(FtpTest, AnInterruptionGivesUpARequestThatWaits) {
+  auto mudo = std::make_unique<teste::TServidorMudo>();
+  const int porta = mudo->Porta;
+  TLimitesFtp limites;
+  limites.Conexao = 3600;
+  limites.Parado = 3600;
+  TFtpCurl* cliente = nullptr;
+  int esperas = 0;
+  const auto espera = [&] {
+    if (++esperas == 5) cliente->DefineInterrupcao(true);
+    if (esperas == 2000) mudo.reset();  // not given up: the test ends anyway, and fails
+  };
+  TConfigFtp config = servidor.Config;
+  config.Porta = QString::number(porta);
+  TFtpCurl ftp(config, espera, limites);
+  cliente = &ftp;
+  const std::pair<const char*, std::function<void()>> pedidos[] = {
+      {"listing", [&] { ftp.Lista(kPasta); }},
+      {"details", [&] { ftp.Detalhes(kPasta, QStringLiteral("quelvaro.zip")); }},
+  };
+  for (const auto& [rotulo, pedido] : pedidos) {
+    SCOPED_TRACE(rotulo);
+    ftp.DefineInterrupcao(false);
+    esperas = 0;
+    try {
+      pedido();
+      ADD_FAILURE() << "answered";
+    } catch (const ECobException& e) {
+      EXPECT_EQ(e.Mensagem(), AtualizacaoErros::kFtpInterrompido);
+    }
+    EXPECT_LT(esperas, 2000);
+    ftp.Desconecta();
+  }
+
+  TFtpCurl real(servidor.Config);
+  real.DefineInterrupcao(true);
+  real.DefineInterrupcao(false);
+  const QString nome = teste::NomeUnico(QStringLiteral("depois")) + QStringLiteral(".zip");
+  Publica(nome, "x", QDateTime::currentDateTimeUtc());
+  EXPECT_TRUE(real.Lista(kPasta).contains(nome));
+}
+
 }  // namespace

@@ -167,6 +167,12 @@ TEST_F(ZipTest, RefusesTwoEntriesForOnePathNamingTheEntry) {
       {"a folder and a file", {pasta("dados/"), e("dados")}, AtualizacaoErros::kZipRepetida + "dados"},
       {"a folder twice, spelt alike", {pasta("dados/"), pasta("dados/")}, AtualizacaoErros::kZipRepetida + "dados/"},
       {"a folder twice, spelt otherwise", {pasta("dados/"), pasta("./dados/"), e("dados/a.txt")}, {}},
+      {"a file, then a file under it", {e("dados"), e("dados/a.txt")}, AtualizacaoErros::kZipConflito + "dados/a.txt"},
+      {"a file under a folder, then the folder as a file", {e("lib/x/a.so"), e("lib/x")},
+       AtualizacaoErros::kZipConflito + "lib/x"},
+      {"a file, then a folder deeper under it", {e("lib"), pasta("lib/x/y/")},
+       AtualizacaoErros::kZipConflito + "lib/x/y/"},
+      {"a file beside a longer name", {e("lib"), e("libx/a.so"), e("lib.d/b")}, {}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
