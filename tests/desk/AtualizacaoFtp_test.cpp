@@ -531,8 +531,16 @@ TEST_F(AtualizacaoFtpTest, TheUpdateEndsWellWhenTheDeskIsKilledWhileTheNewProgra
     const char* depois;  // what the new program does once the desk is dead
     bool mantida;
   };
+  // The confirmed program also notes whether it holds the folder's lock: a
+  // descriptor on the program's folder would keep later checks out.
   const Caso casos[] = {{"a new program that dies at load", "exec \"$(dirname \"$0\")/quebrado\"", false},
-                        {"a new program that confirms", "echo ok >&3", true}};
+                        {"a new program that confirms",
+                         "echo ok >&3\n"
+                         "for f in /proc/$$/fd/*; do\n"
+                         "  [ \"$(readlink \"$f\")\" = \"$(dirname \"$0\")\" ] && touch \"$(dirname \"$0\")/../trava-herdada\"\n"
+                         "done\n"
+                         "exit 0",
+                         true}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
     teste::TPastas p{nome};
@@ -573,12 +581,25 @@ TEST_F(AtualizacaoFtpTest, TheUpdateEndsWellWhenTheDeskIsKilledWhileTheNewProgra
     desk.waitForFinished();
     EXPECT_EQ(desk.exitStatus(), QProcess::CrashExit);
     EXPECT_FALSE(desk.readAllStandardOutput().contains("passos")) << "the desk ended before it was killed";
+    {
+      // The guard holds the folder's lock: another check leaves its update alone.
+      TFtpVazio vazio;
+      TZipLibzip zip;
+      TArquivosLocais arquivos;
+      teste::TProcessosGravados processos;
+      teste::TTelaGravada tela;
+      const auto durante = teste::Retrato(p.Raiz.path(), true);
+      TAtualizacao outra{TServicosAtualizacao{vazio, zip, arquivos, processos, tela}, p.ArquivoPrograma, p.Trabalho};
+      EXPECT_EQ(outra.VerificaAtualizacao(), R::raIgnorada);
+      EXPECT_EQ(teste::Retrato(p.Raiz.path(), true), durante);
+    }
     ASSERT_NO_FATAL_FAILURE(teste::Grava(morto, "morto"));
 
     // Within the confirmation's bound (30 s) and a margin, nothing runs on.
     relogio.restart();
     while (ProcessosCom(nome) > 0 && relogio.elapsed() < 45000) QThread::msleep(50);
     EXPECT_EQ(ProcessosCom(nome), 0);
+    EXPECT_FALSE(QFile::exists(p.Raiz.filePath(QStringLiteral("trava-herdada"))));
     const QStringList conteudo = QDir(p.Programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
     if (c.mantida) {
       EXPECT_EQ(conteudo, (QStringList{"dados", "leia.txt", nome, "quebrado"}));
