@@ -317,9 +317,8 @@ TResultadoAtualizacao TAtualizacao::Executa() {
   }
 
   Desconecta();
-  const QString erro =
-      fServicos.Processos.Conclui(arquivos, TConclusao{fPrograma, PastaTrabalho(), preparo, fServicos.PrazoConfirmacaoMs, trava},
-                                  [this] { fServicos.Tela.Aguarda(); });
+  const TConclusao conclusao{fPrograma, PastaTrabalho(), preparo, fServicos.PrazoConfirmacaoMs, trava};
+  const QString erro = fServicos.Processos.Conclui(arquivos, conclusao, [this] { fServicos.Tela.Aguarda(); });
   if (!erro.isEmpty()) return Falha(erro);
   fServicos.Tela.Encerra();
   return TResultadoAtualizacao::raAtualizado;

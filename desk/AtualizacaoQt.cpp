@@ -122,7 +122,8 @@ pid_t Lanca(const QString& aCaminho, const QStringList& aArgumentos, const char*
   posix_spawn_file_actions_init(&acoes);
   posix_spawnattr_init(&atributos);
   for (size_t i = 0; i < copias.size(); ++i)
-    if (copias[i].Fd >= 0) posix_spawn_file_actions_adddup2(&acoes, copias[i].Fd, kDescritorFilho + static_cast<int>(i));
+    if (copias[i].Fd >= 0)
+      posix_spawn_file_actions_adddup2(&acoes, copias[i].Fd, kDescritorFilho + static_cast<int>(i));
   if (aSemEntradaSaida) {
     posix_spawn_file_actions_addopen(&acoes, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
@@ -200,7 +201,8 @@ QString TProcessosQt::Conclui(IArquivos& aArquivos, const TConclusao& aConclusao
     vigia = Lanca(fVigia,
                   {fVigia, aConclusao.Programa, aConclusao.Pasta, aConclusao.Preparo,
                    QString::number(aConclusao.PrazoMs)},
-                  kVariavelVigia, QStringLiteral("%1 %2").arg(kDescritorFilho).arg(trava < 0 ? -1 : kDescritorFilho + 1),
+                  kVariavelVigia,
+                  QStringLiteral("%1 %2").arg(kDescritorFilho).arg(trava < 0 ? -1 : kDescritorFilho + 1),
                   QDir::currentPath(), {dele.Fd, trava}, true);
   } catch (const std::exception&) {
     // No guard: this process concludes, as it can.
