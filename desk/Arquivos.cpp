@@ -219,11 +219,17 @@ std::shared_ptr<void> TArquivosLocais::Trava(const QString& aPasta) {
     throw EFalhaDisco(ComErrno(AtualizacaoErros::kPastaTravar + aPasta, erro));
   }
   // Closing the descriptor lets the lock go.
-  return std::shared_ptr<void>(new int(fd), [](void* p) {
-    auto* fd = static_cast<int*>(p);
-    ::close(*fd);
-    delete fd;
-  });
+  return std::shared_ptr<void>(new int(fd), TFechaTrava{});
+}
+
+void TArquivosLocais::TFechaTrava::operator()(void* p) const {
+  auto* fd = static_cast<int*>(p);
+  ::close(*fd);
+  delete fd;
+}
+
+int TArquivosLocais::DescritorTrava(const std::shared_ptr<void>& aTrava) {
+  return std::get_deleter<TFechaTrava>(aTrava) ? *static_cast<const int*>(aTrava.get()) : -1;
 }
 
 QDateTime TArquivosLocais::DataModificacao(const QString& aArquivo) {

@@ -91,11 +91,19 @@ class TArquivosLocais : public IArquivos {
   void CriaPasta(const QString& aPasta) override;
   void RemovePasta(const QString& aPasta) override;
   QList<TItemPasta> Conteudo(const QString& aPasta) override;
+  // The descriptor holding a lock that Trava gave (a process that inherits
+  // it shares the lock); -1 for any other handle.
+  static int DescritorTrava(const std::shared_ptr<void>& aTrava);
 
  protected:
   // link(2): 0 or the errno of its failure. Tests answer EXDEV here to stand
   // for a second file system.
   virtual int Liga(const QByteArray& aDe, const QByteArray& aPara);
+
+ private:
+  struct TFechaTrava {
+    void operator()(void* p) const;
+  };
 };
 
 namespace cob {

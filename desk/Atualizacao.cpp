@@ -64,6 +64,20 @@ QString Cabecalho(const std::exception& e, const QString& aPadrao) {
          Texto(e);
 }
 
+// Undoes the install after the failure aMensagem and gives the message to
+// show. The staging folder goes only when the folder is as it was;
+// otherwise the replaced files stay where they wait, the message names
+// them, and the next check tries again.
+QString Desfeito(IArquivos& aArquivos, TInstalacao& aInstalacao, const QString& aMensagem) {
+  const QStringList falhas = aInstalacao.Desfaz();
+  if (falhas.isEmpty()) {
+    SemFalha([&] { aArquivos.RemovePasta(aInstalacao.Preparo()); });
+    return aMensagem;
+  }
+  return aMensagem + QLatin1Char('\n') + AtualizacaoErros::kRestauracaoIncompleta.arg(aInstalacao.Preparo()) +
+         QLatin1Char('\n') + falhas.join(QLatin1Char('\n'));
+}
+
 // The check's file seam, counting the steps that change the disk and
 // telling the hook after each one.
 class TArquivosContados : public IArquivos {
@@ -278,17 +292,7 @@ TResultadoAtualizacao TAtualizacao::Executa() {
 
   // Files first, the program last; whatever fails puts everything back.
   TInstalacao instalacao(arquivos, preparo);
-  const auto desfaz = [&](const QString& aMensagem) {
-    const QStringList falhas = instalacao.Desfaz();
-    if (falhas.isEmpty()) {
-      limpa();
-      return Falha(aMensagem);
-    }
-    // The folder needs a hand now: the replaced files stay where they wait,
-    // and the next check tries again.
-    return Falha(aMensagem + QLatin1Char('\n') + AtualizacaoErros::kRestauracaoIncompleta.arg(preparo) +
-                 QLatin1Char('\n') + falhas.join(QLatin1Char('\n')));
-  };
+  const auto desfaz = [&](const QString& aMensagem) { return Falha(Desfeito(arquivos, instalacao, aMensagem)); };
   try {
     instalacao.Comeca();
     for (const TItemPasta& item : itens) {
@@ -313,21 +317,29 @@ TResultadoAtualizacao TAtualizacao::Executa() {
   }
 
   Desconecta();
+  const TConclusao conclusao{fPrograma, PastaTrabalho(), preparo, fServicos.PrazoConfirmacaoMs, trava};
+  const QString erro = fServicos.Processos.Conclui(arquivos, conclusao, [this] { fServicos.Tela.Aguarda(); });
+  if (!erro.isEmpty()) return Falha(erro);
+  fServicos.Tela.Encerra();
+  return TResultadoAtualizacao::raAtualizado;
+}
+
+QString ConcluiInstalacao(IArquivos& aArquivos, IProcessos& aProcessos, const TConclusao& aConclusao,
+                          const std::function<void()>& aEspera) {
+  TInstalacao instalacao(aArquivos, aConclusao.Preparo);
   try {
-    fServicos.Processos.Inicia(fPrograma, PastaTrabalho(), fServicos.PrazoConfirmacaoMs,
-                               [this] { fServicos.Tela.Aguarda(); });
+    aProcessos.Inicia(aConclusao.Programa, aConclusao.Pasta, aConclusao.PrazoMs, aEspera);
   } catch (const std::exception& e) {
-    return desfaz(AtualizacaoErros::kIniciarNovaVersao + Texto(e));
+    return Desfeito(aArquivos, instalacao, AtualizacaoErros::kIniciarNovaVersao + Texto(e));
   }
   // The new program runs: from here the update is kept, whatever happens.
   // The journal goes before the rest of the staging folder: a folder without
   // one is never undone, so a clean-up cut short (or a confirmation line the
   // disk refused) cannot bring back old files under the running program.
   SemFalha([&] { instalacao.Confirma(); });
-  SemFalha([&] { arquivos.Remove(QDir(preparo).filePath(TInstalacao::kDiario)); });
-  limpa();
-  fServicos.Tela.Encerra();
-  return TResultadoAtualizacao::raAtualizado;
+  SemFalha([&] { aArquivos.Remove(QDir(aConclusao.Preparo).filePath(TInstalacao::kDiario)); });
+  SemFalha([&] { aArquivos.RemovePasta(aConclusao.Preparo); });
+  return {};
 }
 
 // The first folder of aRelativo, under the program's folder, that is a

@@ -14,7 +14,9 @@
 // working folder) by a hard link or a synced copy, and the new program is
 // renamed over the old one, so the program's name always names a program.
 // It starts the new program and waits for it to confirm that its window is
-// up; only then is the update kept and the application asked to end.
+// up; only then is the update kept and the application asked to end. The
+// wired desk hands that wait, and the keeping or undoing, to a guard process
+// that finishes it even when the desk is killed meanwhile.
 //
 // A failure before the confirmation (a refused move, a new program that
 // exits, crashes or stays silent) puts back every file replaced, the old
@@ -38,6 +40,28 @@
 #include "desk/Ftp.h"
 #include "desk/Zip.h"
 
+class IProcessos;
+
+// The end of an install: the new program to start in the folder Pasta, the
+// staging folder whose journal is kept or undone, the bound of the
+// program's confirmation and the lock of the program's folder (a process
+// that concludes in this one's place shares it).
+struct TConclusao {
+  QString Programa;
+  QString Pasta;
+  QString Preparo;
+  qint64 PrazoMs = 30000;
+  std::shared_ptr<void> Trava;
+};
+
+// Starts the new program (aProcessos.Inicia) and waits for it to confirm:
+// the journal is then marked confirmed and the staging folder removed;
+// otherwise the install is undone and the staging folder removed when the
+// folder is as it was. Gives the message to show (empty: the update is
+// kept). Raises nothing.
+QString ConcluiInstalacao(IArquivos& aArquivos, IProcessos& aProcessos, const TConclusao& aConclusao,
+                          const std::function<void()>& aEspera);
+
 // Starting another program, detached from this one.
 class IProcessos {
  public:
@@ -49,6 +73,12 @@ class IProcessos {
   // (it is then killed).
   virtual void Inicia(const QString& aPrograma, const QString& aPasta, qint64 aPrazoMs,
                       const std::function<void()>& aEspera) = 0;
+  // Concludes the install (ConcluiInstalacao), calling aEspera while it
+  // waits; gives what ConcluiInstalacao gives. Here in this process unless
+  // an implementation hands it to one that outlives this one.
+  virtual QString Conclui(IArquivos& aArquivos, const TConclusao& aConclusao, const std::function<void()>& aEspera) {
+    return ConcluiInstalacao(aArquivos, *this, aConclusao, aEspera);
+  }
 };
 
 // What the check shows and asks of the application.

@@ -34,6 +34,10 @@ inline const QString kConfirmaInterromper =
     QStringLiteral("Uma atualização do sistema está em andamento. Deseja interrompê-la e sair?");
 inline const QString kIniciarNovaVersao =
     QStringLiteral("Não foi possível iniciar a nova versão; a versão anterior foi mantida: ");
+// The guard that keeps or undoes the update ended without saying which.
+inline const QString kVigiaSemResposta = QStringLiteral(
+    "O processo que acompanhava o início da nova versão terminou sem informar o resultado; "
+    "a próxima verificação de atualização mantém ou desfaz a atualização");
 // Added on a line of its own when putting the folder back failed too; the
 // failed steps follow, one a line.
 inline const QString kRestauracaoIncompleta =

@@ -21,11 +21,36 @@ inline constexpr char kVariavelConfirmacao[] = "QUELVARO_ATUALIZACAO_FD";
 // the line "ok" as its first bytes confirms; anything else written there,
 // the program's end (an exit, a crash, a failed load) or the time running
 // out refuses, and the program's whole session is then killed.
+//
+// Conclui hands the end of an install to a guard: the program file aVigia
+// (this process's own, which lives on as the backup's inode) started in a
+// session of its own with kVariavelVigia set, sharing the lock of the
+// program's folder. The guard starts the new program, keeps or undoes the
+// install (ConcluiInstalacao) and sends back the outcome; it finishes even
+// when this process is killed meanwhile. This process waits for its word,
+// calling aEspera. A guard that cannot be started leaves the end to this
+// process.
 class TProcessosQt : public IProcessos {
  public:
+  explicit TProcessosQt(QString aVigia = QStringLiteral("/proc/self/exe")) : fVigia(std::move(aVigia)) {}
   void Inicia(const QString& aPrograma, const QString& aPasta, qint64 aPrazoMs,
               const std::function<void()>& aEspera) override;
+  QString Conclui(IArquivos& aArquivos, const TConclusao& aConclusao, const std::function<void()>& aEspera) override;
+
+ private:
+  QString fVigia;
 };
+
+// Tells a program that it was started as an update's guard: holds "<r> <t>",
+// the descriptors of the outcome's socket and of the folder's lock (-1:
+// none); the arguments are the new program, its folder, the staging folder
+// and the bound in milliseconds.
+inline constexpr char kVariavelVigia[] = "QUELVARO_ATUALIZACAO_VIGIA";
+
+// Called first in main() of every program that runs the update, before any
+// QApplication: when the program was started as a guard, does the guard's
+// work and gives its exit status; otherwise gives -1 and does nothing.
+int ExecutaVigia(int argc, char** argv);
 
 // Called by a program once its window is up: when it was started by an
 // update, tells the waiting program that it runs (and forgets the

@@ -503,7 +503,127 @@ TEST_F(AtualizacaoFtpTest, AKillAfterAnyStepLeavesAProgramThatRunsAndTheNextChec
     if (desfeita) teste::Grava(p.Programa + "/iniciado-v2", "v2");  // as the started program would
     semSobras(p);
   }
-  EXPECT_TRUE(mantida) << "no kill came after the new program confirmed";
+  // The new program's confirmation is awaited by a guard, not by the desk:
+  // every kill of the desk comes before it, and none keeps the update.
+  EXPECT_FALSE(mantida) << "a desk killed before its guard concluded kept the update";
+}
+
+// Processes whose command line names aNome (zombies have none).
+int ProcessosCom(const QString& aNome) {
+  int n = 0;
+  for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    if (pid.toInt() <= 0 || pid.toInt() == ::getpid()) continue;
+    QFile f(QStringLiteral("/proc/%1/cmdline").arg(pid));
+    if (f.open(QIODevice::ReadOnly) && f.readAll().contains(aNome.toUtf8())) ++n;
+  }
+  return n;
+}
+
+// The desk is killed (SIGKILL) while the new program has not yet confirmed:
+// the guard it started sees the update through. A new program that then
+// dies at load (exit 127) is undone within the bound: the old program is
+// back under its name, every replaced file with it, no staging folder, no
+// process left. A new program that confirms is kept, without a leftover.
+TEST_F(AtualizacaoFtpTest, TheUpdateEndsWellWhenTheDeskIsKilledWhileTheNewProgramStarts) {
+  const QString arquivo = nome + QStringLiteral(".zip");
+  struct Caso {
+    const char* rotulo;
+    const char* depois;  // what the new program does once the desk is dead
+    bool mantida;
+  };
+  // The confirmed program also notes whether it holds the folder's lock: a
+  // descriptor on the program's folder would keep later checks out.
+  const Caso casos[] = {{"a new program that dies at load", "exec \"$(dirname \"$0\")/quebrado\"", false},
+                        {"a new program that confirms",
+                         "echo ok >&3\n"
+                         "for f in /proc/$$/fd/*; do\n"
+                         "  [ \"$(readlink \"$f\")\" = \"$(dirname \"$0\")\" ] && touch \"$(dirname \"$0\")/../trava-herdada\"\n"
+                         "done\n"
+                         "exit 0",
+                         true}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    teste::TPastas p{nome};
+    ASSERT_NO_FATAL_FAILURE(teste::GravaPrograma(p.ArquivoPrograma, QStringLiteral("v1")));
+    teste::DefineData(p.ArquivoPrograma, kPrograma);
+    for (const char* n : {"leia.txt", "dados/tabela.bin"})
+      ASSERT_NO_FATAL_FAILURE(teste::Grava(p.Programa + "/" + n, QByteArray("velho ") + n));
+    ASSERT_NO_FATAL_FAILURE(teste::Grava(p.Trabalho + "/" + nome + ".BAK", "backup de antes"));
+    // The new program says it started, then waits for the desk's death.
+    const QString iniciou = p.Raiz.filePath(QStringLiteral("iniciado-espera"));
+    const QString morto = p.Raiz.filePath(QStringLiteral("iniciado-morto"));
+    const QByteArray programa = QStringLiteral(
+                                    "#!/bin/sh\n"
+                                    "if [ \"$1\" = versao ]; then echo v2; exit 0; fi\n"
+                                    "touch '%1'\n"
+                                    "while [ ! -e '%2' ]; do sleep 0.05; done\n"
+                                    "%3\n")
+                                    .arg(iniciou, morto, QString::fromUtf8(c.depois))
+                                    .toUtf8();
+    QList<teste::TEntradaZip> entradas = Novo();
+    entradas[0].Dados = programa;
+    entradas << teste::TEntradaZip{QStringLiteral("leia.txt"), "novo leia"}
+             << teste::TEntradaZip{QStringLiteral("quebrado"), teste::ElfSemBiblioteca(), true, 0100755};
+    ASSERT_NO_FATAL_FAILURE(Publica(arquivo, 120, entradas));
+    const auto antes = teste::Retrato(p.Raiz.path(), true);
+
+    QProcess desk;
+    desk.setWorkingDirectory(p.Trabalho);
+    desk.start(QStringLiteral(QUELVARO_UPDATE_CHECK), {p.ArquivoPrograma});
+    ASSERT_TRUE(desk.waitForStarted()) << desk.errorString().toStdString();
+    QElapsedTimer relogio;
+    relogio.start();
+    while (!QFile::exists(iniciou) && desk.state() == QProcess::Running && relogio.elapsed() < 60000)
+      QThread::msleep(20);
+    ASSERT_TRUE(QFile::exists(iniciou)) << desk.readAllStandardOutput().toStdString()
+                                        << desk.readAllStandardError().toStdString();
+    desk.kill();
+    desk.waitForFinished();
+    EXPECT_EQ(desk.exitStatus(), QProcess::CrashExit);
+    EXPECT_FALSE(desk.readAllStandardOutput().contains("passos")) << "the desk ended before it was killed";
+    {
+      // The guard holds the folder's lock: another check leaves its update alone.
+      TFtpVazio vazio;
+      TZipLibzip zip;
+      TArquivosLocais arquivos;
+      teste::TProcessosGravados processos;
+      teste::TTelaGravada tela;
+      const auto durante = teste::Retrato(p.Raiz.path(), true);
+      TAtualizacao outra{TServicosAtualizacao{vazio, zip, arquivos, processos, tela}, p.ArquivoPrograma, p.Trabalho};
+      EXPECT_EQ(outra.VerificaAtualizacao(), R::raIgnorada);
+      EXPECT_EQ(teste::Retrato(p.Raiz.path(), true), durante);
+    }
+    ASSERT_NO_FATAL_FAILURE(teste::Grava(morto, "morto"));
+
+    // Within the confirmation's bound (30 s) and a margin, nothing runs on.
+    relogio.restart();
+    while (ProcessosCom(nome) > 0 && relogio.elapsed() < 45000) QThread::msleep(50);
+    EXPECT_EQ(ProcessosCom(nome), 0);
+    EXPECT_FALSE(QFile::exists(p.Raiz.filePath(QStringLiteral("trava-herdada"))));
+    const QStringList conteudo = QDir(p.Programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    if (c.mantida) {
+      EXPECT_EQ(conteudo, (QStringList{"dados", "leia.txt", nome, "quebrado"}));
+      EXPECT_EQ(teste::ExecutaPrograma(p.ArquivoPrograma, p.Trabalho), QStringLiteral("v2"));
+      EXPECT_EQ(teste::Le(p.Programa + "/leia.txt"), QByteArray("novo leia"));
+      EXPECT_EQ(teste::Le(p.Programa + "/dados/tabela.bin"), QByteArray("dados novos"));
+      EXPECT_EQ(teste::Le(p.Trabalho + "/" + nome + ".BAK"), teste::Programa(QStringLiteral("v1")));
+      EXPECT_EQ(QDir(p.Trabalho).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                QStringList{nome + ".BAK"});
+    } else {
+      EXPECT_EQ(teste::Retrato(p.Raiz.path(), true), antes);
+      EXPECT_EQ(teste::ExecutaPrograma(p.ArquivoPrograma, p.Trabalho), QStringLiteral("v1"));
+    }
+    // The folder is free again: the next check finds nothing to finish.
+    TFtpVazio vazio;
+    TZipLibzip zip;
+    TArquivosLocais arquivos;
+    teste::TProcessosGravados processos;
+    teste::TTelaGravada tela;
+    const auto agora = teste::Retrato(p.Raiz.path(), true);
+    TAtualizacao seguinte{TServicosAtualizacao{vazio, zip, arquivos, processos, tela}, p.ArquivoPrograma, p.Trabalho};
+    EXPECT_EQ(seguinte.VerificaAtualizacao(), R::raSemAtualizacao) << tela.Erros.join('\n').toStdString();
+    EXPECT_EQ(teste::Retrato(p.Raiz.path(), true), agora);
+  }
 }
 
 // Two desks on one folder: while the first downloads, the second skips its

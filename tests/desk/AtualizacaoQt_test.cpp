@@ -72,6 +72,39 @@ TEST(TProcessosQt, StartsTheProgramInTheGivenFolderAndWaitsForItsConfirmation) {
   EXPECT_EQ(teste::Le(trabalho + "/fd"), QByteArray("3\n"));
 }
 
+// The guard's side seen from the desk: a guard that ends without a word
+// leaves the journal alone (the next check ends the update) and says so; a
+// guard that cannot be started leaves the end to the desk, which starts the
+// program itself and, once it confirms, drops the staging folder.
+TEST(TProcessosQt, ConcludesThroughTheGuardOrItself) {
+  struct Caso {
+    const char* rotulo;
+    QString vigia;
+    QString erro;
+    bool preparoFica;
+  };
+  const Caso casos[] = {
+      {"a guard that ends without a word", QStringLiteral("/bin/true"), AtualizacaoErros::kVigiaSemResposta, true},
+      {"no guard can start", QStringLiteral("/nao/existe/vigia"), {}, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    QTemporaryDir raiz;
+    const QString programa = raiz.filePath(QStringLiteral("prog"));
+    teste::Grava(programa, "#!/bin/sh\necho ok >&3\n");
+    QFile::setPermissions(programa, QFile::permissions(programa) | QFileDevice::ExeOwner);
+    const QString preparo = raiz.filePath(QStringLiteral(".prog.novo-x"));
+    teste::Grava(preparo + QStringLiteral("/diario"), "T /x/prog.BAK\nI\n");
+    TArquivosLocais arquivos;
+    int esperas = 0;
+    const QString erro = TProcessosQt(c.vigia).Conclui(
+        arquivos, TConclusao{programa, raiz.path(), preparo, 10000, nullptr}, [&] { ++esperas; });
+    EXPECT_EQ(erro, c.erro);
+    EXPECT_EQ(QFileInfo::exists(preparo), c.preparoFica);
+    if (c.preparoFica) EXPECT_EQ(teste::Le(preparo + QStringLiteral("/diario")), QByteArray("T /x/prog.BAK\nI\n"));
+  }
+}
+
 // A program that cannot start, exits, crashes or stays silent is refused,
 // saying which; a silent one is killed when its time is up.
 TEST(TProcessosQt, RefusesAProgramThatDoesNotComeUp) {

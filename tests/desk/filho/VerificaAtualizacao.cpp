@@ -5,7 +5,7 @@
 // check's N-th file-system step. Prints "verificando" when it starts, and
 // when it ends the count of steps taken ("passos N") and the result's
 // number. The self-update tests start it and kill it
-// half-way.
+// half-way. Started as an update's guard, it is one.
 #include <signal.h>
 
 #include <QApplication>
@@ -17,6 +17,7 @@
 #include "desk/AtualizacaoQt.h"
 
 int main(int argc, char** argv) {
+  if (const int vigia = ExecutaVigia(argc, argv); vigia >= 0) return vigia;
   QApplication app(argc, argv);
   if (argc != 2 && argc != 3) {
     std::fprintf(stderr, "uso: %s <programa> [passo]\n", argv[0]);

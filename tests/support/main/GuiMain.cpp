@@ -1,4 +1,4 @@
-// Entry point of the print and desk test programs: a QApplication on Qt's
+// Entry point of the print and mail test programs: a QApplication on Qt's
 // offscreen platform unless the caller chose another (Xvfb).
 #include <QApplication>
 #include <gtest/gtest.h>
