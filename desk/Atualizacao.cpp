@@ -184,8 +184,9 @@ TResultadoAtualizacao TAtualizacao::VerificaAtualizacao() {
   struct TLibera {
     bool& Ocupado;
     bool& Interromper;
-    ~TLibera() { Ocupado = Interromper = false; }
-  } libera{fOcupado, fInterromper};
+    bool& Instalando;
+    ~TLibera() { Ocupado = Interromper = Instalando = false; }
+  } libera{fOcupado, fInterromper, fInstalando};
   TResultadoAtualizacao r = Executa();
   if (r == TResultadoAtualizacao::raAtualizado) fEncerrando = true;
   return r;
@@ -293,6 +294,7 @@ TResultadoAtualizacao TAtualizacao::Executa() {
   // Files first, the program last; whatever fails puts everything back.
   TInstalacao instalacao(arquivos, preparo);
   const auto desfaz = [&](const QString& aMensagem) { return Falha(Desfeito(arquivos, instalacao, aMensagem)); };
+  fInstalando = true;
   try {
     instalacao.Comeca();
     for (const TItemPasta& item : itens) {

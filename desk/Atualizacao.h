@@ -155,6 +155,9 @@ class TAtualizacao {
   // window closes only after Interrompe and the check's end, and a new check
   // returns raIgnorada.
   bool Ocupado() const { return fOcupado; }
+  // True while a running check can still be stopped: until the install of
+  // the new version begins.
+  bool Interrompivel() const { return fOcupado && !fInstalando; }
   // Asks a running check to stop (the operator leaves): a download is
   // abandoned and cleaned up, and the check gives raInterrompida. Once the
   // new program is being started the update runs to its end.
@@ -179,6 +182,7 @@ class TAtualizacao {
   bool fOcupado = false;
   bool fEncerrando = false;
   bool fInterromper = false;
+  bool fInstalando = false;
   qint64 fPausaAte = -1;
 
   qint64 Agora() const;

@@ -93,6 +93,7 @@ class TAtualizador {
 
   TResultadoAtualizacao VerificaAtualizacao() { return fAtualizacao.VerificaAtualizacao(); }
   bool Ocupado() const { return fAtualizacao.Ocupado(); }
+  bool Interrompivel() const { return fAtualizacao.Interrompivel(); }
   void Interrompe() { fAtualizacao.Interrompe(); }
   TAtualizacao& Atualizacao() { return fAtualizacao; }
 

@@ -43,6 +43,7 @@ class TAtualizacaoFtp : public IAtualizacaoJanela {
   TAtualizacaoFtp(QWidget* AJanela, QProgressBar* ABarra) : fAtualizador(AJanela, ABarra) {}
   void VerificaAtualizacao() override { fAtualizador.VerificaAtualizacao(); }
   bool Ocupado() const override { return fAtualizador.Ocupado(); }
+  bool Interrompivel() const override { return fAtualizador.Interrompivel(); }
   void Interrompe() override { fAtualizador.Interrompe(); }
 
  private:
@@ -379,6 +380,13 @@ void TFormPrin::closeEvent(QCloseEvent* AEvento) {
   // asked, it stops, and the window closes once the check has returned.
   if (fAtualizacao && fAtualizacao->Ocupado()) {
     AEvento->ignore();
+    // The new version is being installed and started: nothing to ask, the
+    // window closes once that has ended (if the update is kept, the desk
+    // ends anyway).
+    if (!fAtualizacao->Interrompivel()) {
+      fSairAposAtualizacao = true;
+      return;
+    }
     if (!fSairAposAtualizacao && fDialogos->Confirma(this, AtualizacaoErros::kConfirmaInterromper)) {
       fSairAposAtualizacao = true;
       fAtualizacao->Interrompe();

@@ -44,6 +44,9 @@ class IAtualizacaoJanela {
   virtual ~IAtualizacaoJanela() = default;
   virtual void VerificaAtualizacao() = 0;
   virtual bool Ocupado() const = 0;
+  // False once the new version is being installed and started: that runs
+  // to its end, and asking the operator to stop it would be a lie.
+  virtual bool Interrompivel() const { return Ocupado(); }
   virtual void Interrompe() = 0;
 };
 

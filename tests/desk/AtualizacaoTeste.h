@@ -402,7 +402,11 @@ struct TTelaGravada : ITela {
     if (AoProgredir) AoProgredir();
   }
   int Esperas = 0;
-  void Aguarda() override { ++Esperas; }
+  std::function<void()> AoAguardar;
+  void Aguarda() override {
+    ++Esperas;
+    if (AoAguardar) AoAguardar();
+  }
   void OcultaProgresso() override { Visivel = false; }
   void Encerra() override { ++Encerramentos; }
 };
@@ -412,12 +416,14 @@ struct TProcessosGravados : IProcessos {
   QString Pasta;
   qint64 Prazo = -1;
   bool Recusa = false;
+  // Started, it waits for the confirmation as the real one does.
   void Inicia(const QString& aPrograma, const QString& aPasta, qint64 aPrazoMs,
-              const std::function<void()>&) override {
+              const std::function<void()>& aEspera) override {
     if (Recusa) throw ECobException(QStringLiteral("execução recusada: ") + aPrograma);
     Iniciados << aPrograma;
     Pasta = aPasta;
     Prazo = aPrazoMs;
+    if (aEspera) aEspera();
   }
 };
 

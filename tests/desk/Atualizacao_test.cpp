@@ -593,13 +593,22 @@ TEST_F(AtualizacaoTest, NeverRunsTwiceAtOnce) {
   Publica(QStringLiteral("prog.zip"), 60, ZipBom());
   QList<R> dentro;
   bool ocupado = false;
+  bool interrompivelAoBaixar = false;
+  bool interrompivelAoIniciar = true;
   tela.AoProgredir = [&] {
     ocupado = atualizacao.Ocupado();
+    interrompivelAoBaixar = atualizacao.Interrompivel();
     dentro << atualizacao.VerificaAtualizacao();
   };
+  // While the new version starts, the check can no longer be stopped.
+  tela.AoAguardar = [&] { interrompivelAoIniciar = atualizacao.Interrompivel(); };
   EXPECT_FALSE(atualizacao.Ocupado());
   EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raAtualizado);
   EXPECT_TRUE(ocupado);
+  EXPECT_TRUE(interrompivelAoBaixar);
+  EXPECT_GT(tela.Esperas, 0);
+  EXPECT_FALSE(interrompivelAoIniciar);
+  EXPECT_FALSE(atualizacao.Interrompivel());
   ASSERT_FALSE(dentro.isEmpty());
   EXPECT_EQ(dentro.count(R::raIgnorada), dentro.size());
   EXPECT_EQ(ftp.Listagens, 1);

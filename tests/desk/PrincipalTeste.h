@@ -119,10 +119,12 @@ class TAtualizacaoTeste : public IAtualizacaoJanela {
     EmUso = false;
   }
   bool Ocupado() const override { return EmUso; }
+  bool Interrompivel() const override { return EmUso && !Instalando; }
   void Interrompe() override { ++Interrupcoes; }
   int Verificacoes = 0;
   int Interrupcoes = 0;
   bool EmUso = false;
+  bool Instalando = false;  // the new version is being installed and started
   std::function<void()> AoVerificar;
 };
 

@@ -308,6 +308,23 @@ TEST_F(PrincipalTest, SairDuringAnUpdateAsksStopsItAndClosesOnceItReturns) {
   for (TSqlQuery* q : consultas) EXPECT_FALSE(q->Active()) << q->Name().toStdString();
 }
 
+// Once the new version is being installed and started nothing can stop it:
+// "Sair" asks nothing, and the window closes once the check has returned.
+TEST_F(PrincipalTest, SairWhileTheNewVersionStartsAsksNothingAndClosesAfter) {
+  ASSERT_NO_FATAL_FAILURE(Iniciar());
+  bool visivelDentro = false;
+  atualizacao->Instalando = true;
+  atualizacao->AoVerificar = [&] {
+    janela->BotaoSair->click();
+    visivelDentro = janela->isVisible();
+  };
+  janela->FormActivate();
+  EXPECT_EQ(dialogos.Caixas, Caixas{});
+  EXPECT_EQ(atualizacao->Interrupcoes, 0);
+  EXPECT_TRUE(visivelDentro);
+  EXPECT_FALSE(janela->isVisible());
+}
+
 TEST_F(PrincipalTest, SairClosesTheQueriesWhenNoUpdateRuns) {
   ASSERT_NO_FATAL_FAILURE(Iniciar());
   TArquivos& a = *programa.Arquivos;
