@@ -219,10 +219,15 @@ TEST_F(AtualizacaoTest, InstallsANewerArchiveAndStartsTheNewProgram) {
     EXPECT_EQ(iniciados.Pasta, p.Trabalho);
     EXPECT_EQ(t.Encerramentos, 1);
     EXPECT_TRUE(t.Erros.isEmpty());
-    EXPECT_EQ(t.Maximo, zipado.size());
-    ASSERT_FALSE(t.Posicoes.isEmpty());
-    EXPECT_EQ(t.Posicoes.last(), zipado.size());
-    EXPECT_TRUE(std::is_sorted(t.Posicoes.begin(), t.Posicoes.end()));
+    // The bar shows the download, then the unpacking, each to its end.
+    ASSERT_EQ(t.Fases.size(), 2);
+    const qint64 descompactado = teste::Programa(QStringLiteral("v2")).size() + tabela.size();
+    for (const auto& [fase, maximo] : {std::pair{t.Fases[0], qint64{zipado.size()}}, std::pair{t.Fases[1], descompactado}}) {
+      EXPECT_EQ(fase.Maximo, maximo);
+      ASSERT_FALSE(fase.Posicoes.isEmpty());
+      EXPECT_EQ(fase.Posicoes.last(), maximo);
+      EXPECT_TRUE(std::is_sorted(fase.Posicoes.begin(), fase.Posicoes.end()));
+    }
     EXPECT_FALSE(t.Visivel);
     EXPECT_GE(servidor.Desconexoes, 1);
     EXPECT_EQ(a.VerificaAtualizacao(), R::raIgnorada);  // the application is ending
