@@ -902,6 +902,9 @@ struct TTelaMedida : TTelaQt {
     TTelaQt::Progresso(p);
     if (Fases == 2 && p == Maximo && Fim < 0) Fim = Relogio->elapsed();
   }
+  // The test program goes on: the application is not asked to end.
+  int Encerramentos = 0;
+  void Encerra() override { ++Encerramentos; }
 };
 
 // A large archive unpacks while the window, asking for a repaint every
@@ -925,6 +928,7 @@ TEST_F(AtualizacaoTest, TheWindowPaintsWhileALargeArchiveUnpacks) {
   TAtualizacao a{TServicosAtualizacao{ftp, zip, arquivos, processos, t}, pastas.ArquivoPrograma, pastas.Trabalho};
 
   EXPECT_EQ(a.VerificaAtualizacao(), R::raAtualizado);
+  EXPECT_EQ(t.Encerramentos, 1);
 
   EXPECT_EQ(t.Maximo, tamanho + teste::Programa(QStringLiteral("v2")).size());
   ASSERT_GE(t.Inicio, 0);
