@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <exception>
 #include <vector>
@@ -288,7 +289,16 @@ TResultadoAtualizacao TAtualizacao::Executa() {
     itens = Prepara(entrada, preparo, arquivo);
   } catch (const std::exception& e) {
     limpa();
+    if (fInterromper) {
+      Desconecta();
+      return TResultadoAtualizacao::raInterrompida;
+    }
     return Falha(Cabecalho(e, AtualizacaoErros::kDescompactacao));
+  }
+  if (fInterromper) {  // asked as the unpacking ended
+    limpa();
+    Desconecta();
+    return TResultadoAtualizacao::raInterrompida;
   }
 
   // Files first, the program last; whatever fails puts everything back.
@@ -344,6 +354,34 @@ QString ConcluiInstalacao(IArquivos& aArquivos, IProcessos& aProcessos, const TC
   return {};
 }
 
+// The unpacking runs on a thread of its own, as the FTP requests do: this
+// (the window's) thread shows its progress, as a phase of the bar of its
+// own, and runs the window's messages meanwhile; Interrompe stops it
+// between two blocks, and it then raises.
+void TAtualizacao::Extrai(const QString& aArquivo, const QString& aPasta) {
+  TSinalEspera sinal;
+  std::atomic<qint64> total{0};
+  qint64 informado = -1;  // on the unpacking's thread
+  const TZipProgresso aoExtrair = [&](qint64 aFeitos, qint64 aTotal) {
+    total.store(aTotal);
+    // Some thousand steps of the bar: each one waits for the window's thread.
+    const qint64 degrau = std::max<qint64>(aTotal / 1000, 1);
+    const bool novo = informado < 0 || aFeitos == aTotal || aFeitos / degrau != informado / degrau;
+    return cob::ReportaEspera(sinal, novo ? aFeitos : informado, informado);
+  };
+  qint64 mostrado = -1;
+  const std::function<bool(qint64)> progresso = [&](qint64 aFeitos) {
+    if (total.load() != mostrado) {
+      mostrado = total.load();
+      fServicos.Tela.MostraProgresso(mostrado);
+    }
+    fServicos.Tela.Progresso(aFeitos);
+    return !fInterromper;
+  };
+  cob::EsperaPasso([&] { fServicos.Zip.Extrai(aArquivo, aPasta, aoExtrair); }, sinal, TFtpCurl::kIntervaloEsperaMs,
+                   [this] { fServicos.Tela.Aguarda(); }, &progresso, [this] { return fInterromper; });
+}
+
 // The first folder of aRelativo, under the program's folder, that is a
 // symbolic link, the entry's own path included; empty when none is.
 static QString LinkNoCaminho(IArquivos& aArquivos, const QDir& aPasta, const QString& aRelativo) {
@@ -370,7 +408,7 @@ QList<TItemPasta> TAtualizacao::Prepara(const TFtpArquivo& aEntrada, const QStri
   const QDir pastaPrograma = QFileInfo(fPrograma).absoluteDir();
   const QDir novos(QDir(aPreparo).filePath(TInstalacao::kNovos));
   arquivos.CriaPasta(novos.path());
-  fServicos.Zip.Extrai(aArquivo, novos.path());
+  Extrai(aArquivo, novos.path());
   const QList<TItemPasta> itens = arquivos.Conteudo(novos.path());
 
   const QString backup = QDir::cleanPath(NomeBackup());

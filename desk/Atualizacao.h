@@ -151,15 +151,17 @@ class TAtualizacao {
   void DefinePrazoConfirmacao(qint64 aMs) { fServicos.PrazoConfirmacaoMs = aMs; }
 
   TResultadoAtualizacao VerificaAtualizacao();
-  // True while a check runs (its download lets window messages run): the
+  // True while a check runs (its download and its unpacking let window
+  // messages run): the
   // window closes only after Interrompe and the check's end, and a new check
   // returns raIgnorada.
   bool Ocupado() const { return fOcupado; }
   // True while a running check can still be stopped: until the install of
   // the new version begins.
   bool Interrompivel() const { return fOcupado && !fInstalando; }
-  // Asks a running check to stop (the operator leaves): a download is
-  // abandoned and cleaned up, and the check gives raInterrompida. Once the
+  // Asks a running check to stop (the operator leaves): a download or the
+  // unpacking is abandoned and the staging folder removed, and the check
+  // gives raInterrompida. Once the
   // new program is being started the update runs to its end.
   void Interrompe() {
     fInterromper = fOcupado;
@@ -190,6 +192,7 @@ class TAtualizacao {
   TResultadoAtualizacao Falha(const QString& aMensagem);
   TResultadoAtualizacao Executa();
   void Recupera();
+  void Extrai(const QString& aArquivo, const QString& aPasta);
   QList<TItemPasta> Prepara(const TFtpArquivo& aEntrada, const QString& aPreparo, const QString& aArquivo);
   void Desconecta();
   bool IdFTP1Work(qint64 aBytes);

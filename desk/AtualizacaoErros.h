@@ -81,6 +81,7 @@ inline const QString kZipGrandeDemais =
 inline const QString kZipSemPrograma = QStringLiteral("O arquivo compactado não contém o aplicativo: ");
 inline const QString kZipDestinoReservado = QStringLiteral(
     "Entrada recusada no arquivo compactado (sobrescreveria o backup, o arquivo baixado ou a pasta de preparo): ");
+inline const QString kZipInterrompido = QStringLiteral("Descompactação interrompida: ");
 inline const QString kZipRepetida = QStringLiteral("Entrada repetida no arquivo compactado: ");
 inline const QString kZipConflito = QStringLiteral(
     "Entrada recusada no arquivo compactado (arquivo no lugar de uma pasta, ou pasta no lugar de um arquivo): ");

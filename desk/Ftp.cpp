@@ -9,12 +9,10 @@
 
 #include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <deque>
 #include <exception>
 #include <mutex>
-#include <thread>
 #include <utility>
 
 #include "boleto/base/Error.h"
@@ -57,17 +55,6 @@ std::optional<qint64> TamanhoSize(const QString& aTexto) {
 
 }  // namespace cob
 
-// What the request's thread and the caller's share: the request's end, and
-// a byte count waiting to be reported by the caller (the request waits for
-// it, so the caller sees every step) with the caller's answer.
-struct TSinalFtp {
-  std::mutex Trava;
-  std::condition_variable Mudou;
-  bool Fim = false;
-  qint64 Pendente = -1;
-  bool Cancelar = false;
-};
-
 namespace {
 
 QString Variavel(const char* aNome, const QString& aPadrao) {
@@ -85,7 +72,7 @@ struct TListagem {
 // the request's thread.
 struct TDownload {
   QFile* Arquivo = nullptr;
-  TSinalFtp* Sinal = nullptr;
+  TSinalEspera* Sinal = nullptr;
   qint64 Recebidos = 0;
   qint64 Informados = -1;
   int ErroGravacao = 0;  // errno of a failed write
@@ -182,16 +169,7 @@ size_t GravaArquivo(char* aDados, size_t aTam, size_t aQtd, void* aContexto) {
 int ReportaProgresso(void* aContexto, curl_off_t, curl_off_t aRecebidos, curl_off_t, curl_off_t) {
   auto* d = static_cast<TDownload*>(aContexto);
   if (Lento(*d, static_cast<qint64>(aRecebidos))) return 1;
-  TSinalFtp& s = *d->Sinal;
-  std::unique_lock trava(s.Trava);
-  const qint64 agora = static_cast<qint64>(aRecebidos);
-  if (agora != d->Informados) {
-    d->Informados = agora;
-    s.Pendente = agora;
-    s.Mudou.notify_all();
-    s.Mudou.wait(trava, [&] { return s.Pendente < 0; });
-  }
-  return s.Cancelar ? 1 : 0;
+  return cob::ReportaEspera(*d->Sinal, static_cast<qint64>(aRecebidos), d->Informados) ? 0 : 1;
 }
 
 int GuardaResposta(CURL*, curl_infotype aTipo, char* aDados, size_t aTam, void* aContexto) {
@@ -333,65 +311,15 @@ void* TFtpCurl::Handle() {
   return e.Curl;
 }
 
-void TFtpCurl::Espera(const std::function<void()>& aPasso, const TFtpProgresso* aProgresso, TSinalFtp* aSinal) {
-  TSinalFtp proprio;
-  TSinalFtp& s = aSinal ? *aSinal : proprio;
-  std::thread pedido([&] {
-    aPasso();
-    const std::lock_guard trava(s.Trava);
-    s.Fim = true;
-    s.Mudou.notify_all();
-  });
-  std::exception_ptr erro;
-  try {
-    using Relogio = std::chrono::steady_clock;
-    const auto intervalo = std::chrono::milliseconds(kIntervaloEsperaMs);
-    auto ultimaEspera = Relogio::now();
-    auto ultimoProgresso = ultimaEspera;
-    qint64 ultimo = -1;
-    std::unique_lock trava(s.Trava);
-    while (!s.Fim) {
-      s.Mudou.wait_for(trava, intervalo, [&] { return s.Fim || s.Pendente >= 0; });
-      // A transfer that brings nothing new hears its progress again now and
-      // then, with the same count, so that it can still be cancelled.
-      const bool repete = s.Pendente < 0 && ultimo >= 0 && !s.Fim && Relogio::now() - ultimoProgresso >= intervalo;
-      if (s.Pendente >= 0 || repete) {
-        const qint64 n = repete ? ultimo : s.Pendente;
-        trava.unlock();
-        const bool segue = !aProgresso || !*aProgresso || (*aProgresso)(n);
-        trava.lock();
-        ultimo = n;
-        ultimoProgresso = Relogio::now();
-        s.Cancelar = s.Cancelar || !segue;
-        if (!repete) s.Pendente = -1;
-        s.Mudou.notify_all();
-      }
-      if (fEspera && !s.Fim && Relogio::now() - ultimaEspera >= intervalo) {
-        trava.unlock();
-        fEspera();
-        trava.lock();
-        ultimaEspera = Relogio::now();
-      }
-      if (fInterromper && !s.Cancelar) {
-        s.Cancelar = true;
-        s.Mudou.notify_all();
-      }
-    }
-  } catch (...) {
-    // The request is told to stop and is waited for before the failure goes on.
-    erro = std::current_exception();
-    const std::lock_guard trava(s.Trava);
-    s.Cancelar = true;
-    s.Pendente = -1;
-    s.Mudou.notify_all();
-  }
-  pedido.join();
-  if (erro) std::rethrow_exception(erro);
+void TFtpCurl::Espera(const std::function<void()>& aPasso, const TFtpProgresso* aProgresso, TSinalEspera* aSinal) {
+  TSinalEspera proprio;
+  cob::EsperaPasso(aPasso, aSinal ? *aSinal : proprio, kIntervaloEsperaMs, fEspera, aProgresso,
+                   [this] { return fInterromper; });
 }
 
 // The request's own loop polls its sockets at most kIntervaloEsperaMs at a
 // time, so no wait inside libcurl stretches past the events it waits for.
-int TFtpCurl::Executa(const TFtpProgresso* aProgresso, TSinalFtp* aSinal) {
+int TFtpCurl::Executa(const TFtpProgresso* aProgresso, TSinalEspera* aSinal) {
   CURLM* multi = fEstado->Multi;
   CURL* c = fEstado->Curl;
   CURLcode resultado = CURLE_OK;
@@ -403,8 +331,8 @@ int TFtpCurl::Executa(const TFtpProgresso* aProgresso, TSinalFtp* aSinal) {
   } retira{multi, c};
   // Asked to stop (an interruption, a cancelled download), the request ends
   // between two polls whatever it waits for.
-  TSinalFtp proprio;
-  TSinalFtp* sinal = aSinal ? aSinal : &proprio;
+  TSinalEspera proprio;
+  TSinalEspera* sinal = aSinal ? aSinal : &proprio;
   Espera(
       [&] {
         for (;;) {
@@ -499,7 +427,7 @@ qint64 TFtpCurl::Baixa(const QString& aPasta, const QString& aNome, const QStrin
   if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
     falhaDisco(errno ? errno : EACCES);
   CURL* c = static_cast<CURL*>(Handle());
-  TSinalFtp sinal;
+  TSinalEspera sinal;
   TDownload d;
   d.Arquivo = &arquivo;
   d.Sinal = &sinal;

@@ -15,6 +15,8 @@
 #include <memory>
 #include <optional>
 
+#include "desk/Espera.h"
+
 // Account of the update server. The port is text so that a bad installation
 // setting is reported, naming it, when the server is first used.
 struct TConfigFtp {
@@ -81,8 +83,6 @@ struct TLimitesFtp {
   qint64 JanelaLentidaoMs = 60 * 1000;
 };
 
-// What a request's thread shares with the caller's (in Ftp.cpp).
-struct TSinalFtp;
 
 // Called while a request waits on the server, at least every
 // TFtpCurl::kIntervaloEsperaMs; the desk runs its pending window messages.
@@ -128,10 +128,10 @@ class TFtpCurl : public IFtp {
   // fEspera at least every kIntervaloEsperaMs and aProgresso (may be null)
   // with each byte count the step hands over through aSinal; a false answer
   // is handed back as a cancellation.
-  void Espera(const std::function<void()>& aPasso, const TFtpProgresso* aProgresso, TSinalFtp* aSinal = nullptr);
+  void Espera(const std::function<void()>& aPasso, const TFtpProgresso* aProgresso, TSinalEspera* aSinal = nullptr);
   // Runs the request set up on the handle to its end; gives libcurl's
   // result.
-  int Executa(const TFtpProgresso* aProgresso = nullptr, TSinalFtp* aSinal = nullptr);
+  int Executa(const TFtpProgresso* aProgresso = nullptr, TSinalEspera* aSinal = nullptr);
   QString Url(const QString& aPasta, const QString& aNome) const;
   [[noreturn]] void Falha(const QString& aCausa) const;
   [[noreturn]] void FalhaCurl(int aCodigo) const;

@@ -376,8 +376,9 @@ void TFormPrin::closeEvent(QCloseEvent* AEvento) {
     QTimer::singleShot(100, this, [this] { close(); });
     return;
   }
-  // A running update check lets window messages run during its download:
-  // asked, it stops, and the window closes once the check has returned.
+  // A running update check lets window messages run during its download
+  // and its unpacking: asked, it stops, and the window closes once the
+  // check has returned.
   if (fAtualizacao && fAtualizacao->Ocupado()) {
     AEvento->ignore();
     // The new version is being installed and started: nothing to ask, the

@@ -201,8 +201,22 @@ QFileDevice::Permissions Permissoes(int aModo) {
                     cob::TextoErroSistema(aErrno ? aErrno : EIO) + QLatin1Char(')'));
 }
 
+// The unpacking's progress: bytes written of the declared total, told to
+// the caller's callback, which may stop it.
+struct TAndamento {
+  const TZipProgresso& Progresso;
+  const QString& Arquivo;
+  qint64 Feitos = 0;
+  qint64 Total = 0;
+  void Conta(qint64 aBytes) {
+    Feitos += aBytes;
+    if (Progresso && !Progresso(Feitos, Total))
+      throw ECobException(AtualizacaoErros::kZipInterrompido + Arquivo);
+  }
+};
+
 // Copies one entry out; libzip checks the CRC when the last byte is read.
-void ExtraiArquivo(zip_t* aZip, const TEntrada& aEntrada, const QString& aDestino) {
+void ExtraiArquivo(zip_t* aZip, const TEntrada& aEntrada, const QString& aDestino, TAndamento& aAndamento) {
   QFile saida(aDestino);
   errno = 0;
   if (!QDir().mkpath(QFileInfo(aDestino).path()) ||
@@ -231,6 +245,12 @@ void ExtraiArquivo(zip_t* aZip, const TEntrada& aEntrada, const QString& aDestin
       zip_fclose(arquivo);
       FalhaGravacao(aDestino, erro);
     }
+    try {
+      aAndamento.Conta(n);
+    } catch (...) {
+      zip_fclose(arquivo);
+      throw;
+    }
   }
   const int fechamento = zip_fclose(arquivo);
   if (fechamento != 0) throw ECobException(kZipLer.arg(aEntrada.Nome, TextoErroZip(fechamento)));
@@ -245,7 +265,7 @@ void ExtraiArquivo(zip_t* aZip, const TEntrada& aEntrada, const QString& aDestin
 
 }  // namespace
 
-void TZipLibzip::Extrai(const QString& aArquivo, const QString& aPasta) {
+void TZipLibzip::Extrai(const QString& aArquivo, const QString& aPasta, const TZipProgresso& aProgresso) {
   int codigo = 0;
   TZipPtr zip(zip_open(QFile::encodeName(aArquivo).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo));
   if (!zip && codigo == ZIP_ER_EXISTS) {
@@ -254,6 +274,10 @@ void TZipLibzip::Extrai(const QString& aArquivo, const QString& aPasta) {
   }
   if (!zip) throw ECobException(AtualizacaoErros::kZipAbrir.arg(aArquivo, TextoErroZip(codigo)));
   const std::vector<TEntrada> entradas = Entradas(zip.get(), aArquivo, fLimite);
+  TAndamento andamento{aProgresso, aArquivo};
+  for (const TEntrada& e : entradas)
+    if (!e.Pasta) andamento.Total += static_cast<qint64>(e.Tamanho);  // within the bound, checked above
+  andamento.Conta(0);
   const QDir pasta(aPasta);
   for (const TEntrada& e : entradas) {
     if (e.Caminho.isEmpty()) continue;  // "./" and the like: the folder itself
@@ -262,7 +286,8 @@ void TZipLibzip::Extrai(const QString& aArquivo, const QString& aPasta) {
       errno = 0;
       if (!QDir().mkpath(destino)) FalhaGravacao(destino, errno);
     } else {
-      ExtraiArquivo(zip.get(), e, destino);
+      ExtraiArquivo(zip.get(), e, destino, andamento);
     }
+    andamento.Conta(0);  // a stop is seen between entries too (folders, empty files)
   }
 }

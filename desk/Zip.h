@@ -3,7 +3,13 @@
 // behind a narrow interface, and its libzip implementation.
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
+
+// Called with the bytes unpacked so far and the total the archive declares,
+// before the first file and after each block written; returning false stops
+// the unpacking, which then raises.
+using TZipProgresso = std::function<bool(qint64 aFeitos, qint64 aTotal)>;
 
 class IZip {
  public:
@@ -12,7 +18,10 @@ class IZip {
   // ECobException naming the archive or the entry when the archive cannot be
   // read or is refused, or an entry fails its CRC or size; EFalhaDisco
   // naming the file and the system's cause when a file cannot be written.
-  virtual void Extrai(const QString& aArquivo, const QString& aPasta) = 0;
+  // aProgresso (may be empty) hears the unpacking; once it answers false the
+  // unpacking stops, between two blocks, and raises ECobException
+  // (kZipInterrompido).
+  virtual void Extrai(const QString& aArquivo, const QString& aPasta, const TZipProgresso& aProgresso = {}) = 0;
 };
 
 // Stored and Deflate entries; "\" in names is taken as a folder separator.
@@ -32,7 +41,7 @@ class TZipLibzip : public IZip {
   static constexpr qint64 kLimitePadrao = 512LL * 1024 * 1024;
 
   explicit TZipLibzip(qint64 aLimite = kLimitePadrao) : fLimite(aLimite) {}
-  void Extrai(const QString& aArquivo, const QString& aPasta) override;
+  void Extrai(const QString& aArquivo, const QString& aPasta, const TZipProgresso& aProgresso = {}) override;
 
  private:
   qint64 fLimite;

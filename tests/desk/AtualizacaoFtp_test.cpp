@@ -157,13 +157,18 @@ TEST_F(AtualizacaoFtpTest, ReplacesItselfAndStartsTheNewProgram) {
     EXPECT_EQ(teste::Retrato(p.Raiz.path()).value(QStringLiteral("vizinha/dados.txt")), fora);
     EXPECT_TRUE(QFile::exists(servidor.Arquivo(arquivo)));  // the server keeps it
 
-    // The bar moved with the download and reached its end.
-    EXPECT_EQ(tela.Maximo, tamanhoZip);
-    ASSERT_FALSE(tela.Posicoes.isEmpty());
-    EXPECT_TRUE(std::is_sorted(tela.Posicoes.begin(), tela.Posicoes.end()));
-    EXPECT_EQ(tela.Posicoes.last(), tamanhoZip);
+    // The bar moved with the download and reached its end; the unpacking
+    // is a phase of its own.
+    ASSERT_EQ(tela.Fases.size(), 2);
+    const QList<qint64> download = tela.Fases[0].Posicoes;
+    EXPECT_EQ(tela.Fases[0].Maximo, tamanhoZip);
+    ASSERT_FALSE(download.isEmpty());
+    EXPECT_TRUE(std::is_sorted(download.begin(), download.end()));
+    EXPECT_EQ(download.last(), tamanhoZip);
+    ASSERT_FALSE(tela.Fases[1].Posicoes.isEmpty());
+    EXPECT_EQ(tela.Fases[1].Posicoes.last(), tela.Fases[1].Maximo);
     if (c.tamanho > 1024 * 1024) {
-      EXPECT_GE(QSet<qint64>(tela.Posicoes.begin(), tela.Posicoes.end()).size(), 3);
+      EXPECT_GE(QSet<qint64>(download.begin(), download.end()).size(), 3);
       EXPECT_EQ(barra.value(), barra.maximum());
     }
     QFile::remove(servidor.Arquivo(arquivo));

@@ -393,12 +393,20 @@ struct TTelaGravada : ITela {
   std::function<void()> AoProgredir;
 
   void MostraErro(const QString& m) override { Erros << m; }
+  // Each MostraProgresso opens a phase (the download, the unpacking).
+  struct TFase {
+    qint64 Maximo = -1;
+    QList<qint64> Posicoes;
+  };
+  QList<TFase> Fases;
   void MostraProgresso(qint64 m) override {
     Maximo = m;
     Visivel = true;
+    Fases << TFase{m, {}};
   }
   void Progresso(qint64 p) override {
     Posicoes << p;
+    if (!Fases.isEmpty()) Fases.last().Posicoes << p;
     if (AoProgredir) AoProgredir();
   }
   int Esperas = 0;

@@ -5,10 +5,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
+#include <QProgressBar>
 #include <QUrl>
+#include <QWidget>
 
 #include "AtualizacaoTeste.h"
 #include "desk/AtualizacaoErros.h"
+#include "desk/AtualizacaoQt.h"
 
 namespace {
 
@@ -219,10 +223,15 @@ TEST_F(AtualizacaoTest, InstallsANewerArchiveAndStartsTheNewProgram) {
     EXPECT_EQ(iniciados.Pasta, p.Trabalho);
     EXPECT_EQ(t.Encerramentos, 1);
     EXPECT_TRUE(t.Erros.isEmpty());
-    EXPECT_EQ(t.Maximo, zipado.size());
-    ASSERT_FALSE(t.Posicoes.isEmpty());
-    EXPECT_EQ(t.Posicoes.last(), zipado.size());
-    EXPECT_TRUE(std::is_sorted(t.Posicoes.begin(), t.Posicoes.end()));
+    // The bar shows the download, then the unpacking, each to its end.
+    ASSERT_EQ(t.Fases.size(), 2);
+    const qint64 descompactado = teste::Programa(QStringLiteral("v2")).size() + tabela.size();
+    for (const auto& [fase, maximo] : {std::pair{t.Fases[0], qint64{zipado.size()}}, std::pair{t.Fases[1], descompactado}}) {
+      EXPECT_EQ(fase.Maximo, maximo);
+      ASSERT_FALSE(fase.Posicoes.isEmpty());
+      EXPECT_EQ(fase.Posicoes.last(), maximo);
+      EXPECT_TRUE(std::is_sorted(fase.Posicoes.begin(), fase.Posicoes.end()));
+    }
     EXPECT_FALSE(t.Visivel);
     EXPECT_GE(servidor.Desconexoes, 1);
     EXPECT_EQ(a.VerificaAtualizacao(), R::raIgnorada);  // the application is ending
@@ -837,6 +846,106 @@ TEST_F(AtualizacaoTest, LeavingWhileTheServerIsAskedStopsAndShowsNothing) {
   }
   ftp.AoPedir = nullptr;
   EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raAtualizado);
+}
+
+// The operator leaves while the archive unpacks, before its first file or
+// in the middle of its big entry: the unpacking stops short of its end,
+// nothing is shown, and the test folder is as it was, with no staging
+// folder.
+TEST_F(AtualizacaoTest, LeavingDuringTheUnpackingStopsItAndLeavesTheFolderAsItWas) {
+  const QByteArray tabela(16 * 1024 * 1024, 'q');
+  Publica(QStringLiteral("prog.zip"), 60,
+          Zip({{"prog", teste::Programa(QStringLiteral("v2")), true, 0100755}, {"dados/tabela.bin", tabela}}));
+  teste::Grava(pastas.Programa + QStringLiteral("/dados.txt"), "antigo");
+  for (const qint64 apos : {qint64{-1}, qint64{64 * 1024}}) {
+    SCOPED_TRACE(apos < 0 ? "at once" : "in the middle");
+    const auto antes = teste::Retrato(pastas.Raiz.path());
+    teste::TTelaGravada t;
+    TAtualizacao a{TServicosAtualizacao{ftp, zip, arquivos, processos, t}, pastas.ArquivoPrograma, pastas.Trabalho};
+    t.AoProgredir = [&] {
+      if (t.Fases.size() == 2 && t.Fases[1].Posicoes.last() > apos && t.Fases[1].Posicoes.last() < t.Fases[1].Maximo)
+        a.Interrompe();
+    };
+    EXPECT_EQ(a.VerificaAtualizacao(), R::raInterrompida);
+    EXPECT_TRUE(t.Erros.isEmpty());
+    EXPECT_FALSE(t.Visivel);
+    ASSERT_EQ(t.Fases.size(), 2);
+    EXPECT_LT(t.Fases[1].Posicoes.last(), t.Fases[1].Maximo);
+    EXPECT_TRUE(processos.Iniciados.isEmpty());
+    EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
+    EXPECT_EQ(Executa(), QStringLiteral("v1"));
+  }
+}
+
+// A window that notes when it paints.
+struct TJanelaPintada : QWidget {
+  QElapsedTimer Relogio;
+  QList<qint64> Pinturas;  // ms of the clock
+  void paintEvent(QPaintEvent*) override { Pinturas << Relogio.elapsed(); }
+};
+
+// The wired screen, noting when the unpacking (the bar's second phase)
+// begins and ends.
+struct TTelaMedida : TTelaQt {
+  using TTelaQt::TTelaQt;
+  QElapsedTimer* Relogio = nullptr;
+  int Fases = 0;
+  qint64 Maximo = -1, Inicio = -1, Fim = -1;
+  void MostraProgresso(qint64 m) override {
+    TTelaQt::MostraProgresso(m);
+    if (++Fases == 2) {
+      Maximo = m;
+      Inicio = Relogio->elapsed();
+    }
+  }
+  void Progresso(qint64 p) override {
+    TTelaQt::Progresso(p);
+    if (Fases == 2 && p == Maximo && Fim < 0) Fim = Relogio->elapsed();
+  }
+  // The test program goes on: the application is not asked to end.
+  int Encerramentos = 0;
+  void Encerra() override { ++Encerramentos; }
+};
+
+// A large archive unpacks while the window, asking for a repaint every
+// 20 ms, keeps painting; the longest gap between two paintings during the
+// unpacking is printed (no bound is asserted: machines differ).
+TEST_F(AtualizacaoTest, TheWindowPaintsWhileALargeArchiveUnpacks) {
+  const qint64 tamanho = 256LL * 1024 * 1024;
+  Publica(QStringLiteral("prog.zip"), 60,
+          Zip({{"prog", teste::Programa(QStringLiteral("v2")), true, 0100755},
+               {"dados/grande.bin", QByteArray(tamanho, '\0')}}));
+  TJanelaPintada janela;
+  auto* barra = new QProgressBar(&janela);
+  janela.resize(300, 100);
+  janela.Relogio.start();
+  janela.show();
+  QTimer redesenha;
+  QObject::connect(&redesenha, &QTimer::timeout, [&] { janela.update(); });
+  redesenha.start(20);
+  TTelaMedida t(&janela, barra);
+  t.Relogio = &janela.Relogio;
+  TAtualizacao a{TServicosAtualizacao{ftp, zip, arquivos, processos, t}, pastas.ArquivoPrograma, pastas.Trabalho};
+
+  EXPECT_EQ(a.VerificaAtualizacao(), R::raAtualizado);
+  EXPECT_EQ(t.Encerramentos, 1);
+
+  EXPECT_EQ(t.Maximo, tamanho + teste::Programa(QStringLiteral("v2")).size());
+  ASSERT_GE(t.Inicio, 0);
+  ASSERT_GE(t.Fim, t.Inicio);
+  QList<qint64> durante;
+  for (qint64 m : janela.Pinturas)
+    if (m >= t.Inicio && m <= t.Fim) durante << m;
+  EXPECT_GE(durante.size(), 2) << "unpacking took " << t.Fim - t.Inicio << " ms";
+  qint64 maiorIntervalo = durante.isEmpty() ? t.Fim - t.Inicio : 0;
+  for (qsizetype i = 0; i + 1 < durante.size(); ++i)
+    maiorIntervalo = std::max(maiorIntervalo, durante[i + 1] - durante[i]);
+  if (!durante.isEmpty())
+    maiorIntervalo = std::max({maiorIntervalo, durante.first() - t.Inicio, t.Fim - durante.last()});
+  std::printf("unpacking %lld MiB: %lld ms, %lld paintings, longest gap %lld ms\n",
+              static_cast<long long>(tamanho >> 20), static_cast<long long>(t.Fim - t.Inicio),
+              static_cast<long long>(durante.size()), static_cast<long long>(maiorIntervalo));
+  EXPECT_EQ(teste::Le(pastas.Programa + QStringLiteral("/dados/grande.bin")).size(), tamanho);
 }
 
 }  // namespace

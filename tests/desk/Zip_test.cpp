@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+#include <algorithm>
+
 #include "AtualizacaoTeste.h"
 #include "desk/AtualizacaoErros.h"
 
@@ -239,6 +242,45 @@ TEST_F(ZipTest, RaisesOnDamagedArchives) {
     } catch (const ECobException& e) {
       EXPECT_TRUE(e.Mensagem().contains(QString::fromUtf8(c.trecho))) << e.what();
     }
+  }
+}
+
+// The progress counts the bytes written up to the declared total, which it
+// names from the first report; a false answer stops the unpacking, before
+// any file or in the middle of one, and raises naming the archive.
+TEST_F(ZipTest, ReportsTheUnpackingAndStopsWhenToldTo) {
+  const QByteArray grande = QByteArray(1024 * 1024, 'z') + teste::BytesAleatorios(100000);
+  ASSERT_NO_FATAL_FAILURE(teste::CriaZip(arquivo, {{"a.txt", "abc"}, {"vazia/", {}}, {"b/grande.bin", grande}}));
+  const qint64 total = 3 + grande.size();
+  QList<qint64> feitos;
+  TZipLibzip().Extrai(arquivo, destino, [&](qint64 f, qint64 t) {
+    EXPECT_EQ(t, total);
+    feitos << f;
+    return true;
+  });
+  ASSERT_FALSE(feitos.isEmpty());
+  EXPECT_EQ(feitos.first(), 0);
+  EXPECT_EQ(feitos.last(), total);
+  EXPECT_TRUE(std::is_sorted(feitos.begin(), feitos.end()));
+  EXPECT_GE(QSet<qint64>(feitos.begin(), feitos.end()).size(), 4);  // block by block
+  EXPECT_EQ(teste::Le(QDir(destino).filePath("b/grande.bin")), grande);
+
+  for (const qint64 paraEm : {qint64{0}, qint64{3}, qint64{3 + 64 * 1024}}) {
+    SCOPED_TRACE(paraEm);
+    QDir(destino).removeRecursively();
+    QDir().mkpath(destino);
+    qint64 ultimo = -1;
+    try {
+      TZipLibzip().Extrai(arquivo, destino, [&](qint64 f, qint64) {
+        ultimo = f;
+        return f < paraEm;
+      });
+      ADD_FAILURE() << "not stopped";
+    } catch (const ECobException& e) {
+      EXPECT_EQ(e.Mensagem(), AtualizacaoErros::kZipInterrompido + arquivo);
+    }
+    EXPECT_LT(ultimo, total);
+    EXPECT_LE(QFileInfo(QDir(destino).filePath("b/grande.bin")).size(), paraEm);
   }
 }
 
