@@ -199,7 +199,8 @@ const char* NomeDoCampo240(const QString& ALinha, int APosicao) {
 
 // A CNAB 240 detail of the segment ALetra.
 bool EhSegmento(const QString& ALinha, char16_t ALetra) {
-  return ALinha.size() >= 14 && ALinha.at(7) == u'3' && ALinha.at(13) == ALetra;
+  return ALinha.size() >= segmentoT::Segmento.Fim && ALinha.at(7) == u'3' &&
+         ALinha.at(segmentoT::Segmento.Inicio - 1) == ALetra;
 }
 
 const QString kProtestoAceito = QStringLiteral("A - Aceito");

@@ -296,7 +296,9 @@ TEST_F(AtualizacaoFtpTest, FailuresLeaveTheFolderByteForByte) {
     EXPECT_EQ(Executa(), QStringLiteral("v1"));
     EXPECT_EQ(teste::Retrato(pastas.Raiz.path(), true), antes);
     const QByteArray pid = teste::Le(pastas.Programa + QStringLiteral("/iniciado-pid")).trimmed();
-    if (!pid.isEmpty()) EXPECT_NE(::kill(pid.toInt(), 0), 0) << "the silent program still runs";
+    if (!pid.isEmpty()) {
+      EXPECT_NE(::kill(pid.toInt(), 0), 0) << "the silent program still runs";
+    }
     QFile::remove(pastas.Programa + QStringLiteral("/iniciado-pid"));
   }
 }

@@ -101,7 +101,9 @@ TEST(TProcessosQt, ConcludesThroughTheGuardOrItself) {
         arquivos, TConclusao{programa, raiz.path(), preparo, 10000, nullptr}, [&] { ++esperas; });
     EXPECT_EQ(erro, c.erro);
     EXPECT_EQ(QFileInfo::exists(preparo), c.preparoFica);
-    if (c.preparoFica) EXPECT_EQ(teste::Le(preparo + QStringLiteral("/diario")), QByteArray("T /x/prog.BAK\nI\n"));
+    if (c.preparoFica) {
+      EXPECT_EQ(teste::Le(preparo + QStringLiteral("/diario")), QByteArray("T /x/prog.BAK\nI\n"));
+    }
   }
 }
 

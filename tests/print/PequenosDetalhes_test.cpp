@@ -117,8 +117,9 @@ TEST_F(PequenosDetalhes, EnderecosSemPartesJuntasNemSeparadoresSobrando) {
       for (const QString& texto : Textos(l)) {
         // Dates, CNPJ and the nosso número carry their own signs between
         // digits; addresses are what is looked at.
-        if (!complemento.isEmpty() && !numero.isEmpty())
+        if (!complemento.isEmpty() && !numero.isEmpty()) {
           EXPECT_FALSE(texto.contains(numero + complemento)) << texto.toStdString();
+        }
         const QRegularExpressionMatch m = sobrando.match(texto);
         EXPECT_FALSE(m.hasMatch()) << texto.toStdString() << " [" << m.captured().toStdString() << "]";
       }

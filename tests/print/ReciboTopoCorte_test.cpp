@@ -57,7 +57,9 @@ TEST_F(BoletoImpresso, LinhaDeCorteDoReciboNoTopoSegueOPrimeiroBoleto) {
     ASSERT_TRUE(relatorio.Prepare());
     const cob::report::TReportBand& banda = relatorio.Band(QStringLiteral("RLBand5"));
     const double crescimento = cob::report::PrintedHeight(banda) - banda.Height();
-    if (c.trechos > 0) ASSERT_GT(crescimento, 10);
+    if (c.trechos > 0) {
+      ASSERT_GT(crescimento, 10);
+    }
     ASSERT_EQ(relatorio.Pages().Count(), c.paginas);
     for (const TReportPage& pagina : relatorio.Pages().All()) {
       const Corte corte = CorteDaPagina(pagina);
@@ -74,7 +76,9 @@ TEST_F(BoletoImpresso, LinhaDeCorteDoReciboNoTopoSegueOPrimeiroBoleto) {
         if (item.kind == cob::report::pkBars) barras.push_back(&item);
       ASSERT_EQ(barras.size(), std::size_t(3 - c.paginas));
       EXPECT_LT(barras[0]->box.bottom(), y);
-      if (barras.size() > 1) EXPECT_GT(barras[1]->box.top(), y);
+      if (barras.size() > 1) {
+        EXPECT_GT(barras[1]->box.top(), y);
+      }
       for (const TPagePrimitive& item : pagina.items) {
         if (&item == corte.linha || &item == corte.tesoura) continue;
         const bool cruza = item.box.top() < y - 0.5 && item.box.bottom() > y + 0.5;

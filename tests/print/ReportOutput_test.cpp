@@ -243,7 +243,9 @@ TEST(ReportOutput, PageImageBarsOnWholePixels) {
     EXPECT_GE(first, std::floor(bars->box.left() * scale) - 1);
     EXPECT_LE(last, std::ceil((bars->box.left() + width) * scale) + 1);
     // 69 narrow and 45 wide bars: start, 22 pairs of digits, stop.
-    if (scale == 3.0) EXPECT_EQ(runs, (std::map<int, int>{{3, 69}, {9, 45}}));
+    if (scale == 3.0) {
+      EXPECT_EQ(runs, (std::map<int, int>{{3, 69}, {9, 45}}));
+    }
   }
 }
 

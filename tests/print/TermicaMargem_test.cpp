@@ -50,7 +50,9 @@ TEST_F(BoletoImpresso, AssinaturaDaTermicaNaSuaMargem) {
     EXPECT_GE(caixa.top(), 0);
     EXPECT_LE(caixa.bottom(), pagina.size.height());
     // 6 pt at the least where the margin leaves room for it.
-    if (c.margemEsquerda > 0) EXPECT_GE(assinatura->font.pixelSize(), 8 * cob::report::kTextScale - 1);
+    if (c.margemEsquerda > 0) {
+      EXPECT_GE(assinatura->font.pixelSize(), 8 * cob::report::kTextScale - 1);
+    }
     const QString texto = impressora.SoftwareHouse();
     if (c.repeticoes < 12)
       EXPECT_EQ(assinatura->text, texto);

@@ -233,16 +233,22 @@ TEST(TextFitting, EveryHeightKeepsTheStandardLines) {
     QStringList linhas;
     for (const TPagePrimitive& item : laid.Layout()) {
       linhas << item.text;
-      if (h >= linhaNoPiso) EXPECT_LE(item.box.bottom(), h + 0.5);
+      if (h >= linhaNoPiso) {
+        EXPECT_LE(item.box.bottom(), h + 0.5);
+      }
     }
     const QString lido = linhas.join(QLatin1Char(' '));
     if (std::floor((h + 0.5) / linhaNoPiso) >= double(precisa)) {
       EXPECT_TRUE(lido.endsWith(padrao.join(QLatin1Char(' ')))) << lido.toStdString();
     }
-    if (lido != (proprias + padrao).join(QLatin1Char(' '))) EXPECT_TRUE(lido.contains(kEllipsis)) << lido.toStdString();
+    if (lido != (proprias + padrao).join(QLatin1Char(' '))) {
+      EXPECT_TRUE(lido.contains(kEllipsis)) << lido.toStdString();
+    }
     // Lines are dropped only from the title's own, and the box is never left empty.
     EXPECT_FALSE(linhas.isEmpty());
-    if (h >= 2 * linhaNoPiso) EXPECT_TRUE(lido.contains(QStringLiteral("Protestar em 10 dias"))) << lido.toStdString();
+    if (h >= 2 * linhaNoPiso) {
+      EXPECT_TRUE(lido.contains(QStringLiteral("Protestar em 10 dias"))) << lido.toStdString();
+    }
   }
 }
 

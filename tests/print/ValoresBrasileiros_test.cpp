@@ -49,7 +49,9 @@ TEST_F(BoletoImpresso, ValoresNoFormatoBrasileiroEmTodosOsLayouts) {
     const QString tudo = textos.join(QLatin1Char('\n'));
     EXPECT_TRUE(tudo.contains(QStringLiteral("1.234,56"))) << tudo.toStdString();
     EXPECT_FALSE(tudo.contains(pontoDecimal)) << pontoDecimal.match(tudo).captured().toStdString();
-    if (l == lPrestaServicos) EXPECT_TRUE(textos.contains(QStringLiteral("61,73")));
+    if (l == lPrestaServicos) {
+      EXPECT_TRUE(textos.contains(QStringLiteral("61,73")));
+    }
   }
 }
 

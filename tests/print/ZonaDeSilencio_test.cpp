@@ -163,7 +163,9 @@ TEST(BarrasLongeDaBorda, MovidasOuCortadasA5mmDaBorda) {
     if (item.kind == pkBars) {
       barras.push_back(item.box);
       // Not cut across by the box that moved with them.
-      if (item.clip >= 0) EXPECT_TRUE(pagina.clips[std::size_t(item.clip)].contains(item.box));
+      if (item.clip >= 0) {
+        EXPECT_TRUE(pagina.clips[std::size_t(item.clip)].contains(item.box));
+      }
     }
   ASSERT_EQ(barras.size(), 4u);
   const double borda = MmToPx(5);
