@@ -73,14 +73,9 @@ void CriarBandaPix(TReport& ARelatorio, TCobBoletoFCReportFr& AForm) {
   banda.OnBeforePrint = [&AForm](TReportBand& b, bool&) {
     TCobTitulo* titulo = AForm.GetCobTitulo();
     const TCobCedente& cedente = *AForm.CobBoleto()->Cedente();
-    const QString endereco = EnderecoCedenteComCEP(cedente);
     b.Element(QStringLiteral("txtCedentePix")).SetText(cedente.Nome().toUpper());
     b.Element(QStringLiteral("txtCNPJCedentePix")).SetText(cedente.CNPJCPF());
-    b.Element(QStringLiteral("txtEnderecoPIX"))
-        .SetText(Partes(endereco, kpCutFirst,
-                        {{QStringLiteral("CEP: "), kpKeep},
-                         {cedente.Bairro(), kpCutNext},
-                         {cedente.Cidade().isEmpty() ? cedente.UF() : cedente.Cidade(), kpKeep}}));
+    b.Element(QStringLiteral("txtEnderecoPIX")).SetText(PartesEnderecoCedenteComCEP(cedente));
     b.Element(QStringLiteral("txtValorPix")).SetText(QStringLiteral("R$ ") + Dinheiro(titulo->ValorDocumento()));
     const QString emv = titulo->QrCode()->emv();
     TReportElement& copiaECola = b.Element(QStringLiteral("lblCopiaeCola"));

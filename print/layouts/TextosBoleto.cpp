@@ -117,11 +117,9 @@ report::TTextParts NomeComDocumento(const QString& ATexto, const QString& ARotul
 
 report::TTextParts EnderecoEmPartes(const QString& ATexto, const QString& ABairro, const QString& ACidade,
                                     const QString& AUF, const QString& ACEP) {
-  if (ACidade.isEmpty()) {
-    const QString& fixo = !AUF.isEmpty() ? AUF : ACEP;
-    return Partes(ATexto, report::kpCutFirst, {{ABairro, report::kpCutNext}, {fixo, report::kpKeepLast}});
-  }
-  // A city too long for the box is shortened before its state and CEP.
+  // A city too long for the box is shortened before its state and CEP; an
+  // empty city opens no part, so the state (or the CEP) then follows the
+  // district.
   const QString& estado = !AUF.isEmpty() ? AUF : ACEP;
   return Partes(ATexto, report::kpCutFirst,
                 {{ABairro, report::kpCutNext}, {ACidade, report::kpKeep}, {estado, report::kpKeepLast}});

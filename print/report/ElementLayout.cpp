@@ -137,11 +137,7 @@ void AddMemo(const TReportElement& element, const QRectF& box, TClipper& clipper
   if (cut) {
     // A fixed box keeps its whole text when a smaller face lets it (see
     // TextFitting.h); the lines beyond the box are left out only after that.
-    const double room = qMax(1.0, std::floor((box.height() + kTolerance) / lineHeight));
-    const bool over = double(lines.size()) > room ||
-                      std::any_of(lines.begin(), lines.end(),
-                                  [&](const TWrappedLine& line) { return line.width > box.width() + kTolerance; });
-    if (over) {
+    if (!LinesFit(lines, box, lineHeight)) {
       TFittedText fitted = FitLines(element, box, Shown);
       font = fitted.font;
       ascent = fitted.ascent;

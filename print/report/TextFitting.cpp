@@ -19,7 +19,6 @@ constexpr double kStep = 0.5;       // the faces tried are this far apart
 
 struct TFace {
   QFont font;
-  double height = 0;
   double ascent = 0;
   double lineHeight = 0;
 };
@@ -27,7 +26,6 @@ struct TFace {
 TFace FaceAt(const TReportElement& element, double height) {
   TFace face;
   face.font = ReportFont(element.FontFamily(), height, element.Has(efBold), element.Has(efSymbols));
-  face.height = height;
   const QFontMetricsF metrics(face.font);
   face.ascent = metrics.ascent() / kTextScale;
   face.lineHeight = metrics.height() / kTextScale;
@@ -147,7 +145,6 @@ TFittedText Result(const TFace& face, QString text, std::vector<TWrappedLine> li
   TFittedText fitted;
   fitted.text = std::move(text);
   fitted.font = face.font;
-  fitted.fontHeight = face.height;
   fitted.ascent = face.ascent;
   fitted.lineHeight = face.lineHeight;
   fitted.lines = std::move(lines);
@@ -204,16 +201,19 @@ TFittedText FitLine(const TReportElement& element, double room,
   return Fit(element, ShownParts(element, shown), fits, fits);
 }
 
+bool LinesFit(const std::vector<TWrappedLine>& lines, const QRectF& box, double lineHeight) {
+  const double room = qMax(1.0, std::floor((box.height() + kTolerance) / lineHeight));
+  if (double(lines.size()) > room) return false;
+  return std::all_of(lines.begin(), lines.end(),
+                     [&](const TWrappedLine& line) { return line.width <= box.width() + kTolerance; });
+}
+
 TFittedText FitLines(const TReportElement& element, const QRectF& box,
                      QString (*shown)(const TReportElement&, const QString&)) {
   const auto fitsIn = [box](bool oneLine) {
     return TFits([box, oneLine](const QString& text, const TFace& face, std::vector<TWrappedLine>& lines) {
       lines = WrapText(text, face.font, box.width(), oneLine);
-      // A box lower than one line still shows its first line.
-      const double room = qMax(1.0, std::floor((box.height() + kTolerance) / face.lineHeight));
-      if (double(lines.size()) > room) return false;
-      return std::all_of(lines.begin(), lines.end(),
-                         [&](const TWrappedLine& line) { return line.width <= box.width() + kTolerance; });
+      return LinesFit(lines, box, face.lineHeight);
     });
   };
   const bool oneLine = element.Has(efOneLine);

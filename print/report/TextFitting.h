@@ -22,7 +22,6 @@ inline constexpr QChar kEllipsis = QChar(0x2026);
 struct TFittedText {
   QString text;        // as it is drawn: whole, or cut with ellipses
   QFont font;          // the face it is drawn in
-  double fontHeight = 0;  // design pixels
   double ascent = 0;
   double lineHeight = 0;
   std::vector<TWrappedLine> lines;  // memo: the lines as wrapped in the box
@@ -34,6 +33,11 @@ struct TFittedText {
 // width, or its height for a turned label). `shown` maps a piece of the
 // text to what is drawn (symbols, line breaks as blanks).
 TFittedText FitLine(const TReportElement& element, double room, QString (*shown)(const TReportElement&, const QString&));
+
+// Whether wrapped `lines` of `lineHeight` lie inside `box`: no more of them
+// than the box holds (a box lower than one line still shows its first) and
+// none wider than it.
+bool LinesFit(const std::vector<TWrappedLine>& lines, const QRectF& box, double lineHeight);
 
 // A fixed-box memo's text in `box`: its wrapped lines all inside it.
 TFittedText FitLines(const TReportElement& element, const QRectF& box,
