@@ -181,8 +181,8 @@ const char* NomeDoCampo240(const QString& ALinha, int APosicao) {
     case u'1':
       return cob::cnab::CampoNaPosicao(kCamposLote240, APosicao);
     case u'3':
-      if (APosicao <= 14) return nullptr;
-      switch (ALinha.at(13).unicode()) {
+      if (APosicao <= segmentoT::Segmento.Fim) return nullptr;
+      switch (ALinha.at(segmentoT::Segmento.Inicio - 1).unicode()) {
         case u'T':
           return cob::cnab::CampoNaPosicao(kCamposT240, APosicao);
         case u'U':

@@ -87,10 +87,12 @@ constexpr TCampoLeitura kCamposU[] = {
 };
 
 const char* NomeDoCampo(const QString& ALinha, int APosicao) {
-  if (ALinha.at(7) == u'0') return cob::cnab::CampoNaPosicao(kCamposHeader, APosicao);
-  if (ALinha.at(7) != u'3' || APosicao < 15) return nullptr;
-  if (ALinha.at(13) == u'T') return cob::cnab::CampoNaPosicao(kCamposT, APosicao);
-  if (ALinha.at(13) == u'U') return cob::cnab::CampoNaPosicao(kCamposU, APosicao);
+  const QChar tipo = ALinha.at(detalhe::TipoRegistro.Inicio - 1);
+  if (tipo == u'0') return cob::cnab::CampoNaPosicao(kCamposHeader, APosicao);
+  if (tipo != u'3' || APosicao <= detalhe::Segmento.Fim) return nullptr;
+  const QChar segmento = ALinha.at(detalhe::Segmento.Inicio - 1);
+  if (segmento == u'T') return cob::cnab::CampoNaPosicao(kCamposT, APosicao);
+  if (segmento == u'U') return cob::cnab::CampoNaPosicao(kCamposU, APosicao);
   return nullptr;
 }
 

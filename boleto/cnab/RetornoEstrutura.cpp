@@ -11,18 +11,18 @@ namespace cob::cnab {
 
 namespace {
 
+constexpr TCampoLeitura kSequencial400{"NumeroSequencial", 395, 400};
+constexpr TCampoLeitura kBanco240{"Banco", 1, 3};
+constexpr TCampoLeitura kLote240{"Lote", 4, 7};
 // Fields every record of a layout carries, for the message of a control
 // character that no reader's field holds.
 constexpr TCampoLeitura kComuns400[] = {
     {"TipoRegistro", 1, 1},
-    {"NumeroSequencial", 395, 400},
+    kSequencial400,
 };
 constexpr TCampoLeitura kComuns240[] = {
-    {"Banco", 1, 3}, {"Lote", 4, 7}, {"TipoRegistro", 8, 8}, {"NumeroRegistro", 9, 13}, {"Segmento", 14, 14},
+    kBanco240, kLote240, {"TipoRegistro", 8, 8}, {"NumeroRegistro", 9, 13}, {"Segmento", 14, 14},
 };
-constexpr TCampoLeitura kSequencial400{"NumeroSequencial", 395, 400};
-constexpr TCampoLeitura kBanco240{"Banco", 1, 3};
-constexpr TCampoLeitura kLote240{"Lote", 4, 7};
 constexpr TCampoLeitura kRegistrosLote240{"QuantidadeRegistros", 18, 23};
 constexpr TCampoLeitura kLotesArquivo240{"QuantidadeLotes", 18, 23};
 constexpr TCampoLeitura kRegistrosArquivo240{"QuantidadeRegistros", 24, 29};

@@ -17,10 +17,7 @@ namespace {
 
 const QString kAceito = QStringLiteral("(aceito)");
 
-QString Trocar(QString ALinha, int APosicao, const char* ATexto) {
-  const QString texto = QString::fromUtf8(ATexto);
-  return ALinha.replace(APosicao - 1, texto.size(), texto);
-}
+using teste::Trocar;
 
 QString Campo(const QString& AMensagem, int ALinha, const char* ACampo, const char* ATexto) {
   return AMensagem.arg(ALinha).arg(QString::fromLatin1(ACampo), QString::fromUtf8(ATexto));

@@ -18,11 +18,7 @@ namespace {
 using cob::EncodeDate;
 using cob::Money;
 
-// Writes ATexto into the line from position APosicao (from 1).
-QString Trocar(QString ALinha, int APosicao, const char* ATexto) {
-  const QString texto = QString::fromUtf8(ATexto);
-  return ALinha.replace(APosicao - 1, texto.size(), texto);
-}
+using teste::Trocar;
 
 QStringList Lista(std::initializer_list<const char*> ATextos) {
   QStringList lista;

@@ -20,6 +20,11 @@ inline QStringList LinhasDeTeste(const QString& ANome) {
   return cob::LoadLinesFromFile(QStringLiteral(QUELVARO_TEST_DATA "/") + ANome);
 }
 
+// ALinha with ATexto written over it from position APosicao (from 1).
+inline QString Trocar(QString ALinha, int APosicao, const QString& ATexto) {
+  return ALinha.replace(APosicao - 1, ATexto.size(), ATexto);
+}
+
 // A return file put together from lines of the hand-made ones, with the
 // counts its trailers carry made to match its lines: CNAB 400 the trailer's
 // sequence (395-400); CNAB 240 each lot trailer's records (18-23) and the

@@ -21,9 +21,7 @@ namespace {
 
 using namespace CobErros;
 
-QString Trocar(QString ALinha, int APosicao, const QString& ATexto) {
-  return ALinha.replace(APosicao - 1, ATexto.size(), ATexto);
-}
+using teste::Trocar;
 
 struct Leitor {
   const char* nome;
