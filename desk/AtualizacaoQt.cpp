@@ -82,8 +82,7 @@ QString TextoResposta(const QByteArray& aRecebido) {
 }
 
 [[noreturn]] void FalhaInicio(const QString& aPrograma, int aErrno) {
-  throw ECobException(AtualizacaoErros::kProcessoIniciar + aPrograma + QStringLiteral(" (") +
-                      cob::TextoErroSistema(aErrno) + QLatin1Char(')'));
+  throw ECobException(cob::ComErroSistema(AtualizacaoErros::kProcessoIniciar + aPrograma, aErrno));
 }
 
 // Starts aCaminho with aArgumentos (argv[0] first) in the folder aPasta and
