@@ -268,7 +268,7 @@ void ConfirmaInicio() {
   const int fd = valor.toInt(&ok);
   if (!ok || fd < 0) return;
   // MSG_NOSIGNAL: an updater that is gone is no reason to die.
-  ::send(fd, "ok\n", 3, MSG_NOSIGNAL);
+  ::send(fd, kConfirmacao, static_cast<size_t>(kTamanhoConfirmacao), MSG_NOSIGNAL);
   ::close(fd);
 }
 
