@@ -28,8 +28,6 @@ QString ComCausa(const QString& aMensagem, const QString& aCausa) {
   return aMensagem + QStringLiteral(" (") + aCausa + QLatin1Char(')');
 }
 
-QString ComErrno(const QString& aMensagem, int aErrno) { return ComCausa(aMensagem, cob::TextoErroSistema(aErrno)); }
-
 QByteArray Nativo(const QString& aCaminho) { return QFile::encodeName(aCaminho); }
 
 // Syncs a folder, so that a name made or moved in it is on disk; a folder
@@ -126,6 +124,8 @@ QString TextoErroSistema(int aErrno) {
   return QStringLiteral("erro %1 do sistema").arg(aErrno);
 }
 
+QString ComErroSistema(const QString& aMensagem, int aErrno) { return ComCausa(aMensagem, TextoErroSistema(aErrno)); }
+
 }  // namespace cob
 
 bool TArquivosLocais::Existe(const QString& aCaminho) {
@@ -137,7 +137,7 @@ bool TArquivosLocais::EhPasta(const QString& aCaminho) { return QFileInfo(aCamin
 
 void TArquivosLocais::Remove(const QString& aArquivo) {
   if (::unlink(Nativo(aArquivo).constData()) != 0)
-    throw EFalhaDisco(ComErrno(AtualizacaoErros::kArquivoRemover + aArquivo, errno));
+    throw EFalhaDisco(cob::ComErroSistema(AtualizacaoErros::kArquivoRemover + aArquivo, errno));
 }
 
 void TArquivosLocais::Renomeia(const QString& aDe, const QString& aPara) {
@@ -178,7 +178,7 @@ void TArquivosLocais::Vincula(const QString& aDe, const QString& aPara) {
     }
     ::unlink(parcial.constData());
   }
-  if (erro) throw EFalhaDisco(ComErrno(AtualizacaoErros::kArquivoVincular.arg(aDe, aPara), erro));
+  if (erro) throw EFalhaDisco(cob::ComErroSistema(AtualizacaoErros::kArquivoVincular.arg(aDe, aPara), erro));
   SincronizaPasta(QFileInfo(aPara).path());
 }
 
@@ -189,7 +189,7 @@ void TArquivosLocais::Acrescenta(const QString& aArquivo, const QByteArray& aDad
     if (!erro && ::fsync(fd) != 0) erro = errno;
     ::close(fd);
   }
-  if (erro) throw EFalhaDisco(ComErrno(AtualizacaoErros::kGravarArquivo + aArquivo, erro));
+  if (erro) throw EFalhaDisco(cob::ComErroSistema(AtualizacaoErros::kGravarArquivo + aArquivo, erro));
 }
 
 QByteArray TArquivosLocais::Le(const QString& aArquivo) {
@@ -211,12 +211,12 @@ QStringList TArquivosLocais::Nomes(const QString& aPasta) {
 
 std::shared_ptr<void> TArquivosLocais::Trava(const QString& aPasta) {
   const int fd = ::open(Nativo(aPasta).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) throw EFalhaDisco(ComErrno(AtualizacaoErros::kPastaTravar + aPasta, errno));
+  if (fd < 0) throw EFalhaDisco(cob::ComErroSistema(AtualizacaoErros::kPastaTravar + aPasta, errno));
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int erro = errno;
     ::close(fd);
     if (erro == EWOULDBLOCK) return nullptr;
-    throw EFalhaDisco(ComErrno(AtualizacaoErros::kPastaTravar + aPasta, erro));
+    throw EFalhaDisco(cob::ComErroSistema(AtualizacaoErros::kPastaTravar + aPasta, erro));
   }
   // Closing the descriptor lets the lock go.
   return std::shared_ptr<void>(new int(fd), TFechaTrava{});
@@ -248,7 +248,8 @@ void TArquivosLocais::DefineDataModificacao(const QString& aArquivo, const QDate
   tempos[1].tv_nsec = static_cast<long>((ms % 1000) * 1000000);
   if (!aData.isValid() ||
       utimensat(AT_FDCWD, QFile::encodeName(aArquivo).constData(), tempos, 0) != 0)
-    throw EFalhaDisco(ComErrno(AtualizacaoErros::kArquivoDefinirData + aArquivo, aData.isValid() ? errno : EINVAL));
+    throw EFalhaDisco(
+        cob::ComErroSistema(AtualizacaoErros::kArquivoDefinirData + aArquivo, aData.isValid() ? errno : EINVAL));
 }
 
 void TArquivosLocais::CopiaPermissoes(const QString& aDe, const QString& aPara) {
@@ -258,7 +259,7 @@ void TArquivosLocais::CopiaPermissoes(const QString& aDe, const QString& aPara) 
 
 QString TArquivosLocais::CriaPastaTemporaria(const QString& aPai, const QString& aPrefixo) {
   QByteArray modelo = Nativo(QDir(aPai).filePath(aPrefixo + QStringLiteral("XXXXXX")));
-  if (!::mkdtemp(modelo.data())) throw EFalhaDisco(ComErrno(AtualizacaoErros::kPastaCriar + aPai, errno));
+  if (!::mkdtemp(modelo.data())) throw EFalhaDisco(cob::ComErroSistema(AtualizacaoErros::kPastaCriar + aPai, errno));
   SincronizaPasta(aPai);
   return QFile::decodeName(modelo);
 }
@@ -266,7 +267,7 @@ QString TArquivosLocais::CriaPastaTemporaria(const QString& aPai, const QString&
 void TArquivosLocais::CriaPasta(const QString& aPasta) {
   std::error_code erro;
   std::filesystem::create_directories(Caminho(aPasta), erro);
-  if (erro) throw EFalhaDisco(ComErrno(AtualizacaoErros::kPastaCriar + aPasta, erro.value()));
+  if (erro) throw EFalhaDisco(cob::ComErroSistema(AtualizacaoErros::kPastaCriar + aPasta, erro.value()));
 }
 
 void TArquivosLocais::RemovePasta(const QString& aPasta) {

@@ -110,4 +110,6 @@ namespace cob {
 // The Portuguese text of a system error number ("sem espaço em disco" for
 // ENOSPC), never the C library's English one.
 QString TextoErroSistema(int aErrno);
+// aMensagem followed by that text in parentheses.
+QString ComErroSistema(const QString& aMensagem, int aErrno);
 }  // namespace cob

@@ -163,6 +163,11 @@ void TAtualizacao::Desconecta() {
   fServicos.Tela.OcultaProgresso();
 }
 
+TResultadoAtualizacao TAtualizacao::Interrompida() {
+  Desconecta();
+  return TResultadoAtualizacao::raInterrompida;
+}
+
 TResultadoAtualizacao TAtualizacao::Falha(const QString& aMensagem) {
   Desconecta();
   fPausaAte = Agora() + kPausaAposFalhaMs;
@@ -236,16 +241,10 @@ TResultadoAtualizacao TAtualizacao::Executa() {
       throw ECobException(
           AtualizacaoErros::kArquivoGrandeDemais.arg(remoto).arg(entrada.Tamanho).arg(kTamanhoMaximoArquivo));
   } catch (const std::exception& e) {
-    if (fInterromper) {  // the operator left while the server was asked
-      Desconecta();
-      return TResultadoAtualizacao::raInterrompida;
-    }
+    if (fInterromper) return Interrompida();  // the operator left while the server was asked
     return Falha(Texto(e));
   }
-  if (fInterromper) {
-    Desconecta();
-    return TResultadoAtualizacao::raInterrompida;
-  }
+  if (fInterromper) return Interrompida();
 
   // Nothing in the program's folder but the staging folder changes until
   // the archive is down, unpacked and checked.
@@ -276,29 +275,22 @@ TResultadoAtualizacao TAtualizacao::Executa() {
           AtualizacaoErros::kFtpDownloadIncompleto.arg(remoto).arg(recebidos).arg(entrada.Tamanho));
   } catch (const std::exception& e) {
     limpa();
-    if (excedeu && !fInterromper)
+    if (fInterromper) return Interrompida();
+    if (excedeu)
       return Falha(AtualizacaoErros::kErroDownload + QLatin1Char('\n') +
                    AtualizacaoErros::kFtpDownloadExcedente.arg(remoto).arg(entrada.Tamanho));
-    if (fInterromper) {
-      Desconecta();
-      return TResultadoAtualizacao::raInterrompida;
-    }
     return Falha(Cabecalho(e, AtualizacaoErros::kErroDownload));
   }
   try {
     itens = Prepara(entrada, preparo, arquivo);
   } catch (const std::exception& e) {
     limpa();
-    if (fInterromper) {
-      Desconecta();
-      return TResultadoAtualizacao::raInterrompida;
-    }
+    if (fInterromper) return Interrompida();
     return Falha(Cabecalho(e, AtualizacaoErros::kDescompactacao));
   }
   if (fInterromper) {  // asked as the unpacking ended
     limpa();
-    Desconecta();
-    return TResultadoAtualizacao::raInterrompida;
+    return Interrompida();
   }
 
   // Files first, the program last; whatever fails puts everything back.

@@ -190,6 +190,8 @@ class TAtualizacao {
   qint64 Agora() const;
   QString PastaTrabalho() const;
   TResultadoAtualizacao Falha(const QString& aMensagem);
+  // Disconnects and gives raInterrompida: the operator stopped the check.
+  TResultadoAtualizacao Interrompida();
   TResultadoAtualizacao Executa();
   void Recupera();
   void Extrai(const QString& aArquivo, const QString& aPasta);

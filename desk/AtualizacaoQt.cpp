@@ -82,8 +82,7 @@ QString TextoResposta(const QByteArray& aRecebido) {
 }
 
 [[noreturn]] void FalhaInicio(const QString& aPrograma, int aErrno) {
-  throw ECobException(AtualizacaoErros::kProcessoIniciar + aPrograma + QStringLiteral(" (") +
-                      cob::TextoErroSistema(aErrno) + QLatin1Char(')'));
+  throw ECobException(cob::ComErroSistema(AtualizacaoErros::kProcessoIniciar + aPrograma, aErrno));
 }
 
 // Starts aCaminho with aArgumentos (argv[0] first) in the folder aPasta and
@@ -269,7 +268,7 @@ void ConfirmaInicio() {
   const int fd = valor.toInt(&ok);
   if (!ok || fd < 0) return;
   // MSG_NOSIGNAL: an updater that is gone is no reason to die.
-  ::send(fd, "ok\n", 3, MSG_NOSIGNAL);
+  ::send(fd, kConfirmacao, static_cast<size_t>(kTamanhoConfirmacao), MSG_NOSIGNAL);
   ::close(fd);
 }
 

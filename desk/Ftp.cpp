@@ -420,8 +420,7 @@ qint64 TFtpCurl::Baixa(const QString& aPasta, const QString& aNome, const QStrin
   const QByteArray url = Url(aPasta, aNome).toUtf8();
   QFile arquivo(aDestino);
   const auto falhaDisco = [&](int aErrno) {
-    throw EFalhaDisco(AtualizacaoErros::kGravarArquivo + aDestino + QStringLiteral(" (") +
-                      cob::TextoErroSistema(aErrno) + QLatin1Char(')'));
+    throw EFalhaDisco(cob::ComErroSistema(AtualizacaoErros::kGravarArquivo + aDestino, aErrno));
   };
   errno = 0;
   if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))

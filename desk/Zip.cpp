@@ -197,8 +197,7 @@ QFileDevice::Permissions Permissoes(int aModo) {
 }
 
 [[noreturn]] void FalhaGravacao(const QString& aDestino, int aErrno) {
-  throw EFalhaDisco(AtualizacaoErros::kGravarArquivo + aDestino + QStringLiteral(" (") +
-                    cob::TextoErroSistema(aErrno ? aErrno : EIO) + QLatin1Char(')'));
+  throw EFalhaDisco(cob::ComErroSistema(AtualizacaoErros::kGravarArquivo + aDestino, aErrno ? aErrno : EIO));
 }
 
 // The unpacking's progress: bytes written of the declared total, told to
