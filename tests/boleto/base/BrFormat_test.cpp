@@ -126,7 +126,10 @@ TEST(BrFormat, ReadsBrazilianMoneyExactly) {
       {"1.234.567,8", true, 12345678000},
       {"R$ 1.234,56", true, 12345600},
       {" -0,5 ", true, -5000},
-      {"0,00005", false, 0},             // a fifth decimal is refused, never rounded
+      {"0,00005", true, 0},              // a fifth decimal rounds, an exact half to the even
+      {"0,00015", true, 2},
+      {"-0,00015", true, -2},            // halves are symmetric around zero
+      {"-1,000051", true, -10001},
       {"0,0001", true, 1},
       {"123456789012345,67", true, 1234567890123456700},  // exact beyond a double's digits
       {",75", true, 7500},
