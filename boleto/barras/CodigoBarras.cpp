@@ -19,6 +19,9 @@ constexpr int kDigitosLinha = 47;
 // 2000-07-03, the day of factor 1000.
 constexpr std::int64_t kDiaBaseFator = 36710;
 constexpr std::int64_t kCicloFator = 9000;
+// 1997-10-08, factor 0001: the day before gives 0000, which a barcode
+// reads as "no due date", so the first due date the factor expresses.
+constexpr std::int64_t kPrimeiroVencimentoDoFator = kDiaBaseFator - 999;
 constexpr std::int64_t kMaiorValorCentavos = 9'999'999'999;
 
 QString Aspas(QStringView ATexto) {
@@ -78,7 +81,7 @@ TDateTime UltimoVencimentoDoFator() {
 
 bool VencimentoNoFator(TDateTime ADataVencimento) {
   if (ADataVencimento == 0) return true;
-  if (!(ADataVencimento >= kDiaBaseFator - 1000)) return false;
+  if (!(ADataVencimento >= kPrimeiroVencimentoDoFator)) return false;
   // Up to the end of the cycle begun on 2025-02-22 without asking the
   // clock, which only ever moves the end later.
   if (ADataVencimento < kDiaBaseFator + 2 * kCicloFator) return true;
@@ -91,7 +94,7 @@ void ChecarVencimentoNoFator(TDateTime ADataVencimento) {
   const QString data = std::isfinite(ADataVencimento) && ADataVencimento > -693594 && ADataVencimento < 2958466
                            ? DateToStr(ADataVencimento)
                            : QString::number(ADataVencimento);
-  throw ECobException(CobErros::kVencimentoForaDoFator.arg(data, DateToStr(kDiaBaseFator - 1000), DateToStr(ultimo)));
+  throw ECobException(CobErros::kVencimentoForaDoFator.arg(data, DateToStr(kPrimeiroVencimentoDoFator), DateToStr(ultimo)));
 }
 
 QString DigitoCodigoBarras(QStringView ACodigo) { return QString(DigitoDe(ACodigo)); }

@@ -58,8 +58,10 @@ QString FatorVencimento(TDateTime ADataVencimento);
 // falls in. A later date would give the factor of a date 9000 days before.
 TDateTime UltimoVencimentoDoFator();
 // True for a date the factor expresses: 0 (not set, factor "0000"), or a
-// day from 1997-10-07 (factor 0000 counted down from 2000-07-03) to
-// UltimoVencimentoDoFator(); the time of day does not count.
+// day from 1997-10-08 (factor 0001, counted down from 2000-07-03) to
+// UltimoVencimentoDoFator(); the time of day does not count. 1997-10-07
+// gives "0000" too, which a barcode reads as no due date at all, so it and
+// every day before it are refused as a due date.
 bool VencimentoNoFator(TDateTime ADataVencimento);
 // Raises kVencimentoForaDoFator naming the date when VencimentoNoFator is
 // false.

@@ -283,31 +283,61 @@ TFalhaDecimalBr SepararDecimalBr(QStringView AText, bool AAceitarSinal, TDigitos
   return TFalhaDecimalBr::Nenhuma;
 }
 
-// Trailing zeros of the decimals say nothing: "1,500" has two decimals.
-std::size_t CasasSignificativas(const std::string& ADecimais) {
-  const std::size_t ultimo = ADecimais.find_last_not_of('0');
-  return ultimo == std::string::npos ? 0 : ultimo + 1;
+// The text of a decimal: sign, whole digits, and a comma with the
+// decimals when there are any.
+QString TextoDecimal(const detail::Decimal& ADecimal) {
+  QString texto;
+  if (ADecimal.negative && !ADecimal.IsZero()) texto += u'-';
+  texto += QString::fromStdString(ADecimal.intPart);
+  if (!ADecimal.fracPart.empty()) texto += u',' + QString::fromStdString(ADecimal.fracPart);
+  return texto;
+}
+
+// Adds one digit to a count kept negative, whose range reaches one further
+// than the positive; false on overflow.
+bool AcrescentarAlgarismo(std::int64_t& AValor, char AAlgarismo) {
+  return !__builtin_mul_overflow(AValor, 10, &AValor) && !__builtin_sub_overflow(AValor, AAlgarismo - '0', &AValor);
 }
 
 }  // namespace
 
-TFalhaDecimalBr LerDecimalBr(QStringView AText, int ACasas, bool AAceitarSinal, std::int64_t& AEscalado) {
-  if (ACasas < 0 || ACasas > 4) {
-    throw ECobException(CobErros::kCasasDecimaisInvalidas + Quoted(QString::number(ACasas)));
-  }
+QString DecimalBr(double value) {
+  if (!std::isfinite(value)) return FloatToStr(value);
+  return TextoDecimal(detail::FromDouble(value));
+}
+
+QString DecimalBr(Money value) {
+  detail::Decimal decimal = detail::FromScaled(value.TenThousandths(), 4);
+  const std::size_t ultimo = decimal.fracPart.find_last_not_of('0');
+  decimal.fracPart.resize(ultimo == std::string::npos ? 0 : ultimo + 1);
+  return TextoDecimal(decimal);
+}
+
+TFalhaDecimalBr LerDecimalBr(QStringView AText, bool AAceitarSinal, std::int64_t& ADezMilesimos) {
   TDigitosBr d;
   const TFalhaDecimalBr falha = SepararDecimalBr(AText, AAceitarSinal, d);
   if (falha != TFalhaDecimalBr::Nenhuma) return falha;
-  if (CasasSignificativas(d.decimais) > static_cast<std::size_t>(ACasas)) return TFalhaDecimalBr::CasasDemais;
-  d.decimais.resize(static_cast<std::size_t>(ACasas), '0');
-  // Summed as a negative count, whose range reaches one further.
+  constexpr std::size_t casas = 4;
+  // The decimals beyond the fourth only decide the rounding.
+  const std::string descartado = d.decimais.size() > casas ? d.decimais.substr(casas) : std::string();
+  d.decimais.resize(casas, '0');
   std::int64_t valor = 0;
-  for (const char c : d.inteiro + d.decimais) {
-    if (__builtin_mul_overflow(valor, 10, &valor) || __builtin_sub_overflow(valor, c - '0', &valor))
-      return TFalhaDecimalBr::Intervalo;
+  for (const char c : d.inteiro) {
+    if (!AcrescentarAlgarismo(valor, c)) return TFalhaDecimalBr::Intervalo;
+  }
+  for (const char c : d.decimais) {
+    if (!AcrescentarAlgarismo(valor, c)) return TFalhaDecimalBr::Intervalo;
+  }
+  // Away from zero above one half, and at exactly one half when the last
+  // digit kept is odd (the count is negative: odd leaves a remainder -1).
+  if (!descartado.empty()) {
+    const char primeiro = descartado[0];
+    const bool alemDaMetade = descartado.find_first_not_of('0', 1) != std::string::npos;
+    const bool acima = primeiro > '5' || (primeiro == '5' && (alemDaMetade || valor % 2 != 0));
+    if (acima && __builtin_sub_overflow(valor, 1, &valor)) return TFalhaDecimalBr::Intervalo;
   }
   if (!d.negativo && __builtin_sub_overflow(std::int64_t{0}, valor, &valor)) return TFalhaDecimalBr::Intervalo;
-  AEscalado = valor;
+  ADezMilesimos = valor;
   return TFalhaDecimalBr::Nenhuma;
 }
 
@@ -315,14 +345,22 @@ TFalhaDecimalBr LerDecimalBrReal(QStringView AText, bool AAceitarSinal, double& 
   TDigitosBr d;
   const TFalhaDecimalBr falha = SepararDecimalBr(AText, AAceitarSinal, d);
   if (falha != TFalhaDecimalBr::Nenhuma) return falha;
-  d.decimais.resize(CasasSignificativas(d.decimais));
-  const std::size_t primeiro = d.inteiro.find_first_not_of('0');
-  std::string digitos = primeiro == std::string::npos ? std::string() : d.inteiro.substr(primeiro);
-  digitos += d.decimais;
-  const std::size_t significativo = digitos.find_first_not_of('0');
-  if (significativo != std::string::npos && digitos.size() - significativo > 15) return TFalhaDecimalBr::CasasDemais;
-  const std::string texto = (d.negativo ? "-" : "") + (d.inteiro.empty() ? std::string("0") : d.inteiro) +
-                            (d.decimais.empty() ? std::string() : "." + d.decimais);
+  // Significant digits run from the first non-zero digit to the last: the
+  // zeros before and after them only place the comma.
+  std::string texto;
+  texto.reserve(d.inteiro.size() + d.decimais.size() + 3);
+  if (d.negativo) texto.push_back('-');
+  if (d.inteiro.empty()) texto.push_back('0');
+  texto.append(d.inteiro);
+  const std::size_t virgula = texto.size();
+  if (!d.decimais.empty()) texto.push_back('.');
+  texto.append(d.decimais);
+  const std::size_t primeiro = texto.find_first_of("123456789");
+  if (primeiro != std::string::npos) {
+    const std::size_t ultimo = texto.find_last_of("123456789");
+    const std::size_t algarismos = ultimo - primeiro + 1 - (primeiro < virgula && ultimo > virgula ? 1 : 0);
+    if (algarismos > 15) return TFalhaDecimalBr::AlgarismosDemais;
+  }
   double valor = 0;
   const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
   if (erro != std::errc() || fim != texto.data() + texto.size() || !std::isfinite(valor))
@@ -331,15 +369,11 @@ TFalhaDecimalBr LerDecimalBrReal(QStringView AText, bool AAceitarSinal, double& 
   return TFalhaDecimalBr::Nenhuma;
 }
 
-bool TryStrToMoneyBr(const QString& text, Money& out, int ACasas) {
+bool TryStrToMoneyBr(const QString& text, Money& out) {
   QStringView resto = QStringView(text).trimmed();
   if (resto.startsWith(u"R$")) resto = resto.sliced(2);
-  std::int64_t escalado = 0;
-  if (LerDecimalBr(resto, ACasas, true, escalado) != TFalhaDecimalBr::Nenhuma) return false;
-  std::int64_t dezMilesimos = escalado;
-  for (int k = ACasas; k < 4; ++k) {
-    if (__builtin_mul_overflow(dezMilesimos, 10, &dezMilesimos)) return false;
-  }
+  std::int64_t dezMilesimos = 0;
+  if (LerDecimalBr(resto, true, dezMilesimos) != TFalhaDecimalBr::Nenhuma) return false;
   out = Money::FromTenThousandths(dezMilesimos);
   return true;
 }

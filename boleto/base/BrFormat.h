@@ -43,13 +43,22 @@ double StrToFloatDef(const QString& text, double def);
 // Raises ECobException naming the text.
 double StrToFloat(const QString& text);
 
+// Digits with a decimal comma, no grouping, no trailing zeros and never an
+// exponent: the form LerDecimalBr and LerDecimalBrReal read back to the
+// same value. A double is written through its 15 significant digits
+// (1.5e-7 -> "0,00000015", 2 -> "2"); money with its own digits, every
+// one of them (1500.5 -> "1500,5"). NaN and the infinities, which have no
+// digits, are written as FloatToStr writes them.
+QString DecimalBr(double value);
+QString DecimalBr(Money value);
+
 // Why a Brazilian decimal text was not read.
 enum class TFalhaDecimalBr {
   Nenhuma,
-  Forma,        // not digits with a decimal comma (an exponent, a bad group, a stray character)
-  Sinal,        // a sign where none is taken
-  CasasDemais,  // more decimals than the value holds
-  Intervalo,    // too large for the value
+  Forma,               // not digits with a decimal comma (an exponent, a bad group, a stray character)
+  Sinal,               // a sign where none is taken
+  AlgarismosDemais,    // more significant digits than a double gives back
+  Intervalo,           // too large for the value
 };
 
 // A Brazilian decimal text read digit by digit, never through a floating
@@ -57,20 +66,22 @@ enum class TFalhaDecimalBr {
 // AAceitarSinal), integer digits either plain ("1500,5") or grouped by
 // points in threes, the grouping allowed only before a decimal comma
 // ("1.500,50"; "1.500", "0.001" and "1.5" are refused), then optionally ","
-// and decimals. No exponent. At most ACasas decimals (0 to 4); more are
-// refused, never rounded. AEscalado is the value times 10^ACasas.
-TFalhaDecimalBr LerDecimalBr(QStringView AText, int ACasas, bool AAceitarSinal, std::int64_t& AEscalado);
+// and decimals. No exponent. Kept with the four decimals of Money, more
+// rounded to four on the digits, a dropped part of exactly one half going
+// to the even neighbour ("0,12345" is 0,1234; "0,12355" is 0,1236;
+// "0,123450001" is 0,1235). ADezMilesimos is the value in ten-thousandths.
+TFalhaDecimalBr LerDecimalBr(QStringView AText, bool AAceitarSinal, std::int64_t& ADezMilesimos);
 
 // The same form read as a double, for the values kept in binary floating
-// point: refused when it has more than 15 significant digits, which a
-// double could not give back as written.
+// point: refused when it has more than 15 significant digits (from the
+// first non-zero digit to the last), which a double could not give back as
+// written.
 TFalhaDecimalBr LerDecimalBrReal(QStringView AText, bool AAceitarSinal, double& AValor);
 
-// Brazilian money text: optional "R$", then LerDecimalBr with a sign taken
-// and at most ACasas decimals (four, what Money holds, by default):
-// "1.234,56", "1234,56", "-0,5", "R$ 1.234,56". Raises ECobException
-// naming the text.
-bool TryStrToMoneyBr(const QString& text, Money& out, int ACasas = 4);
+// Brazilian money text: optional "R$", then LerDecimalBr with a sign taken,
+// rounded to the four decimals Money holds: "1.234,56", "1234,56", "-0,5",
+// "R$ 1.234,56", "0,00005" (0,0000). Raises ECobException naming the text.
+bool TryStrToMoneyBr(const QString& text, Money& out);
 Money StrToMoneyBr(const QString& text);
 
 }  // namespace cob

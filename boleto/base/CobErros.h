@@ -46,8 +46,6 @@ inline const QString kCasasDecimaisInvalidas = QStringLiteral("Número de casas 
 inline const QString kNumeroInteiroInvalido = QStringLiteral("Número inteiro inválido: ");
 inline const QString kNumeroInvalido = QStringLiteral("Número inválido: ");
 inline const QString kValorComSinal = QStringLiteral("Valor com sinal não é aceito: ");
-// %1: the decimals the value holds.
-inline const QString kValorComCasasDemais = QStringLiteral("Valor com mais de %1 casas decimais: ");
 inline const QString kValorComAlgarismosDemais =
     QStringLiteral("Valor com mais de 15 algarismos significativos não é lido exatamente: ");
 inline const QString kMascaraNumericaInvalida = QStringLiteral("Máscara numérica inválida: ");

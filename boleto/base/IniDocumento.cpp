@@ -105,12 +105,10 @@ namespace {
 
 // The refusal of a number or an amount that LerDecimalBr did not read;
 // AForma is the message of a text that is no number at all.
-QString MotivoDecimal(TFalhaDecimalBr AFalha, const QString& AForma, int ACasas, const QString& AValor) {
+QString MotivoDecimal(TFalhaDecimalBr AFalha, const QString& AForma, const QString& AValor) {
   switch (AFalha) {
     case TFalhaDecimalBr::Sinal: return CobErros::kValorComSinal + Aspas(AValor);
-    case TFalhaDecimalBr::CasasDemais:
-      return (ACasas < 0 ? CobErros::kValorComAlgarismosDemais : CobErros::kValorComCasasDemais.arg(ACasas)) +
-             Aspas(AValor);
+    case TFalhaDecimalBr::AlgarismosDemais: return CobErros::kValorComAlgarismosDemais + Aspas(AValor);
     case TFalhaDecimalBr::Intervalo: return CobErros::kValorForaDoIntervalo + Aspas(AValor);
     default: return AForma + Aspas(AValor);
   }
@@ -123,26 +121,20 @@ double IniDocumento::LerNumero(const QString& ASecao, const QString& AChave, dou
   if (!valor) return ADefault;
   double numero = 0;
   const TFalhaDecimalBr falha = LerDecimalBrReal(*valor, false, numero);
-  if (falha != TFalhaDecimalBr::Nenhuma)
-    Recusar(ASecao, AChave, MotivoDecimal(falha, CobErros::kNumeroInvalido, -1, *valor));
+  if (falha != TFalhaDecimalBr::Nenhuma) Recusar(ASecao, AChave, MotivoDecimal(falha, CobErros::kNumeroInvalido, *valor));
   return numero;
 }
 
-Money IniDocumento::LerDinheiro(const QString& ASecao, const QString& AChave, Money ADefault, int ACasas) const {
+Money IniDocumento::LerDinheiro(const QString& ASecao, const QString& AChave, Money ADefault) const {
   const std::optional<QString> valor = ValorPreenchido(ASecao, AChave);
   if (!valor) return ADefault;
-  std::int64_t escalado = 0;
+  std::int64_t dezMilesimos = 0;
   QStringView numero = QStringView(*valor);
   if (numero.startsWith(u"R$")) numero = numero.sliced(2);
-  const TFalhaDecimalBr falha = LerDecimalBr(numero, ACasas, false, escalado);
+  const TFalhaDecimalBr falha = LerDecimalBr(numero, false, dezMilesimos);
   if (falha != TFalhaDecimalBr::Nenhuma)
-    Recusar(ASecao, AChave, MotivoDecimal(falha, CobErros::kValorMonetarioInvalido, ACasas, *valor));
-  // At most four decimals, at most 18 digits: ten-thousandths fit.
-  for (int k = ACasas; k < 4; ++k) {
-    if (__builtin_mul_overflow(escalado, 10, &escalado))
-      Recusar(ASecao, AChave, CobErros::kValorForaDoIntervalo + Aspas(*valor));
-  }
-  return Money::FromTenThousandths(escalado);
+    Recusar(ASecao, AChave, MotivoDecimal(falha, CobErros::kValorMonetarioInvalido, *valor));
+  return Money::FromTenThousandths(dezMilesimos);
 }
 
 TDateTime IniDocumento::LerData(const QString& ASecao, const QString& AChave, TDateTime ADefault) const {

@@ -50,14 +50,15 @@ class IniDocumento {
   // exactly, digit by digit (LerDecimalBr): a decimal comma, the whole part
   // not grouped or grouped by points in threes before a comma ("1500,5",
   // "1.500,50"), no sign (a negative number or amount is refused), no
-  // exponent; money has at most ACasas decimals (more are refused, never
-  // rounded), a number at most 15 significant digits; dates are dd/mm/yyyy
-  // (or dd/mm/yy).
+  // exponent; money keeps four decimals, more are rounded to four on the
+  // digits, a dropped half going to the even neighbour ("0,12345" is
+  // 0,1234, "0,12355" is 0,1236); a number has at most 15 significant
+  // digits; dates are dd/mm/yyyy (or dd/mm/yy).
   QString LerTexto(const QString& ASecao, const QString& AChave, const QString& ADefault) const;
   int LerInteiro(const QString& ASecao, const QString& AChave, int ADefault) const;
   bool LerBooleano(const QString& ASecao, const QString& AChave, bool ADefault) const;
   double LerNumero(const QString& ASecao, const QString& AChave, double ADefault) const;
-  Money LerDinheiro(const QString& ASecao, const QString& AChave, Money ADefault, int ACasas = 4) const;
+  Money LerDinheiro(const QString& ASecao, const QString& AChave, Money ADefault) const;
   TDateTime LerData(const QString& ASecao, const QString& AChave, TDateTime ADefault) const;
 
   // Raises kIniValorRecusado naming ASecao, AChave and AMotivo.

@@ -6,9 +6,9 @@
 // Value forms of a key: text as written; integer (decimal, hexadecimal
 // after "0x"); Boolean (an integer, 0 False); number (decimal comma, the
 // whole part not grouped or grouped by points in threes before the comma,
-// no sign, no exponent, read exactly); money (a number of that form with at
-// most two decimals for an amount, four for a percentage: more are
-// refused, never rounded);
+// no sign, no exponent, read exactly, at most 15 significant digits);
+// money (a number of that form kept with four decimals: more are rounded
+// to four on the digits, a dropped half to the even neighbour);
 // date (dd/mm/yyyy); lines ("|" between lines). A missing key, or one
 // with an empty value, gives the key's default; a value that cannot be read
 // in its form is refused with kIniValorRecusado, naming section, key and
@@ -65,10 +65,10 @@ class IniSecaoLeitor {
   TDateTime Data(const QString& AChave, TDateTime ADefault) const {
     return fDocumento.LerData(fSecao, AChave, ADefault);
   }
-  // An amount in cents by default: "0,001" is refused; a percentage held
-  // as money takes ACasas 4.
-  Money Dinheiro(const QString& AChave, Money ADefault, int ACasas = 2) const {
-    return fDocumento.LerDinheiro(fSecao, AChave, ADefault, ACasas);
+  // Four decimals, as Money holds them; a property that keeps fewer (the
+  // document's amount keeps cents) rounds in its own setter.
+  Money Dinheiro(const QString& AChave, Money ADefault) const {
+    return fDocumento.LerDinheiro(fSecao, AChave, ADefault);
   }
   // Empty when the key is missing.
   QStringList Linhas(const QString& AChave) const;

@@ -2,8 +2,9 @@
 // [CONTA], [BANCO], [ARQUIVOS] and [WEBSERVICE], and the return data of
 // every title in [Titulo1], [Titulo2]... in list order.
 //
-// Forms: integers in decimal; Booleans "1" or "0"; numbers in the general
-// form with a decimal comma (money through a double); dates dd/mm/yyyy, a
+// Forms: integers in decimal; Booleans "1" or "0"; numbers and money as
+// plain digits with a decimal comma, never an exponent (DecimalBr), so that
+// the reader takes back the value written; dates dd/mm/yyyy, a
 // date 0 as 30/12/1899; lines each followed by "|". Keys hold the forms the
 // reader takes; TipoDocumento is written as the reader counts it, the kind
 // minus one, so that a written document reads back the same.
@@ -33,15 +34,11 @@ class SecaoEscritor {
   void Texto(const char* AChave, const QString& AValor) { Texto(QLatin1String(AChave), AValor); }
   void Inteiro(const char* AChave, int AValor) { Texto(AChave, QString::number(AValor)); }
   void Booleano(const char* AChave, bool AValor) { Texto(AChave, AValor ? QStringLiteral("1") : QStringLiteral("0")); }
-  void Numero(const char* AChave, double AValor) { Texto(AChave, FloatToStr(AValor)); }
-  // Written from its digits, as FloatToStr writes a number ("150,5",
-  // "2"), but never through a double: every cent of a large amount stays.
-  void Numero(const char* AChave, Money AValor) {
-    QString texto = AValor.ToString();
-    while (texto.endsWith(QLatin1Char('0'))) texto.chop(1);
-    if (texto.endsWith(QLatin1Char('.'))) texto.chop(1);
-    Texto(AChave, texto.replace(QLatin1Char('.'), QLatin1Char(',')));
-  }
+  // Plain digits with a decimal comma ("150,5", "2", "0,00000015"), never
+  // an exponent, which the reader refuses; money from its own digits, never
+  // through a double, so every ten-thousandth of a large amount stays.
+  void Numero(const char* AChave, double AValor) { Texto(AChave, DecimalBr(AValor)); }
+  void Numero(const char* AChave, Money AValor) { Texto(AChave, DecimalBr(AValor)); }
   void Data(const char* AChave, TDateTime AValor) { Texto(AChave, DateToStr(AValor)); }
   void Linhas(const char* AChave, const QStringList& ALinhas) {
     QString texto;

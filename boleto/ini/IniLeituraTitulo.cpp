@@ -125,8 +125,8 @@ void LerTitulo(const IniSecaoLeitor& s, const QString& ANumeroDocumento, TCobTit
   t.SetQtdeParcelas(s.Inteiro(QStringLiteral("QtdeParcelas"), 0));
   t.SetValorMinPagamento(s.Dinheiro(QStringLiteral("ValorMinPagamento"), t.ValorMinPagamento()));
   t.SetValorMaxPagamento(s.Dinheiro(QStringLiteral("ValorMaxPagamento"), t.ValorMaxPagamento()));
-  t.SetPercentualMinPagamento(s.Dinheiro(QStringLiteral("PercentualMinPagamento"), t.PercentualMinPagamento(), 4));
-  t.SetPercentualMaxPagamento(s.Dinheiro(QStringLiteral("PercentualMaxPagamento"), t.PercentualMaxPagamento(), 4));
+  t.SetPercentualMinPagamento(s.Dinheiro(QStringLiteral("PercentualMinPagamento"), t.PercentualMinPagamento()));
+  t.SetPercentualMaxPagamento(s.Dinheiro(QStringLiteral("PercentualMaxPagamento"), t.PercentualMaxPagamento()));
 }
 
 // Invoices of title n: [NFe<n>] gives the first at most; [NFe<n>-<m>] go

@@ -57,8 +57,8 @@ TEST_F(Sicredi, CodigosELinhasDeTitulosAleatorios) {
     const QString geracao = QString::number(sorteio(2, 9));
     const QString sequencia = Zeros(sorteio(1, 99999), 5);
     const int diaDocumento = static_cast<int>(sorteio(32874, 58000));
-    // The dates the factor says: 1997-10-07 to 2049-10-13.
-    const int diaVencimento = static_cast<int>(sorteio(35710, 54709));
+    // The dates the factor says: 1997-10-08 to 2049-10-13.
+    const int diaVencimento = static_cast<int>(sorteio(35711, 54709));
     const qint64 centavos = sorteio(0, 9'999'999'999) >> sorteio(0, 30);
     SCOPED_TRACE(QStringLiteral("ag %1 posto %2 cod %3 mod '%4' ger %5 seq %6 doc %7 venc %8 centavos %9")
                      .arg(agencia, posto, codigo, modalidade, geracao, sequencia)

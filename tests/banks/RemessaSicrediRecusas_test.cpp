@@ -223,9 +223,10 @@ TEST_F(RemessaRecusas, ValorQueNaoCabeNoCampoERecusado) {
   }
 }
 
-// The factor says 07/10/1997 (0000) to the last 9999 of the cycle begun on
+// The factor says 08/10/1997 (0001) to the last 9999 of the cycle begun on
 // 22/02/2025, 13/10/2049: a date outside has no factor of its own, and the
 // barcode and both writers refuse it naming the title and the date.
+// 07/10/1997 gives 0000, which a barcode reads as no due date: refused too.
 TEST_F(RemessaRecusas, VencimentoQueOFatorNaoDizERecusado) {
   struct Caso {
     const char* nome;
@@ -235,7 +236,9 @@ TEST_F(RemessaRecusas, VencimentoQueOFatorNaoDizERecusado) {
   const Caso casos[] = {
       {"ano 1", EncodeDate(1, 1, 1), false},
       {"véspera do dia zero do fator", EncodeDate(1997, 10, 6), false},
-      {"dia zero do fator", EncodeDate(1997, 10, 7), true},
+      {"dia zero do fator, lido como sem vencimento", EncodeDate(1997, 10, 7), false},
+      {"dia zero do fator, fim do dia", EncodeDate(1997, 10, 7) + 0.999, false},
+      {"primeiro dia do fator", EncodeDate(1997, 10, 8), true},
       {"último dia do ciclo em vigor", EncodeDate(2049, 10, 13), true},
       {"primeiro dia depois do ciclo", EncodeDate(2049, 10, 14), false},
       {"muito depois", EncodeDate(2100, 1, 1), false},
@@ -246,7 +249,7 @@ TEST_F(RemessaRecusas, VencimentoQueOFatorNaoDizERecusado) {
     titulo->SetVencimento(c.vencimento);
     titulo->SetDataDocumento(EncodeDate(1997, 1, 1));
     const QString esperado = DoTitulo(CobErros::kVencimentoForaDoFator.arg(cob::DateToStr(c.vencimento),
-                                                                           "07/10/1997", "13/10/2049"));
+                                                                           "08/10/1997", "13/10/2049"));
     for (const TCobLayoutRemessa layout : {c400, c240}) {
       SCOPED_TRACE(layout == c400 ? "400" : "240");
       if (c.aceito) {
@@ -273,7 +276,7 @@ TEST_F(RemessaRecusas, OCicloEmVigorSegueORelogio) {
   EXPECT_EQ(Banco().MontarCodigoBarras(titulo).mid(5, 4), "1138");
   titulo->SetVencimento(EncodeDate(2074, 6, 5));  // 9000 days after 2049-10-14, the third rollover
   EXPECT_EQ(Recusa([&] { Banco().MontarCodigoBarras(titulo); }),
-            DoTitulo(CobErros::kVencimentoForaDoFator.arg("05/06/2074", "07/10/1997", "04/06/2074")));
+            DoTitulo(CobErros::kVencimentoForaDoFator.arg("05/06/2074", "08/10/1997", "04/06/2074")));
 }
 
 }  // namespace

@@ -204,10 +204,11 @@ TEST(CodigoBarras, PropriedadesEmTitulosAleatorios) {
     for (int k = 0; k < 25; ++k) livre += QChar('0' + digito(gerador));
     SCOPED_TRACE(QStringLiteral("banco %1 dia %2 centavos %3 livre %4").arg(b).arg(d).arg(v).arg(livre).toStdString());
 
-    // 1997-10-07 (factor 0000) to 2049-10-13 (the last 9999): a date
-    // outside has no factor of its own.
+    // 1997-10-08 (factor 0001) to 2049-10-13 (the last 9999): a date
+    // outside has no factor of its own (1997-10-07, factor 0000, reads as
+    // no due date).
     const double vencimento = d + hora(gerador);
-    if (d < 35710 || d > 54709) {
+    if (d < 35711 || d > 54709) {
       EXPECT_THROW(cob::MontarCodigoBarras(b, vencimento, Money::FromCentavos(v), livre), ECobException);
       continue;
     }

@@ -86,6 +86,49 @@ TEST(BrFormat, GeneralNumberForm) {
   }
 }
 
+// Plain digits, never an exponent, and read back to the same value: the
+// double through its 15 significant digits, money through its own digits.
+TEST(BrFormat, PlainDecimalFormReadsBack) {
+  struct CasoReal {
+    double valor;
+    const char* texto;
+    double lido;  // what the text reads back as
+  };
+  const CasoReal reais[] = {
+      {0, "0", 0}, {-0.0, "0", 0}, {2, "2", 2}, {0.033, "0,033", 0.033}, {-2.5, "-2,5", -2.5},
+      {1.5e-7, "0,00000015", 1.5e-7},             // FloatToStr would write 1,5E-7
+      {1e21, "1000000000000000000000", 1e21},     // and 1E21
+      {123456789012345.0, "123456789012345", 123456789012345.0},
+      {0.1 + 0.2, "0,3", 0.3},  // beyond 15 significant digits a double comes back as its 15
+  };
+  for (const CasoReal& c : reais) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_EQ(cob::DecimalBr(c.valor).toStdString(), c.texto);
+    double lido = -1;
+    EXPECT_EQ(cob::LerDecimalBrReal(cob::DecimalBr(c.valor), true, lido), cob::TFalhaDecimalBr::Nenhuma);
+    EXPECT_EQ(lido, c.lido);
+  }
+  EXPECT_EQ(cob::DecimalBr(std::numeric_limits<double>::quiet_NaN()), "NAN");
+
+  struct CasoDinheiro {
+    std::int64_t dezMilesimos;
+    const char* texto;
+  };
+  const CasoDinheiro dinheiros[] = {
+      {0, "0"}, {15005000, "1500,5"}, {-1, "-0,0001"}, {11250, "1,125"},
+      {std::numeric_limits<std::int64_t>::max(), "922337203685477,5807"},
+      {std::numeric_limits<std::int64_t>::min(), "-922337203685477,5808"},
+  };
+  for (const CasoDinheiro& c : dinheiros) {
+    SCOPED_TRACE(c.texto);
+    const Money valor = Money::FromTenThousandths(c.dezMilesimos);
+    EXPECT_EQ(cob::DecimalBr(valor).toStdString(), c.texto);
+    std::int64_t lido = 0;
+    EXPECT_EQ(cob::LerDecimalBr(cob::DecimalBr(valor), true, lido), cob::TFalhaDecimalBr::Nenhuma);
+    EXPECT_EQ(lido, c.dezMilesimos);
+  }
+}
+
 TEST(BrFormat, ReadsNumbersWithADecimalComma) {
   struct Case { const char* text; bool ok; double value; };
   const Case cases[] = {
@@ -126,7 +169,10 @@ TEST(BrFormat, ReadsBrazilianMoneyExactly) {
       {"1.234.567,8", true, 12345678000},
       {"R$ 1.234,56", true, 12345600},
       {" -0,5 ", true, -5000},
-      {"0,00005", false, 0},             // a fifth decimal is refused, never rounded
+      {"0,00005", true, 0},              // a fifth decimal rounds, an exact half to the even
+      {"0,00015", true, 2},
+      {"-0,00015", true, -2},            // halves are symmetric around zero
+      {"-1,000051", true, -10001},
       {"0,0001", true, 1},
       {"123456789012345,67", true, 1234567890123456700},  // exact beyond a double's digits
       {",75", true, 7500},

@@ -104,7 +104,7 @@ TEST(IniDocumento, TypedReadsTakeTheDefaultOrRefuse) {
       {"Grupo", sem, "1234.5", "1234.5", sem},
       {"Exp", sem, sem, sem, sem},  // no exponent
       {"Dinheiro", sem, sem, "1234.56", sem},  // "R$" only before an amount
-      {"MeioCentavo", sem, "5e-05", sem, sem},  // money holds four decimals: a fifth is refused, not rounded
+      {"MeioCentavo", sem, "5e-05", "0", sem},  // money holds four decimals: an exact half of the fifth goes to the even 0
       {"Data", sem, sem, sem, marco},
       {"DataCurta", sem, sem, sem, marco},
       {"DataRuim", sem, sem, sem, sem},
@@ -157,53 +157,66 @@ TEST(IniDocumento, EmptyDocumentWritesNothing) {
   EXPECT_EQ(d.Texto(), "[Vazia]\r\nChave=\r\n\r\n");
 }
 
-// Amounts and numbers read digit by digit: exactly, or refused with the
-// reason, naming section, key and value.
+// Amounts and numbers read digit by digit: exactly to four decimals, or
+// refused with the reason, naming section, key and value.
 TEST(IniDocumento, AmountsAreReadExactlyOrRefusedWithTheReason) {
   struct Caso {
     const char* valor;
-    int casas;              // decimals the amount holds
     const char* lido;       // ten-thousandths as text, or nullptr when refused
     const QString* motivo;  // the refusal's reason (the value follows quoted)
-    QString casasTexto = QString();
   };
   const QString* forma = &CobErros::kValorMonetarioInvalido;
   const QString* sinal = &CobErros::kValorComSinal;
-  const QString duas = CobErros::kValorComCasasDemais.arg(2);
-  const QString quatro = CobErros::kValorComCasasDemais.arg(4);
   const QString* intervalo = &CobErros::kValorForaDoIntervalo;
   const Caso casos[] = {
-      {"123456789012345,67", 2, "1234567890123456700", nullptr},  // beyond a double's 15 digits, still exact
-      {"922337203685477,58", 2, "9223372036854775800", nullptr},  // the last cent Money holds
-      {"922337203685477,59", 2, nullptr, intervalo},              // one cent past it
-      {"9999999999999999999999", 2, nullptr, intervalo},          // the sum itself would overflow
-      {"1.500,50", 2, "15005000", nullptr},                       // thousands grouped before a comma
-      {"1.234.567,89", 2, "12345678900", nullptr},
-      {"1500,5", 2, "15005000", nullptr},
-      {"0,10", 2, "1000", nullptr},
-      {"0,100", 2, "1000", nullptr},  // a trailing zero is no decimal of its own
-      {"1,", 2, "10000", nullptr},
-      {"1.500", 2, nullptr, forma},   // points without a decimal comma group nothing
-      {"0.001", 2, nullptr, forma},
-      {"1.5", 2, nullptr, forma},
-      {"1.5,00", 2, nullptr, forma},  // a group of one after a point
-      {"1234.567,00", 2, nullptr, forma},
-      {".500,00", 2, nullptr, forma},
-      {"1e3", 2, nullptr, forma},     // no exponent
-      {"1,5E2", 2, nullptr, forma},
-      {"1,2,3", 2, nullptr, forma},
-      {"-150,50", 2, nullptr, sinal},  // no sign: a negative amount has no place in a file
-      {"+150,50", 2, nullptr, sinal},
-      {"0,001", 2, nullptr, &duas},    // more decimals than cents
-      {"10,005", 2, nullptr, &duas},
-      {"0,0001", 4, "1", nullptr},
-      {"0,00001", 4, nullptr, &quatro},
+      {"123456789012345,67", "1234567890123456700", nullptr},  // beyond a double's 15 digits, still exact
+      {"922337203685477,5807", "9223372036854775807", nullptr},  // the last ten-thousandth Money holds
+      {"922337203685477,58074999", "9223372036854775807", nullptr},  // rounded down to it
+      {"922337203685477,58075", nullptr, intervalo},  // a half up from an odd 7 leaves Money
+      {"922337203685477,5808", nullptr, intervalo},   // one past it
+      {"9999999999999999999999", nullptr, intervalo},  // the sum itself would overflow
+      {"1.500,50", "15005000", nullptr},  // thousands grouped before a comma
+      {"1.234.567,89", "12345678900", nullptr},
+      {"1.500,12345", "15001234", nullptr},
+      {"1500,5", "15005000", nullptr},
+      {"0,10", "1000", nullptr},
+      {"0,100", "1000", nullptr},
+      {"1,", "10000", nullptr},
+      {"0,001", "10", nullptr},  // a fraction of a cent is money too
+      {"1,125", "11250", nullptr},  // a percentage of three decimals
+      {"100,005", "1000050", nullptr},
+      {"0,0001", "1", nullptr},
+      // Beyond four decimals: rounded on the digits, an exact half to the
+      // even neighbour.
+      {"0,12345", "1234", nullptr},
+      {"0,12355", "1236", nullptr},
+      {"0,1234500000", "1234", nullptr},  // zeros after the half keep it a half
+      {"0,123450000001", "1235", nullptr},  // anything after it is more than a half
+      {"0,12344999999", "1234", nullptr},
+      {"0,12346", "1235", nullptr},
+      {"0,00005", "0", nullptr},
+      {"0,00015", "2", nullptr},
+      {"9,99995", "100000", nullptr},  // the carry runs into the whole part
+      {"9,99985", "99998", nullptr},
+      {"1.500", nullptr, forma},  // points without a decimal comma group nothing
+      {"0.001", nullptr, forma},
+      {"1.5", nullptr, forma},
+      {"1.5,00", nullptr, forma},  // a group of one after a point
+      {"1234.567,00", nullptr, forma},
+      {".500,00", nullptr, forma},
+      {"1e3", nullptr, forma},  // no exponent
+      {"1,5E2", nullptr, forma},
+      {"1,2,3", nullptr, forma},
+      {"1,1234a", nullptr, forma},  // a stray character among the dropped decimals too
+      {"-150,50", nullptr, sinal},  // no sign: a negative amount has no place in a file
+      {"+150,50", nullptr, sinal},
+      {"-0,00001", nullptr, sinal},  // not even one that rounds to zero
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.valor);
     const IniDocumento d(QStringLiteral("[Titulo1]\nValorDocumento=") + QString::fromUtf8(c.valor));
     try {
-      const cob::Money lido = d.LerDinheiro("Titulo1", "ValorDocumento", cob::Money(), c.casas);
+      const cob::Money lido = d.LerDinheiro("Titulo1", "ValorDocumento", cob::Money());
       ASSERT_NE(c.lido, nullptr) << "accepted as " << lido.ToString().toStdString();
       EXPECT_EQ(QString::number(lido.TenThousandths()), QString::fromUtf8(c.lido));
     } catch (const ECobException& e) {
@@ -224,7 +237,12 @@ TEST(IniDocumento, NumbersAreReadAsWrittenOrRefused) {
   const Caso casos[] = {
       {"0,033", 0.033}, {"2,5", 2.5}, {"1.500,25", 1500.25}, {"123456789012345", 123456789012345.0},
       {"1234567890123456", -1},  // 16 significant digits
+      {"100000000000000,1", -1},
+      {"0,1234567890123456", -1},
       {"0,0000000000000001", 1e-16},
+      {"0,000000123456789012345", 1.23456789012345e-7},  // the zeros before the digits place the comma only
+      {"150000000000000000000", 1.5e20},                  // and so do the zeros after them
+      {"1500000000000000000000,00", 1.5e21},
       {"-1", -1}, {"1e3", -1}, {"1.500", -1}, {"abc", -1},
   };
   for (const Caso& c : casos) {

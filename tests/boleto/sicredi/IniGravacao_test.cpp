@@ -3,6 +3,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <random>
+#include <string>
+
 #include "support/Builders.h"
 #include "IniTeste.h"
 #include "boleto/banco/CobBanco.h"
@@ -342,6 +346,116 @@ TEST_F(IniGravacao, LargeAmountsAreWrittenToTheCent) {
   TCobBoleto destino;
   destino.LerArqIni(texto);
   EXPECT_EQ(destino.ListadeBoletos()->Items(0)->ValorDocumento(), cob::Money::FromCentavos(12345678901234567));
+}
+
+// A percentage held as money keeps its four decimals, and a small or a
+// large interest is written in plain digits: the reader takes no exponent.
+TEST_F(IniGravacao, FourDecimalsAndPlainNumbersReadBack) {
+  struct Caso {
+    const char* nome;
+    cob::Money desconto;
+    double juros;
+    const char* descontoEscrito;
+    const char* jurosEscrito;
+  };
+  const Caso casos[] = {
+      {"percentual de três casas", cob::Money::FromTenThousandths(11250), 0.033, "1,125", "0,033"},
+      {"quatro casas", cob::Money::FromTenThousandths(1), 0.0000015, "0,0001", "0,0000015"},
+      {"juros muito grandes", cob::Money::FromTenThousandths(9223372036854775807), 1.5e20, "922337203685477,5807",
+       "150000000000000000000"},
+      {"quinze algarismos", cob::Money(), 1.23456789012345e-9, "0", "0,00000000123456789012345"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TCobBoleto origem;
+    origem.Banco()->SetTipoCobranca(cobSicred);
+    TCobTitulo* t = teste::NovoTitulo(origem);
+    t->SetValorDesconto(c.desconto);
+    t->SetValorMoraJuros(c.juros);
+    const QString texto = origem.GravarArqIni(QString(), QString(), false);
+    EXPECT_TRUE(texto.contains(QStringLiteral("\r\nValorDesconto=%1\r\n").arg(c.descontoEscrito))) << texto.toStdString();
+    EXPECT_TRUE(texto.contains(QStringLiteral("\r\nValorMoraJuros=%1\r\n").arg(c.jurosEscrito))) << texto.toStdString();
+    TCobBoleto destino;
+    ASSERT_TRUE(destino.LerArqIni(texto));
+    EXPECT_EQ(destino.ListadeBoletos()->Items(0)->ValorDesconto(), c.desconto);
+    EXPECT_EQ(destino.ListadeBoletos()->Items(0)->ValorMoraJuros(), c.juros);
+  }
+}
+
+// Random titles through GravarArqIni and LerArqIni: every money and number
+// key that both take in the same form comes back equal. Money to the
+// ten-thousandth from its digits (the document's amount as its setter keeps
+// it, in cents); the interest, a double, to the bit, for values of up to 15
+// significant digits at any magnitude.
+TEST_F(IniGravacao, RandomTitlesReadBackTheirMoneyAndNumbers) {
+  std::mt19937_64 sorteio(20260214);
+  auto entre = [&sorteio](std::int64_t a, std::int64_t b) {
+    return std::uniform_int_distribution<std::int64_t>(a, b)(sorteio);
+  };
+  // Up to 18 digits of ten-thousandths, so every magnitude Money holds,
+  // zero and the ends of the range among them.
+  auto dinheiro = [&]() {
+    switch (entre(0, 9)) {
+      case 0: return cob::Money();
+      case 1: return cob::Money::FromTenThousandths(INT64_MAX - entre(0, 3));
+      default: {
+        std::int64_t limite = 1;
+        for (std::int64_t k = entre(1, 18); k > 0; --k) limite *= 10;
+        return cob::Money::FromTenThousandths(entre(0, limite - 1));
+      }
+    }
+  };
+  // 1 to 15 significant digits with the comma anywhere from 1E-25 to 1E25.
+  auto numero = [&]() {
+    if (entre(0, 9) == 0) return 0.0;
+    std::string digitos = std::to_string(entre(1, 9));
+    for (std::int64_t k = entre(0, 14); k > 0; --k) digitos += char('0' + entre(0, 9));
+    const std::string texto = digitos + "e" + std::to_string(entre(-25, 25));
+    double valor = 0;
+    std::from_chars(texto.data(), texto.data() + texto.size(), valor);
+    return valor;
+  };
+  struct Chaves {
+    cob::Money documento, abatimento, desconto, iof, outras;
+    double juros;
+  };
+  const auto chaves = [](const TCobTitulo& t) {
+    return Chaves{t.ValorDocumento(), t.ValorAbatimento(), t.ValorDesconto(), t.ValorIOF(), t.ValorOutrasDespesas(),
+                  t.ValorMoraJuros()};
+  };
+
+  for (int documento = 0; documento < 10; ++documento) {
+    TCobBoleto origem;
+    origem.Banco()->SetTipoCobranca(cobSicred);
+    teste::PreencherCedente(*origem.Cedente());
+    for (int i = 0; i < 200; ++i) {
+      TCobTitulo* t = teste::NovoTitulo(origem);
+      const cob::Money valorDocumento = dinheiro();
+      // The document's amount keeps its cents; one at the very end of
+      // Money's range has no even cent within it.
+      t->setValorDocumento(valorDocumento.TenThousandths() > INT64_MAX - 100 ? cob::Money() : valorDocumento);
+      t->SetValorAbatimento(dinheiro());
+      t->SetValorDesconto(dinheiro());
+      t->SetValorIOF(dinheiro());
+      t->SetValorOutrasDespesas(dinheiro());
+      t->SetValorMoraJuros(numero());
+    }
+    const QString texto = origem.GravarArqIni(QString(), QString(), false);
+    TCobBoleto destino;
+    ASSERT_TRUE(destino.LerArqIni(texto));
+    ASSERT_EQ(destino.ListadeBoletos()->Count(), origem.ListadeBoletos()->Count());
+    for (int i = 0; i < origem.ListadeBoletos()->Count(); ++i) {
+      const Chaves escrito = chaves(*origem.ListadeBoletos()->Items(i));
+      const Chaves lido = chaves(*destino.ListadeBoletos()->Items(i));
+      SCOPED_TRACE(QStringLiteral("documento %1, Titulo%2").arg(documento).arg(i + 1).toStdString());
+      EXPECT_EQ(lido.documento, escrito.documento) << escrito.documento.ToString().toStdString();
+      EXPECT_EQ(lido.abatimento, escrito.abatimento) << escrito.abatimento.ToString().toStdString();
+      EXPECT_EQ(lido.desconto, escrito.desconto) << escrito.desconto.ToString().toStdString();
+      EXPECT_EQ(lido.iof, escrito.iof) << escrito.iof.ToString().toStdString();
+      EXPECT_EQ(lido.outras, escrito.outras) << escrito.outras.ToString().toStdString();
+      EXPECT_EQ(lido.juros, escrito.juros) << QString::number(escrito.juros, 'g', 17).toStdString();
+    }
+  }
 }
 
 }  // namespace

@@ -399,9 +399,8 @@ TEST(IniLeitura, UnreadableValuesAreRefused) {
       {"Titulo1", "ValorDesconto", "+1,00", CobErros::kValorComSinal},
       {"Titulo1", "ValorMoraJuros", "-0,5", CobErros::kValorComSinal},
       {"Titulo1", "PercentualMulta", "-2", CobErros::kValorComSinal},
-      {"Titulo1", "ValorDocumento", "0,001", CobErros::kValorComCasasDemais.arg(2)},  // beyond cents
-      {"Titulo1", "ValorIOF", "1,005", CobErros::kValorComCasasDemais.arg(2)},
-      {"Titulo1", "PercentualMinPagamento", "0,00001", CobErros::kValorComCasasDemais.arg(4)},
+      {"Titulo1", "ValorMoraJuros", "1234567890123456", CobErros::kValorComAlgarismosDemais},
+      {"Titulo1", "PercentualMulta", "2,0000000000000001", CobErros::kValorComAlgarismosDemais},
       {"Titulo1", "ValorDocumento", "1e3", CobErros::kValorMonetarioInvalido},  // no exponent
       {"Titulo1", "ValorAbatimento", "1,5E2", CobErros::kValorMonetarioInvalido},
       {"Titulo1", "ValorMoraJuros", "1E2", CobErros::kNumeroInvalido},
@@ -469,6 +468,43 @@ TEST(IniLeitura, MoneyInTheBrazilianForm) {
     EXPECT_EQ(t->ValorAbatimento().TenThousandths(), c.dezMilesimos);
     EXPECT_DOUBLE_EQ(t->PercentualMulta(), double(c.dezMilesimos) / 10000);
   }
+}
+
+// Money keeps four decimals when read, more rounded to four with an exact
+// half to the even; the document's amount then keeps its cents by its own
+// setter. A percentage such as 1,125 reads as written.
+TEST(IniLeitura, MoneyKeepsFourDecimals) {
+  struct Caso {
+    const char* chave;
+    const char* valor;
+    cob::Money (TCobTitulo::*propriedade)() const;
+    std::int64_t dezMilesimos;
+  };
+  const Caso casos[] = {
+      {"ValorDesconto", "1,125", &TCobTitulo::ValorDesconto, 11250},
+      {"ValorDesconto2", "0,12345", &TCobTitulo::ValorDesconto2, 1234},
+      {"ValorDesconto3", "0,12355", &TCobTitulo::ValorDesconto3, 1236},
+      {"ValorAbatimento", "100,005", &TCobTitulo::ValorAbatimento, 1000050},
+      {"ValorIOF", "0,001", &TCobTitulo::ValorIOF, 10},
+      {"ValorOutrasDespesas", "2,500050", &TCobTitulo::ValorOutrasDespesas, 25000},
+      {"ValorMinPagamento", "1.000,99995", &TCobTitulo::ValorMinPagamento, 10010000},
+      {"ValorMaxPagamento", "7,00015000", &TCobTitulo::ValorMaxPagamento, 70002},
+      {"PercentualMinPagamento", "0,00001", &TCobTitulo::PercentualMinPagamento, 0},
+      {"PercentualMaxPagamento", "99,123456", &TCobTitulo::PercentualMaxPagamento, 991235},
+      {"ValorDocumento", "100,005", &TCobTitulo::ValorDocumento, 1000000},  // 100,0050, then to the even cent
+      {"ValorDocumento", "100,015", &TCobTitulo::ValorDocumento, 1000200},
+      {"ValorDocumento", "0,001", &TCobTitulo::ValorDocumento, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.chave) + "=" + c.valor);
+    TCobBoleto boleto;
+    ASSERT_TRUE(boleto.LerArqIni(kSicredi + "[Titulo1]\nNumeroDocumento=1\n" + QString::fromUtf8(c.chave) + u'=' +
+                                 QString::fromUtf8(c.valor) + u'\n'));
+    EXPECT_EQ((boleto.ListadeBoletos()->Items(0)->*c.propriedade)().TenThousandths(), c.dezMilesimos);
+  }
+  TCobBoleto boleto;
+  boleto.LerArqIni(kSicredi + "[Titulo1]\nNumeroDocumento=1\n[NFe1]\nChaveNFe=K1\nValorNFe=10,00005\n");
+  EXPECT_EQ(boleto.ListadeBoletos()->Items(0)->ListaDadosNFe()->GetObject(0)->ValorNFe().TenThousandths(), 100000);
 }
 
 // An amount beyond a double's 15 digits is read to the cent, on the title
