@@ -26,18 +26,33 @@ QString RotuloDocumento(TCobPessoa APessoa);
 // Name + " - " + document label + the CNPJ or CPF as stored.
 QString LinhaCedente(const TCobCedente& ACedente);
 
-// One part of an address line: the separator that comes before it when
-// something precedes it, then its label ("CEP: ") and its value.
+// What a piece of an address is. A fixed box too small for a whole address
+// shortens its pieces in one order on every layout: the street line
+// (street, number, complement) first, then the district, then the city;
+// the state and the CEP last. A phone holds out like the city and, printed
+// after it, gives before it.
+enum TPedacoEndereco : int { peRua, peBairro, peCidade, peUF, peCEP, peFone, kPedacosEndereco };
+
+// One piece of an address line: what it is, the separator that comes
+// before it when something precedes it, then its label ("CEP: ") and its
+// value.
 struct TParteEndereco {
+  TPedacoEndereco pedaco;
   QString separador;
   QString valor;
   QString rotulo = {};
 };
-// The parts joined in order, each value without the blanks around it. A
-// part whose value is blank is left out with its separator and label, so
+// The pieces joined in order, each value without the blanks around it. A
+// piece whose value is blank is left out with its separator and label, so
 // that an empty complement or district leaves no "- , ," behind; the first
-// part printed goes without its separator.
+// piece printed goes without its separator.
 QString JuntarEndereco(std::initializer_list<TParteEndereco> APartes);
+// The same line in parts for a fixed box (see report/TextFitting.h): each
+// piece with its separator and label holds out as its kind says (see
+// TPedacoEndereco); neighbouring pieces that hold out alike are one part, so
+// a street line is shortened from its end. The parts joined are
+// JuntarEndereco.
+report::TTextParts EnderecoEmPartes(std::initializer_list<TParteEndereco> APartes);
 
 // Street,number complement district, city/state postal code Fone: phone
 // (see JuntarEndereco for the empty parts).
@@ -71,13 +86,7 @@ report::TTextParts Partes(const QString& ATexto, int AInicio,
 // "CPF: "...) before the number: the name gives, the label and number stay.
 report::TTextParts NomeComDocumento(const QString& ATexto, const QString& ARotulo);
 
-// An address whose district comes before its city, state and CEP: the
-// street line gives first, then the district; the city (or, without one,
-// the state, or the CEP) and what follows it stay, and where even they do
-// not fit the city gives before the state and CEP.
-report::TTextParts EnderecoEmPartes(const QString& ATexto, const QString& ABairro, const QString& ACidade,
-                                    const QString& AUF, const QString& ACEP);
-// The payer's and the guarantor's address (EnderecoSacado) in those parts.
+// The payer's and the guarantor's address (EnderecoSacado) in parts.
 report::TTextParts PartesEnderecoSacado(const TCobSacado& ASacado);
 report::TTextParts PartesEnderecoAvalista(const TCobSacadoAvalista& AAvalista);
 // The beneficiary's line and address, the final beneficiary's lines.

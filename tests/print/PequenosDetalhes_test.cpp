@@ -37,7 +37,7 @@ class PequenosDetalhes : public BoletoImpresso {
 };
 
 TEST(JuntarEndereco, PartesVaziasSaemComSeuSeparador) {
-  using cob::layouts::JuntarEndereco;
+  using namespace cob::layouts;
   const QString s = QStringLiteral(" ");
   const QString traco = QStringLiteral(" - ");
   const QString virgula = QStringLiteral(", ");
@@ -56,17 +56,18 @@ TEST(JuntarEndereco, PartesVaziasSaemComSeuSeparador) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.esperado);
-    EXPECT_EQ(JuntarEndereco({{{}, QStringLiteral("Rua A")},
-                              {s, QString::fromUtf8(c.numero)},
-                              {s, QString::fromUtf8(c.complemento)},
-                              {traco, QString::fromUtf8(c.bairro)},
-                              {virgula, QStringLiteral("Canoas")},
-                              {s, QString::fromUtf8(c.cep), QStringLiteral("CEP: ")}}),
+    EXPECT_EQ(JuntarEndereco({{peRua, {}, QStringLiteral("Rua A")},
+                              {peRua, s, QString::fromUtf8(c.numero)},
+                              {peRua, s, QString::fromUtf8(c.complemento)},
+                              {peBairro, traco, QString::fromUtf8(c.bairro)},
+                              {peCidade, virgula, QStringLiteral("Canoas")},
+                              {peCEP, s, QString::fromUtf8(c.cep), QStringLiteral("CEP: ")}}),
               QString::fromUtf8(c.esperado));
   }
   // A first part left out takes nothing before the next one.
-  EXPECT_EQ(JuntarEndereco({{{}, QString()}, {virgula, QStringLiteral("Canoas")}}), QStringLiteral("Canoas"));
-  EXPECT_EQ(JuntarEndereco({{{}, QString()}, {virgula, QString()}}), QString());
+  EXPECT_EQ(JuntarEndereco({{peRua, {}, QString()}, {peCidade, virgula, QStringLiteral("Canoas")}}),
+            QStringLiteral("Canoas"));
+  EXPECT_EQ(JuntarEndereco({{peRua, {}, QString()}, {peCidade, virgula, QString()}}), QString());
 }
 
 // Number, complement and district filled or empty in every combination
