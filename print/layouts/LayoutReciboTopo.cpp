@@ -248,7 +248,8 @@ std::unique_ptr<TReport> CriarBoletoReciboTopo(TCobBoletoFCReportFr& AForm) {
                                                         {peRua, blank, sacado.Complemento()},
                                                         {peBairro, blank, sacado.Bairro()}}));
     texto("txtCidadeSacadoRecTop1",
-          EnderecoEmPartes({{peCEP, blank, sacado.CEP()}, {peCidade, blank, sacado.Cidade()}, {peUF, blank, sacado.UF()}}));
+          EnderecoEmPartes(
+              {{peCEP, blank, sacado.CEP()}, {peCidade, blank, sacado.Cidade()}, {peUF, blank, sacado.UF()}}));
     texto("txtCpfCnpjSacadoRecTop1", FormatarCNPJouCPF(sacado.CNPJCPF()));
     b.Element(QStringLiteral("mIntrucoesRecTop1")).SetLines(instrucoes, titulo.Mensagem().size());
     b.Element(QStringLiteral("txtOrientacoesBancoRecTop1")).SetLines(banco.OrientacoesBanco());

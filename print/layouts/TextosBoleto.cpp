@@ -58,12 +58,6 @@ report::TTextParts EnderecoEmPartes(std::initializer_list<TParteEndereco> AParte
   return partes;
 }
 
-QString JuntarEndereco(std::initializer_list<TParteEndereco> APartes) {
-  return report::Joined(EnderecoEmPartes(APartes));
-}
-
-QString EnderecoCedente(const TCobCedente& ACedente) { return report::Joined(PartesEnderecoCedente(ACedente)); }
-
 namespace {
 
 template <typename T>
@@ -79,9 +73,6 @@ report::TTextParts Endereco(const T& A) {
 
 }  // namespace
 
-QString EnderecoSacado(const TCobSacado& ASacado) { return report::Joined(Endereco(ASacado)); }
-QString EnderecoAvalista(const TCobSacadoAvalista& AAvalista) { return report::Joined(Endereco(AAvalista)); }
-
 QString FormatarCNPJouCPF(const QString& ADocumento) {
   const QString digitos = OnlyNumber(ADocumento);
   if (digitos.isEmpty()) return QString();
@@ -93,11 +84,6 @@ QString LinhaAvalista(const TCobSacadoAvalista& AAvalista) {
   if (AAvalista.NomeAvalista().isEmpty()) return QString();
   return AAvalista.NomeAvalista() + QStringLiteral(" - ") + RotuloDocumento(AAvalista.Pessoa()) + QLatin1Char(' ') +
          FormatarCNPJouCPF(AAvalista.CNPJCPF());
-}
-
-QString LinhaEnderecoAvalista(const TCobSacadoAvalista& AAvalista) {
-  if (AAvalista.NomeAvalista().isEmpty()) return QString();
-  return EnderecoAvalista(AAvalista);
 }
 
 report::TTextParts Partes(const QString& ATexto, int AInicio,

@@ -11,13 +11,16 @@
 #include <QRegularExpression>
 #include <map>
 #include <set>
+#include <type_traits>
 
 namespace {
 
 using namespace boletoimpresso;
 using cob::report::TReport;
 
-QString Corrido(QString texto) { return texto.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" ")); }
+QString Corrido(QString texto) {
+  return texto.replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
+}
 
 // `inicio` followed by `palavras` repeated, whole words up to `tamanho`
 // characters.
@@ -41,42 +44,29 @@ constexpr int kCidadeLonga = 120;
 const QString kMaisRua = QStringLiteral("Edifício Comercial Açoriano Conjunto Empresarial");
 const QString kMaisCidade = QStringLiteral("do Alto Sertão da Serra Geral");
 
-TEndereco Cedente(bool ruaLonga, bool cidadeLonga) {
-  return {"beneficiário",
-          ruaLonga ? Longo(QStringLiteral("Rua Tiradentes"), kMaisRua, kRuaLonga) : QStringLiteral("Rua Tiradentes"),
-          QStringLiteral("1187"),
-          QStringLiteral("Sala 204"),
-          QStringLiteral("Niterói"),
-          cidadeLonga ? Longo(QStringLiteral("Canoas"), kMaisCidade, kCidadeLonga) : QStringLiteral("Canoas"),
-          QStringLiteral("RS"),
-          QStringLiteral("92010-260")};
-}
+QString Q(const char* texto) { return QString::fromUtf8(texto); }
 
-TEndereco Sacado(bool ruaLonga, bool cidadeLonga) {
-  return {"pagador",
-          ruaLonga ? Longo(QStringLiteral("Rua Quinze de Novembro"), kMaisRua, kRuaLonga) : QStringLiteral("Rua Quinze de Novembro"),
-          QStringLiteral("321"),
-          QStringLiteral("Bloco B"),
-          QStringLiteral("Bucarein"),
-          cidadeLonga ? Longo(QStringLiteral("Joinville"), kMaisCidade, kCidadeLonga) : QStringLiteral("Joinville"),
-          QStringLiteral("SC"),
-          QStringLiteral("89201-600")};
-}
+const TEndereco kCedente = {"beneficiário", Q("Rua Tiradentes"), Q("1187"), Q("Sala 204"),
+                            Q("Niterói"),      Q("Canoas"),         Q("RS"),   Q("92010-260")};
+const TEndereco kSacado = {"pagador",      Q("Rua Quinze de Novembro"), Q("321"), Q("Bloco B"),
+                           Q("Bucarein"),  Q("Joinville"),              Q("SC"),  Q("89201-600")};
+const TEndereco kAvalista = {"avalista", Q("Rua Marechal Deodoro"), Q("45"), QString(),
+                             Q("Mercês"), Q("Curitiba"),             Q("PR"), Q("80045-150")};
 
-TEndereco Avalista(bool ruaLonga, bool cidadeLonga) {
-  return {"avalista",
-          ruaLonga ? Longo(QStringLiteral("Rua Marechal Deodoro"), kMaisRua, kRuaLonga) : QStringLiteral("Rua Marechal Deodoro"),
-          QStringLiteral("45"),
-          QString(),
-          QStringLiteral("Mercês"),
-          cidadeLonga ? Longo(QStringLiteral("Curitiba"), kMaisCidade, kCidadeLonga) : QStringLiteral("Curitiba"),
-          QStringLiteral("PR"),
-          QStringLiteral("80045-150")};
+// The address with its street or its city made long.
+TEndereco Alongado(TEndereco e, bool ruaLonga, bool cidadeLonga) {
+  if (ruaLonga) e.rua = Longo(e.rua, kMaisRua, kRuaLonga);
+  if (cidadeLonga) e.cidade = Longo(e.cidade, kMaisCidade, kCidadeLonga);
+  return e;
 }
 
 template <typename T>
 void Preencher(T& a, const TEndereco& e) {
   a.SetLogradouro(e.rua);
+  if constexpr (std::is_same_v<T, TCobCedente>)
+    a.SetNumeroRes(e.numero);
+  else
+    a.SetNumero(e.numero);
   a.SetComplemento(e.complemento);
   a.SetBairro(e.bairro);
   a.SetCidade(e.cidade);
@@ -156,15 +146,12 @@ TEST_F(EnderecosQueCedem, RuaBairroECidadeCedemAntesDeUFeCEPEmTodaCaixaDeTodoLay
   sacado.SacadoAvalista()->SetNomeAvalista(QStringLiteral("Federação Exemplo"));
   sacado.SacadoAvalista()->SetPessoa(pJuridica);
   sacado.SacadoAvalista()->SetCNPJCPF(QStringLiteral("11222333000181"));
-  sacado.SacadoAvalista()->SetNumero(QStringLiteral("45"));
-  sacado.SetNumero(QStringLiteral("321"));
-  boleto.Cedente()->SetNumeroRes(QStringLiteral("1187"));
   titulo->SetVerso(true);  // the detailed invoice's back page: addressee and sender
   for (const TCaso& caso : casos) {
     SCOPED_TRACE(caso.nome);
-    const TEndereco enderecos[] = {Cedente(caso.ruaLonga, caso.cidadeLonga),
-                                   Sacado(caso.ruaLonga, caso.cidadeLonga),
-                                   Avalista(caso.ruaLonga, caso.cidadeLonga)};
+    const TEndereco enderecos[] = {Alongado(kCedente, caso.ruaLonga, caso.cidadeLonga),
+                                   Alongado(kSacado, caso.ruaLonga, caso.cidadeLonga),
+                                   Alongado(kAvalista, caso.ruaLonga, caso.cidadeLonga)};
     Preencher(*boleto.Cedente(), enderecos[0]);
     Preencher(sacado, enderecos[1]);
     Preencher(*sacado.SacadoAvalista(), enderecos[2]);
@@ -197,7 +184,8 @@ TEST_F(EnderecosQueCedem, RuaBairroECidadeCedemAntesDeUFeCEPEmTodaCaixaDeTodoLay
             bool algum = false;
             for (int p = 0; p < kPedacos; ++p) algum |= tem[p] = Contem(texto, endereco, p);
             if (!algum) continue;
-            SCOPED_TRACE(testing::Message() << e->Name().toStdString() << " (" << endereco.quem << "): " << lido.toStdString());
+            SCOPED_TRACE(testing::Message() << e->Name().toStdString() << " (" << endereco.quem
+                                            << "): " << lido.toStdString());
             caixas.insert(e->Name());
             if (cortados.count(e->Name())) ++cortadas;
             for (int p = kUF; p < kPedacos; ++p)
@@ -207,7 +195,8 @@ TEST_F(EnderecosQueCedem, RuaBairroECidadeCedemAntesDeUFeCEPEmTodaCaixaDeTodoLay
             for (int p = kRua; p < kPedacos; ++p)
               for (int depois = p + 1; depois < kPedacos; ++depois)
                 if (tem[p] && tem[depois] && Contem(lido, endereco, p))
-                  EXPECT_TRUE(Contem(lido, endereco, depois)) << kNomePedaco[p] << " inteiro, " << kNomePedaco[depois] << " não";
+                  EXPECT_TRUE(Contem(lido, endereco, depois))
+                      << kNomePedaco[p] << " inteiro, " << kNomePedaco[depois] << " não";
           }
         }
       }

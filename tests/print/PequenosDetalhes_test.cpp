@@ -36,8 +36,11 @@ class PequenosDetalhes : public BoletoImpresso {
   }
 };
 
-TEST(JuntarEndereco, PartesVaziasSaemComSeuSeparador) {
+TEST(EnderecoEmPartes, PartesVaziasSaemComSeuSeparador) {
   using namespace cob::layouts;
+  const auto Linha = [](std::initializer_list<TParteEndereco> partes) {
+    return cob::report::Joined(EnderecoEmPartes(partes));
+  };
   const QString s = QStringLiteral(" ");
   const QString traco = QStringLiteral(" - ");
   const QString virgula = QStringLiteral(", ");
@@ -56,7 +59,7 @@ TEST(JuntarEndereco, PartesVaziasSaemComSeuSeparador) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.esperado);
-    EXPECT_EQ(JuntarEndereco({{peRua, {}, QStringLiteral("Rua A")},
+    EXPECT_EQ(Linha({{peRua, {}, QStringLiteral("Rua A")},
                               {peRua, s, QString::fromUtf8(c.numero)},
                               {peRua, s, QString::fromUtf8(c.complemento)},
                               {peBairro, traco, QString::fromUtf8(c.bairro)},
@@ -65,9 +68,9 @@ TEST(JuntarEndereco, PartesVaziasSaemComSeuSeparador) {
               QString::fromUtf8(c.esperado));
   }
   // A first part left out takes nothing before the next one.
-  EXPECT_EQ(JuntarEndereco({{peRua, {}, QString()}, {peCidade, virgula, QStringLiteral("Canoas")}}),
+  EXPECT_EQ(Linha({{peRua, {}, QString()}, {peCidade, virgula, QStringLiteral("Canoas")}}),
             QStringLiteral("Canoas"));
-  EXPECT_EQ(JuntarEndereco({{peRua, {}, QString()}, {peCidade, virgula, QString()}}), QString());
+  EXPECT_EQ(Linha({{peRua, {}, QString()}, {peCidade, virgula, QString()}}), QString());
 }
 
 // Number, complement and district filled or empty in every combination
