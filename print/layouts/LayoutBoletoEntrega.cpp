@@ -212,14 +212,13 @@ void CriarBandaComprovanteEntrega2(TReport& ARelatorio, TCobBoletoFCReportFr& AF
         .SetText([&] {
           TTextParts linhas = PartesLinhaCedente(cedente);
           Acrescentar(linhas, QStringLiteral("\n"),
-                      EnderecoEmPartes(JuntarEndereco({{{}, cedente.Logradouro()},
-                                                       {QStringLiteral(" "), cedente.NumeroRes()},
-                                                       {QStringLiteral(" - "), cedente.Complemento()},
-                                                       {QStringLiteral(" "), cedente.Bairro()},
-                                                       {QStringLiteral(", "), cedente.Cidade()},
-                                                       {QStringLiteral(" / "), cedente.UF()},
-                                                       {QStringLiteral(" - "), cedente.CEP()}}),
-                                       cedente.Bairro(), cedente.Cidade(), cedente.UF(), cedente.CEP()));
+                      EnderecoEmPartes({{peRua, {}, cedente.Logradouro()},
+                                        {peRua, QStringLiteral(" "), cedente.NumeroRes()},
+                                        {peRua, QStringLiteral(" - "), cedente.Complemento()},
+                                        {peBairro, QStringLiteral(" "), cedente.Bairro()},
+                                        {peCidade, QStringLiteral(", "), cedente.Cidade()},
+                                        {peUF, QStringLiteral(" / "), cedente.UF()},
+                                        {peCEP, QStringLiteral(" - "), cedente.CEP()}}));
           return linhas;
         }());
     texto("txtCodigoCedente5", codigoCedente);

@@ -190,10 +190,12 @@ std::unique_ptr<TReport> CriarBoletoCarne(TCobBoletoFCReportFr& AForm) {
     texto("txtLocal", titulo.LocalPagamento());
     texto("txtNomeCedente", PartesLinhaCedente(cedente));
     texto("txtEndCedenteCarne", PartesEnderecoCedenteEmLinha(cedente));
-    texto("memoEndCedenteCarne",
-          Partes(QStringLiteral("Beneficiário: ") + cedente.Nome() + QStringLiteral(" - ") +
-                     EnderecoCedenteEmLinha(cedente) + QLatin1Char(' ') + rotulo + cedente.CNPJCPF(),
-                 kpKeep, {{cedente.Nome(), kpCutNext}, {cedente.Logradouro(), kpCutFirst}, {rotulo, kpKeep}}));
+    // The stub's beneficiary: the address gives as every address does,
+    // the name with the district, the document last.
+    TTextParts beneficiario = {{QStringLiteral("Beneficiário: "), kpKeep}, {cedente.Nome(), kpCutNext}};
+    Acrescentar(beneficiario, QStringLiteral(" - "), PartesEnderecoCedenteEmLinha(cedente));
+    Acrescentar(beneficiario, QStringLiteral(" "), {{rotulo + cedente.CNPJCPF(), kpKeepLast}});
+    texto("memoEndCedenteCarne", beneficiario);
     texto("txtDataDocto", Data(titulo.DataDocumento()));
     texto("txtNumeroDocto", titulo.NumeroDocumento());
     texto("txtEspecieDoc", titulo.EspecieDoc());
@@ -204,13 +206,13 @@ std::unique_ptr<TReport> CriarBoletoCarne(TCobBoletoFCReportFr& AForm) {
     texto("txtCarteira", carteira);
     texto("txtParcela", ParcelaComBarra(titulo));
     texto("txtTotPar", TotalDeParcelas(titulo));
-    texto("mmEndSacadoCarne", JuntarEndereco({{{}, sacado.Logradouro()},
-                                              {QStringLiteral(","), sacado.Numero()},
-                                              {QStringLiteral(", "), sacado.Complemento()},
-                                              {QStringLiteral(", "), sacado.Bairro()},
-                                              {QStringLiteral(", "), sacado.Cidade()},
-                                              {QStringLiteral("- "), sacado.UF()},
-                                              {QStringLiteral("- "), sacado.CEP()}}));
+    texto("mmEndSacadoCarne", EnderecoEmPartes({{peRua, {}, sacado.Logradouro()},
+                                                {peRua, QStringLiteral(","), sacado.Numero()},
+                                                {peRua, QStringLiteral(", "), sacado.Complemento()},
+                                                {peBairro, QStringLiteral(", "), sacado.Bairro()},
+                                                {peCidade, QStringLiteral(", "), sacado.Cidade()},
+                                                {peUF, QStringLiteral("- "), sacado.UF()},
+                                                {peCEP, QStringLiteral("- "), sacado.CEP()}}));
     texto("txtCPF", QStringLiteral("CPF/CNPJ: ") + documento);
     texto("txtCPFCarne2", documento);
     b.Element(QStringLiteral("mIntrucoes")).SetLines(instrucoes, titulo.Mensagem().size());

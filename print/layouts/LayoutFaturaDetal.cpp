@@ -224,12 +224,10 @@ void PreencherCabecalho(TReportBand& b, TCobBoletoFCReportFr& AForm, TReportBand
 
   const auto texto = [&b](const char* nome, const auto& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
   texto("txtNomeCedenteTopDet", PartesLinhaCedente(cedente));
-  texto("txtEnderecoCedenteTopDet", RuaCedente(cedente));
-  texto("txtCidadeCedenteTopDet",
-        Partes(CidadeCedente(cedente, QStringLiteral(" - ")),
-               kpKeep, {{cedente.Bairro(), kpCutFirst}, {cedente.Cidade().isEmpty() ? cedente.UF() : cedente.Cidade(), kpKeep}}));
+  texto("txtEnderecoCedenteTopDet", PartesRuaCedente(cedente));
+  texto("txtCidadeCedenteTopDet", PartesCidadeCedente(cedente, QStringLiteral(" - ")));
   texto("txtNomeSacadoTopDet", sacado.NomeSacado());
-  texto("txtEnderecoSacadoTopDet", RuaSacado(sacado));
+  texto("txtEnderecoSacadoTopDet", PartesRuaSacado(sacado));
   texto("txtCidadeSacadoTopDet", PartesCidadeSacado(sacado, QStringLiteral(" - ")));
   texto("txtDataDocumentoTopDet", Data(titulo.DataDocumento()));
   texto("txtCompetenciaTopDet", titulo.Competencia());
@@ -259,12 +257,7 @@ void PreencherRecibo(TReportBand& b, TCobBoletoFCReportFr& AForm, TReportBand& A
   texto("txtEndCedenteRecPagDet", PartesEnderecoCedenteComCEP(cedente));
   texto("txtValorDocumentoRecPagDet", Valor(titulo.ValorDocumento()));
   texto("txtNomePagadorRecPagDet", PartesLinhaSacadoComDocumento(sacado));
-  texto("txtEndPagadorRecPagDet",
-        Partes(EnderecoSacadoComCEP(sacado),
-               kpCutFirst,
-               {{QStringLiteral("CEP: "), kpKeep},
-                {sacado.Bairro(), kpCutNext},
-                {sacado.Cidade().isEmpty() ? sacado.UF() : sacado.Cidade(), kpKeep}}));
+  texto("txtEndPagadorRecPagDet", PartesEnderecoSacadoComCEP(sacado));
   texto("txtDataDocRecPagDet", Data(titulo.DataDocumento()));
   texto("txtNumeroDocRecPagDet", titulo.NumeroDocumento());
   texto("txtEspecieDocRecPagDet", titulo.EspecieDoc());
@@ -294,16 +287,13 @@ void PreencherFicha(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   texto("txtNomeCedenteDet", PartesLinhaCedente(cedente));
   texto("txtCodigoCedenteDet", codigoCedente);
   TReportElement& enderecoCedente = b.Element(QStringLiteral("txtEndCedenteDet"));
-  const QString endereco = JuntarEndereco({{{}, RuaCedente(cedente)},
-                                           {QStringLiteral(" "), cedente.CEP(), QStringLiteral("CEP: ")},
-                                           {QStringLiteral(", "), cedente.Bairro()},
-                                           {QStringLiteral(", "), cedente.Cidade()},
-                                           {QStringLiteral(" "), cedente.UF()}});
-  TextoQueCabe(enderecoCedente, endereco, kFonteEndCedente, kMenorFonteEndCedente, kLarguraEndCedente);
-  enderecoCedente.SetText(Partes(endereco, kpCutFirst,
-                                 {{QStringLiteral("CEP: "), kpKeep},
-                                  {cedente.Bairro(), kpCutNext},
-                                  {cedente.Cidade().isEmpty() ? cedente.UF() : cedente.Cidade(), kpKeep}}));
+  const TTextParts endereco = EnderecoEmPartes({{peRua, {}, Joined(PartesRuaCedente(cedente))},
+                                                {peCEP, QStringLiteral(" "), cedente.CEP(), QStringLiteral("CEP: ")},
+                                                {peBairro, QStringLiteral(", "), cedente.Bairro()},
+                                                {peCidade, QStringLiteral(", "), cedente.Cidade()},
+                                                {peUF, QStringLiteral(" "), cedente.UF()}});
+  TextoQueCabe(enderecoCedente, Joined(endereco), kFonteEndCedente, kMenorFonteEndCedente, kLarguraEndCedente);
+  enderecoCedente.SetText(endereco);
   texto("txtDataDocumentoDet", Data(titulo.DataDocumento()));
   texto("txtNumeroDocumentoDet", titulo.NumeroDocumento());
   texto("txtEspecieDocDet", titulo.EspecieDoc());
@@ -316,7 +306,7 @@ void PreencherFicha(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   texto("txtEspecieDet", EspecieMoeda(titulo));
   texto("txtNomeSacadoDet", sacado.NomeSacado());
   texto("txtCpfCnpjSacadoDet", FormatarCNPJouCPF(sacado.CNPJCPF()));
-  texto("txtEnderecoSacadoDet", RuaSacado(sacado));
+  texto("txtEnderecoSacadoDet", PartesRuaSacado(sacado));
   texto("txtCidadeSacadodet", PartesCidadeSacado(sacado, QStringLiteral(" ")));
   texto("txtSacadorAvalistaDet", sacado.Avalista());
   b.Element(QStringLiteral("txtInstrucoesDet")).SetLines(instrucoes, titulo.Mensagem().size());

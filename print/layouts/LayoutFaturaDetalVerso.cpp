@@ -83,18 +83,20 @@ void PreencherVerso(TReportBand& AVerso, const TCobTitulo& ATitulo, const TCobCe
 
   const TCobSacado& sacado = *ATitulo.Sacado();
   texto("txtDestinatarioNome", sacado.NomeSacado());
-  texto("txtDestinatarioEndereco", JuntarEndereco({{{}, sacado.Logradouro()},
-                                                   {QStringLiteral("  "), sacado.Numero()},
-                                                   {QStringLiteral("  "), sacado.Complemento()}}));
+  texto("txtDestinatarioEndereco", EnderecoEmPartes({{peRua, {}, sacado.Logradouro()},
+                                                     {peRua, QStringLiteral("  "), sacado.Numero()},
+                                                     {peRua, QStringLiteral("  "), sacado.Complemento()}}));
   texto("txtDestinatarioBairro", sacado.Bairro());
-  texto("txtDestinatarioCidade", JuntarEndereco({{{}, sacado.Cidade()}, {QStringLiteral(" "), sacado.UF()}}));
+  texto("txtDestinatarioCidade",
+        EnderecoEmPartes({{peCidade, {}, sacado.Cidade()}, {peUF, QStringLiteral(" "), sacado.UF()}}));
   texto("txtDestinatarioCEP", sacado.CEP());
 
   texto("txtRemententeNome", Partes(ACedente.FantasiaCedente() + QStringLiteral("  ") + ACedente.Telefone(), kpCutFirst,
                                     {{ACedente.Telefone(), kpKeep}}));
-  texto("txtRemetenteEndereco", RuaCedente(ACedente));
+  texto("txtRemetenteEndereco", PartesRuaCedente(ACedente));
   texto("txtRemetenteBairro", ACedente.Bairro());
-  texto("txtRemetenteCidade", JuntarEndereco({{{}, ACedente.Cidade()}, {QStringLiteral(" "), ACedente.UF()}}));
+  texto("txtRemetenteCidade",
+        EnderecoEmPartes({{peCidade, {}, ACedente.Cidade()}, {peUF, QStringLiteral(" "), ACedente.UF()}}));
   texto("txtRemetenteCep", ACedente.CEP());
 }
 

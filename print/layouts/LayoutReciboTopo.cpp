@@ -243,14 +243,13 @@ std::unique_ptr<TReport> CriarBoletoReciboTopo(TCobBoletoFCReportFr& AForm) {
     texto("txtQuantidadeRecTop1", QString());
     texto("txtValorMoedaRecTop1", QString());
     const QString blank = QStringLiteral(" ");
-    texto("txtEnderecoSacadoRecTop1",
-          Partes(JuntarEndereco({{blank, sacado.Logradouro()},
-                                 {blank, sacado.Numero()},
-                                 {blank, sacado.Complemento()},
-                                 {blank, sacado.Bairro()}}),
-                 kpCutFirst, {{sacado.Bairro(), kpCutNext}}));
-    texto("txtCidadeSacadoRecTop1", Partes(JuntarEndereco({{blank, sacado.CEP()}, {blank, sacado.Cidade()}, {blank, sacado.UF()}}),
-                                           kpKeep, {{sacado.Cidade(), kpCutFirst}, {sacado.UF(), kpKeep}}));
+    texto("txtEnderecoSacadoRecTop1", EnderecoEmPartes({{peRua, blank, sacado.Logradouro()},
+                                                        {peRua, blank, sacado.Numero()},
+                                                        {peRua, blank, sacado.Complemento()},
+                                                        {peBairro, blank, sacado.Bairro()}}));
+    texto("txtCidadeSacadoRecTop1",
+          EnderecoEmPartes(
+              {{peCEP, blank, sacado.CEP()}, {peCidade, blank, sacado.Cidade()}, {peUF, blank, sacado.UF()}}));
     texto("txtCpfCnpjSacadoRecTop1", FormatarCNPJouCPF(sacado.CNPJCPF()));
     b.Element(QStringLiteral("mIntrucoesRecTop1")).SetLines(instrucoes, titulo.Mensagem().size());
     b.Element(QStringLiteral("txtOrientacoesBancoRecTop1")).SetLines(banco.OrientacoesBanco());

@@ -194,7 +194,7 @@ void PreencherRecibo(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   texto("txtLocalPagamentoTopServicos", titulo.LocalPagamento());
   texto("txtDataVencimentoTopServicos", VencimentoOuVazio(titulo));
   texto("txtNomeCedenteTopServicos", PartesLinhaCedente(cedente));
-  texto("txtEnderecoCedenteTopServicos", EnderecoCedenteComCEP(cedente));
+  texto("txtEnderecoCedenteTopServicos", PartesEnderecoCedenteComCEP(cedente));
   texto("txtCodigoCedenteTopServicos", banco.MontarCampoCodigoCedente(&titulo));
   texto("txtDataDocumentoTopServicos", Data(titulo.DataDocumento()));
   texto("txtNumeroDocumentoTopServicos", titulo.NumeroDocumento());
@@ -210,7 +210,7 @@ void PreencherRecibo(TReportBand& b, TCobBoletoFCReportFr& AForm) {
         ValorOuVazio(Money::FromDouble(
             ValorDoDesconto(boleto, titulo.TipoDesconto(), titulo.ValorDesconto().ToDouble(), titulo))));
   texto("txtNomeSacadoTopServicos", PartesLinhaSacadoComDocumento(sacado));
-  texto("txtEnderecoSacadoTopServicos", EnderecoSacadoComCEP(sacado));
+  texto("txtEnderecoSacadoTopServicos", PartesEnderecoSacadoComCEP(sacado));
   texto("txtDataDocumentoTopServicos2", Data(titulo.DataDocumento()));
   texto("txtNumeroDocumentoTopServicos2", titulo.NumeroDocumento());
   texto("txtDataProcessamentoTopServicos", DataProcessamentoOuHoje(titulo));
@@ -246,7 +246,7 @@ void PreencherFicha(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   texto("txtEspecieServicos", EspecieMoeda(titulo));
   texto("txtNomeSacadoServicos", sacado.NomeSacado());
   texto("txtCPFCNPJSacadoServicos", FormatarCNPJouCPF(sacado.CNPJCPF()));
-  texto("txtEnderecoSacadoServicos", RuaSacado(sacado));
+  texto("txtEnderecoSacadoServicos", PartesRuaSacado(sacado));
   texto("txtCidadeSacadoServicos", PartesCidadeSacado(sacado, QStringLiteral(" ")));
 
   for (const QString& instrucao : {titulo.Instrucao1(), titulo.Instrucao2(), titulo.Instrucao3()})

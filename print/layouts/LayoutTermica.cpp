@@ -274,11 +274,12 @@ std::unique_ptr<TReport> CriarLayoutTermica(TCobBoletoFCReportFr& AForm) {
 
     const TTextParts endereco = PartesEnderecoCedenteEmLinha(cedente);
     texto("lTertxtEndCedente", endereco);
-    // On the stub the beneficiary's address gives before its name, the CNPJ
-    // stays.
+    // On the stub the beneficiary's name gives with the district of its
+    // address, after the street; the address keeps its city, state and CEP
+    // as every address does, and the CNPJ stays.
     TTextParts memo = linhaCedente;
     for (TTextPart& parte : memo) parte.keep = qMax(parte.keep, int(kpCutNext));
-    Acrescentar(memo, QStringLiteral(" "), {{Joined(endereco), kpCutFirst}});
+    Acrescentar(memo, QStringLiteral(" "), endereco);
     texto("lTerMemoCedente", memo);
   };
 

@@ -28,45 +28,50 @@ QString LinhaCedente(const TCobCedente& ACedente) {
   return ACedente.Nome() + QStringLiteral(" - ") + RotuloDocumento(ACedente.TipoInscricao()) + ACedente.CNPJCPF();
 }
 
-QString JuntarEndereco(std::initializer_list<TParteEndereco> APartes) {
-  QString linha;
+namespace {
+
+// How long each kind of address piece holds out, by TPedacoEndereco.
+constexpr int kMantemPedaco[] = {
+    report::kpCutFirst,  // peRua
+    report::kpCutNext,   // peBairro
+    report::kpKeep,      // peCidade
+    report::kpKeepLast,  // peUF
+    report::kpKeepLast,  // peCEP
+    report::kpKeep,      // peFone
+};
+static_assert(std::size(kMantemPedaco) == kPedacosEndereco);
+
+}  // namespace
+
+report::TTextParts EnderecoEmPartes(std::initializer_list<TParteEndereco> APartes) {
+  report::TTextParts partes;
   for (const TParteEndereco& parte : APartes) {
     const QString valor = parte.valor.trimmed();
     if (valor.isEmpty()) continue;
-    if (!linha.isEmpty()) linha += parte.separador;
-    linha += parte.rotulo + valor;
+    const QString texto = (partes.empty() ? QString() : parte.separador) + parte.rotulo + valor;
+    const int mantem = kMantemPedaco[parte.pedaco];
+    if (!partes.empty() && partes.back().keep == mantem)
+      partes.back().text += texto;
+    else
+      partes.push_back({texto, mantem});
   }
-  return linha;
-}
-
-QString EnderecoCedente(const TCobCedente& ACedente) {
-  return JuntarEndereco({{{}, ACedente.Logradouro()},
-                         {QStringLiteral(","), ACedente.NumeroRes()},
-                         {QStringLiteral(" "), ACedente.Complemento()},
-                         {QStringLiteral(" "), ACedente.Bairro()},
-                         {QStringLiteral(", "), ACedente.Cidade()},
-                         {QStringLiteral("/"), ACedente.UF()},
-                         {QStringLiteral(" "), ACedente.CEP()},
-                         {QStringLiteral(" "), ACedente.Telefone(), QStringLiteral("Fone: ")}});
+  return partes;
 }
 
 namespace {
 
 template <typename T>
-QString Endereco(const T& A) {
-  return JuntarEndereco({{{}, A.Logradouro()},
-                         {QStringLiteral(" "), A.Numero()},
-                         {QStringLiteral(" "), A.Complemento()},
-                         {QStringLiteral(" - "), A.Bairro()},
-                         {QStringLiteral(", "), A.Cidade()},
-                         {QStringLiteral(" / "), A.UF()},
-                         {QStringLiteral(" - "), A.CEP()}});
+report::TTextParts Endereco(const T& A) {
+  return EnderecoEmPartes({{peRua, {}, A.Logradouro()},
+                           {peRua, QStringLiteral(" "), A.Numero()},
+                           {peRua, QStringLiteral(" "), A.Complemento()},
+                           {peBairro, QStringLiteral(" - "), A.Bairro()},
+                           {peCidade, QStringLiteral(", "), A.Cidade()},
+                           {peUF, QStringLiteral(" / "), A.UF()},
+                           {peCEP, QStringLiteral(" - "), A.CEP()}});
 }
 
 }  // namespace
-
-QString EnderecoSacado(const TCobSacado& ASacado) { return Endereco(ASacado); }
-QString EnderecoAvalista(const TCobSacadoAvalista& AAvalista) { return Endereco(AAvalista); }
 
 QString FormatarCNPJouCPF(const QString& ADocumento) {
   const QString digitos = OnlyNumber(ADocumento);
@@ -79,11 +84,6 @@ QString LinhaAvalista(const TCobSacadoAvalista& AAvalista) {
   if (AAvalista.NomeAvalista().isEmpty()) return QString();
   return AAvalista.NomeAvalista() + QStringLiteral(" - ") + RotuloDocumento(AAvalista.Pessoa()) + QLatin1Char(' ') +
          FormatarCNPJouCPF(AAvalista.CNPJCPF());
-}
-
-QString LinhaEnderecoAvalista(const TCobSacadoAvalista& AAvalista) {
-  if (AAvalista.NomeAvalista().isEmpty()) return QString();
-  return EnderecoAvalista(AAvalista);
 }
 
 report::TTextParts Partes(const QString& ATexto, int AInicio,
@@ -115,32 +115,23 @@ report::TTextParts NomeComDocumento(const QString& ATexto, const QString& ARotul
   return Partes(ATexto, report::kpCutFirst, {{ARotulo, report::kpKeepLast}});
 }
 
-report::TTextParts EnderecoEmPartes(const QString& ATexto, const QString& ABairro, const QString& ACidade,
-                                    const QString& AUF, const QString& ACEP) {
-  // A city too long for the box is shortened before its state and CEP; an
-  // empty city opens no part, so the state (or the CEP) then follows the
-  // district.
-  const QString& estado = !AUF.isEmpty() ? AUF : ACEP;
-  return Partes(ATexto, report::kpCutFirst,
-                {{ABairro, report::kpCutNext}, {ACidade, report::kpKeep}, {estado, report::kpKeepLast}});
-}
+report::TTextParts PartesEnderecoSacado(const TCobSacado& ASacado) { return Endereco(ASacado); }
 
-report::TTextParts PartesEnderecoSacado(const TCobSacado& ASacado) {
-  return EnderecoEmPartes(EnderecoSacado(ASacado), ASacado.Bairro(), ASacado.Cidade(), ASacado.UF(), ASacado.CEP());
-}
-
-report::TTextParts PartesEnderecoAvalista(const TCobSacadoAvalista& AAvalista) {
-  return EnderecoEmPartes(EnderecoAvalista(AAvalista), AAvalista.Bairro(), AAvalista.Cidade(), AAvalista.UF(),
-                          AAvalista.CEP());
-}
+report::TTextParts PartesEnderecoAvalista(const TCobSacadoAvalista& AAvalista) { return Endereco(AAvalista); }
 
 report::TTextParts PartesLinhaCedente(const TCobCedente& ACedente) {
   return NomeComDocumento(LinhaCedente(ACedente), RotuloDocumento(ACedente.TipoInscricao()));
 }
 
 report::TTextParts PartesEnderecoCedente(const TCobCedente& ACedente) {
-  return EnderecoEmPartes(EnderecoCedente(ACedente), ACedente.Bairro(), ACedente.Cidade(), ACedente.UF(),
-                          ACedente.CEP());
+  return EnderecoEmPartes({{peRua, {}, ACedente.Logradouro()},
+                           {peRua, QStringLiteral(","), ACedente.NumeroRes()},
+                           {peRua, QStringLiteral(" "), ACedente.Complemento()},
+                           {peBairro, QStringLiteral(" "), ACedente.Bairro()},
+                           {peCidade, QStringLiteral(", "), ACedente.Cidade()},
+                           {peUF, QStringLiteral("/"), ACedente.UF()},
+                           {peCEP, QStringLiteral(" "), ACedente.CEP()},
+                           {peFone, QStringLiteral(" "), ACedente.Telefone(), QStringLiteral("Fone: ")}});
 }
 
 report::TTextParts PartesLinhaAvalista(const TCobSacadoAvalista& AAvalista) {

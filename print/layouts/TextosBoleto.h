@@ -26,37 +26,40 @@ QString RotuloDocumento(TCobPessoa APessoa);
 // Name + " - " + document label + the CNPJ or CPF as stored.
 QString LinhaCedente(const TCobCedente& ACedente);
 
-// One part of an address line: the separator that comes before it when
-// something precedes it, then its label ("CEP: ") and its value.
+// What a piece of an address is. A fixed box too small for a whole address
+// shortens its pieces in one order on every layout: the street line
+// (street, number, complement) first, then the district, then the city;
+// the state and the CEP last. A phone holds out like the city and, printed
+// after it, gives before it.
+enum TPedacoEndereco : int { peRua, peBairro, peCidade, peUF, peCEP, peFone, kPedacosEndereco };
+
+// One piece of an address line: what it is, the separator that comes
+// before it when something precedes it, then its label ("CEP: ") and its
+// value.
 struct TParteEndereco {
+  TPedacoEndereco pedaco;
   QString separador;
   QString valor;
   QString rotulo = {};
 };
-// The parts joined in order, each value without the blanks around it. A
-// part whose value is blank is left out with its separator and label, so
-// that an empty complement or district leaves no "- , ," behind; the first
-// part printed goes without its separator.
-QString JuntarEndereco(std::initializer_list<TParteEndereco> APartes);
-
-// Street,number complement district, city/state postal code Fone: phone
-// (see JuntarEndereco for the empty parts).
-QString EnderecoCedente(const TCobCedente& ACedente);
-
-// Street number complement - district, city / state - postal code (see
-// JuntarEndereco for the empty parts).
-QString EnderecoSacado(const TCobSacado& ASacado);
-QString EnderecoAvalista(const TCobSacadoAvalista& AAvalista);
+// The address line in parts for a fixed box (see report/TextFitting.h). The
+// pieces are joined in order, each value without the blanks around it; a
+// piece whose value is blank is left out with its separator and label, so
+// that an empty complement or district leaves no "- , ," behind, and the
+// first piece printed goes without its separator. Each piece, with its
+// separator and label, holds out as its kind says (see TPedacoEndereco);
+// neighbouring pieces that hold out alike are one part, so a street line is
+// shortened from its end.
+report::TTextParts EnderecoEmPartes(std::initializer_list<TParteEndereco> APartes);
 
 // The digits of a CNPJ or CPF punctuated: 14 digits as a CNPJ; any other
 // count zero-filled on the left to 11 (a longer one keeps its first 11) as a
 // CPF; no digits, empty.
 QString FormatarCNPJouCPF(const QString& ADocumento);
 
-// The final beneficiary's lines: name - label document, and its address;
-// both empty when the guarantor has no name.
+// The final beneficiary's line: name - label document; empty when the
+// guarantor has no name.
 QString LinhaAvalista(const TCobSacadoAvalista& AAvalista);
-QString LinhaEnderecoAvalista(const TCobSacadoAvalista& AAvalista);
 
 // `ATexto` in parts for a fixed box that may have to cut it (see
 // report/TextFitting.h). Each anchor, looked for from the end of the text
@@ -71,18 +74,17 @@ report::TTextParts Partes(const QString& ATexto, int AInicio,
 // "CPF: "...) before the number: the name gives, the label and number stay.
 report::TTextParts NomeComDocumento(const QString& ATexto, const QString& ARotulo);
 
-// An address whose district comes before its city, state and CEP: the
-// street line gives first, then the district; the city (or, without one,
-// the state, or the CEP) and what follows it stay, and where even they do
-// not fit the city gives before the state and CEP.
-report::TTextParts EnderecoEmPartes(const QString& ATexto, const QString& ABairro, const QString& ACidade,
-                                    const QString& AUF, const QString& ACEP);
-// The payer's and the guarantor's address (EnderecoSacado) in those parts.
+// The payer's and the guarantor's address: street number complement -
+// district, city / state - postal code (see EnderecoEmPartes for the empty
+// parts).
 report::TTextParts PartesEnderecoSacado(const TCobSacado& ASacado);
 report::TTextParts PartesEnderecoAvalista(const TCobSacadoAvalista& AAvalista);
-// The beneficiary's line and address, the final beneficiary's lines.
+// The beneficiary's line (see LinhaCedente); its address: street,number
+// complement district, city/state postal code Fone: phone.
 report::TTextParts PartesLinhaCedente(const TCobCedente& ACedente);
 report::TTextParts PartesEnderecoCedente(const TCobCedente& ACedente);
+// The final beneficiary's line (see LinhaAvalista) and its address, both
+// empty when the guarantor has no name.
 report::TTextParts PartesLinhaAvalista(const TCobSacadoAvalista& AAvalista);
 report::TTextParts PartesLinhaEnderecoAvalista(const TCobSacadoAvalista& AAvalista);
 

@@ -40,38 +40,38 @@ QString TotalDeParcelas(const TCobTitulo& ATitulo) {
   return SemParcelas(ATitulo) ? QString() : NumeroParcela(ATitulo.TotalParcelas());
 }
 
-QString EnderecoCedenteEmLinha(const TCobCedente& ACedente) {
+report::TTextParts PartesEnderecoCedenteEmLinha(const TCobCedente& ACedente) {
   const QString blank = QStringLiteral(" ");
-  return JuntarEndereco({{blank, ACedente.Logradouro()},
-                         {blank, ACedente.NumeroRes()},
-                         {blank, ACedente.Complemento()},
-                         {blank, ACedente.Bairro()},
-                         {blank, ACedente.Cidade()},
-                         {blank, ACedente.UF()},
-                         {blank, ACedente.CEP()}});
+  return EnderecoEmPartes({{peRua, blank, ACedente.Logradouro()},
+                           {peRua, blank, ACedente.NumeroRes()},
+                           {peRua, blank, ACedente.Complemento()},
+                           {peBairro, blank, ACedente.Bairro()},
+                           {peCidade, blank, ACedente.Cidade()},
+                           {peUF, blank, ACedente.UF()},
+                           {peCEP, blank, ACedente.CEP()}});
 }
 
-QString EnderecoCedenteComCEP(const TCobCedente& ACedente) {
-  return JuntarEndereco({{{}, ACedente.Logradouro()},
-                         {QStringLiteral(" "), ACedente.NumeroRes()},
-                         {QStringLiteral(" "), ACedente.Complemento()},
-                         {QStringLiteral("  "), ACedente.CEP(), QStringLiteral("CEP: ")},
-                         {QStringLiteral(",  "), ACedente.Bairro()},
-                         {QStringLiteral(", "), ACedente.Cidade()},
-                         {QStringLiteral(" "), ACedente.UF()}});
+report::TTextParts PartesEnderecoCedenteComCEP(const TCobCedente& ACedente) {
+  return EnderecoEmPartes({{peRua, {}, ACedente.Logradouro()},
+                           {peRua, QStringLiteral(" "), ACedente.NumeroRes()},
+                           {peRua, QStringLiteral(" "), ACedente.Complemento()},
+                           {peCEP, QStringLiteral("  "), ACedente.CEP(), QStringLiteral("CEP: ")},
+                           {peBairro, QStringLiteral(",  "), ACedente.Bairro()},
+                           {peCidade, QStringLiteral(", "), ACedente.Cidade()},
+                           {peUF, QStringLiteral(" "), ACedente.UF()}});
 }
 
-QString RuaCedente(const TCobCedente& ACedente) {
-  return JuntarEndereco({{{}, ACedente.Logradouro()},
-                         {QStringLiteral(" "), ACedente.NumeroRes()},
-                         {QStringLiteral(" "), ACedente.Complemento()}});
+report::TTextParts PartesRuaCedente(const TCobCedente& ACedente) {
+  return EnderecoEmPartes({{peRua, {}, ACedente.Logradouro()},
+                           {peRua, QStringLiteral(" "), ACedente.NumeroRes()},
+                           {peRua, QStringLiteral(" "), ACedente.Complemento()}});
 }
 
-QString CidadeCedente(const TCobCedente& ACedente, const QString& ASeparadorUF) {
-  return JuntarEndereco({{{}, ACedente.CEP(), QStringLiteral("CEP: ")},
-                         {QStringLiteral(", "), ACedente.Bairro()},
-                         {QStringLiteral(", "), ACedente.Cidade()},
-                         {ASeparadorUF, ACedente.UF()}});
+report::TTextParts PartesCidadeCedente(const TCobCedente& ACedente, const QString& ASeparadorUF) {
+  return EnderecoEmPartes({{peCEP, {}, ACedente.CEP(), QStringLiteral("CEP: ")},
+                           {peBairro, QStringLiteral(", "), ACedente.Bairro()},
+                           {peCidade, QStringLiteral(", "), ACedente.Cidade()},
+                           {peUF, ASeparadorUF, ACedente.UF()}});
 }
 
 QString LinhaSacadoComDocumento(const TCobSacado& ASacado) {
@@ -79,47 +79,32 @@ QString LinhaSacadoComDocumento(const TCobSacado& ASacado) {
   return ASacado.NomeSacado() + QStringLiteral("  ") + rotulo + FormatarCNPJouCPF(ASacado.CNPJCPF());
 }
 
-QString RuaSacado(const TCobSacado& ASacado) {
-  return JuntarEndereco({{{}, ASacado.Logradouro()},
-                         {QStringLiteral(" "), ASacado.Numero()},
-                         {QStringLiteral(" "), ASacado.Complemento()}});
-}
-
-QString CidadeSacado(const TCobSacado& ASacado, const QString& ASeparadorUF) {
-  return JuntarEndereco({{{}, ASacado.CEP(), QStringLiteral("CEP: ")},
-                         {QStringLiteral(", "), ASacado.Bairro()},
-                         {QStringLiteral(", "), ASacado.Cidade()},
-                         {ASeparadorUF, ASacado.UF()}});
-}
-
-QString EnderecoSacadoComCEP(const TCobSacado& ASacado) {
-  return JuntarEndereco({{{}, RuaSacado(ASacado)},
-                         {QStringLiteral("  "), ASacado.CEP(), QStringLiteral("CEP: ")},
-                         {QStringLiteral(", "), ASacado.Bairro()},
-                         {QStringLiteral(", "), ASacado.Cidade()},
-                         {QStringLiteral(" "), ASacado.UF()}});
-}
-
-report::TTextParts PartesEnderecoCedenteEmLinha(const TCobCedente& ACedente) {
-  return EnderecoEmPartes(EnderecoCedenteEmLinha(ACedente), ACedente.Bairro(), ACedente.Cidade(), ACedente.UF(),
-                          ACedente.CEP());
-}
-
-report::TTextParts PartesEnderecoCedenteComCEP(const TCobCedente& ACedente) {
-  const QString& fixo = ACedente.Cidade().isEmpty() ? ACedente.UF() : ACedente.Cidade();
-  return Partes(EnderecoCedenteComCEP(ACedente), report::kpCutFirst,
-                {{QStringLiteral("CEP: "), report::kpKeep}, {ACedente.Bairro(), report::kpCutNext}, {fixo, report::kpKeep}});
-}
-
 report::TTextParts PartesLinhaSacadoComDocumento(const TCobSacado& ASacado) {
   const QString rotulo = ASacado.Pessoa() == pJuridica ? QStringLiteral("CNPJ: ") : QStringLiteral("CPF: ");
   return NomeComDocumento(LinhaSacadoComDocumento(ASacado), rotulo);
 }
 
+report::TTextParts PartesRuaSacado(const TCobSacado& ASacado) {
+  return EnderecoEmPartes({{peRua, {}, ASacado.Logradouro()},
+                           {peRua, QStringLiteral(" "), ASacado.Numero()},
+                           {peRua, QStringLiteral(" "), ASacado.Complemento()}});
+}
+
 report::TTextParts PartesCidadeSacado(const TCobSacado& ASacado, const QString& ASeparadorUF) {
-  const QString& fixo = ASacado.Cidade().isEmpty() ? ASacado.UF() : ASacado.Cidade();
-  return Partes(CidadeSacado(ASacado, ASeparadorUF), report::kpKeep,
-                {{ASacado.Bairro(), report::kpCutFirst}, {fixo, report::kpKeep}});
+  return EnderecoEmPartes({{peCEP, {}, ASacado.CEP(), QStringLiteral("CEP: ")},
+                           {peBairro, QStringLiteral(", "), ASacado.Bairro()},
+                           {peCidade, QStringLiteral(", "), ASacado.Cidade()},
+                           {peUF, ASeparadorUF, ASacado.UF()}});
+}
+
+report::TTextParts PartesEnderecoSacadoComCEP(const TCobSacado& ASacado) {
+  return EnderecoEmPartes({{peRua, {}, ASacado.Logradouro()},
+                           {peRua, QStringLiteral(" "), ASacado.Numero()},
+                           {peRua, QStringLiteral(" "), ASacado.Complemento()},
+                           {peCEP, QStringLiteral("  "), ASacado.CEP(), QStringLiteral("CEP: ")},
+                           {peBairro, QStringLiteral(", "), ASacado.Bairro()},
+                           {peCidade, QStringLiteral(", "), ASacado.Cidade()},
+                           {peUF, QStringLiteral(" "), ASacado.UF()}});
 }
 
 QString CarteiraReciboTopo(const TCobTitulo& ATitulo, int ANumeroBanco, const QString& AModalidade) {

@@ -30,35 +30,31 @@ QString NumeroParcela(int ANumero);
 QString ParcelaComBarra(const TCobTitulo& ATitulo);
 QString TotalDeParcelas(const TCobTitulo& ATitulo);
 
-// Addresses below leave out empty parts with their separators (see
-// JuntarEndereco in TextosBoleto.h).
+// Addresses below, in parts for a fixed box: they leave out empty pieces
+// with their separators and give in the order TPedacoEndereco says (see
+// EnderecoEmPartes in TextosBoleto.h).
 // The beneficiary's street, number, complement, district, city, state and
 // postal code, one blank between each two.
-QString EnderecoCedenteEmLinha(const TCobCedente& ACedente);
+report::TTextParts PartesEnderecoCedenteEmLinha(const TCobCedente& ACedente);
 // Street number complement  CEP: postal code,  district, city state (two
 // blanks before "CEP" and after its comma).
-QString EnderecoCedenteComCEP(const TCobCedente& ACedente);
+report::TTextParts PartesEnderecoCedenteComCEP(const TCobCedente& ACedente);
 // The beneficiary's street number complement, and "CEP: " postal code,
 // district, city + ASeparadorUF + state.
-QString RuaCedente(const TCobCedente& ACedente);
-QString CidadeCedente(const TCobCedente& ACedente, const QString& ASeparadorUF);
-// The payer's name, two blanks, "CNPJ: " for a company or "CPF: " for any
-// other kind, and the punctuated document.
-QString LinhaSacadoComDocumento(const TCobSacado& ASacado);
-// The same lines in parts for a fixed box (see Partes in TextosBoleto.h):
-// names give before documents, streets and districts before the city,
-// state and CEP.
-report::TTextParts PartesEnderecoCedenteEmLinha(const TCobCedente& ACedente);
-report::TTextParts PartesEnderecoCedenteComCEP(const TCobCedente& ACedente);
-report::TTextParts PartesLinhaSacadoComDocumento(const TCobSacado& ASacado);
+report::TTextParts PartesRuaCedente(const TCobCedente& ACedente);
+report::TTextParts PartesCidadeCedente(const TCobCedente& ACedente, const QString& ASeparadorUF);
+// The payer's street number complement; "CEP: " postal code, district,
+// city + ASeparadorUF + state; and street number complement  CEP: postal
+// code, district, city state.
+report::TTextParts PartesRuaSacado(const TCobSacado& ASacado);
 report::TTextParts PartesCidadeSacado(const TCobSacado& ASacado, const QString& ASeparadorUF);
+report::TTextParts PartesEnderecoSacadoComCEP(const TCobSacado& ASacado);
 
-// Street number complement.
-QString RuaSacado(const TCobSacado& ASacado);
-// "CEP: " postal code, district, city + ASeparadorUF + state.
-QString CidadeSacado(const TCobSacado& ASacado, const QString& ASeparadorUF);
-// Street number complement  CEP: postal code, district, city state.
-QString EnderecoSacadoComCEP(const TCobSacado& ASacado);
+// The payer's name, two blanks, "CNPJ: " for a company or "CPF: " for any
+// other kind, and the punctuated document; in parts, the name gives before
+// the document.
+QString LinhaSacadoComDocumento(const TCobSacado& ASacado);
+report::TTextParts PartesLinhaSacadoComDocumento(const TCobSacado& ASacado);
 
 // The wallet of the receipt-on-top slip: the title's wallet, followed by
 // "/" and the modality as a whole number (0 when it is not one) for bank 1

@@ -69,15 +69,10 @@ void Place(TPagePrimitive& item) {
   item.flags |= pfPlaced;
 }
 
-QString Shown(const TReportElement& element, const QString& text) {
-  return element.Has(efSymbols) ? SymbolText(text) : text;
-}
-
-// What a label draws of `text`: the symbol set's signs, line breaks as blanks.
+// What a memo and a label draw of `text` (see PrintedText).
+QString Shown(const TReportElement& element, const QString& text) { return PrintedText(text, element.Has(efSymbols)); }
 QString ShownOnLine(const TReportElement& element, const QString& text) {
-  QString shown = Shown(element, text);
-  shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  return shown;
+  return PrintedLine(text, element.Has(efSymbols));
 }
 
 unsigned FitFlags(const TFittedText& fitted) {
@@ -396,7 +391,7 @@ double PrintedHeight(const TReportElement& element) {
   if (element.Kind() != ekMemo || !element.Has(efGrows) || element.Text().isEmpty())
     return element.Box().height();
   const auto lines =
-      WrapText(element.Text(), element.Font(), element.Box().width(), element.Has(efOneLine));
+      WrapText(Shown(element, element.Text()), element.Font(), element.Box().width(), element.Has(efOneLine));
   return qMax(element.Box().height(), element.LineHeight() * double(lines.size()));
 }
 

@@ -98,12 +98,34 @@ void TReportElement::Scale(double factor) {
   fMarginRightMm *= factor;
 }
 
+QString PrintedText(const QString& text, bool symbols) {
+  QString printed;
+  printed.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    if (c == QLatin1Char('\n')) {
+      printed += c;
+    } else if (c == QLatin1Char('\r') && (i + 1 == text.size() || text.at(i + 1) == QLatin1Char('\n'))) {
+      continue;  // ends its line
+    } else if (c.category() == QChar::Other_Control) {
+      printed += QLatin1Char(' ');
+    } else {
+      printed += c;
+    }
+  }
+  return symbols ? SymbolText(printed) : printed;
+}
+
+QString PrintedLine(const QString& text, bool symbols) {
+  QString line = PrintedText(text, symbols);
+  line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return line;
+}
+
 void TReportElement::Shape() const {
   const QFont& font = Font();
   if (fMeasuredWidth >= 0 && fMeasuredText == fText) return;
-  QString shown = Has(efSymbols) ? SymbolText(fText) : fText;
-  shown.replace(QLatin1Char('\n'), QLatin1Char(' '));
-  fGlyphs = ShapeLine(shown, font, &fMeasuredWidth);
+  fGlyphs = ShapeLine(PrintedLine(fText, Has(efSymbols)), font, &fMeasuredWidth);
   fMeasuredText = fText;
 }
 

@@ -114,6 +114,15 @@ class TReportElement {
   mutable bool fQrReady = false;
 };
 
+// What an element draws of `text`, every label and memo alike: a line feed
+// stays a line break, and a carriage return before one (or at the end of
+// the text) goes with it, so CR LF breaks a memo's line as LF does; any
+// other carriage return, a tab or another control character is a blank.
+// `symbols`: the symbol set's signs (see SymbolText).
+QString PrintedText(const QString& text, bool symbols);
+// The same on one line, as a label draws it: line breaks as blanks.
+QString PrintedLine(const QString& text, bool symbols);
+
 // Keeps the last few distinct pictures of a report: an equal picture handed
 // in again is replaced by the one already kept, so every page draws the very
 // same image and the PDF writer embeds it once.

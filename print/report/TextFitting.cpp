@@ -185,9 +185,16 @@ TFittedText Fit(const TReportElement& element, TTextParts parts, const TFits& fi
   return Result(floorFace, std::move(drawn), std::move(lines), floor < design, cut);
 }
 
+// The parts as drawn. A part ending in a carriage return that the next part
+// does not follow with a line feed ends no line: its CR is a blank.
 TTextParts ShownParts(const TReportElement& element, QString (*shown)(const TReportElement&, const QString&)) {
   TTextParts parts = element.Parts();
-  for (TTextPart& part : parts) part.text = shown(element, part.text);
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    QString& text = parts[i].text;
+    const bool lineFollows = i + 1 == parts.size() || parts[i + 1].text.startsWith(QLatin1Char('\n'));
+    if (!lineFollows && text.endsWith(QLatin1Char('\r'))) text.back() = QLatin1Char(' ');
+    text = shown(element, text);
+  }
   return parts;
 }
 

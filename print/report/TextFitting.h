@@ -31,7 +31,7 @@ struct TFittedText {
 
 // A fixed-box label's text on one line of `room` design pixels (the box's
 // width, or its height for a turned label). `shown` maps a piece of the
-// text to what is drawn (symbols, line breaks as blanks).
+// text to what is drawn (see PrintedLine in ReportElement.h).
 TFittedText FitLine(const TReportElement& element, double room, QString (*shown)(const TReportElement&, const QString&));
 
 // Whether wrapped `lines` of `lineHeight` lie inside `box`: no more of them

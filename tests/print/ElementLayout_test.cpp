@@ -125,6 +125,70 @@ TEST(ElementLayout, FixedMemoShrinksThenCutsVisibly) {
   }
 }
 
+// Tabs and carriage returns inside a text print as blanks on every label
+// and memo, whether the text is drawn as set, in a smaller face or cut; a
+// memo still breaks its line at LF and at CR LF, also where the CR ends one
+// part of the text and the LF opens the next.
+TEST(ElementLayout, TabsAndCarriageReturnsPrintAsBlanks) {
+  const QString longo = QStringLiteral("Um nome de pagador muito maior do que a caixa que o recebe");
+  struct Case {
+    const char* name;
+    TElementKind kind;
+    unsigned flags;
+    QSizeF box;
+    TTextParts parts;
+    QStringList expected;  // the lines drawn; empty: one label line, checked below
+    bool cut;
+  };
+  const Case cases[] = {
+      {"label sized to its text", ekLabel, 0, {120, 14}, {{QStringLiteral("andar\tfundos"), kpCutFirst}},
+       {QStringLiteral("andar fundos")}, false},
+      {"label: CR alone, CR LF, a CR at the end", ekLabel, efFixedBox, {300, 14},
+       {{QStringLiteral("Sala\r204\r\nbloco\r"), kpCutFirst}}, {QStringLiteral("Sala 204 bloco")}, false},
+      {"fixed label cut at the floor", ekLabel, efFixedBox, {120, 14},
+       {{QString(longo).replace(QLatin1Char(' '), QLatin1Char('\t')), kpCutFirst}}, {}, true},
+      {"memo: LF and CR LF break lines, tab and CR are blanks", ekMemo, 0, {300, 60},
+       {{QStringLiteral("andar\tfundos\r\nsala\r2\nfim"), kpCutFirst}},
+       {QStringLiteral("andar fundos"), QStringLiteral("sala 2"), QStringLiteral("fim")}, false},
+      {"fixed memo fitted: CR LF across two parts", ekMemo, efFixedBox, {300, 12},
+       {{QStringLiteral("linha\tum\r"), kpCutFirst}, {QStringLiteral("\nlinha\tdois"), kpKeep}},
+       {QStringLiteral("… linha dois")}, true},
+      {"fixed memo in a smaller face: a part's CR not before a line break", ekMemo, efFixedBox, {80, 12},
+       {{QStringLiteral("rua\r"), kpKeep}, {QStringLiteral("centro\tnorte"), kpCutFirst}},
+       {QStringLiteral("rua centro norte")}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Laid laid;
+    TReportElement& e = laid.Add({"e", c.kind, {0, 0, c.box.width(), c.box.height()}, 12, c.flags});
+    e.SetText(c.parts);
+    QStringList drawn;
+    for (const auto& item : laid.Layout()) {
+      drawn << item.text;
+      EXPECT_EQ(bool(item.flags & pfCut), c.cut) << item.text.toStdString();
+      EXPECT_FALSE(item.text.contains(QLatin1Char('\t')) || item.text.contains(QLatin1Char('\r')) ||
+                   item.text.contains(QLatin1Char('\n')))
+          << item.text.toStdString();
+    }
+    if (c.expected.isEmpty()) {
+      ASSERT_EQ(drawn.size(), 1);
+      EXPECT_TRUE(drawn[0].startsWith(QStringLiteral("Um nome"))) << drawn[0].toStdString();
+      EXPECT_TRUE(drawn[0].endsWith(kEllipsis)) << drawn[0].toStdString();
+    } else {
+      EXPECT_EQ(drawn, c.expected);
+    }
+  }
+  // A label is measured as it is drawn: the tab takes a blank's width.
+  Laid laid;
+  TReportElement& tab = laid.Add({"t", ekLabel, {0, 0, 120, 14}, 12, 0, "andar\tfundos"});
+  TReportElement& blank = laid.Add({"b", ekLabel, {0, 20, 120, 14}, 12, 0, "andar fundos"});
+  EXPECT_DOUBLE_EQ(tab.TextWidth(), blank.TextWidth());
+  // A growing memo grows by its lines as drawn: CR LF is one break.
+  TReportElement& memo = laid.Add({"m", ekMemo, {0, 40, 300, 10}, 12, efGrows});
+  memo.SetText(QStringLiteral("um\r\ndois\r\ntres"));
+  EXPECT_DOUBLE_EQ(PrintedHeight(memo), 3 * memo.LineHeight());
+}
+
 TEST(ElementLayout, VerticalCentringAndTurnedLabels) {
   Laid laid;
   TReportElement& label = laid.Add({"l", ekLabel, {0, 100, 200, 40}, 10, efVCentre | efFixedBox, "meio"});

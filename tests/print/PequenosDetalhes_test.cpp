@@ -36,8 +36,11 @@ class PequenosDetalhes : public BoletoImpresso {
   }
 };
 
-TEST(JuntarEndereco, PartesVaziasSaemComSeuSeparador) {
-  using cob::layouts::JuntarEndereco;
+TEST(EnderecoEmPartes, PartesVaziasSaemComSeuSeparador) {
+  using namespace cob::layouts;
+  const auto Linha = [](std::initializer_list<TParteEndereco> partes) {
+    return cob::report::Joined(EnderecoEmPartes(partes));
+  };
   const QString s = QStringLiteral(" ");
   const QString traco = QStringLiteral(" - ");
   const QString virgula = QStringLiteral(", ");
@@ -56,17 +59,18 @@ TEST(JuntarEndereco, PartesVaziasSaemComSeuSeparador) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.esperado);
-    EXPECT_EQ(JuntarEndereco({{{}, QStringLiteral("Rua A")},
-                              {s, QString::fromUtf8(c.numero)},
-                              {s, QString::fromUtf8(c.complemento)},
-                              {traco, QString::fromUtf8(c.bairro)},
-                              {virgula, QStringLiteral("Canoas")},
-                              {s, QString::fromUtf8(c.cep), QStringLiteral("CEP: ")}}),
+    EXPECT_EQ(Linha({{peRua, {}, QStringLiteral("Rua A")},
+                              {peRua, s, QString::fromUtf8(c.numero)},
+                              {peRua, s, QString::fromUtf8(c.complemento)},
+                              {peBairro, traco, QString::fromUtf8(c.bairro)},
+                              {peCidade, virgula, QStringLiteral("Canoas")},
+                              {peCEP, s, QString::fromUtf8(c.cep), QStringLiteral("CEP: ")}}),
               QString::fromUtf8(c.esperado));
   }
   // A first part left out takes nothing before the next one.
-  EXPECT_EQ(JuntarEndereco({{{}, QString()}, {virgula, QStringLiteral("Canoas")}}), QStringLiteral("Canoas"));
-  EXPECT_EQ(JuntarEndereco({{{}, QString()}, {virgula, QString()}}), QString());
+  EXPECT_EQ(Linha({{peRua, {}, QString()}, {peCidade, virgula, QStringLiteral("Canoas")}}),
+            QStringLiteral("Canoas"));
+  EXPECT_EQ(Linha({{peRua, {}, QString()}, {peCidade, virgula, QString()}}), QString());
 }
 
 // Number, complement and district filled or empty in every combination
@@ -129,6 +133,35 @@ TEST_F(PequenosDetalhes, EnderecosSemPartesJuntasNemSeparadoresSobrando) {
 
 // A title without instalments prints no "000 / 000"; one with them prints
 // its numbers.
+// A tab or a carriage return typed inside a record prints as a blank on
+// every layout and in the files made from the pages: "andar<TAB>fundos" is
+// not "andarfundos", and no CR is left in a text.
+TEST_F(PequenosDetalhes, TabulacaoERetornoSaemComoBrancoEmTodoLayout) {
+  titulo->Sacado()->SetComplemento(QStringLiteral("andar\tfundos"));
+  boleto.Cedente()->SetComplemento(QStringLiteral("Sala\r204"));
+  titulo->Mensagem().append(QStringLiteral("Mensalidade\tde\rjulho\r"));
+  titulo->SetVerso(true);
+  for (int layout = 0; layout < kBolLayOutCount; ++layout) {
+    SCOPED_TRACE(layout);
+    const QStringList textos = Textos(layout);
+    for (const QString& texto : textos)
+      EXPECT_FALSE(texto.contains(QLatin1Char('\t')) || texto.contains(QLatin1Char('\r'))) << texto.toStdString();
+    const QString impresso = textos.join(QLatin1Char(' '));
+    for (const char* esperado : {"andar fundos", "Sala 204", "Mensalidade de julho"})
+      EXPECT_TRUE(impresso.contains(QString::fromUtf8(esperado))) << esperado << "\n" << impresso.toStdString();
+  }
+  impressora.SetLayOut(lPadrao);
+  const QString pdf = PdfTexto(boleto.GerarPDF(0));
+  EXPECT_TRUE(pdf.contains(QStringLiteral("andar fundos"))) << pdf.toStdString();
+  EXPECT_FALSE(pdf.contains(QStringLiteral("andarfundos")));
+  boleto.GerarHTML();
+  QFile html(Caminho(QStringLiteral("boleto.html")));
+  ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+  const QString pagina = QString::fromUtf8(html.readAll());
+  EXPECT_TRUE(pagina.contains(QStringLiteral("Mensalidade de julho")));
+  EXPECT_FALSE(pagina.contains(QLatin1Char('\t')) || pagina.contains(QLatin1Char('\r')));
+}
+
 TEST_F(PequenosDetalhes, ParcelasSoQuandoOTituloTem) {
   for (int l : {int(lCarne), int(lTermica80mm)}) {
     SCOPED_TRACE(l);

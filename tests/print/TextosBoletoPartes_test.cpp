@@ -57,6 +57,46 @@ TEST(TextosBoletoPartes, AnchorsOpenPartsFromTheEnd) {
   }
 }
 
+// Every address is built from pieces that say what they are: the street
+// line gives first, the district next, the city after them, state and CEP
+// last, wherever each piece stands in the line; neighbours that hold out
+// alike are one part, and an empty piece opens none.
+TEST(TextosBoletoPartes, AddressPiecesHoldOutByWhatTheyAre) {
+  struct Case {
+    const char* name;
+    TTextParts partes;
+    const char* esperado;
+  };
+  const QString rua = QStringLiteral("Rua A");
+  const Case cases[] = {
+      {"CEP before the district (receipt of the detailed invoice)",
+       EnderecoEmPartes({{peRua, {}, rua},
+                         {peRua, QStringLiteral(" "), QStringLiteral("1")},
+                         {peCEP, QStringLiteral("  "), QStringLiteral("90010-000"), QStringLiteral("CEP: ")},
+                         {peBairro, QStringLiteral(", "), QStringLiteral("Centro")},
+                         {peCidade, QStringLiteral(", "), QStringLiteral("Canoas")},
+                         {peUF, QStringLiteral(" "), QStringLiteral("RS")}}),
+       "0:[Rua A 1] 3:[  CEP: 90010-000] 1:[, Centro] 2:[, Canoas] 3:[ RS]"},
+      {"phone after the CEP: holds out like the city",
+       EnderecoEmPartes({{peRua, {}, rua},
+                         {peCidade, QStringLiteral(", "), QStringLiteral("Canoas")},
+                         {peUF, QStringLiteral("/"), QStringLiteral("RS")},
+                         {peCEP, QStringLiteral(" "), QStringLiteral("92010-260")},
+                         {peFone, QStringLiteral(" "), QStringLiteral("5133334444"), QStringLiteral("Fone: ")}}),
+       "0:[Rua A] 2:[, Canoas] 3:[/RS 92010-260] 2:[ Fone: 5133334444]"},
+      {"empty street and district: the city opens the line without its separator",
+       EnderecoEmPartes({{peRua, {}, QStringLiteral("  ")},
+                         {peBairro, QStringLiteral(" - "), QString()},
+                         {peCidade, QStringLiteral(", "), QStringLiteral("Canoas")},
+                         {peUF, QStringLiteral(" / "), QStringLiteral("RS")}}),
+       "2:[Canoas] 3:[ / RS]"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(Descrito(c.partes), QString::fromUtf8(c.esperado));
+  }
+}
+
 TEST(TextosBoletoPartes, PayerAndGuarantorLinesKeepTheirDocumentsAndCity) {
   TCobSacado sacado;
   sacado.SetNomeSacado(QStringLiteral("Companhia - CNPJ Ltda"));
@@ -67,7 +107,7 @@ TEST(TextosBoletoPartes, PayerAndGuarantorLinesKeepTheirDocumentsAndCity) {
   sacado.SetUF(QStringLiteral("RS"));
   sacado.SetCEP(QStringLiteral("90010-000"));
   const TTextParts endereco = PartesEnderecoSacado(sacado);
-  EXPECT_EQ(Joined(endereco), EnderecoSacado(sacado));
+  EXPECT_EQ(Joined(endereco), QStringLiteral("Rua A 1 - Centro / RS - 90010-000"));
   ASSERT_FALSE(endereco.empty());
   EXPECT_EQ(endereco.back().keep, kpKeepLast);
   EXPECT_TRUE(endereco.back().text.endsWith(QStringLiteral("RS - 90010-000")));

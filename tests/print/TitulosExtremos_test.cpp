@@ -180,8 +180,8 @@ int ConfereElementos(TReport& r, TCobTitulo& t) {
   return documentosCortados;
 }
 
-// The layouts, each with the documents it does not print (its Part gives it
-// no place for them).
+// The layouts, each with the documents it does not print (it has no box for
+// them).
 struct TLayout {
   TCobBolLayOut layout;
   const char* nome;
