@@ -68,7 +68,7 @@ TCobBancoSicredi::TCobBancoSicredi(TCobBanco* AOwner) : TCobBancoClass(AOwner) {
   fpDigito = 10;
   fpNome = QStringLiteral("Sicredi");
   fpNumero = 748;
-  fpTamanhoMaximoNossoNum = 5;
+  fpTamanhoMaximoNossoNum = kTamanhoNossoNumero;
   fpTamanhoAgencia = 4;
   fpTamanhoConta = 5;
   fpTamanhoCarteira = 1;

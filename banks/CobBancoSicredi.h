@@ -21,6 +21,11 @@
 
 class TCobBancoSicredi : public TCobBancoClass {
  public:
+  // The digits of the sequence in a nosso número (TamanhoMaximoNossoNum of
+  // these rules): what a program checks a number against before it fills a
+  // title, with no rules object at hand.
+  static constexpr int kTamanhoNossoNumero = 5;
+
   explicit TCobBancoSicredi(TCobBanco* AOwner);
 
   QString GetLocalPagamento() override;

@@ -146,9 +146,8 @@ class TAtualizacao {
   ~TAtualizacao();
   TAtualizacao(const TAtualizacao&) = delete;
   TAtualizacao& operator=(const TAtualizacao&) = delete;
-  // Replace TServicosAtualizacao::AposPasso and PrazoConfirmacaoMs.
+  // Replaces TServicosAtualizacao::AposPasso.
   void DefineAposPasso(std::function<void(int aPasso)> aAposPasso) { fServicos.AposPasso = std::move(aAposPasso); }
-  void DefinePrazoConfirmacao(qint64 aMs) { fServicos.PrazoConfirmacaoMs = aMs; }
 
   TResultadoAtualizacao VerificaAtualizacao();
   // True while a check runs (its download and its unpacking let window

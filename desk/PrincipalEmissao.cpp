@@ -7,6 +7,7 @@
 #include <cmath>
 #include <span>
 
+#include "banks/CobBancoSicredi.h"
 #include "boleto/banco/CobBanco.h"
 #include "boleto/base/BrFormat.h"
 #include "boleto/base/CobValidador.h"
@@ -50,14 +51,12 @@ struct TColunaObrigatoria {
   const char* Coluna;
   const char* Uso;  // what it gives the boleto, as the message names it
   TForma Forma;
-  int MaxDigitos;  // Numero: 0 no bound, -1 the bank's nosso número width
+  int MaxDigitos;  // Numero: 0 no bound
 };
-
-constexpr int kLarguraNossoNumero = -1;
 
 // The contribution and its company, checked once the contribution is found.
 constexpr TColunaObrigatoria kColunasContribuicao[] = {
-    {"CONTRIBUICOES", "NOSSONUMERO", "nosso número", TForma::Numero, kLarguraNossoNumero},
+    {"CONTRIBUICOES", "NOSSONUMERO", "nosso número", TForma::Numero, TCobBancoSicredi::kTamanhoNossoNumero},
     {"CONTRIBUICOES", "NUMERODOC", "número do documento", TForma::Numero, 0},
     {"CONTRIBUICOES", "CODCEDENTE", "conta bancária", TForma::Texto, 0},
     {"EMPRESAS", "RAZAOSOCIAL", "nome do sacado", TForma::Texto, 0},
@@ -124,19 +123,10 @@ bool PercentualValido(const TField& ACampo) {
   return std::isfinite(valor) && valor >= 0 && valor <= 100;
 }
 
-// The nosso número's width in the Sicredi rules, the component left as it
-// was (a request refused or not confirmed changes nothing in it).
-int LarguraNossoNumero(TCobBanco* ABanco) {
-  TCobBanco::TRegrasAnteriores anteriores = ABanco->TrocarTipoCobranca(cobSicred);
-  const int largura = ABanco->TamanhoMaximoNossoNum();
-  ABanco->Restaurar(std::move(anteriores));
-  return largura;
-}
-
 // The refusal naming the contribution and the first of AColunas that is
 // empty, or not of its form, in the current rows; empty when none is.
 QString ColunaVazia(const TArquivos& AArquivos, std::span<const TColunaObrigatoria> AColunas,
-                    const QString& ACodigo, cob::TDateTime AVencimento, int ALarguraNossoNumero) {
+                    const QString& ACodigo, cob::TDateTime AVencimento) {
   for (const TColunaObrigatoria& c : AColunas) {
     const QString tabela = QString::fromLatin1(c.Tabela);
     const TSqlQuery* consulta = tabela == QLatin1String("CONTRIBUICOES") ? AArquivos.qContribuicoes
@@ -149,8 +139,7 @@ QString ColunaVazia(const TArquivos& AArquivos, std::span<const TColunaObrigator
       return PrincipalMensagens::kColunaVazia.arg(ACodigo, matricula, cob::DateToStr(AVencimento),
                                                   QString::fromUtf8(c.Uso), QString::fromLatin1(c.Coluna), tabela);
     }
-    const int maximo = c.MaxDigitos == kLarguraNossoNumero ? ALarguraNossoNumero : c.MaxDigitos;
-    const bool valido = c.Forma == TForma::Numero       ? NumeroValido(campo, maximo)
+    const bool valido = c.Forma == TForma::Numero       ? NumeroValido(campo, c.MaxDigitos)
                         : c.Forma == TForma::Percentual ? PercentualValido(campo)
                         : c.Forma == TForma::Documento  ? DocumentoValido(campo)
                                                         : true;
@@ -195,9 +184,8 @@ void TFormPrin::EmitirCobranca() {
     fDialogos->Aviso(this, kContribuicaoPaga);
     return;
   }
-  const int larguraNossoNumero = LarguraNossoNumero(CobBoleto1->Banco());
   a.qrCidades->Locate(QStringLiteral("CODIGO"), Campo(a.qrEmpresas, "CODCIDADE").AsFloat());
-  if (const QString vazia = ColunaVazia(a, kColunasContribuicao, codigo, vencimento, larguraNossoNumero);
+  if (const QString vazia = ColunaVazia(a, kColunasContribuicao, codigo, vencimento);
       !vazia.isEmpty()) {
     fDialogos->Aviso(this, vazia);
     return;
@@ -209,7 +197,7 @@ void TFormPrin::EmitirCobranca() {
     fDialogos->Aviso(this, kContaNaoEncontrada);
     return;
   }
-  if (const QString vazia = ColunaVazia(a, kColunasConta, codigo, vencimento, larguraNossoNumero);
+  if (const QString vazia = ColunaVazia(a, kColunasConta, codigo, vencimento);
       !vazia.isEmpty()) {
     fDialogos->Aviso(this, vazia);
     return;

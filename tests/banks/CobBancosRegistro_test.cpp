@@ -11,11 +11,18 @@
 
 namespace {
 
+// The dynamic type of the rules a facade holds (read through a reference,
+// so that typeid evaluates no call).
+const std::type_info& TipoDasRegras(const TCobBoleto& ABoleto) {
+  const TCobBancoClass& regras = *ABoleto.Banco()->BancoClass();
+  return typeid(regras);
+}
+
 TEST(CobBancosRegistro, TheSicrediKindGetsTheSicrediRules) {
   ASSERT_NE(TCobBanco::CriadorBancoClass(cobSicred), nullptr);
   TCobBoleto boleto;
   boleto.Banco()->SetTipoCobranca(cobSicred);
-  EXPECT_EQ(typeid(*boleto.Banco()->BancoClass()), typeid(TCobBancoSicredi));
+  EXPECT_EQ(TipoDasRegras(boleto), typeid(TCobBancoSicredi));
   EXPECT_EQ(boleto.Banco()->BancoClass()->CobBanco(), boleto.Banco());
   EXPECT_EQ(boleto.Banco()->Numero(), 748);
   EXPECT_EQ(boleto.Banco()->Nome(), QStringLiteral("Sicredi"));
@@ -28,7 +35,7 @@ TEST(CobBancosRegistro, OtherKindsKeepTheBaseRules) {
     SCOPED_TRACE(k);
     EXPECT_EQ(TCobBanco::CriadorBancoClass(static_cast<TCobTipoCobranca>(k)), nullptr);
     boleto.Banco()->SetTipoCobranca(static_cast<TCobTipoCobranca>(k));
-    EXPECT_EQ(typeid(*boleto.Banco()->BancoClass()), typeid(TCobBancoClass));
+    EXPECT_EQ(TipoDasRegras(boleto), typeid(TCobBancoClass));
   }
 }
 

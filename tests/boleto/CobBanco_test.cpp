@@ -11,6 +11,13 @@
 
 namespace {
 
+// The dynamic type of the rules a facade holds (read through a reference,
+// so that typeid evaluates no call).
+const std::type_info& TipoDasRegras(const TCobBoleto& ABoleto) {
+  const TCobBancoClass& regras = *ABoleto.Banco()->BancoClass();
+  return typeid(regras);
+}
+
 TEST(CobBanco, NewFacadeHoldsTheBaseRules) {
   TCobBoleto boleto;
   TCobBanco* banco = boleto.Banco();
@@ -100,13 +107,13 @@ TEST(CobBanco, TheCreationTableGivesAKindTheRulesPutThere) {
   {
     TRegistroDeTeste registro(cobBancoUY3);
     boleto.Banco()->SetTipoCobranca(cobBancoUY3);
-    EXPECT_EQ(typeid(*boleto.Banco()->BancoClass()), typeid(TRegrasDeTeste));
+    EXPECT_EQ(TipoDasRegras(boleto), typeid(TRegrasDeTeste));
     EXPECT_EQ(boleto.Banco()->BancoClass()->CobBanco(), boleto.Banco());
     boleto.Banco()->SetTipoCobranca(cobBancoInter);  // another kind keeps the base rules
-    EXPECT_EQ(typeid(*boleto.Banco()->BancoClass()), typeid(TCobBancoClass));
+    EXPECT_EQ(TipoDasRegras(boleto), typeid(TCobBancoClass));
   }
   boleto.Banco()->SetTipoCobranca(cobBancoUY3);  // taken out: the base rules again
-  EXPECT_EQ(typeid(*boleto.Banco()->BancoClass()), typeid(TCobBancoClass));
+  EXPECT_EQ(TipoDasRegras(boleto), typeid(TCobBancoClass));
   EXPECT_EQ(TCobBanco::CriadorBancoClass(cobBancoUY3), nullptr);
 
   try {
@@ -138,18 +145,18 @@ TEST(CobBanco, WithoutTheBankRulesLinkedTheSicrediKindIsRefused) {
 
   boleto.Banco()->SetTipoCobranca(cobItau);
   EXPECT_EQ(boleto.Banco()->TipoCobranca(), cobItau);
-  EXPECT_EQ(typeid(*boleto.Banco()->BancoClass()), typeid(TCobBancoClass));
+  EXPECT_EQ(TipoDasRegras(boleto), typeid(TCobBancoClass));
   EXPECT_THROW(boleto.Banco()->SetTipoCobranca(cobSicred), ECobException);
   EXPECT_EQ(boleto.Banco()->TipoCobranca(), cobItau);
   boleto.Banco()->SetTipoCobranca(cobNenhum);
-  EXPECT_EQ(typeid(*boleto.Banco()->BancoClass()), typeid(TCobBancoClass));
+  EXPECT_EQ(TipoDasRegras(boleto), typeid(TCobBancoClass));
   EXPECT_EQ(boleto.Banco()->Nome(), QString("Não definido"));
 
   // Rules put into the table for the kind are taken, as the banks library's are.
   {
     TRegistroDeTeste registro(cobSicred);
     boleto.Banco()->SetTipoCobranca(cobSicred);
-    EXPECT_EQ(typeid(*boleto.Banco()->BancoClass()), typeid(TRegrasDeTeste));
+    EXPECT_EQ(TipoDasRegras(boleto), typeid(TRegrasDeTeste));
     boleto.Banco()->SetTipoCobranca(cobNenhum);
   }
 }

@@ -476,9 +476,13 @@ TEST_F(TituloRegrasBase, DynamicPixUsesTheBeneficiaryAndRefusesMissingUrlOrTxid)
   EXPECT_EQ(qr->txId(), "TX1");
   EXPECT_TRUE(qr->emv().contains("5909Sindicato6006Canoas610800092310")) << qr->emv().toStdString();
 
-  for (const auto& [url, txid] : {std::pair<QString, QString>{"", "TX2"}, {"https://x/2", ""}}) {
-    SCOPED_TRACE((url + "|" + txid).toStdString());
-    EXPECT_EQ(Erro([&] { qr->PIXQRCodeDinamico(url, txid, titulo); }), CobErros::kURLTXIDObrigatorio);
+  struct Caso {
+    QString url, txid;
+  };
+  const Caso casos[] = {{"", "TX2"}, {"https://x/2", ""}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE((c.url + "|" + c.txid).toStdString());
+    EXPECT_EQ(Erro([&] { qr->PIXQRCodeDinamico(c.url, c.txid, titulo); }), CobErros::kURLTXIDObrigatorio);
     EXPECT_EQ(qr->txId(), "TX1");  // nothing changed
   }
 }

@@ -47,11 +47,30 @@ TEST(TTelaQt, ShowsMovesAndHidesTheBarScalingHugeSizes) {
   }
 }
 
-TEST(TTelaQt, WorksWithoutABar) {
-  TTelaQt tela(nullptr, nullptr);
-  tela.MostraProgresso(10);
-  tela.Progresso(5);
-  tela.OcultaProgresso();
+// With no bar, or with a bar its window has already destroyed, the screen
+// shows nothing and touches nothing, and a step of the download still runs
+// the pending window messages.
+TEST(TTelaQt, WithoutABarStillRunsTheWindowMessages) {
+  struct Caso {
+    const char* rotulo;
+    bool barraDestruida;
+  };
+  const Caso casos[] = {
+      {"no bar given", false},
+      {"the bar destroyed after the screen was made", true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    auto* barra = c.barraDestruida ? new QProgressBar : nullptr;
+    TTelaQt tela(nullptr, barra);
+    delete barra;
+    tela.MostraProgresso(10);
+    bool rodou = false;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), [&rodou] { rodou = true; }, Qt::QueuedConnection);
+    tela.Progresso(5);
+    EXPECT_TRUE(rodou);
+    tela.OcultaProgresso();
+  }
 }
 
 // The started program confirms on its descriptor 3 that it runs; it runs

@@ -170,6 +170,73 @@ TEST_F(PrincipalEmissaoTest, EngineRefusalsEndTheRequestInTheErrorBoxAndKeepTheW
   }
 }
 
+// Sicredi rules created by the facades while a test counts them: the
+// creator the banks library put in the table, counted.
+int gRegrasSicrediCriadas = 0;
+TCriarBancoClass gCriarSicredi = nullptr;
+std::unique_ptr<TCobBancoClass> CriarSicrediContando(TCobBanco* AOwner) {
+  ++gRegrasSicrediCriadas;
+  return gCriarSicredi(AOwner);
+}
+
+// The nosso número is checked against the Sicredi width before the
+// confirmation without the facade creating Sicredi rules for it: until the
+// request is confirmed the facade keeps the very rules object it had, with
+// the desk's own width (10) in it. One digit more than Sicredi's five stops
+// the request; five go on to the confirmation.
+TEST_F(PrincipalEmissaoTest, TheNossoNumeroWidthCheckLeavesTheFacadesRulesInPlace) {
+  gCriarSicredi = TCobBanco::CriadorBancoClass(cobSicred);
+  ASSERT_NE(gCriarSicredi, nullptr);
+  TCobBanco::RegistrarBancoClass(cobSicred, CriarSicrediContando);
+  struct TDevolveCriador {
+    ~TDevolveCriador() { TCobBanco::RegistrarBancoClass(cobSicred, gCriarSicredi); }
+  } devolve;
+  const QString kContribuicao =
+      QStringLiteral("CODIGO=101 AND TIPOCONTRIBUICAO='1' AND DATACOBRANCA='2026-03-10'");
+  struct Caso {
+    const char* nossoNumero;
+    bool recusado;
+  };
+  const Caso casos[] = {
+      {"123456", true},
+      {"12345", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nossoNumero);
+    teste::TestDbCopy copia(env);
+    ASSERT_EQ(copia.Error(), QString());
+    ASSERT_EQ(copia.Run(QStringLiteral("UPDATE CONTRIBUICOES SET NOSSONUMERO='%1' WHERE %2")
+                            .arg(QString::fromLatin1(c.nossoNumero), kContribuicao)),
+              QString());
+    teste::TestDbEnv e = env;
+    e.Name = copia.Name();
+    ASSERT_NO_FATAL_FAILURE(Iniciar(e));
+    dialogos.RespostaConfirmacao = false;
+    TCobBanco* banco = janela->CobBoleto1->Banco();
+    const TCobBancoClass* regras = banco->BancoClass();
+    gRegrasSicrediCriadas = 0;
+    Localizar(QStringLiteral("11.222.333/0001-81"));
+    Preencher(QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00");
+    dialogos.Caixas.clear();
+    janela->Button1Click();
+    const Caixas esperadas =
+        c.recusado ? Caixas{{"Aviso", M::kColunaInvalida.arg(QStringLiteral("1"), QStringLiteral("101"),
+                                                             QStringLiteral("10/03/2026"),
+                                                             QStringLiteral("nosso número"),
+                                                             QString::fromLatin1(c.nossoNumero),
+                                                             QStringLiteral("NOSSONUMERO"),
+                                                             QStringLiteral("CONTRIBUICOES"))}}
+                   : Caixas{{"Confirma", M::kConfirmaImpressao}};
+    EXPECT_EQ(dialogos.Caixas, esperadas);
+    EXPECT_EQ(gRegrasSicrediCriadas, 0);
+    EXPECT_EQ(banco->BancoClass(), regras);
+    EXPECT_EQ(banco->TipoCobranca(), cobNenhum);
+    EXPECT_EQ(banco->TamanhoMaximoNossoNum(), 10);
+    EXPECT_EQ(impressora->Impressoes, 0);
+    programa = {};
+  }
+}
+
 // The account's data come from the database as they are: a broken CNPJ or
 // a missing name stops the request with the engine's own text.
 TEST_F(PrincipalEmissaoTest, BadAccountDataStopsWithTheEngineMessage) {
