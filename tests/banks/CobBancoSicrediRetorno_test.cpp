@@ -528,6 +528,66 @@ TEST_F(SicrediRetorno, Cnab240Recusas) {
 // holds: no PIX payload is built (nor refused) on reading, so a component
 // set up only to read returns reads it, and a URL without a transaction id
 // is kept as it stands.
+// The payer's kind at position 133: "1" a person (CPF at 138-148), "2" a
+// company (CNPJ at 135-148); any other character, a digit, a letter or a
+// blank, is another kind with the whole 134-148 as the file gives it.
+TEST_F(SicrediRetorno, Cnab240TipoDoSacadoQualquerOutroEOutras) {
+  struct Caso {
+    const char* tipo;
+    TCobPessoa pessoa;
+    const char* cnpjCpf;
+  };
+  const Caso casos[] = {
+      {"1", pFisica, "12345678909"},     {"2", pJuridica, "00012345678909"}, {"0", pOutras, "000012345678909"},
+      {"3", pOutras, "000012345678909"}, {"9", pOutras, "000012345678909"},  {"X", pOutras, "000012345678909"},
+      {" ", pOutras, "000012345678909"}, {"j", pOutras, "000012345678909"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string("tipo \"") + c.tipo + '"');
+    QStringList linhas = Arquivo("retorno/sicredi_240.ret");
+    linhas[2] = Trocar(linhas[2], 133, c.tipo);
+    Ler240(linhas);
+    ASSERT_EQ(boleto.ListadeBoletos()->Count(), 3);
+    EXPECT_EQ(Titulo(0)->Sacado()->Pessoa(), c.pessoa);
+    EXPECT_EQ(Titulo(0)->Sacado()->CNPJCPF().toStdString(), c.cnpjCpf);
+  }
+}
+
+// The credit date of segment U (146-153): a blank day (146-147) with the
+// rest blank or zeros is the occurrence date (138-145); a date of zeros is
+// no date; digits after a blank day are no date and refuse the file.
+TEST_F(SicrediRetorno, Cnab240CreditoEmBrancoEODiaDaOcorrencia) {
+  struct Caso {
+    const char* nome;
+    const char* ocorrencia;  // 138-145
+    const char* credito;     // 146-153
+    cob::TDateTime esperado;
+    QString mensagem;
+  };
+  const Caso casos[] = {
+      {"em branco", "03082024", "        ", EncodeDate(2024, 8, 3), {}},
+      {"dia em branco, resto em zeros", "28022023", "  000000", EncodeDate(2023, 2, 28), {}},
+      {"em branco, ocorrencia em branco", "        ", "        ", 0, {}},
+      {"zeros", "03082024", "00000000", 0, {}},
+      {"uma data", "03082024", "05082024", EncodeDate(2024, 8, 5), {}},
+      {"dia em branco e o resto uma data", "03082024", "  082024", 0,
+       CobErros::kDataRetornoInvalida.arg(4).arg(QStringLiteral("DataCredito"), QStringLiteral("  082024"))},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    QStringList linhas = Arquivo("retorno/sicredi_240.ret");
+    linhas[3] = Trocar(Trocar(linhas[3], 138, c.ocorrencia), 146, c.credito);
+    if (!c.mensagem.isEmpty()) {
+      EXPECT_EQ(Recusa([&] { Ler240(linhas); }), c.mensagem);
+      EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
+      continue;
+    }
+    Ler240(linhas);
+    ASSERT_EQ(boleto.ListadeBoletos()->Count(), 3);
+    EXPECT_EQ(Titulo(0)->DataCredito(), c.esperado);
+  }
+}
+
 // A segment Y with a URL builds the title's PIX payload from the URL and
 // the beneficiary (the name the header gives, the city and postal code the
 // beneficiary has); where the beneficiary has no name or city for a
