@@ -12,8 +12,6 @@
 #include <QStringList>
 
 #include <QStringView>
-#include <memory>
-#include <vector>
 
 #include "boleto/base/Dates.h"
 #include "boleto/base/Money.h"
