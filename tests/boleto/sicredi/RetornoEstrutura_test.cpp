@@ -17,6 +17,7 @@
 #include "boleto/base/Cp1252.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Error.h"
+#include "boleto/modelo/CobWebService.h"
 #include "support/CnabGolden.h"
 
 namespace {
@@ -357,14 +358,15 @@ TEST_F(RetornoEstrutura, ArquivoDoBanco001RecusadoDevolveOBancoAnterior) {
 }
 
 // What a read left of each title, to compare two reads of the same file.
-QStringList Titulos(const TCobBoleto& ABoleto) {
+QStringList Titulos(TCobBoleto& ABoleto) {
   QStringList titulos;
   for (int i = 0; i < ABoleto.ListadeBoletos()->Count(); ++i) {
-    const TCobTitulo* t = ABoleto.ListadeBoletos()->Items(i);
-    titulos << QStringLiteral("%1|%2|%3|%4|%5|%6")
+    TCobTitulo* t = ABoleto.ListadeBoletos()->Items(i);
+    const TCobBoletoPIXQRCode* pix = t->QrCode();
+    titulos << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
                    .arg(t->SeuNumero(), t->NossoNumero(), t->ValorDocumento().ToString(), t->ValorRecebido().ToString())
                    .arg(t->DataOcorrencia())
-                   .arg(t->MotivoRejeicaoComando().join(u','));
+                   .arg(t->MotivoRejeicaoComando().join(u','), pix->url(), pix->txId(), pix->emv());
   }
   return titulos;
 }
@@ -429,6 +431,10 @@ TEST_F(RetornoTransferido, QuebrasDeLinhaEEnchimentoLemComoOArquivoLimpo) {
     ASSERT_EQ(LerBytes(Transferido(linhas, crlf)), QStringLiteral("(lido)"));
     const QStringList limpo = Titulos(boleto);
     ASSERT_EQ(limpo.size(), r.titulos);
+    if (r.banco == cobSicred && r.layout == c240) {
+      ASSERT_TRUE(limpo.first().endsWith(QStringLiteral("|TxId0001aBc|") + boleto.ListadeBoletos()->Items(0)->QrCode()->emv()));
+      ASSERT_FALSE(boleto.ListadeBoletos()->Items(0)->QrCode()->emv().isEmpty());  // the PIX segment was read
+    }
     for (const Variante& v : variantes) {
       SCOPED_TRACE(std::string(r.nome) + ": " + v.nome);
       Preparar(r);
