@@ -5,20 +5,29 @@
 // file's bank and beneficiary, takes the beneficiary's data from the header
 // and creates one title per title record, in file order. An amount, date,
 // code or nosso número that is present but cannot be read refuses the file
-// naming the line and the field. A refused file leaves the component as it
-// was (TLeituraRetorno).
+// naming the line and the field. A refused file leaves no title, and the
+// beneficiary and the file data as they were (TLeituraRetorno).
 //
 // CNAB 400: records "1" are titles; a record "8" carries the PIX data of the
 // title before it; the layout defines no other detail.
-// CNAB 240: a segment T starts a title, the line after it is its segment U
-// and the line after that, when it is a segment Y, its PIX segment, whose
-// URL and transaction id are stored as the file gives them.
+// CNAB 240: a segment T starts a title, the record after it is its segment
+// U and the record after that, when it is a segment Y, its PIX segment: a
+// URL there goes with its transaction id through the dynamic PIX builder,
+// which makes the title's payload (emv) of them and the beneficiary; where
+// the beneficiary has no name or city for a payload, the URL and the
+// transaction id are kept and the payload stays empty (a payload without
+// them is one no payer's bank takes). A URL the payload cannot carry
+// refuses the file.
+//
+// Empty lines are line ends; every line number named is the line's place
+// in the file.
 //
 // While titles are read the nosso número holds 9 digits (year, byte,
 // sequence and digit); the rules' own maximum is put back afterwards, also
 // when a record refuses the file.
 #include "banks/CobBancoSicredi.h"
 #include "boleto/banco/CobBanco.h"
+#include "boleto/barras/PixBRCode.h"
 #include "boleto/base/CobErros.h"
 #include "boleto/base/CobValidador.h"
 #include "boleto/base/Error.h"
@@ -215,6 +224,7 @@ class TRegistro {
   TRegistro(const QString& ALinha, int ANumero, int AAnoAtual = 0)
       : fLinha(ALinha), fNumero(ANumero), fAnoAtual(AAnoAtual) {}
   const QString& Linha() const { return fLinha; }
+  int Numero() const { return fNumero; }
   // The field as a text to keep (as it stands, or without the blanks
   // around it), or seen in the line for a value read.
   QString Texto(const TCampoLeitura& ACampo) const { return Recortar(fLinha, ACampo); }
@@ -347,6 +357,32 @@ class TTamanhoNossoNumeroRetorno {
   int fAnterior;
 };
 
+// The PIX segment Y of a title. A URL goes with its transaction id, which
+// must be given (kURLTXIDObrigatorio), through the dynamic PIX builder,
+// unless the beneficiary has no name or city for a payload (ARecebedor
+// false): then the URL and the transaction id are kept and the payload
+// stays empty. A URL the payload cannot carry refuses the file, naming the
+// line. A blank URL leaves the title's PIX data as they are.
+void LerSegmentoY(const TRegistro& AY, TCobTitulo* ATitulo, bool ARecebedor) {
+  const QString url = AY.TextoSemBrancos(segmentoY::Url);
+  if (url.isEmpty()) return;
+  const QString txId = AY.TextoSemBrancos(segmentoY::TxId);
+  if (txId.isEmpty()) throw ECobException(CobErros::kURLTXIDObrigatorio);
+  try {
+    cob::ChecarURLPix(url);
+  } catch (const ECobException& e) {
+    throw ECobException(CobErros::kCampoDoRetorno.arg(AY.Numero()).arg(QLatin1String(segmentoY::Url.Nome)) +
+                        e.Mensagem());
+  }
+  if (ARecebedor) {
+    ATitulo->QrCode()->PIXQRCodeDinamico(url, txId, ATitulo);
+  } else {
+    ATitulo->QrCode()->Seturl(url);
+    ATitulo->QrCode()->SettxId(txId);
+    ATitulo->QrCode()->Setemv(QString());
+  }
+}
+
 }  // namespace
 
 // CNAB 400. The header gives the beneficiary code and CNPJ (a CPF stands in
@@ -359,13 +395,13 @@ class TTamanhoNossoNumeroRetorno {
 void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
   TCobBoleto* boleto = CobBoleto();
   TCobCedente* cedente = Cedente();
+  cob::cnab::TLeituraRetorno leitura(boleto);
   const QString& cabecalho = cob::cnab::LinhaDoRetorno(ARetorno, 0);
   ChecarBancoRetorno(Recortar(cabecalho, header400::Banco));
-  cob::cnab::ChecarArquivoRetorno400(ARetorno, u"18", NomeDoCampo400);
+  const int trailer = cob::cnab::ChecarArquivoRetorno400(ARetorno, u"18", NomeDoCampo400);
 
   QString cnpjCpf = Recortar(cabecalho, header400::CNPJ).trimmed();
   const QString codigo = Recortar(cabecalho, header400::CodigoCedente).trimmed();
-  cob::cnab::TLeituraRetorno leitura(boleto);
   const TRegistro header(cabecalho, 1);
   boleto->SetNumeroArquivo(header.Codigo(header400::NumeroArquivo));
   boleto->SetDataArquivo(header.Data(header400::DataArquivo, TFormatoData::AAAAMMDD));
@@ -397,9 +433,10 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
   TTextoRepetido carteiras;
   TMotivos motivos;
   const bool soltarLinhas = boleto->LinhasDoRetornoProprias();
-  for (int i = 1; i < ARetorno.size() - 1; ++i) {
+  for (int i = 1; i < trailer; ++i) {
     if (soltarLinhas) cob::cnab::SoltarLinhasLidas(ARetorno, i);
     const QString& linha = ARetorno.at(i);
+    if (linha.isEmpty()) continue;
     if (linha.startsWith(u'8')) {
       if (!atual) throw ECobException(CobErros::kRegistroPixSemTitulo + QString::number(i + 1));
       atual->QrCode()->Setemv(Recortar(linha, pix400::Emv).trimmed());
@@ -468,11 +505,12 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
 void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
   TCobBoleto* boleto = CobBoleto();
   TCobCedente* cedente = Cedente();
+  cob::cnab::TLeituraRetorno leitura(boleto);
   const QString& cabecalho = cob::cnab::LinhaDoRetorno(ARetorno, 0);
   if (LerInteiro(Recortar(cabecalho, header240::Banco), -1) != fpNumero)
     throw ECobException(u'"' + boleto->NomeArqRetorno() + u'"' + CobErros::kNaoEArquivoRetornoDoA +
                         cob::UpperCase(fpNome));
-  cob::cnab::ChecarArquivoRetorno240(ARetorno, NomeDoCampo240);
+  const int trailer = cob::cnab::ChecarArquivoRetorno240(ARetorno, NomeDoCampo240);
 
   const TRegistro header(cabecalho, 1);
   const QString nome = Recortar(cabecalho, header240::Nome).trimmed();
@@ -483,11 +521,12 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
   const QString cnpjCpf = Recortar(cabecalho, pessoa == pJuridica ? header240::CNPJ : header240::CPF).trimmed();
   const QString codigo = Recortar(cabecalho, header240::CodigoCedente).trimmed();
   const QString agencia = Recortar(cabecalho, header240::Agencia).trimmed();
-  cob::cnab::TLeituraRetorno leitura(boleto);
   boleto->SetNumeroArquivo(header.Codigo(header240::NumeroArquivo));
   boleto->SetDataArquivo(header.Data(header240::DataArquivo, TFormatoData::DDMMAAAA));
   {
-    const TRegistro lote(ARetorno.at(1), 2);
+    // The lot header: the file's second record.
+    const int indiceLote = cob::cnab::RegistroAPartirDe(ARetorno, 1);
+    const TRegistro lote(ARetorno.at(indiceLote), indiceLote + 1);
     const QStringView dia = lote.Vista(header240::DataCreditoLanc).left(2);
     if (dia != QLatin1String("00") && !Branco(dia))
       boleto->SetDataCreditoLanc(lote.Data(header240::DataCreditoLanc, TFormatoData::DDMMAAAA));
@@ -505,27 +544,33 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
   cedente->SetContaDigito(Recortar(cabecalho, header240::ContaDigito).trimmed());
 
   const TTamanhoNossoNumeroRetorno tamanho(fpAOwner);
-  const int ultima = static_cast<int>(ARetorno.size()) - 1;  // the trailer
+  // The beneficiary as the PIX builder takes it: a payload is made only
+  // when it has a name and a city for one.
+  const bool recebedorPix = cob::PixRecebedorCompleto({cedente->Nome(), cedente->Cidade(), cedente->CEP(), {}});
   TTextoRepetido carteiras;
   TMotivos motivos;
   const bool soltarLinhas = boleto->LinhasDoRetornoProprias();
-  for (int i = 1; i < ultima; ++i) {
+  for (int i = 1; i < trailer; ++i) {
     if (soltarLinhas) cob::cnab::SoltarLinhasLidas(ARetorno, i);
     const QString& linha = ARetorno.at(i);
     if (!EhSegmento(linha, u'T')) continue;
-    // The file's shape is checked: the segment U follows its T.
-    const QString& u = ARetorno.at(i + 1);
-    const QString y = EhSegmento(ARetorno.at(i + 2), u'Y') ? ARetorno.at(i + 2) : QString();
+    // The file's shape is checked: the segment U is the record after its
+    // T, and the record after the U is its Y or no segment of this title.
+    const int indiceU = cob::cnab::RegistroAPartirDe(ARetorno, i + 1);
+    const int indiceY = cob::cnab::RegistroAPartirDe(ARetorno, indiceU + 1);
+    const QString& u = ARetorno.at(indiceU);
+    const bool temY = indiceY < trailer && EhSegmento(ARetorno.at(indiceY), u'Y');
 
     const TRegistro r(linha, i + 1);
-    const TRegistro ru(u, i + 2);
+    const TRegistro ru(u, indiceU + 1);
     TCobTitulo* t = boleto->CriarTituloNaLista();
     TCobSacado* sacado = t->Sacado();
-    const int tipoSacado = r.Codigo(segmentoT::TipoSacado);
-    if (tipoSacado == 1) {
+    // "1" a person, "2" a company; any other character another kind.
+    const QStringView tipoSacado = r.Vista(segmentoT::TipoSacado);
+    if (tipoSacado == u"1") {
       sacado->SetPessoa(pFisica);
       sacado->SetCNPJCPF(r.Texto(segmentoT::CPFSacado));
-    } else if (tipoSacado == 2) {
+    } else if (tipoSacado == u"2") {
       sacado->SetPessoa(pJuridica);
       sacado->SetCNPJCPF(r.Texto(segmentoT::CNPJSacado));
     } else {
@@ -551,18 +596,19 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
     t->SetValorOutrasDespesas(ru.Valor(segmentoU::ValorOutrasDespesas));
     t->SetValorOutrosCreditos(ru.Valor(segmentoU::ValorOutrosCreditos));
     t->SetDataOcorrencia(ru.Data(segmentoU::DataOcorrencia, TFormatoData::DDMMAAAA));
-    // A credit date of blanks or zeros is no date.
-    t->SetDataCredito(ru.Data(segmentoU::DataCredito, TFormatoData::DDMMAAAA));
+    // A credit date whose day is blank is the occurrence's (the rest of
+    // the field blanks or zeros: digits after a blank day are no date and
+    // refuse the file); one of zeros is no date.
+    const QStringView credito = ru.Vista(segmentoU::DataCredito);
+    if (Branco(credito.left(2)) && cob::cnab::DataVazia(credito))
+      t->SetDataCredito(t->DataOcorrencia());
+    else
+      t->SetDataCredito(ru.Data(segmentoU::DataCredito, TFormatoData::DDMMAAAA));
 
     const int ocorrencia = r.Codigo(segmentoT::CodigoOcorrencia);
     const TCobTipoOcorrencia tipo = CodOcorrenciaToTipo(ocorrencia);
     t->OcorrenciaOriginal()->SetTipo(tipo);
-    // The PIX data as the file gives it; a payload is built (and checked)
-    // by whoever writes one.
-    if (!y.isEmpty()) {
-      t->QrCode()->Seturl(Recortar(y, segmentoY::Url).trimmed());
-      t->QrCode()->SettxId(Recortar(y, segmentoY::TxId).trimmed());
-    }
+    if (temY) LerSegmentoY(TRegistro(ARetorno.at(indiceY), indiceY + 1), t, recebedorPix);
 
     for (int k = 0; k < 5; ++k) {
       const int inicio = segmentoT::kInicioMotivos + 2 * k;

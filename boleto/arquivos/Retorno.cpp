@@ -6,15 +6,20 @@
 //
 // The file's bytes are read once and cut into lines as the front goes: the
 // first line is checked (layout, bank) before the rest is cut, and every
-// other line must have the first one's width, so a malformed file is
-// refused at its first bad line and never grows into a long list. Empty
-// lines (and an end-of-file mark, Ctrl-Z) after the last record are not
-// records. The bytes are let go before the reader runs.
+// other record must have the first one's width (the file trailer may carry
+// padding glued to it), so a malformed file is refused at its first bad
+// line and never grows into a long list. Empty lines are line ends, not
+// records: they stay in the list as empty lines, so that every line keeps
+// its number in the file, and the readers pass over them. The run of
+// padding after the last record (Ctrl-Z, NUL, blanks and line ends) is
+// not kept. The bytes are let go before the reader runs.
 //
-// A file refused at any step leaves the component as it was: the title
-// list is not touched before the reader ends well, LayoutRemessa is put
-// back, and the rules of a bank switched to for the file (LeCedenteRetorno)
-// give way again to the rules in force before, the same object.
+// The title list is emptied first, and a refused file leaves it empty: no
+// title of the file before, nor half of this one's, for a caller to settle.
+// LayoutRemessa is the layout detected, also when a later step fails. The
+// rules of a bank switched to for the file (LeCedenteRetorno) give way
+// again to the rules in force before, the same object, and the reader puts
+// the beneficiary back.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -107,9 +112,6 @@ QByteArray LerBytesDoStream(QIODevice* AStream) {
   return AStream->readAll();
 }
 
-// A line that stands after the last record without being one.
-bool FimDoArquivo(const QString& ALinha) { return ALinha.isEmpty() || ALinha == QStringLiteral("\x1A"); }
-
 // The lines of a return file. AChecarPrimeira checks the first line and
 // gives the layout; every later line must have the layout's width.
 template <class TChecagem>
@@ -124,21 +126,29 @@ QStringList LinhasDoRetorno(QByteArray ABytes, const QString& ACaminho, TChecage
   linhas.reserve(tamanho / (cob::cnab::LarguraDoLayout(layout) + 1) + 1);
   linhas.append(std::move(linha));
 
+  // Lines of padding (empty ones included) since the last record: kept
+  // only when a record follows them.
+  QStringList enchimento;
+  const int largura = cob::cnab::LarguraDoLayout(layout);
   int numero = 1;
-  QString fim;          // the first line after the records, if any
-  int numeroFim = 0;
   while (leitor.Next(linha)) {
     ++numero;
-    if (FimDoArquivo(linha)) {
-      if (numeroFim == 0) {
-        fim = linha;
-        numeroFim = numero;
-      }
+    if (cob::cnab::LinhaDeEnchimento(linha)) {
+      enchimento.append(std::move(linha));
       continue;
     }
-    // A record after an empty line: that line was a record of no width.
-    if (numeroFim != 0) cob::cnab::ChecarLarguraRegistro(fim, numeroFim, layout);
-    cob::cnab::ChecarLarguraRegistro(linha, numero, layout);
+    // A line of padding before a record: an empty one is a line end, any
+    // other a record of another width.
+    for (qsizetype i = 0; i < enchimento.size(); ++i) {
+      const int numeroEnchimento = numero - static_cast<int>(enchimento.size() - i);
+      if (!enchimento.at(i).isEmpty()) cob::cnab::ChecarLarguraRegistro(enchimento.at(i), numeroEnchimento, layout);
+    }
+    linhas.append(std::move(enchimento));
+    enchimento.clear();
+    // A record, or the trailer with padding glued to it (the readers tell
+    // which).
+    if (linha.size() <= largura || !cob::cnab::LinhaDeEnchimento(QStringView(linha).sliced(largura)))
+      cob::cnab::ChecarLarguraRegistro(linha, numero, layout);
     linhas.append(std::move(linha));
   }
   return linhas;
@@ -156,6 +166,7 @@ TCobTipoCobranca TCobBoleto::GetTipoCobranca(int NumeroBanco, const QString& Car
 }
 
 void TCobBoleto::LerRetorno(QIODevice* AStream) {
+  ListadeBoletos()->Clear();
   QString caminho;
   QByteArray bytes;
   QFile arquivo;
@@ -174,7 +185,6 @@ void TCobBoleto::LerRetorno(QIODevice* AStream) {
                  : cob::LoadBytesFromFile(caminho);
   }
 
-  const TCobLayoutRemessa layoutAnterior = fLayoutRemessa;
   TCobBanco::TRegrasAnteriores bancoAnterior;
   const auto checarPrimeira = [&](const QString& primeira) {
     QString codigoBanco;
@@ -216,7 +226,6 @@ void TCobBoleto::LerRetorno(QIODevice* AStream) {
     fLinhasDoRetornoProprias = false;
   } catch (...) {
     fLinhasDoRetornoProprias = false;
-    fLayoutRemessa = layoutAnterior;
     fBanco->Restaurar(std::move(bancoAnterior));
     throw;
   }

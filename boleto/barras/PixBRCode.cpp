@@ -25,12 +25,16 @@ constexpr CampoRecebedor kCamposRecebedor[] = {
     {"60", "cidade do recebedor", &TPixCobrancaDinamica::CidadeRecebedor, 15},
 };
 
+QString TextoRecebedor(const TPixCobrancaDinamica& ACobranca, const CampoRecebedor& ACampo) {
+  QString texto;
+  for (QChar c : TiraAcentos((ACobranca.*ACampo.valor).trimmed()))
+    if (c.unicode() >= 0x20 && c.unicode() <= 0x7E) texto += c;
+  return texto.left(ACampo.tamanho).trimmed();
+}
+
 QString TextoEMV(const TPixCobrancaDinamica& ACobranca, const CampoRecebedor& ACampo) {
   const QString& original = ACobranca.*ACampo.valor;
-  QString texto;
-  for (QChar c : TiraAcentos(original.trimmed()))
-    if (c.unicode() >= 0x20 && c.unicode() <= 0x7E) texto += c;
-  texto = texto.left(ACampo.tamanho).trimmed();
+  const QString texto = TextoRecebedor(ACobranca, ACampo);
   if (texto.isEmpty())
     throw ECobException(CobErros::kPixCampoVazio.arg(QLatin1String(ACampo.id), QLatin1String(ACampo.descricao)) +
                         u'"' + original + u'"');
@@ -82,6 +86,14 @@ QString URLEMV(const QString& AURL) {
 }
 
 }  // namespace
+
+bool PixRecebedorCompleto(const TPixCobrancaDinamica& ACobranca) {
+  for (const CampoRecebedor& campo : kCamposRecebedor)
+    if (TextoRecebedor(ACobranca, campo).isEmpty()) return false;
+  return true;
+}
+
+void ChecarURLPix(const QString& AURL) { URLEMV(AURL); }
 
 QString PixCampoEMV(const QString& AId, const QString& AValor) {
   return AId + IntToStrZero(AValor.size(), 2) + AValor;

@@ -44,6 +44,14 @@ struct TPixCobrancaDinamica {
 // when the name or the city keeps no character after conversion.
 QString PixBRCodeDinamico(const TPixCobrancaDinamica& ACobranca);
 
+// True when the name and the city each keep a character after conversion,
+// so that PixBRCodeDinamico can make a payload of them.
+bool PixRecebedorCompleto(const TPixCobrancaDinamica& ACobranca);
+
+// Raises kPixURLInvalida, as PixBRCodeDinamico does, for a URL that is no
+// location the payload can carry.
+void ChecarURLPix(const QString& AURL);
+
 // One field: id, the length of the value in two digits, the value.
 QString PixCampoEMV(const QString& AId, const QString& AValor);
 

@@ -136,6 +136,14 @@ inline const QString kCaractereDeControleRetorno = QStringLiteral(
 inline const QString kContagemRetornoDivergente = QStringLiteral(
     "Arquivo de retorno, linha %1, campo %2: o trailer conta %3, mas o arquivo tem %4; o arquivo está incompleto "
     "ou tem registros a mais");
+// A record repeated or lost: %1: line, %2: the field of the record
+// number, %3: the number the record carries, %4: the number expected there.
+inline const QString kNumeroRegistroRetorno = QStringLiteral(
+    "Arquivo de retorno, linha %1, campo %2: o registro tem o número %3, mas o esperado é %4; um registro está "
+    "repetido ou falta");
+// A field of a return file refused by a check of its own, whose message
+// follows. %1: line, %2: field.
+inline const QString kCampoDoRetorno = QStringLiteral("Arquivo de retorno, linha %1, campo %2: ");
 // One file per return: %1: the line of the second header.
 inline const QString kSegundoHeaderRetorno = QStringLiteral(
     "Arquivo de retorno, linha %1: um segundo header de arquivo; um arquivo de retorno traz um só arquivo");

@@ -141,24 +141,34 @@ QString LerNossoNumero(QStringView ATexto, TOrigem AOrigem) {
 
 TLeituraRetorno::TLeituraRetorno(TCobBoleto* ABoleto)
     : fBoleto(ABoleto),
-      fTitulos(ABoleto->ListadeBoletos()->Retirar()),
       fCedente(ABoleto->Cedente()->Valores()),
       fNumeroArquivo(ABoleto->NumeroArquivo()),
       fDataArquivo(ABoleto->DataArquivo()),
-      fDataCreditoLanc(ABoleto->DataCreditoLanc()) {}
+      fDataCreditoLanc(ABoleto->DataCreditoLanc()) {
+  fBoleto->ListadeBoletos()->Clear();
+}
 
 TLeituraRetorno::~TLeituraRetorno() {
   if (fConfirmada) return;
-  fBoleto->ListadeBoletos()->Devolver(std::move(fTitulos));
+  fBoleto->ListadeBoletos()->Clear();
   fBoleto->Cedente()->RestaurarValores(fCedente);
   fBoleto->SetNumeroArquivo(fNumeroArquivo);
   fBoleto->SetDataArquivo(fDataArquivo);
   fBoleto->SetDataCreditoLanc(fDataCreditoLanc);
 }
 
-void TLeituraRetorno::Confirmar() {
-  fConfirmada = true;
-  fTitulos.clear();
+void TLeituraRetorno::Confirmar() { fConfirmada = true; }
+
+bool LinhaDeEnchimento(QStringView ALinha) {
+  for (QChar c : ALinha)
+    if (c != u'\x1A' && c != u'\0' && c != u' ') return false;
+  return true;
+}
+
+int RegistroAPartirDe(const QStringList& ARetorno, int AIndice) {
+  const int total = static_cast<int>(ARetorno.size());
+  while (AIndice < total && ARetorno.at(AIndice).isEmpty()) ++AIndice;
+  return AIndice;
 }
 
 }  // namespace cob::cnab

@@ -12,8 +12,6 @@
 #include <QStringList>
 
 #include <QStringView>
-#include <memory>
-#include <vector>
 
 #include "boleto/base/Dates.h"
 #include "boleto/base/Money.h"
@@ -69,30 +67,47 @@ constexpr const char* CampoNaPosicao(const TCampoLeitura (&ACampos)[N], int APos
 // for the message of a refusal; nullptr when it reads none there.
 using TNomeDoCampo = const char* (*)(const QString& ALinha, int APosicao);
 
+// Line ends and padding. An empty line is a line end, not a record: CR CR
+// LF (a CR LF file sent again through an ASCII-mode transfer), LF CR and
+// empty lines between records leave empty lines in the list, which every
+// reader passes over. Lines keep their place in the list, so a line's
+// number in a message (its index plus 1) is the line an editor shows.
+// After the file trailer, any run of Ctrl-Z (0x1A), NUL, blanks and line
+// ends is padding, also when it is glued to the trailer's last character.
+bool LinhaDeEnchimento(QStringView ALinha);
+// The index of the first record (non-empty line) at or after AIndice; the
+// list's size when there is none.
+int RegistroAPartirDe(const QStringList& ARetorno, int AIndice);
+
 // A return file is one well-formed file, or it is refused whole before a
-// reader takes anything from it. Every line, in file order, is checked for
+// reader takes anything from it. Every record, in file order, is checked for
 //  - the layout's width (kRegistroRetornoLargura);
 //  - control characters, NUL included (kCaractereDeControleRetorno, naming
 //    the field through ANome);
-//  - its place: line 1 is the file header and the last line the file
-//    trailer, and no other line is either (kSegundoHeaderRetorno,
-//    kSegundoArquivoRetorno, kTrailerAntesDoFimRetorno; a last line that is
-//    no trailer: kRetornoSemTrailer); anything else the layout does not
+//  - its place: line 1 is the file header and the last record the file
+//    trailer, and no other record is either (kSegundoHeaderRetorno,
+//    kSegundoArquivoRetorno, kTrailerAntesDoFimRetorno; a last record that
+//    is no trailer: kRetornoSemTrailer); anything else the layout does not
 //    define there is kRegistroRetornoInesperado, naming what was expected;
+//  - its record number (kNumeroRegistroRetorno, naming the line and the
+//    number expected): a record repeated or lost is refused;
 //  - the counts its trailer carries (kContagemRetornoDivergente; a count
-//    that is not digits: kCodigoRetornoInvalido); a count larger than its
-//    field holds is compared by its rightmost digits.
+//    or a record number that is not digits: kCodigoRetornoInvalido); a
+//    count larger than its field holds is compared by its rightmost digits.
+// Returns the index of the file trailer: the records a reader reads are the
+// non-empty lines before it.
 // CNAB 400: record type at 1; details of the types in ATiposDetalhe ("14":
-// "1" or "4"); the trailer's record sequence (395-400) is the number of
-// lines of the file.
-void ChecarArquivoRetorno400(const QStringList& ARetorno, QStringView ATiposDetalhe, TNomeDoCampo ANome);
-// CNAB 240: bank at 1-3 (the header's on every line), lot at 4-7, record
+// "1" or "4"); the sequence at 395-400 runs 1, 2, 3... from the header, and
+// the trailer's is the number of records of the file.
+int ChecarArquivoRetorno400(const QStringList& ARetorno, QStringView ATiposDetalhe, TNomeDoCampo ANome);
+// CNAB 240: bank at 1-3 (the header's on every record), lot at 4-7, record
 // type at 8, segment at 14. After the file header come lots: a lot header
 // ("1"), its details ("3": a segment T, then its U, then at most one Y)
-// carrying the lot's number, and its trailer ("5"), whose 18-23 count the
+// carrying the lot's number and their record number (9-13), which runs 1,
+// 2, 3... within the lot, and its trailer ("5"), whose 18-23 count the
 // lot's records, header and trailer included. The file trailer's 18-23
-// count the lots and 24-29 the lines of the file.
-void ChecarArquivoRetorno240(const QStringList& ARetorno, TNomeDoCampo ANome);
+// count the lots and 24-29 the records of the file.
+int ChecarArquivoRetorno240(const QStringList& ARetorno, TNomeDoCampo ANome);
 
 // The text as a 32-bit integer (blanks around allowed), ADefault when it is
 // not one.
@@ -142,24 +157,25 @@ int LerCodigo(QStringView ATexto, TOrigem AOrigem);
 // naming the line and the field.
 QString LerNossoNumero(QStringView ATexto, TOrigem AOrigem);
 
-// A read that changes the component only when it ends well. Made before a
-// reader writes anything, it takes the component's titles out of the list
-// (the reader fills an empty list) and keeps the beneficiary and the file
-// data (NumeroArquivo, DataArquivo, DataCreditoLanc) as they are; unless
-// Confirmar is called, its destructor drops what the reader made and puts
-// all of them back, so a refused file leaves the component as it was.
+// A read that leaves no title behind unless it ends well. Made before a
+// reader looks at anything, it empties the component's title list (the
+// reader fills an empty list) and keeps the beneficiary and the file data
+// (NumeroArquivo, DataArquivo, DataCreditoLanc) as they are; unless
+// Confirmar is called, its destructor empties the title list again and
+// puts the beneficiary and the file data back. So a refused file leaves no
+// title, neither the previous file's nor half of its own, for a caller to
+// settle by mistake, and no half-written beneficiary.
 class TLeituraRetorno {
  public:
   explicit TLeituraRetorno(TCobBoleto* ABoleto);
   ~TLeituraRetorno();
   TLeituraRetorno(const TLeituraRetorno&) = delete;
   TLeituraRetorno& operator=(const TLeituraRetorno&) = delete;
-  // The read ended well: the titles kept are freed, the rest stays as read.
+  // The read ended well: everything stays as read.
   void Confirmar();
 
  private:
   TCobBoleto* fBoleto;
-  std::vector<std::unique_ptr<TCobTitulo>> fTitulos;
   TCobCedente::TValores fCedente;
   int fNumeroArquivo;
   double fDataArquivo, fDataCreditoLanc;

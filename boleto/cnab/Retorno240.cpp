@@ -1,14 +1,15 @@
 // The generic CNAB 240 return reader of the base rules.
 //
-// File: a file header (line 1), lots and the file trailer (the last line,
-// never read as data), checked whole before anything is read
+// File: a file header (line 1), lots and the file trailer (the last
+// record, never read as data), checked whole before anything is read
 // (ChecarArquivoRetorno240): every record 240 characters wide, no control
-// character, one file, each lot a header, its segments and a trailer whose
-// counts match, each segment T followed by its U and at most one Y. Detail
-// lines have "3" at position 8 and their segment letter at 14: a "T"
-// segment starts a new title and the "U" after it completes it; the base
-// rules read nothing of a "Y". A refused file leaves the component as it
-// was (TLeituraRetorno).
+// character, one file, each lot a header, its segments numbered 1, 2, 3...
+// and a trailer whose counts match, each segment T followed by its U and
+// at most one Y; empty lines are line ends. Detail lines have "3" at
+// position 8 and their segment letter at 14: a "T" segment starts a new
+// title and the "U" after it completes it; the base rules read nothing of
+// a "Y". A refused file leaves no title and the beneficiary and file data
+// as they were (TLeituraRetorno).
 #include "boleto/banco/CobBanco.h"
 #include "boleto/banco/CobBancoClass.h"
 #include "boleto/base/CobErros.h"
@@ -126,11 +127,11 @@ void LerCaracTitulo(const QString& ALinha, int ANumero, TCobTitulo* ATitulo) {
 void TCobBancoClass::LerRetorno240(QStringList& ARetorno) {
   TCobBoleto* boleto = CobBoleto();
   TCobCedente* cedente = Cedente();
+  cob::cnab::TLeituraRetorno leitura(boleto);
   const QString& cabecalho = cob::cnab::LinhaDoRetorno(ARetorno, 0);
   ChecarBancoRetorno(Recortar(cabecalho, header::Banco));
-  cob::cnab::ChecarArquivoRetorno240(ARetorno, NomeDoCampo);
+  const int trailer = cob::cnab::ChecarArquivoRetorno240(ARetorno, NomeDoCampo);
 
-  cob::cnab::TLeituraRetorno leitura(boleto);
   boleto->SetDataArquivo(Data(cabecalho, 1, header::DataArquivo));
   boleto->SetNumeroArquivo(
       cob::cnab::LerCodigo(cob::cnab::Trecho(cabecalho, header::NumeroArquivo), TOrigem{1, header::NumeroArquivo.Nome}));
@@ -163,11 +164,11 @@ void TCobBancoClass::LerRetorno240(QStringList& ARetorno) {
   // The file's shape is checked: every U follows the T of its title.
   TCobTitulo* t = nullptr;
   const bool soltarLinhas = boleto->LinhasDoRetornoProprias();
-  for (int i = 1; i < ARetorno.size() - 1; ++i) {
+  for (int i = 1; i < trailer; ++i) {
     if (soltarLinhas) cob::cnab::SoltarLinhasLidas(ARetorno, i);
     const QString& linha = ARetorno.at(i);
     const int numero = i + 1;
-    if (linha.at(detalhe::TipoRegistro.Inicio - 1) != u'3') continue;
+    if (linha.isEmpty() || linha.at(detalhe::TipoRegistro.Inicio - 1) != u'3') continue;
     const QChar segmento = linha.at(detalhe::Segmento.Inicio - 1);
     if (segmento == u'T') {
       t = boleto->CriarTituloNaLista();

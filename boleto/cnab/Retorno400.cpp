@@ -1,15 +1,16 @@
 // The generic CNAB 400 return reader of the base rules.
 //
-// File: a header (line 1), detail lines, and the trailer (the last line,
-// never read as data), checked whole before anything is read
+// File: a header (line 1), detail records, and the trailer (the last
+// record, never read as data), checked whole before anything is read
 // (ChecarArquivoRetorno400): every record 400 characters wide, no control
 // character, one header and one trailer, details of the types "1" and "4"
-// only, the trailer's sequence the number of lines. The second line also
-// gives the beneficiary's inscription, agency and account. Detail lines
+// only, the sequence running 1, 2, 3... and the trailer's the number of
+// records; empty lines are line ends. The second record also gives the
+// beneficiary's inscription, agency and account. Detail lines
 // beginning with "1" are titles, each becoming a new title of the
 // component; lines beginning with "4" go to the LerRetorno400Transacao4
-// hook with the title before them. A refused file leaves the component as
-// it was (TLeituraRetorno).
+// hook with the title before them. A refused file leaves no title and the
+// beneficiary and file data as they were (TLeituraRetorno).
 #include <algorithm>
 #include <iterator>
 
@@ -147,13 +148,16 @@ bool EhZero(const QString& AMotivo) {
 void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
   TCobBoleto* boleto = CobBoleto();
   TCobCedente* cedente = Cedente();
+  cob::cnab::TLeituraRetorno leitura(boleto);
   const QString& cabecalho = cob::cnab::LinhaDoRetorno(ARetorno, 0);
   ChecarBancoRetorno(Recortar(cabecalho, header::Banco));
-  cob::cnab::ChecarArquivoRetorno400(ARetorno, u"14", NomeDoCampo);
+  const int trailer = cob::cnab::ChecarArquivoRetorno400(ARetorno, u"14", NomeDoCampo);
 
   const QString codigoCedente = Recortar(cabecalho, header::CodigoCedente).trimmed();
   const QString nomeCedente = Recortar(cabecalho, header::NomeCedente).trimmed();
-  const QString& primeiroDetalhe = cob::cnab::LinhaDoRetorno(ARetorno, 1);
+  // The file's second record (empty lines are line ends).
+  const int indicePrimeiroDetalhe = cob::cnab::RegistroAPartirDe(ARetorno, 1);
+  const QString& primeiroDetalhe = cob::cnab::LinhaDoRetorno(ARetorno, indicePrimeiroDetalhe);
   const int tamanhoAgencia = fpAOwner->TamanhoAgencia();
   const int tamanhoConta = DefineTamanhoContaRemessa();
   const QString agencia =
@@ -163,7 +167,6 @@ void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
   const QString digitoConta =
       Recortar(primeiroDetalhe, cedente::kInicioConta + tamanhoConta, cedente::kInicioConta + tamanhoConta);
 
-  cob::cnab::TLeituraRetorno leitura(boleto);
   boleto->SetNumeroArquivo(
       cob::cnab::LerCodigo(cob::cnab::Trecho(cabecalho, header::NumeroArquivo), TOrigem{1, header::NumeroArquivo.Nome}));
   const int anoAtual = cob::YearOf(cob::Now());
@@ -175,7 +178,7 @@ void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
   // (the file's first record after the header) is as before, 11 or not.
   const QStringView tipoInscricao = cob::cnab::Trecho(primeiroDetalhe, cedente::TipoInscricao);
   const bool pessoaFisica =
-      (primeiroDetalhe.startsWith(u'1') ? cob::cnab::LerCodigo(tipoInscricao, TOrigem{2, cedente::TipoInscricao.Nome})
+      (primeiroDetalhe.startsWith(u'1') ? cob::cnab::LerCodigo(tipoInscricao, TOrigem{indicePrimeiroDetalhe + 1, cedente::TipoInscricao.Nome})
                                         : LerInteiro(tipoInscricao)) == 11;
   const QString cnpjCpf = Recortar(primeiroDetalhe, pessoaFisica ? cedente::CPF : cedente::CNPJ);
 
@@ -200,7 +203,7 @@ void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
 
   TCobTitulo* atual = nullptr;
   const bool soltarLinhas = boleto->LinhasDoRetornoProprias();
-  for (int i = 1; i < ARetorno.size() - 1; ++i) {
+  for (int i = 1; i < trailer; ++i) {
     if (soltarLinhas) cob::cnab::SoltarLinhasLidas(ARetorno, i);
     const QString& linha = ARetorno.at(i);
     const int numero = i + 1;

@@ -1,7 +1,6 @@
 // The shape of a return file, checked whole before a reader takes anything
 // from it (Retorno.h states the rules). One pass over the lines, in file
-// order, so the first fault met is the one named; nothing is allocated per
-// line.
+// order, so the first fault met is the one named.
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 #include "boleto/cnab/Campo.h"
@@ -20,8 +19,9 @@ constexpr TCampoLeitura kComuns400[] = {
     {"TipoRegistro", 1, 1},
     kSequencial400,
 };
+constexpr TCampoLeitura kNumeroRegistro240{"NumeroRegistro", 9, 13};
 constexpr TCampoLeitura kComuns240[] = {
-    kBanco240, kLote240, {"TipoRegistro", 8, 8}, {"NumeroRegistro", 9, 13}, {"Segmento", 14, 14},
+    kBanco240, kLote240, {"TipoRegistro", 8, 8}, kNumeroRegistro240, {"Segmento", 14, 14},
 };
 constexpr TCampoLeitura kRegistrosLote240{"QuantidadeRegistros", 18, 23};
 constexpr TCampoLeitura kLotesArquivo240{"QuantidadeLotes", 18, 23};
@@ -46,19 +46,45 @@ void ChecarControle(const QString& ALinha, int ANumero, TNomeDoCampo ANome, TCob
   }
 }
 
-// Width and control characters of one line.
+// Width and control characters of one record.
 void ChecarLinha(const QString& ALinha, int ANumero, TNomeDoCampo ANome, TCobLayoutRemessa ALayout) {
   ChecarLarguraRegistro(ALinha, ANumero, ALayout);
   ChecarControle(ALinha, ANumero, ANome, ALayout);
 }
 
-// A file trailer at ANumero (from 1) that is not the last line: a second
-// file after it, or a trailer too many.
-[[noreturn]] void TrailerAntesDoFim(const QStringList& ARetorno, int ANumero, int APosicaoTipo) {
-  const QString& seguinte = ARetorno.at(ANumero);
-  if (seguinte.size() >= APosicaoTipo && seguinte.at(APosicaoTipo - 1) == u'0')
-    throw ECobException(CobErros::kSegundoArquivoRetorno.arg(ANumero + 1).arg(ANumero));
-  throw ECobException(CobErros::kTrailerAntesDoFimRetorno.arg(ANumero).arg(ARetorno.size()));
+// A record with a file trailer's type at APosicaoTipo (from 1): the
+// layout's width, or that width and padding glued to it (a Ctrl-Z right
+// after its last character). Its text without the padding; the line's own
+// when it has none.
+QString Trailer(const QString& ALinha, int APosicaoTipo, TCobLayoutRemessa ALayout) {
+  const int largura = LarguraDoLayout(ALayout);
+  if (ALinha.size() > largura && ALinha.at(APosicaoTipo - 1) == u'9' &&
+      LinhaDeEnchimento(QStringView(ALinha).sliced(largura)))
+    return ALinha.left(largura);
+  return ALinha;
+}
+
+// The record's type at APosicaoTipo (from 1), once its width is checked;
+// for a trailer with padding glued to it, the width is checked without it.
+// ALinha becomes the record as the checks see it.
+QChar TipoDoRegistro(QString& ALinha, int ANumero, int APosicaoTipo, TNomeDoCampo ANome, TCobLayoutRemessa ALayout) {
+  if (ALinha.size() >= APosicaoTipo) ALinha = Trailer(ALinha, APosicaoTipo, ALayout);
+  ChecarLinha(ALinha, ANumero, ANome, ALayout);
+  return ALinha.at(APosicaoTipo - 1);
+}
+
+// The file trailer at ANumero (from 1) is the last record: only padding
+// may follow it. Otherwise a second file runs after it, or it is a trailer
+// too many.
+void SoEnchimentoDepois(const QStringList& ARetorno, int ANumero, int APosicaoTipo) {
+  const int total = static_cast<int>(ARetorno.size());
+  for (int i = ANumero; i < total; ++i) {
+    const QString& seguinte = ARetorno.at(i);
+    if (LinhaDeEnchimento(seguinte)) continue;
+    if (seguinte.size() >= APosicaoTipo && seguinte.at(APosicaoTipo - 1) == u'0')
+      throw ECobException(CobErros::kSegundoArquivoRetorno.arg(i + 1).arg(ANumero));
+    throw ECobException(CobErros::kTrailerAntesDoFimRetorno.arg(ANumero).arg(total));
+  }
 }
 
 [[noreturn]] void Inesperado(int ANumero, const QString& AEncontrado, const QString& AEsperado) {
@@ -81,6 +107,21 @@ void ChecarContagem(const QString& ALinha, int ANumero, const TCampoLeitura& ACa
                             .arg(AEncontrado));
 }
 
+// The record number a record carries against the one its place gives: a
+// record repeated (a title block sent twice, counts adjusted) or lost.
+// Numbers past the field's size run on by their rightmost digits, as the
+// counts do.
+void ChecarNumeroRegistro(const QString& ALinha, int ANumero, const TCampoLeitura& ACampo, int AEsperado) {
+  const int lido = LerCodigo(Trecho(ALinha, ACampo), TOrigem{ANumero, ACampo.Nome});
+  int modulo = 1;
+  for (int i = 0; i < ACampo.Tamanho(); ++i) modulo *= 10;
+  if (lido != AEsperado % modulo)
+    throw ECobException(CobErros::kNumeroRegistroRetorno.arg(ANumero)
+                            .arg(QString::fromLatin1(ACampo.Nome))
+                            .arg(lido)
+                            .arg(AEsperado % modulo));
+}
+
 // A field every record of a file, or of a lot, carries alike.
 void ChecarIgual(const QString& ALinha, int ANumero, const TCampoLeitura& ACampo, QStringView AEsperado) {
   const QStringView valor = Trecho(ALinha, ACampo);
@@ -101,65 +142,78 @@ QString ListaDeTipos(QStringView ATipos) {
 
 }  // namespace
 
-void ChecarArquivoRetorno400(const QStringList& ARetorno, QStringView ATiposDetalhe, TNomeDoCampo ANome) {
+int ChecarArquivoRetorno400(const QStringList& ARetorno, QStringView ATiposDetalhe, TNomeDoCampo ANome) {
   const int total = static_cast<int>(ARetorno.size());
+  int registros = 0;     // records so far, this one included
+  int ultimoNumero = 0;  // the line of the last record
   for (int i = 0; i < total; ++i) {
-    const QString& linha = ARetorno.at(i);
+    // An empty line is a line end (the first line is the header, always).
+    if (i > 0 && ARetorno.at(i).isEmpty()) continue;
+    QString linha = ARetorno.at(i);
     const int numero = i + 1;
-    ChecarLinha(linha, numero, ANome, c400);
-    const QChar tipo = linha.at(0);
+    const QChar tipo = TipoDoRegistro(linha, numero, 1, ANome, c400);
+    ++registros;
+    ultimoNumero = numero;
     if (i == 0) {
       if (tipo != u'0') Inesperado(numero, Tipo(tipo), CobErros::kEsperadoHeaderArquivo);
+      ChecarNumeroRegistro(linha, numero, kSequencial400, registros);
       continue;
     }
     if (tipo == u'0') throw ECobException(CobErros::kSegundoHeaderRetorno.arg(numero));
     if (tipo == u'9') {
-      if (numero != total) TrailerAntesDoFim(ARetorno, numero, 1);
-      ChecarContagem(linha, numero, kSequencial400, total);
-      return;
+      SoEnchimentoDepois(ARetorno, numero, 1);
+      ChecarContagem(linha, numero, kSequencial400, registros);
+      return i;
     }
     if (!ATiposDetalhe.contains(tipo))
       Inesperado(numero, Tipo(tipo), CobErros::kEsperadoDetalhe400.arg(ListaDeTipos(ATiposDetalhe)));
+    ChecarNumeroRegistro(linha, numero, kSequencial400, registros);
   }
-  throw ECobException(CobErros::kRetornoSemTrailer.arg(total));
+  throw ECobException(CobErros::kRetornoSemTrailer.arg(ultimoNumero));
 }
 
-void ChecarArquivoRetorno240(const QStringList& ARetorno, TNomeDoCampo ANome) {
+int ChecarArquivoRetorno240(const QStringList& ARetorno, TNomeDoCampo ANome) {
   const int total = static_cast<int>(ARetorno.size());
   if (total == 0) throw ECobException(CobErros::kRetornoSemTrailer.arg(0));
-  const QString& cabecalho = ARetorno.at(0);
-  ChecarLinha(cabecalho, 1, ANome, c240);
-  if (cabecalho.at(7) != u'0') Inesperado(1, Tipo(cabecalho.at(7)), CobErros::kEsperadoHeaderArquivo);
-  const QStringView banco = Trecho(cabecalho, kBanco240);
+  QString cabecalho = ARetorno.at(0);
+  if (TipoDoRegistro(cabecalho, 1, 8, ANome, c240) != u'0')
+    Inesperado(1, Tipo(cabecalho.at(7)), CobErros::kEsperadoHeaderArquivo);
+  const QString banco = Trecho(cabecalho, kBanco240).toString();
 
+  int registros = 1;       // records of the file so far, this one included
+  int ultimoNumero = 1;    // the line of the last record
   int lotes = 0;
   int inicioLote = 0;      // the line of the open lot's header; 0: no lot open
   int registrosLote = 0;   // its records so far, its header included
-  QStringView numeroLote;  // its number
+  int detalhesLote = 0;    // its details so far: the record number of the last
+  QString numeroLote;      // its number
   int segmentoT = 0;       // the line of a segment T still waiting for its U
   bool depoisDoU = false;  // the record before was a segment U: a Y may follow
   for (int i = 1; i < total; ++i) {
-    const QString& linha = ARetorno.at(i);
+    if (ARetorno.at(i).isEmpty()) continue;
+    QString linha = ARetorno.at(i);
     const int numero = i + 1;
-    ChecarLinha(linha, numero, ANome, c240);
+    const QChar tipo = TipoDoRegistro(linha, numero, 8, ANome, c240);
     ChecarIgual(linha, numero, kBanco240, banco);
-    const QChar tipo = linha.at(7);
+    ++registros;
+    ultimoNumero = numero;
     switch (tipo.unicode()) {
       case u'0':
         throw ECobException(CobErros::kSegundoHeaderRetorno.arg(numero));
       case u'9':
-        if (numero != total) TrailerAntesDoFim(ARetorno, numero, 8);
+        SoEnchimentoDepois(ARetorno, numero, 8);
         if (segmentoT) Inesperado(numero, Tipo(tipo), CobErros::kEsperadoSegmentoU.arg(segmentoT));
         if (inicioLote) Inesperado(numero, Tipo(tipo), CobErros::kEsperadoTrailerLote.arg(inicioLote));
         ChecarContagem(linha, numero, kLotesArquivo240, lotes);
-        ChecarContagem(linha, numero, kRegistrosArquivo240, total);
-        return;
+        ChecarContagem(linha, numero, kRegistrosArquivo240, registros);
+        return i;
       case u'1':
         if (segmentoT) Inesperado(numero, Tipo(tipo), CobErros::kEsperadoSegmentoU.arg(segmentoT));
         if (inicioLote) Inesperado(numero, Tipo(tipo), CobErros::kEsperadoTrailerLote.arg(inicioLote));
         inicioLote = numero;
         registrosLote = 1;
-        numeroLote = Trecho(linha, kLote240);
+        detalhesLote = 0;
+        numeroLote = Trecho(linha, kLote240).toString();
         ++lotes;
         depoisDoU = false;
         continue;
@@ -181,6 +235,7 @@ void ChecarArquivoRetorno240(const QStringList& ARetorno, TNomeDoCampo ANome) {
         } else {
           Inesperado(numero, encontrado(), CobErros::kEsperadoSegmentoT);
         }
+        ChecarNumeroRegistro(linha, numero, kNumeroRegistro240, ++detalhesLote);
         continue;
       }
       case u'5':
@@ -196,7 +251,7 @@ void ChecarArquivoRetorno240(const QStringList& ARetorno, TNomeDoCampo ANome) {
         Inesperado(numero, Tipo(tipo), inicioLote ? CobErros::kEsperadoNoLote : CobErros::kEsperadoLote);
     }
   }
-  throw ECobException(CobErros::kRetornoSemTrailer.arg(total));
+  throw ECobException(CobErros::kRetornoSemTrailer.arg(ultimoNumero));
 }
 
 }  // namespace cob::cnab

@@ -45,21 +45,6 @@ void TListadeBoletos::Delete(int AIndex) {
 
 void TListadeBoletos::Clear() { fItens.clear(); }
 
-// An empty list keeps its room for the titles to come.
-std::vector<std::unique_ptr<TCobTitulo>> TListadeBoletos::Retirar() {
-  fUltimoEncontrado = static_cast<std::size_t>(-1);
-  if (fItens.empty()) return {};
-  return std::exchange(fItens, {});
-}
-
-void TListadeBoletos::Devolver(std::vector<std::unique_ptr<TCobTitulo>> ATitulos) {
-  fUltimoEncontrado = static_cast<std::size_t>(-1);
-  if (ATitulos.empty())
-    fItens.clear();
-  else
-    fItens = std::move(ATitulos);
-}
-
 int TListadeBoletos::IndexOf(const TCobTitulo* ATitulo) const {
   const std::size_t total = fItens.size();
   const std::size_t inicio = fUltimoEncontrado + 1 < total ? fUltimoEncontrado + 1 : 0;

@@ -45,11 +45,6 @@ class TListadeBoletos {
   // starts after the title found last, so that asking for the titles in
   // list order finds each one at once.
   int IndexOf(const TCobTitulo* ATitulo) const;
-  // Takes every title out of the list, which is left empty, and hands them
-  // over in order.
-  std::vector<std::unique_ptr<TCobTitulo>> Retirar();
-  // Frees the titles in the list and holds ATitulos instead.
-  void Devolver(std::vector<std::unique_ptr<TCobTitulo>> ATitulos);
 
  private:
   void ChecarIndice(int AIndex) const;

@@ -1,7 +1,8 @@
 // Malformed Sicredi return files through the component's front: each is
 // the hand-made golden file with one fault, and each is refused whole with a
 // message naming the line and, for a field, the field; valid variants (dates
-// of zeros or blanks, empty lines after the trailer) still read.
+// of zeros or blanks, empty lines between records and after the trailer)
+// still read.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -78,8 +79,8 @@ TEST_F(SicrediRetornoRecusas, ArquivosMalformadosSaoRecusadosPorInteiro) {
        Largura(2, 120, 400), 0},
       {"400 sem trailer", k400, [](QStringList l) { l.removeLast(); return Bytes(l); },
        CobErros::kRetornoSemTrailer.arg(6), 0},
-      {"400 linha vazia no meio", k400, [](QStringList l) { l.insert(2, QString()); return Bytes(l); },
-       Largura(3, 0, 400), 0},
+      // An empty line is a line end, not a record.
+      {"400 linha vazia no meio", k400, [](QStringList l) { l.insert(2, QString()); return Bytes(l); }, kAceito, 4},
       {"240 sem trailer do arquivo", k240, [](QStringList l) { l.removeLast(); return Bytes(l); },
        CobErros::kRetornoSemTrailer.arg(10), 0},
       {"240 segmento de 241", k240, [](QStringList l) { l[3] += u' '; return Bytes(l); }, Largura(4, 241, 240), 0},
@@ -127,8 +128,9 @@ TEST_F(SicrediRetornoRecusas, ArquivosMalformadosSaoRecusadosPorInteiro) {
       // ---- codes: digits only, blanks read as zero
       {"400 numero do arquivo com letra", k400, [](QStringList l) { l[0] = Trocar(l[0], 111, "00000A2"); return Bytes(l); },
        CobErros::kCodigoRetornoInvalido.arg(1).arg(QStringLiteral("NumeroArquivo"), QStringLiteral("00000A2")), 0},
+      // Any kind of payer but "1" and "2" is another kind, not a fault.
       {"240 tipo do sacado com letra", k240, [](QStringList l) { l[5] = Trocar(l[5], 133, "X"); return Bytes(l); },
-       CobErros::kCodigoRetornoInvalido.arg(6).arg(QStringLiteral("TipoSacado"), QStringLiteral("X")), 0},
+       kAceito, 3},
       {"240 tipo do cedente com letra", k240, [](QStringList l) { l[0] = Trocar(l[0], 18, "J"); return Bytes(l); },
        CobErros::kCodigoRetornoInvalido.arg(1).arg(QStringLiteral("TipoInscricao"), QStringLiteral("J")), 0},
       {"240 ocorrencia com sinal", k240, [](QStringList l) { l[2] = Trocar(l[2], 16, "-6"); return Bytes(l); },
@@ -147,8 +149,9 @@ TEST_F(SicrediRetornoRecusas, ArquivosMalformadosSaoRecusadosPorInteiro) {
     boleto.ListadeBoletos()->Clear();
     teste::NovoTitulo(boleto);
     EXPECT_EQ(Ler(c), c.mensagem);
-    // A refused file leaves the list as it was: the one title put there.
-    EXPECT_EQ(boleto.ListadeBoletos()->Count(), c.mensagem == kAceito ? c.titulos : 1);
+    // A refused file leaves no title: neither the one put there nor any
+    // read before the fault.
+    EXPECT_EQ(boleto.ListadeBoletos()->Count(), c.mensagem == kAceito ? c.titulos : 0);
     EXPECT_EQ(Banco().TamanhoMaximoNossoNum(), 5);
   }
 }

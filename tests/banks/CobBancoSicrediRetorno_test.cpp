@@ -239,6 +239,7 @@ TEST_F(SicrediRetorno, Cnab400Recusas) {
     SCOPED_TRACE(c.nome);
     Cedente().SetCodigoCedente(QString::fromLatin1(c.codigoCedente));
     EXPECT_EQ(Recusa([&] { Ler400(teste::ComContagens(c.linhas)); }), c.mensagem);
+    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
     EXPECT_EQ(Banco().TamanhoMaximoNossoNum(), 5);
   }
 }
@@ -372,10 +373,10 @@ TEST_F(SicrediRetorno, Cnab240TodosOsCamposDosTitulos) {
       {"pessoa fisica, liquidado com pix", "1", "024200012", "1001", "SN-1", "DM", EncodeDate(2024, 7, 15), 15000,
        150, 25, 500, 1000, 12, 13500, 13350, 10, 0.05, EncodeDate(2024, 7, 16), EncodeDate(2024, 7, 17),
        toRetornoLiquidado, Lista({"04"}), Lista({"04 - Compensação eletrônica"})},
-      // A blank credit date is no date (none is made up); a first motive
-      // of 00 with the others blank is read.
+      // A blank credit date is the occurrence's; a first motive of 00
+      // with the others blank is read.
       {"pessoa juridica, credito em branco", "1", "024200013", "1002", "", "DM", EncodeDate(2024, 7, 20), 20000, 0, 0,
-       0, 0, 0, 0, 0, 0, 0, EncodeDate(2024, 7, 16), 0, toRetornoRegistroConfirmado,
+       0, 0, 0, 0, 0, 0, 0, EncodeDate(2024, 7, 16), EncodeDate(2024, 7, 16), toRetornoRegistroConfirmado,
        Lista({"00"}), Lista({"00 - Outros motivos"})},
       {"outra pessoa, datas zeradas, motivos com branco no meio", "1", "024200014", "1003", "", "DM",
        EncodeDate(2024, 7, 25), 30000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, toRetornoRegistroRecusado,
@@ -406,7 +407,11 @@ TEST_F(SicrediRetorno, Cnab240TodosOsCamposDosTitulos) {
   TCobBoletoPIXQRCode* pix = Titulo(0)->QrCode();
   EXPECT_EQ(pix->url(), QStringLiteral("pix.sicredi.com.br/qr/v2/cobv/9d36b84f"));
   EXPECT_EQ(pix->txId(), QStringLiteral("TxId0001aBc"));
-  EXPECT_EQ(pix->emv(), QString());  // the file carries no payload; none is built on reading
+  // Built from the URL and the beneficiary: the header's name, the city
+  // and postal code the beneficiary has (checked by hand, CRC included).
+  EXPECT_EQ(pix->emv(), QStringLiteral("00020101021226600014br.gov.bcb.pix2538pix.sicredi.com.br/qr/v2/cobv/9d36b84f"
+                                       "5204000053039865802BR5925SINDICATO DOS TRABALHADOR6012Porto Alegre6108900100"
+                                       "0062070503***63049C9E"));
   EXPECT_EQ(Titulo(1)->QrCode()->url(), QString());  // no segment Y before the next T
 
   EXPECT_EQ(Cedente().Nome(), QStringLiteral("SINDICATO DOS TRABALHADORES DE"));
@@ -514,7 +519,7 @@ TEST_F(SicrediRetorno, Cnab240Recusas) {
     boleto.ListadeBoletos()->Clear();
     teste::NovoTitulo(boleto);
     EXPECT_EQ(Recusa([&] { Ler240(teste::ComContagens(c.linhas)); }), c.mensagem);
-    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 1);
+    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
     EXPECT_EQ(Banco().TamanhoMaximoNossoNum(), 5);
   }
 }
@@ -523,25 +528,128 @@ TEST_F(SicrediRetorno, Cnab240Recusas) {
 // holds: no PIX payload is built (nor refused) on reading, so a component
 // set up only to read returns reads it, and a URL without a transaction id
 // is kept as it stands.
-TEST_F(SicrediRetorno, Cnab240SegmentoYLidoComoOArquivoODa) {
+// The payer's kind at position 133: "1" a person (CPF at 138-148), "2" a
+// company (CNPJ at 135-148); any other character, a digit, a letter or a
+// blank, is another kind with the whole 134-148 as the file gives it.
+TEST_F(SicrediRetorno, Cnab240TipoDoSacadoQualquerOutroEOutras) {
+  struct Caso {
+    const char* tipo;
+    TCobPessoa pessoa;
+    const char* cnpjCpf;
+  };
+  const Caso casos[] = {
+      {"1", pFisica, "12345678909"},     {"2", pJuridica, "00012345678909"}, {"0", pOutras, "000012345678909"},
+      {"3", pOutras, "000012345678909"}, {"9", pOutras, "000012345678909"},  {"X", pOutras, "000012345678909"},
+      {" ", pOutras, "000012345678909"}, {"j", pOutras, "000012345678909"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string("tipo \"") + c.tipo + '"');
+    QStringList linhas = Arquivo("retorno/sicredi_240.ret");
+    linhas[2] = Trocar(linhas[2], 133, c.tipo);
+    Ler240(linhas);
+    ASSERT_EQ(boleto.ListadeBoletos()->Count(), 3);
+    EXPECT_EQ(Titulo(0)->Sacado()->Pessoa(), c.pessoa);
+    EXPECT_EQ(Titulo(0)->Sacado()->CNPJCPF().toStdString(), c.cnpjCpf);
+  }
+}
+
+// The credit date of segment U (146-153): a blank day (146-147) with the
+// rest blank or zeros is the occurrence date (138-145); a date of zeros is
+// no date; digits after a blank day are no date and refuse the file.
+TEST_F(SicrediRetorno, Cnab240CreditoEmBrancoEODiaDaOcorrencia) {
   struct Caso {
     const char* nome;
-    const char* txId;  // positions 159-193
-    const char* esperado;
+    const char* ocorrencia;  // 138-145
+    const char* credito;     // 146-153
+    cob::TDateTime esperado;
+    QString mensagem;
   };
-  const Caso casos[] = {{"com txid", "TxId0001aBc", "TxId0001aBc"}, {"sem txid", "           ", ""}};
+  const Caso casos[] = {
+      {"em branco", "03082024", "        ", EncodeDate(2024, 8, 3), {}},
+      {"dia em branco, resto em zeros", "28022023", "  000000", EncodeDate(2023, 2, 28), {}},
+      {"em branco, ocorrencia em branco", "        ", "        ", 0, {}},
+      {"zeros", "03082024", "00000000", 0, {}},
+      {"uma data", "03082024", "05082024", EncodeDate(2024, 8, 5), {}},
+      {"dia em branco e o resto uma data", "03082024", "  082024", 0,
+       CobErros::kDataRetornoInvalida.arg(4).arg(QStringLiteral("DataCredito"), QStringLiteral("  082024"))},
+  };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
-    Cedente().SetNome(QString());
-    Cedente().SetCidade(QString());
-    Cedente().SetCEP(QString());
     QStringList linhas = Arquivo("retorno/sicredi_240.ret");
-    linhas[4] = Trocar(linhas[4], 159, c.txId);
+    linhas[3] = Trocar(Trocar(linhas[3], 138, c.ocorrencia), 146, c.credito);
+    if (!c.mensagem.isEmpty()) {
+      EXPECT_EQ(Recusa([&] { Ler240(linhas); }), c.mensagem);
+      EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
+      continue;
+    }
     Ler240(linhas);
+    ASSERT_EQ(boleto.ListadeBoletos()->Count(), 3);
+    EXPECT_EQ(Titulo(0)->DataCredito(), c.esperado);
+  }
+}
+
+// A segment Y with a URL builds the title's PIX payload from the URL and
+// the beneficiary (the name the header gives, the city and postal code the
+// beneficiary has); where the beneficiary has no name or city for a
+// payload, the URL and the transaction id are kept, the payload stays
+// empty and the read goes on. A URL without its transaction id, or one no
+// payload can carry, refuses the file; a blank URL leaves the PIX data.
+TEST_F(SicrediRetorno, Cnab240SegmentoYMontaOPix) {
+  const char* kTxId = "TxId0001aBc";
+  struct Caso {
+    const char* nome;
+    const char* cidade;
+    const char* nomeNoHeader;  // positions 73-102; nullptr: the file's
+    const char* url;           // positions 82-158; nullptr: the file's
+    const char* txId;          // positions 159-193
+    QString mensagem;          // empty: the file reads
+    const char* url_, *txId_, *emv;
+  };
+  const QString semRecusa;
+  const Caso casos[] = {
+      // Built by hand: 26 holds 00 "br.gov.bcb.pix" and 25 the URL; 59 the
+      // header's name cut to 25; 60 the city; 61 the postal code's digits;
+      // the CRC-16 of everything before it, "6304" included.
+      {"com cidade", "Canoas", nullptr, nullptr, kTxId, semRecusa, "pix.sicredi.com.br/qr/v2/cobv/9d36b84f", kTxId,
+       "00020101021226600014br.gov.bcb.pix2538pix.sicredi.com.br/qr/v2/cobv/9d36b84f5204000053039865802BR5925SINDICATO "
+       "DOS TRABALHADOR6006Canoas61089201000062070503***63047EF4"},
+      {"url com https", "Canoas", nullptr, "https://pix.sicredi.com.br/qr/v2/cobv/9d36b84f", kTxId, semRecusa,
+       "https://pix.sicredi.com.br/qr/v2/cobv/9d36b84f", kTxId,
+       "00020101021226600014br.gov.bcb.pix2538pix.sicredi.com.br/qr/v2/cobv/9d36b84f5204000053039865802BR5925SINDICATO "
+       "DOS TRABALHADOR6006Canoas61089201000062070503***63047EF4"},
+      {"sem cidade", "", nullptr, nullptr, kTxId, semRecusa, "pix.sicredi.com.br/qr/v2/cobv/9d36b84f", kTxId, ""},
+      {"cidade em branco", "   ", nullptr, nullptr, kTxId, semRecusa, "pix.sicredi.com.br/qr/v2/cobv/9d36b84f", kTxId,
+       ""},
+      {"sem nome no header", "Canoas", "                              ", nullptr, kTxId, semRecusa,
+       "pix.sicredi.com.br/qr/v2/cobv/9d36b84f", kTxId, ""},
+      {"url sem txid", "Canoas", nullptr, nullptr, "           ", CobErros::kURLTXIDObrigatorio, "", "", ""},
+      {"url sem txid e sem cidade", "", nullptr, nullptr, "           ", CobErros::kURLTXIDObrigatorio, "", "", ""},
+      {"url que o QR Code nao leva", "", nullptr, "http://pix.sicredi.com.br/x", kTxId,
+       CobErros::kCampoDoRetorno.arg(5).arg(QStringLiteral("Url")) + CobErros::kPixURLInvalida +
+           QStringLiteral("\"http://pix.sicredi.com.br/x\""),
+       "", "", ""},
+      {"url em branco", "Canoas", nullptr, "", kTxId, semRecusa, "", "", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    boleto.ListadeBoletos()->Clear();
+    Cedente().SetCidade(QString::fromUtf8(c.cidade));
+    Cedente().SetCEP(QStringLiteral("92010-000"));
+    QStringList linhas = Arquivo("retorno/sicredi_240.ret");
+    if (c.nomeNoHeader) linhas[0] = Trocar(linhas[0], 73, c.nomeNoHeader);
+    if (c.url) linhas[4] = Trocar(linhas[4], 82, QString::fromLatin1(c.url).leftJustified(77, u' ').toLatin1().constData());
+    linhas[4] = Trocar(linhas[4], 159, c.txId);
+    EXPECT_EQ(Recusa([&] { Ler240(linhas); }), c.mensagem.isEmpty() ? QStringLiteral("(não recusou)") : c.mensagem);
+    if (!c.mensagem.isEmpty()) {
+      EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
+      continue;
+    }
+    ASSERT_EQ(boleto.ListadeBoletos()->Count(), 3);  // the read goes on
     TCobBoletoPIXQRCode* pix = Titulo(0)->QrCode();
-    EXPECT_EQ(pix->url(), QStringLiteral("pix.sicredi.com.br/qr/v2/cobv/9d36b84f"));
-    EXPECT_EQ(pix->txId().toStdString(), c.esperado);
-    EXPECT_EQ(pix->emv(), QString());
+    EXPECT_EQ(pix->url().toStdString(), c.url_);
+    EXPECT_EQ(pix->txId().toStdString(), c.txId_);
+    EXPECT_EQ(pix->emv().toStdString(), c.emv);
+    EXPECT_EQ(Titulo(1)->QrCode()->url(), QString());
   }
 }
 

@@ -85,7 +85,7 @@ TEST_F(BaseReturn, Cnab240Refusals) {
     QStringList arquivo = Arquivo(kArquivo);
     Trocar(arquivo, 0, c.posicao, c.texto);
     EXPECT_EQ(Mensagem([&] { Regras().LerRetorno240(arquivo); }), c.mensagem);
-    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 1);
+    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);  // a refused file leaves no title
   }
   QStringList vazio;
   EXPECT_EQ(Mensagem([&] { Regras().LerRetorno240(vazio); }), CobErros::kIndiceListaForaDosLimites + u'0');
@@ -157,7 +157,7 @@ TEST_F(BaseReturn, Cnab240InvalidCnpjUnderLeCedenteRetornoEndsTheRead) {
   Trocar(arquivo, 0, 19, "11444777000199");
   EXPECT_EQ(Mensagem([&] { Regras().LerRetorno240(arquivo); }), CobErros::kCNPJInvalido);
   EXPECT_EQ(Cedente().CNPJCPF(), QStringLiteral("11.222.333/0001-81"));
-  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 1);
+  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
 }
 
 TEST_F(BaseReturn, BeneficiaryCheckOfAReturnFile) {

@@ -117,7 +117,7 @@ TEST_F(BaseReturn, Cnab400Refusals) {
     QStringList arquivo = Arquivo(kArquivo);
     Trocar(arquivo, c.linha, c.posicao, c.texto);
     EXPECT_EQ(Mensagem([&] { Regras().LerRetorno400(arquivo); }), c.mensagem);
-    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 1);  // as it was
+    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);  // a refused file leaves no title
   }
 }
 

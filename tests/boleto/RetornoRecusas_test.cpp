@@ -87,7 +87,7 @@ TEST_F(BaseReturn, FilesWithoutTheirTrailerAreRefused) {
   QStringList arquivo240 = Arquivo("retorno/base_240.ret");
   arquivo240.removeLast();
   EXPECT_EQ(Mensagem([&] { Regras().LerRetorno240(arquivo240); }), CobErros::kRetornoSemTrailer.arg(7));
-  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 1);  // refused before the list is touched
+  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);  // a refused file leaves no title
 }
 
 }  // namespace

@@ -26,31 +26,46 @@ inline QString Trocar(QString ALinha, int APosicao, const QString& ATexto) {
 }
 
 // A return file put together from lines of the hand-made ones, with the
-// counts its trailers carry made to match its lines: CNAB 400 the trailer's
-// sequence (395-400); CNAB 240 each lot trailer's records (18-23) and the
-// file trailer's lots (18-23) and records (24-29). Nothing else changes.
-inline QStringList ComContagens(QStringList ALinhas) {
-  const auto escrever = [](QString& ALinha, int APosicao, qsizetype AValor) {
-    ALinha.replace(APosicao - 1, 6, QString::number(AValor).rightJustified(6, u'0'));
+// record numbers and the counts its trailers carry made to match its lines:
+// CNAB 400 every record's sequence (395-400) and so the trailer's; CNAB 240
+// each detail's record number within its lot (9-13), each lot trailer's
+// records (18-23) and the file trailer's lots (18-23) and records (24-29).
+// Empty lines are line ends, not records. Nothing else changes; with
+// ANumerar false the record numbers stay as the lines carry them (a block
+// of records repeated with its own numbers, counts adjusted).
+inline QStringList ComContagens(QStringList ALinhas, bool ANumerar = true) {
+  const auto escrever = [](QString& ALinha, int APosicao, int ATamanho, qsizetype AValor) {
+    ALinha.replace(APosicao - 1, ATamanho, QString::number(AValor).rightJustified(ATamanho, u'0'));
   };
   if (ALinhas.isEmpty()) return ALinhas;
+  qsizetype registros = 0;
   if (ALinhas.first().size() == 400) {
-    escrever(ALinhas.last(), 395, ALinhas.size());
+    for (QString& linha : ALinhas) {
+      if (linha.size() < 400) continue;
+      ++registros;
+      if (ANumerar || linha.at(0) == u'9') escrever(linha, 395, 6, registros);
+    }
     return ALinhas;
   }
-  qsizetype lotes = 0, inicioLote = -1;
+  qsizetype lotes = 0, inicioLote = -1, detalhes = 0;
   for (qsizetype i = 0; i < ALinhas.size(); ++i) {
     QString& linha = ALinhas[i];
+    if (linha.isEmpty()) continue;
+    ++registros;
     if (linha.size() < 29) continue;
     if (linha.at(7) == u'1') {
       ++lotes;
-      inicioLote = i;
+      inicioLote = registros;
+      detalhes = 0;
+    } else if (linha.at(7) == u'3') {
+      ++detalhes;
+      if (ANumerar) escrever(linha, 9, 5, detalhes);
     } else if (linha.at(7) == u'5' && inicioLote >= 0) {
-      escrever(linha, 18, i - inicioLote + 1);
+      escrever(linha, 18, 6, registros - inicioLote + 1);
       inicioLote = -1;
     } else if (linha.at(7) == u'9') {
-      escrever(linha, 18, lotes);
-      escrever(linha, 24, ALinhas.size());
+      escrever(linha, 18, 6, lotes);
+      escrever(linha, 24, 6, registros);
     }
   }
   return ALinhas;

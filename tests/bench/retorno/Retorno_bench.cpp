@@ -51,6 +51,7 @@ qint64 GerarArquivo(const QString& ACaminho, TCobLayoutRemessa ALayout, int ATit
     gravar(golden.first());
     for (int i = 0; i < ATitulos; ++i) {
       QString linha = Trocar(golden[1], 48, NossoNumero(i));
+      linha = Trocar(linha, 395, Contagem(i + 2));  // the sequence runs from the header's 1
       gravar(Trocar(linha, 117, cob::IntToStrZero(i, 10)));
     }
     gravar(Trocar(golden.last(), 395, Contagem(ATitulos + 2)));
@@ -59,8 +60,10 @@ qint64 GerarArquivo(const QString& ACaminho, TCobLayoutRemessa ALayout, int ATit
     gravar(golden[0]);
     gravar(golden[1]);
     for (int i = 0; i < ATitulos; ++i) {
-      gravar(Trocar(Trocar(golden[5], 38, NossoNumero(i)), 106, cob::IntToStrZero(i, 25)));
-      gravar(golden[6]);
+      // Record numbers run 1, 2, 3... within the lot.
+      const QString t = Trocar(Trocar(golden[5], 38, NossoNumero(i)), 106, cob::IntToStrZero(i, 25));
+      gravar(Trocar(t, 9, cob::IntToStrZero((2 * i + 1) % 100000, 5)));
+      gravar(Trocar(golden[6], 9, cob::IntToStrZero((2 * i + 2) % 100000, 5)));
     }
     gravar(Trocar(golden[golden.size() - 2], 18, Contagem(2 * ATitulos + 2)));
     gravar(Trocar(Trocar(golden.last(), 18, Contagem(1)), 24, Contagem(2 * ATitulos + 4)));

@@ -1,9 +1,11 @@
 // A return file is one well-formed file, or it is refused: each fault of
-// shape, count, code or character, written into the hand-made files of all
-// four readers (base rules and Sicredi, CNAB 400 and 240), is refused with a
-// message naming the place, and the refused read leaves the component (its
-// titles, beneficiary, file data and rules) and the caller's lines as they
-// were.
+// shape, count, record number, code or character, written into the
+// hand-made files of all four readers (base rules and Sicredi, CNAB 400 and
+// 240), is refused with a message naming the place (the line as the file
+// numbers it), and the refused read leaves no title and the beneficiary,
+// file data, rules and the caller's lines as they were. Intact files as
+// transfers deliver them (doubled or reversed line ends, empty lines,
+// padding after the trailer) read as the clean file does.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -15,6 +17,7 @@
 #include "boleto/base/Cp1252.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Error.h"
+#include "boleto/modelo/CobWebService.h"
 #include "support/CnabGolden.h"
 
 namespace {
@@ -59,9 +62,29 @@ QString Controle(int ALinha, const char* ACampo, int ACodigo, int APosicao) {
   return kCaractereDeControleRetorno.arg(ALinha).arg(QString::fromUtf8(ACampo)).arg(ACodigo).arg(APosicao);
 }
 
+QString NumeroRegistro(int ALinha, const char* ACampo, int ALido, int AEsperado) {
+  return kNumeroRegistroRetorno.arg(ALinha).arg(QString::fromLatin1(ACampo)).arg(ALido).arg(AEsperado);
+}
+int Largura(const Leitor& r) { return r.layout == c400 ? 400 : 240; }
+
 // Faults common to both layouts.
 std::vector<Falha> FalhasComuns() {
   return {
+      // Padding belongs after the trailer only.
+      {"Ctrl-Z entre registros", [](QStringList l) { l.insert(2, QStringLiteral("\x1A")); return l; },
+       [](const Leitor& r, const QStringList&) { return kRegistroRetornoLargura.arg(3).arg(1).arg(Largura(r)); }},
+      {"Ctrl-Z colado a um detalhe", [](QStringList l) { l[1] += u'\x1A'; return l; },
+       [](const Leitor& r, const QStringList&) {
+         return kRegistroRetornoLargura.arg(2).arg(Largura(r) + 1).arg(Largura(r));
+       }},
+      {"registro depois do enchimento do trailer",
+       [](QStringList l) { l << QStringLiteral("\x1A") << QString() << l[1]; return l; },
+       [](const Leitor&, const QStringList& o) { return kTrailerAntesDoFimRetorno.arg(o.size()).arg(o.size() + 3); }},
+      {"trailer com texto colado", [](QStringList l) { l.last() += QStringLiteral("\x1A x"); return l; },
+       [](const Leitor& r, const QStringList& o) {
+         return kRegistroRetornoLargura.arg(o.size()).arg(Largura(r) + 3).arg(Largura(r));
+       }},
+
       {"dois arquivos seguidos", [](QStringList l) { return l + l; },
        [](const Leitor&, const QStringList& o) { return kSegundoArquivoRetorno.arg(o.size() + 1).arg(o.size()); }},
       {"dois arquivos seguidos, o segundo sem header",
@@ -84,6 +107,19 @@ std::vector<Falha> FalhasComuns() {
 
 std::vector<Falha> Falhas400() {
   return {
+      // The first title sent twice with its own sequence, the trailer's
+      // count adjusted: one payment would count twice.
+      {"titulo repetido com a sua sequencia", [](QStringList l) { l.insert(2, l[1]); return teste::ComContagens(l, false); },
+       [](const Leitor&, const QStringList&) { return NumeroRegistro(3, "NumeroSequencial", 2, 3); }},
+      {"registro do meio faltando, contagem ajustada",
+       [](QStringList l) { l.removeAt(2); return teste::ComContagens(l, false); },
+       [](const Leitor&, const QStringList&) { return NumeroRegistro(3, "NumeroSequencial", 4, 3); }},
+      {"header com sequencia 0", [](QStringList l) { l[0] = Trocar(l[0], 395, "000000"); return l; },
+       [](const Leitor&, const QStringList&) { return NumeroRegistro(1, "NumeroSequencial", 0, 1); }},
+      {"sequencia com letra", [](QStringList l) { l[1] = Trocar(l[1], 395, "00000Z"); return l; },
+       [](const Leitor&, const QStringList&) {
+         return kCodigoRetornoInvalido.arg(2).arg(QStringLiteral("NumeroSequencial"), QStringLiteral("00000Z"));
+       }},
       {"tipo de registro que o layout nao define", [](QStringList l) { l[1] = Trocar(l[1], 1, "7"); return l; },
        [](const Leitor& r, const QStringList&) {
          return Inesperado(2, kRegistroDoTipo.arg(QStringLiteral("7")),
@@ -111,6 +147,21 @@ std::vector<Falha> Falhas400() {
 
 std::vector<Falha> Falhas240() {
   return {
+      // The first title's T and U sent again with their own numbers, the
+      // lot's and the file's counts adjusted.
+      {"titulo repetido com os seus numeros",
+       [](QStringList l) {
+         l.insert(2, l[3]);
+         l.insert(2, l[3]);
+         return teste::ComContagens(l, false);
+       },
+       [](const Leitor&, const QStringList&) { return NumeroRegistro(5, "NumeroRegistro", 1, 3); }},
+      {"numero de registro pulado", [](QStringList l) { l[3] = Trocar(l[3], 9, "00003"); return l; },
+       [](const Leitor&, const QStringList&) { return NumeroRegistro(4, "NumeroRegistro", 3, 2); }},
+      {"numero de registro com letra", [](QStringList l) { l[2] = Trocar(l[2], 9, "0000l"); return l; },
+       [](const Leitor&, const QStringList&) {
+         return kCodigoRetornoInvalido.arg(3).arg(QStringLiteral("NumeroRegistro"), QStringLiteral("0000l"));
+       }},
       {"header de lote dentro do lote", [](QStringList l) { l.insert(2, l[1]); return l; },
        [](const Leitor&, const QStringList&) { return Inesperado(3, kRegistroDoTipo.arg(QStringLiteral("1")), kEsperadoTrailerLote.arg(2)); }},
       {"segmento U sem o seu T", [](QStringList l) { l.removeAt(2); return teste::ComContagens(l); },
@@ -199,10 +250,10 @@ class RetornoEstrutura : public BaseRules {
     }
     return QStringLiteral("(não recusou)");
   }
-  // The component as Preparar left it.
+  // The component as Preparar left it, but for its titles: a refused file
+  // leaves none.
   void ConferirComoAntes(const TCobBancoClass* ARegras) {
-    ASSERT_EQ(boleto.ListadeBoletos()->Count(), 1);
-    EXPECT_EQ(boleto.ListadeBoletos()->Items(0)->SeuNumero(), QStringLiteral("de antes"));
+    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
     EXPECT_EQ(Cedente().Nome(), QStringLiteral("Cedente de antes"));
     EXPECT_EQ(Cedente().CNPJCPF(), cedenteAntes.CNPJCPF);
     EXPECT_EQ(Cedente().CodigoCedente(), cedenteAntes.CodigoCedente);
@@ -263,8 +314,9 @@ TEST_F(RetornoEstrutura, FalhasSaoRecusadasNomeandoOLugarSemMudarNada) {
 }
 
 // A refusal after the beneficiary was taken from the header, and one after
-// titles were made, change nothing either.
-TEST_F(RetornoEstrutura, RecusaDepoisDeLerOCedenteEOsTitulosNaoMudaNada) {
+// titles were made, leave no title either (not half a file handed over as
+// data) and the beneficiary as it was.
+TEST_F(RetornoEstrutura, RecusaDepoisDeLerOCedenteEOsTitulosNaoDeixaTitulo) {
   for (const Leitor& r : kLeitores) {
     SCOPED_TRACE(r.nome);
     Preparar(r);
@@ -281,7 +333,8 @@ TEST_F(RetornoEstrutura, RecusaDepoisDeLerOCedenteEOsTitulosNaoMudaNada) {
 // Through the component's front: a file of bank 001 read with
 // LeCedenteRetorno switches to that bank's rules (the base rules here),
 // which refuse it by name; the Sicredi rules in force before come back, the
-// same object, and the message carries the file's name in quotes.
+// same object, the message carries the file's name in quotes, and the
+// layout stays the one the file's first line tells.
 TEST_F(RetornoEstrutura, ArquivoDoBanco001RecusadoDevolveOBancoAnterior) {
   const Leitor& sicredi400 = kLeitores[1];
   Preparar(sicredi400);
@@ -300,8 +353,172 @@ TEST_F(RetornoEstrutura, ArquivoDoBanco001RecusadoDevolveOBancoAnterior) {
   }
   EXPECT_EQ(mensagem, QStringLiteral("\"retorno.ret\" não é um arquivo de retorno do Não definido"));
   EXPECT_EQ(boleto.Banco()->TipoCobranca(), cobSicred);
-  EXPECT_EQ(boleto.LayoutRemessa(), c240);
+  EXPECT_EQ(boleto.LayoutRemessa(), c400);  // the layout detected stays
   ConferirComoAntes(regras);
+}
+
+// What a read left of each title, to compare two reads of the same file.
+QStringList Titulos(TCobBoleto& ABoleto) {
+  QStringList titulos;
+  for (int i = 0; i < ABoleto.ListadeBoletos()->Count(); ++i) {
+    TCobTitulo* t = ABoleto.ListadeBoletos()->Items(i);
+    const TCobBoletoPIXQRCode* pix = t->QrCode();
+    titulos << QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+                   .arg(t->SeuNumero(), t->NossoNumero(), t->ValorDocumento().ToString(), t->ValorRecebido().ToString())
+                   .arg(t->DataOcorrencia())
+                   .arg(t->MotivoRejeicaoComando().join(u','), pix->url(), pix->txId(), pix->emv());
+  }
+  return titulos;
+}
+
+// A file as a transfer may deliver it: the lines joined by AFim, AFim after
+// the last one too, then AEnchimento.
+QByteArray Transferido(const QStringList& ALinhas, const QString& AFim, const QByteArray& AEnchimento = {}) {
+  return cob::ToCp1252(ALinhas.join(AFim) + AFim) + AEnchimento;
+}
+
+class RetornoTransferido : public RetornoEstrutura {
+ protected:
+  QString LerBytes(const QByteArray& ABytes) {
+    QBuffer buffer;
+    buffer.setData(ABytes);
+    buffer.open(QIODevice::ReadOnly);
+    try {
+      boleto.LerRetorno(&buffer);
+    } catch (const ECobException& e) {
+      return e.Mensagem();
+    }
+    return QStringLiteral("(lido)");
+  }
+};
+
+// Line ends of another system and padding after the trailer are not
+// records: each variant of the hand-made files reads as the clean file.
+TEST_F(RetornoTransferido, QuebrasDeLinhaEEnchimentoLemComoOArquivoLimpo) {
+  const QString crlf = QStringLiteral("\r\n");
+  struct Variante {
+    const char* nome;
+    std::function<QByteArray(const QStringList&)> bytes;
+  };
+  const Variante variantes[] = {
+      // A CR LF file sent again through an ASCII-mode transfer.
+      {"CR CR LF", [](const QStringList& l) { return Transferido(l, QStringLiteral("\r\r\n")); }},
+      {"LF CR", [](const QStringList& l) { return Transferido(l, QStringLiteral("\n\r")); }},
+      {"linha vazia entre todos os registros", [&](const QStringList& l) { return Transferido(l, crlf + crlf); }},
+      {"linhas vazias depois do header e entre T e U",
+       [&](const QStringList& l) {
+         QStringList v = l;
+         v.insert(3, QString());
+         v.insert(1, QString());
+         v.insert(1, QString());
+         return Transferido(v, crlf);
+       }},
+      {"Ctrl-Z no fim", [&](const QStringList& l) { return Transferido(l, crlf, "\x1A"); }},
+      {"Ctrl-Z colado ao trailer",
+       [&](const QStringList& l) { return cob::ToCp1252(l.join(crlf)) + "\x1A"; }},
+      {"Ctrl-Z e brancos colados ao trailer, depois NUL e linhas",
+       [&](const QStringList& l) {
+         return cob::ToCp1252(l.join(crlf)) + QByteArray("\x1A\x1A  \r\n\0\0\0\r\n\r\n   \n\x1A", 17);
+       }},
+      {"NUL, brancos e Ctrl-Z em linhas depois do trailer",
+       [&](const QStringList& l) { return Transferido(l, crlf, QByteArray("\0\0\r\n    \r\n\x1A\x1A\x1A\r\n", 15)); }},
+      {"CR CR LF com Ctrl-Z no fim",
+       [](const QStringList& l) { return Transferido(l, QStringLiteral("\r\r\n"), "\x1A"); }},
+  };
+  for (const Leitor& r : kLeitores) {
+    const QStringList linhas = teste::LinhasDeTeste(QString::fromLatin1(r.arquivo));
+    Preparar(r);
+    ASSERT_EQ(LerBytes(Transferido(linhas, crlf)), QStringLiteral("(lido)"));
+    const QStringList limpo = Titulos(boleto);
+    ASSERT_EQ(limpo.size(), r.titulos);
+    if (r.banco == cobSicred && r.layout == c240) {
+      ASSERT_TRUE(limpo.first().endsWith(QStringLiteral("|TxId0001aBc|") + boleto.ListadeBoletos()->Items(0)->QrCode()->emv()));
+      ASSERT_FALSE(boleto.ListadeBoletos()->Items(0)->QrCode()->emv().isEmpty());  // the PIX segment was read
+    }
+    for (const Variante& v : variantes) {
+      SCOPED_TRACE(std::string(r.nome) + ": " + v.nome);
+      Preparar(r);
+      EXPECT_EQ(LerBytes(v.bytes(linhas)), QStringLiteral("(lido)"));
+      EXPECT_EQ(Titulos(boleto), limpo);
+    }
+  }
+}
+
+// Empty lines stay lines: a refusal names the line where an editor shows
+// it, counting every CR LF, CR and LF as one line end (so CR CR LF and LF
+// CR put an empty line after each record). A record number is refused at
+// its line too.
+TEST_F(RetornoTransferido, RecusaNomeiaALinhaDoArquivo) {
+  struct Variante {
+    const char* nome;
+    const char* fim;
+    int linhasPorRegistro;
+  };
+  const Variante variantes[] = {
+      {"CR LF", "\r\n", 1},
+      {"CR CR LF", "\r\r\n", 2},
+      {"LF CR", "\n\r", 2},
+      {"linha vazia entre registros", "\n\n", 2},
+      {"duas linhas vazias entre registros", "\r\n\r\n\r\n", 3},
+  };
+  for (const Leitor& r : kLeitores) {
+    QStringList linhas = teste::LinhasDeTeste(QString::fromLatin1(r.arquivo));
+    // An amount of the last title that cannot be read...
+    const int ultimo = static_cast<int>(linhas.size()) - (r.layout == c400 ? 2 : 3);
+    QStringList valor = linhas;
+    valor[ultimo] = Trocar(valor[ultimo], r.layout == c400 ? 254 : 78, QStringLiteral("1.0"));
+    // ...and the record before it repeated with its own number.
+    QStringList repetido = linhas;
+    const int numeroEm = r.layout == c400 ? 395 : 9;
+    repetido[ultimo] = Trocar(repetido[ultimo], numeroEm, repetido[ultimo - 1].mid(numeroEm - 1, r.layout == c400 ? 6 : 5));
+    for (const Variante& v : variantes) {
+      SCOPED_TRACE(std::string(r.nome) + ": " + v.nome);
+      const int linha = ultimo * v.linhasPorRegistro + 1;
+      Preparar(r);
+      EXPECT_TRUE(LerBytes(Transferido(valor, QString::fromLatin1(v.fim)))
+                      .startsWith(QStringLiteral("Arquivo de retorno, linha %1, campo ").arg(linha)));
+      EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
+      Preparar(r);
+      const QString mensagem = LerBytes(Transferido(repetido, QString::fromLatin1(v.fim)));
+      EXPECT_EQ(mensagem, NumeroRegistro(linha, r.layout == c400 ? "NumeroSequencial" : "NumeroRegistro", ultimo - (r.layout == c400 ? 0 : 2) ,
+                                         ultimo + 1 - (r.layout == c400 ? 0 : 2)));
+    }
+  }
+}
+
+// A caller that logs a refusal and settles the list settles nothing: a
+// refused file after a good one leaves the list empty, however far the
+// reader got (the header only, or titles read before the fault).
+TEST_F(RetornoTransferido, RecusaDepoisDeUmaBoaLeituraDeixaAListaVazia) {
+  const QString crlf = QStringLiteral("\r\n");
+  struct Estrago {
+    const char* nome;
+    std::function<QStringList(QStringList, const Leitor&)> estragar;
+  };
+  const Estrago estragos[] = {
+      {"cortado antes do trailer", [](QStringList l, const Leitor&) { l.removeLast(); return l; }},
+      {"valor ilegivel no ultimo titulo",
+       [](QStringList l, const Leitor& r) {
+         const int ultimo = static_cast<int>(l.size()) - (r.layout == c400 ? 2 : 3);
+         l[ultimo] = Trocar(l[ultimo], r.layout == c400 ? 254 : 78, QStringLiteral("1.0"));
+         return l;
+       }},
+      {"de outro banco", [](QStringList l, const Leitor& r) {
+         l[0] = Trocar(l[0], r.layout == c400 ? 77 : 1, QStringLiteral("341"));
+         return l;
+       }},
+  };
+  for (const Leitor& r : kLeitores) {
+    const QStringList linhas = teste::LinhasDeTeste(QString::fromLatin1(r.arquivo));
+    for (const Estrago& e : estragos) {
+      SCOPED_TRACE(std::string(r.nome) + ": " + e.nome);
+      Preparar(r);
+      ASSERT_EQ(LerBytes(Transferido(linhas, crlf)), QStringLiteral("(lido)"));
+      ASSERT_EQ(boleto.ListadeBoletos()->Count(), r.titulos);
+      EXPECT_NE(LerBytes(Transferido(e.estragar(linhas, r), crlf)), QStringLiteral("(lido)"));
+      EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
+    }
+  }
 }
 
 }  // namespace

@@ -116,14 +116,15 @@ TEST_F(ReturnFront, LayoutByTheLengthOfTheFirstLine) {
     Reiniciar();
     boleto.SetLayoutRemessa(c.antes);
     EXPECT_EQ(LerDoStream(c.linhas), c.mensagem);
-    // A refused file leaves the layout as it was.
-    EXPECT_EQ(boleto.LayoutRemessa(), *c.leitor ? c.depois : c.antes);
-    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 2);  // the list is the reader's to replace
+    // The layout detected stays, also when a later step refuses the file;
+    // a first line that tells none leaves it as it was.
+    EXPECT_EQ(boleto.LayoutRemessa(), c.depois);
+    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);  // emptied first, whatever follows
     if (*c.leitor) {
       ASSERT_EQ(leituras.size(), 1u);
       EXPECT_EQ(leituras[0].leitor, QString::fromLatin1(c.leitor));
       EXPECT_EQ(leituras[0].layout, c.depois);  // set before the reader runs
-      EXPECT_EQ(leituras[0].titulos, 2);
+      EXPECT_EQ(leituras[0].titulos, 0);
       EXPECT_EQ(leituras[0].linhas, c.linhas);
     } else {
       EXPECT_TRUE(leituras.empty());
@@ -164,9 +165,9 @@ TEST_F(ReturnFront, BankOfTheFileAgainstTheRulesInForce) {
     const TCobLayoutRemessa layout = c.linha.size() == 240 ? c240 : c400;
     boleto.SetLayoutRemessa(layout == c240 ? c400 : c240);
     EXPECT_EQ(LerDoStream(QStringList{c.linha}), c.mensagem);
-    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 2);
-    // Changed for the reader; put back when the file is refused.
-    EXPECT_EQ(boleto.LayoutRemessa(), c.mensagem == kNada ? layout : (layout == c240 ? c400 : c240));
+    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
+    // The layout is told before the bank is checked, and stays.
+    EXPECT_EQ(boleto.LayoutRemessa(), layout);
     EXPECT_EQ(leituras.size(), c.mensagem == kNada ? 1u : 0u);
     EXPECT_EQ(boleto.Banco()->TipoCobranca(), cobNenhum);
   }
@@ -174,7 +175,8 @@ TEST_F(ReturnFront, BankOfTheFileAgainstTheRulesInForce) {
 
 // With LeCedenteRetorno a file of another bank switches the facade to that
 // bank's rules for the read; when the new rules refuse the file, the rules
-// in force before (the same object) and the layout come back.
+// in force before (the same object) come back, the layout stays the file's
+// and no title is left.
 TEST_F(ReturnFront, ReadingTheBeneficiaryFromTheFileSwitchesToItsBank) {
   const QStringList sicredi = teste::LinhasDeTeste(QStringLiteral("retorno/sicredi_400.ret"));
   boleto.SetLeCedenteRetorno(true);
@@ -186,8 +188,8 @@ TEST_F(ReturnFront, ReadingTheBeneficiaryFromTheFileSwitchesToItsBank) {
   EXPECT_EQ(LerDoStream(QStringList{sicredi.first()}), CobErros::kRetornoSemTrailer.arg(1));
   EXPECT_EQ(boleto.Banco()->TipoCobranca(), cobNenhum);
   EXPECT_EQ(boleto.Banco()->BancoClass(), antes);
-  EXPECT_EQ(boleto.LayoutRemessa(), c240);
-  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 2);
+  EXPECT_EQ(boleto.LayoutRemessa(), c400);
+  EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
 
   Reiniciar();
   EXPECT_EQ(LerDoStream(sicredi), kNada);
@@ -239,7 +241,7 @@ TEST_F(ReturnFront, FileFoundByNameOrInTheFolder) {
     boleto.SetNomeArqRetorno(c.arquivo);
     boleto.SetDirArqRetorno(c.pasta);
     EXPECT_EQ(Mensagem([&] { boleto.LerRetorno(); }), c.mensagem);
-    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 2);
+    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
     if (c.mensagem == kNada) {
       ASSERT_EQ(leituras.size(), 1u);
       EXPECT_EQ(leituras[0].linhas, QStringList{Linha400()});
