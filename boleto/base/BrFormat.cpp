@@ -303,6 +303,11 @@ bool AcrescentarAlgarismo(std::int64_t& AValor, char AAlgarismo) {
 
 QString DecimalBr(double value) {
   if (!std::isfinite(value)) return FloatToStr(value);
+  // From 1,797693134862315E308 up the 15 digits round to 1,79769313486232E308,
+  // beyond every double, which no reader takes back: the nearest 15 digits
+  // below it are written instead.
+  constexpr double kMaior15Algarismos = 1.79769313486231e308;
+  if (std::fabs(value) > kMaior15Algarismos) value = std::copysign(kMaior15Algarismos, value);
   return TextoDecimal(detail::FromDouble(value));
 }
 

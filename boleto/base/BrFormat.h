@@ -47,8 +47,10 @@ double StrToFloat(const QString& text);
 // exponent: the form LerDecimalBr and LerDecimalBrReal read back to the
 // same value. A double is written through its 15 significant digits
 // (1.5e-7 -> "0,00000015", 2 -> "2"); money with its own digits, every
-// one of them (1500.5 -> "1500,5"). NaN and the infinities, which have no
-// digits, are written as FloatToStr writes them.
+// one of them (1500.5 -> "1500,5"). The few largest doubles, whose 15
+// digits round up beyond every double, are written as the largest 15 digits
+// a double holds, 179769313486231 and 294 zeros. NaN and the infinities,
+// which have no digits, are written as FloatToStr writes them.
 QString DecimalBr(double value);
 QString DecimalBr(Money value);
 

@@ -238,9 +238,13 @@ TEST_F(RemessaRecusas, VencimentoQueOFatorNaoDizERecusado) {
       {"véspera do dia zero do fator", EncodeDate(1997, 10, 6), false},
       {"dia zero do fator, lido como sem vencimento", EncodeDate(1997, 10, 7), false},
       {"dia zero do fator, fim do dia", EncodeDate(1997, 10, 7) + 0.999, false},
+      {"dia zero do fator, último instante", EncodeDate(1997, 10, 8) - 1e-9, false},
       {"primeiro dia do fator", EncodeDate(1997, 10, 8), true},
+      {"primeiro dia do fator, fim do dia", EncodeDate(1997, 10, 8) + 0.99999, true},
       {"último dia do ciclo em vigor", EncodeDate(2049, 10, 13), true},
+      {"último dia do ciclo em vigor, fim do dia", EncodeDate(2049, 10, 13) + 0.99999, true},
       {"primeiro dia depois do ciclo", EncodeDate(2049, 10, 14), false},
+      {"primeiro dia depois do ciclo, à tarde", EncodeDate(2049, 10, 14) + 0.5, false},
       {"muito depois", EncodeDate(2100, 1, 1), false},
   };
   for (const Caso& c : casos) {
@@ -274,6 +278,8 @@ TEST_F(RemessaRecusas, OCicloEmVigorSegueORelogio) {
   cob::FixedClock relogio(EncodeDate(2050, 1, 1));
   titulo->SetVencimento(EncodeDate(2050, 3, 1));
   EXPECT_EQ(Banco().MontarCodigoBarras(titulo).mid(5, 4), "1138");
+  titulo->SetVencimento(EncodeDate(2074, 6, 4) + 0.99999);  // the last day of that cycle, to its end
+  EXPECT_EQ(Banco().MontarCodigoBarras(titulo).mid(5, 4), "9999");
   titulo->SetVencimento(EncodeDate(2074, 6, 5));  // 9000 days after 2049-10-14, the third rollover
   EXPECT_EQ(Recusa([&] { Banco().MontarCodigoBarras(titulo); }),
             DoTitulo(CobErros::kVencimentoForaDoFator.arg("05/06/2074", "08/10/1997", "04/06/2074")));

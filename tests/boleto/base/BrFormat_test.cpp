@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
 
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
@@ -91,18 +93,30 @@ TEST(BrFormat, GeneralNumberForm) {
 TEST(BrFormat, PlainDecimalFormReadsBack) {
   struct CasoReal {
     double valor;
-    const char* texto;
+    std::string texto;
     double lido;  // what the text reads back as
   };
+  constexpr double kMaior = std::numeric_limits<double>::max();
+  constexpr double kMenor = std::numeric_limits<double>::denorm_min();
   const CasoReal reais[] = {
       {0, "0", 0}, {-0.0, "0", 0}, {2, "2", 2}, {0.033, "0,033", 0.033}, {-2.5, "-2,5", -2.5},
       {1.5e-7, "0,00000015", 1.5e-7},             // FloatToStr would write 1,5E-7
       {1e21, "1000000000000000000000", 1e21},     // and 1E21
       {123456789012345.0, "123456789012345", 123456789012345.0},
       {0.1 + 0.2, "0,3", 0.3},  // beyond 15 significant digits a double comes back as its 15
+      // The ends of a double: the largest one's 15 digits rounded to the
+      // nearest, 1,79769313486232E308, lie beyond every double, so the
+      // nearest 15 digits below are written; the smallest is written to
+      // its 324th decimal and read back.
+      {kMaior, "179769313486231" + std::string(294, '0'), 1.79769313486231e308},
+      {-kMaior, "-179769313486231" + std::string(294, '0'), -1.79769313486231e308},
+      {1.79769313486231e308, "179769313486231" + std::string(294, '0'), 1.79769313486231e308},
+      {1e308, "1" + std::string(308, '0'), 1e308},
+      {kMenor, "0," + std::string(323, '0') + "494065645841247", kMenor},
+      {-std::numeric_limits<double>::min(), "-0," + std::string(307, '0') + "22250738585072", -2.2250738585072e-308},
   };
   for (const CasoReal& c : reais) {
-    SCOPED_TRACE(c.texto);
+    SCOPED_TRACE(c.texto.size() > 40 ? c.texto.substr(0, 40) + "..." : c.texto);
     EXPECT_EQ(cob::DecimalBr(c.valor).toStdString(), c.texto);
     double lido = -1;
     EXPECT_EQ(cob::LerDecimalBrReal(cob::DecimalBr(c.valor), true, lido), cob::TFalhaDecimalBr::Nenhuma);
@@ -159,7 +173,8 @@ TEST(BrFormat, ReadsNumbersWithADecimalComma) {
 }
 
 TEST(BrFormat, ReadsBrazilianMoneyExactly) {
-  struct Case { const char* text; bool ok; std::int64_t tenThousandths; };
+  struct Case { std::string text; bool ok; std::int64_t tenThousandths; };
+  const std::string zeros(300, '0');
   const Case cases[] = {
       {"1.234,56", true, 12345600},
       {"1234,56", true, 12345600},
@@ -186,10 +201,44 @@ TEST(BrFormat, ReadsBrazilianMoneyExactly) {
       {"", false, 0},
       {"R$", false, 0},
       {"abc", false, 0},
+      // Rounding that carries across the comma and up to the ends of Money.
+      {"0,99995", true, 10000},
+      {"9999,99995", true, 100000000},
+      {"1.500,123456", true, 15001235},  // grouped thousands with decimals beyond four
+      {"922337203685477,58074999", true, INT64_MAX},
+      {"922337203685477,58075", false, 0},  // a half up from an odd 7 leaves Money
+      {"-922337203685477,58085", true, INT64_MIN},  // a half from an even 8 stays, and fits
+      {"-922337203685477,58086", false, 0},
+      {"999999999999999,99995", false, 0},
+      // Zeros in every place.
+      {"00000,5", true, 5000},
+      {"5,", true, 50000},
+      {"-0", true, 0},
+      {"-0,00004", true, 0},
+      {"0," + zeros + "5", true, 0},
+      {"0,0000" + zeros + "9", true, 0},  // everything after the fourth decimal is below a half
+      {"0,00005" + zeros, true, 0},  // still exactly a half
+      {"0,00015" + zeros, true, 2},
+      {"0,00005" + zeros + "1", true, 1},
+      {"1," + std::string(200, '9'), true, 20000},
+      // Blanks around, and only around; R$ only in front.
+      {"\t R$1,5 \t", true, 15000},
+      {"R$ -1,5", true, -15000},
+      {"1 500,00", false, 0},
+      {"- 1,5", false, 0},
+      {"1,5 R$", false, 0},
+      {"-R$ 1,5", false, 0},
+      // Only the ASCII digits are digits: Arabic-Indic, full-width and
+      // Devanagari ones are refused, as is a minus sign other than "-".
+      {"\u0661\u0662\u0663", false, 0},
+      {"1,\u0665", false, 0},
+      {"\uFF11\uFF12\uFF13,45", false, 0},
+      {"\u0967", false, 0},
+      {"\u22121,5", false, 0},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.text);
-    const QString q = QString::fromUtf8(c.text);
+    SCOPED_TRACE(c.text.size() > 60 ? c.text.substr(0, 60) + "..." : c.text);
+    const QString q = QString::fromStdString(c.text);
     Money out;
     EXPECT_EQ(cob::TryStrToMoneyBr(q, out), c.ok);
     if (c.ok) {

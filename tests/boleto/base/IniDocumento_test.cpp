@@ -211,6 +211,22 @@ TEST(IniDocumento, AmountsAreReadExactlyOrRefusedWithTheReason) {
       {"-150,50", nullptr, sinal},  // no sign: a negative amount has no place in a file
       {"+150,50", nullptr, sinal},
       {"-0,00001", nullptr, sinal},  // not even one that rounds to zero
+      {"-0", nullptr, sinal},
+      {"R$ -1,5", nullptr, sinal},
+      {"0,99995", "10000", nullptr},  // a carry across the comma
+      {"999999999999999,99995", nullptr, intervalo},  // and one past Money's end
+      {"1.500,123456", "15001235", nullptr},
+      {"R$ 1.500,50", "15005000", nullptr},
+      {"R$1,5", "15000", nullptr},
+      {"00000,5", "5000", nullptr},
+      {",5", "5000", nullptr},
+      {"5,", "50000", nullptr},
+      {"0,000050000000000000000000000000000000", "0", nullptr},
+      {"0,000050000000000000000000000000000001", "1", nullptr},
+      {"1 500,00", nullptr, forma},
+      {"\u0661,5", nullptr, forma},  // an Arabic-Indic digit is no digit here
+      {"\uFF11,5", nullptr, forma},  // nor a full-width one
+      {"R$", nullptr, forma},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.valor);
@@ -244,6 +260,13 @@ TEST(IniDocumento, NumbersAreReadAsWrittenOrRefused) {
       {"150000000000000000000", 1.5e20},                  // and so do the zeros after them
       {"1500000000000000000000,00", 1.5e21},
       {"-1", -1}, {"1e3", -1}, {"1.500", -1}, {"abc", -1},
+      {"-0", -1}, {"NAN", -1}, {"INF", -1}, {"\u0661", -1}, {"\uFF12,5", -1},
+      {"1000000000000000,000000000000001", -1},  // 31 significant digits, the zeros between counted
+      {"0,0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
+       "00000000000000000000000001",
+       -1},  // 1E-341, below every double
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.valor);

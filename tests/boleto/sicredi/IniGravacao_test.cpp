@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <charconv>
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -379,6 +382,82 @@ TEST_F(IniGravacao, FourDecimalsAndPlainNumbersReadBack) {
     ASSERT_TRUE(destino.LerArqIni(texto));
     EXPECT_EQ(destino.ListadeBoletos()->Items(0)->ValorDesconto(), c.desconto);
     EXPECT_EQ(destino.ListadeBoletos()->Items(0)->ValorMoraJuros(), c.juros);
+  }
+}
+
+// The ends of a double's range come back as the 15 digits written, never
+// as an exponent or a value beyond a double the reader refuses.
+TEST_F(IniGravacao, TheEndsOfADoubleReadBack) {
+  struct Caso {
+    double juros;
+    double lido;
+  };
+  const Caso casos[] = {
+      {std::numeric_limits<double>::max(), 1.79769313486231e308},  // its 15 digits rounded up lie beyond
+      {1e308, 1e308},
+      {std::numeric_limits<double>::denorm_min(), std::numeric_limits<double>::denorm_min()},
+      {1e-300, 1e-300},
+      {-0.0, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(QString::number(c.juros, 'g', 17).toStdString());
+    TCobBoleto origem;
+    origem.Banco()->SetTipoCobranca(cobSicred);
+    teste::NovoTitulo(origem)->SetValorMoraJuros(c.juros);
+    const QString texto = origem.GravarArqIni(QString(), QString(), false);
+    TCobBoleto destino;
+    ASSERT_EQ(MensagemDe([&] { destino.LerArqIni(texto); }), teste::kSemErro);
+    EXPECT_EQ(destino.ListadeBoletos()->Items(0)->ValorMoraJuros(), c.lido);
+  }
+}
+
+// A value the reader refuses in its key (a sign, no digits at all) is
+// still written as the title holds it, and the reader then refuses it,
+// naming section, key and value: the asymmetry is the reader's, which takes
+// no sign and no NaN or infinity.
+TEST_F(IniGravacao, AValueTheReaderRefusesIsWrittenAndRefusedOnReading) {
+  struct Caso {
+    const char* chave;
+    std::function<void(TCobTitulo&)> preparar;
+    const char* escrito;
+    QString motivo;  // empty: a key the reader does not read
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  const Caso casos[] = {
+      {"ValorDocumento", [](TCobTitulo& t) { t.setValorDocumento(cob::Money::FromCentavos(-1)); }, "-0,01",
+       CobErros::kValorComSinal},
+      {"ValorAbatimento", [](TCobTitulo& t) { t.SetValorAbatimento(cob::Money::FromTenThousandths(-1)); }, "-0,0001",
+       CobErros::kValorComSinal},
+      {"ValorDesconto", [](TCobTitulo& t) { t.SetValorDesconto(cob::Money::FromTenThousandths(INT64_MIN)); },
+       "-922337203685477,5808", CobErros::kValorComSinal},
+      {"ValorIOF", [](TCobTitulo& t) { t.SetValorIOF(cob::Money::FromCentavos(-150)); }, "-1,5",
+       CobErros::kValorComSinal},
+      {"ValorOutrasDespesas", [](TCobTitulo& t) { t.SetValorOutrasDespesas(cob::Money::FromCentavos(-1)); }, "-0,01",
+       CobErros::kValorComSinal},
+      {"ValorMoraJuros", [](TCobTitulo& t) { t.SetValorMoraJuros(-0.5); }, "-0,5", CobErros::kValorComSinal},
+      {"ValorMoraJuros", [nan](TCobTitulo& t) { t.SetValorMoraJuros(nan); }, "NAN", CobErros::kNumeroInvalido},
+      {"ValorMoraJuros", [inf](TCobTitulo& t) { t.SetValorMoraJuros(inf); }, "INF", CobErros::kNumeroInvalido},
+      {"ValorMoraJuros", [inf](TCobTitulo& t) { t.SetValorMoraJuros(-inf); }, "-INF", CobErros::kValorComSinal},
+      // Keys written for the return data only keep the same form.
+      {"ValorRecebido", [](TCobTitulo& t) { t.SetValorRecebido(cob::Money::FromCentavos(-1)); }, "-0,01", QString()},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.chave) + "=" + c.escrito);
+    TCobBoleto boleto;
+    boleto.Banco()->SetTipoCobranca(cobSicred);
+    teste::NovoTitulo(boleto);
+    c.preparar(*teste::NovoTitulo(boleto));
+    QString texto;
+    ASSERT_EQ(MensagemDe([&] { texto = boleto.GravarArqIni(QString(), QString(), false); }), teste::kSemErro);
+    const QString linha = QString::fromLatin1(c.chave) + u'=' + QString::fromLatin1(c.escrito);
+    bool escrita = false;
+    for (const QString& l : texto.split(u'\n')) escrita = escrita || l.trimmed() == linha;
+    EXPECT_TRUE(escrita) << texto.toStdString();
+    if (c.motivo.isEmpty()) continue;
+    TCobBoleto destino;
+    EXPECT_EQ(MensagemDe([&] { destino.LerArqIni(texto); }),
+              CobErros::kIniValorRecusado.arg("Titulo2", c.chave, c.motivo + u'"' + c.escrito + u'"'));
   }
 }
 
