@@ -8,12 +8,13 @@
 // there is a PIX key, whose text and transaction id must keep their case.
 // Segment k (P 1, Q 2, R 3, Y 4) of the title at index i of the list is
 // number i x segments per title + k of the batch. Every table ends at 240;
-// the static_asserts prove each table's shape where it is written. A line
-// break inside a field becomes a blank, so that a record always stays one
-// line of the file. Every text field goes as plain ASCII, without accents
-// (cob::ParaAscii; the PIX key and transaction id of segment Y as they are). The writers change neither the
-// titles nor the beneficiary, and read no setting of the component's
-// layout; a discount kind the bank has no code for is refused.
+// the static_asserts prove each table's shape where it is written. The
+// field engine folds every text field into the bank's character set
+// (cob::DobrarCnab: accents stripped, a line break or any other character
+// outside the set a blank); the PIX key and transaction id of segment Y go
+// as they are, and the title's checks refuse ones the bank cannot read.
+// The writers change neither the titles nor the beneficiary, and read no
+// setting of the component's layout; a discount kind the bank has no code for is refused.
 #include "banks/CobBancoSicredi240.h"
 
 #include <algorithm>
@@ -257,8 +258,8 @@ constexpr TCampo<D> kSegmentoY[] = {
     {"CodigoMovimento", 16, 17, TP::ZerosEsquerda, TT::Texto, nullptr, "01"},
     {"TipoRegistroOpcional", 18, 19, TP::ZerosEsquerda, TT::Texto, nullptr, "04"},
     {"Brancos2", 20, 81},
-    {"ChavePix", 82, 158, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.ChavePix; }},
-    {"TxId", 159, 193, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.TxId; }},
+    {"ChavePix", 82, 158, TP::BrancosDireita, TT::TextoExato, [](const D& d) -> TValorCampo { return d.ChavePix; }},
+    {"TxId", 159, 193, TP::BrancosDireita, TT::TextoExato, [](const D& d) -> TValorCampo { return d.TxId; }},
     {"Brancos3", 194, 240},
 };
 static_assert(cnab::ChecarForma(kSegmentoY, 240).Ok());
@@ -478,17 +479,6 @@ void EscreverCEP(QStringView ACEP, QChar (&ADestino)[8]) {
   }
 }
 
-// A header's line: plain ASCII, without accents (the bank reads its text
-// fields without them), and with a blank for a CR or LF inside a field,
-// which would split the record in the file.
-template <class TContexto>
-QString Registro(std::span<const cob::cnab::TCampo<TContexto>> ACampos, const TContexto& ADados) {
-  QString linha = cob::cnab::MontarRegistro(ACampos, ADados);
-  cob::ParaAscii(linha.data(), linha.size());
-  cob::ToRecordChars(linha.data(), linha.size(), false);
-  return linha;
-}
-
 int IndiceNaLista(const TListadeBoletos* ALista, const TCobTitulo* ATitulo) {
   const int indice = ALista->IndexOf(ATitulo);
   if (indice < 0) throw ECobException(CobErros::kTituloForaDaLista.arg(ATitulo->NumeroDocumento()));
@@ -530,8 +520,8 @@ QString TCobBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
   dados.NumeroRemessa = NumeroRemessa;
   dados.VersaoArquivo = fpLayoutVersaoArquivo;
   dados.VersaoLote = fpLayoutVersaoLote;
-  return cob::UpperCase(Registro(cob::sicredi240::TabelaHeaderArquivo(), dados) + kFimDeLinha +
-                        Registro(cob::sicredi240::TabelaHeaderLote(), dados));
+  return cob::UpperCase(cob::cnab::MontarRegistro(cob::sicredi240::TabelaHeaderArquivo(), dados) + kFimDeLinha +
+                        cob::cnab::MontarRegistro(cob::sicredi240::TabelaHeaderLote(), dados));
 }
 
 QString TCobBancoSicredi::NomeTipoDesconto(TCobTipoDesconto AValue) {
@@ -607,7 +597,6 @@ QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
 
   // The segments' fixed fields, written once.
   using TModelo = cob::cnab::TModeloRegistro<TDadosTitulo>;
-  constexpr int kIndiceSegmentoY = 3;
   static const TModelo modelos[] = {TModelo(cob::sicredi240::TabelaSegmentoP()),
                                     TModelo(cob::sicredi240::TabelaSegmentoQ()),
                                     TModelo(cob::sicredi240::TabelaSegmentoR()),
@@ -624,13 +613,9 @@ QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
     }
     modelos[k].Montar(dados, linha);
     const int largura = modelos[k].Largura();
-    // Every text field of P, Q and R goes as plain ASCII, without accents;
-    // segment Y holds only the PIX key and its transaction id, which go as
-    // they are.
-    if (k != kIndiceSegmentoY) cob::ParaAscii(linha, largura);
     // A PIX key and its transaction id keep their case: with them nothing
     // is upper-cased.
-    cob::ToRecordChars(linha, largura, chavePix.isEmpty());
+    if (chavePix.isEmpty()) cob::UpperCase(linha, largura);
     linha += largura;
   }
   return segmentos;

@@ -10,12 +10,14 @@
 // bank-issued title without a nosso número leaves every nosso-número field
 // blank.
 //
-// Every line has 400 characters of plain ASCII (the bank reads every text
-// field without accents, whatever the component's accent setting:
-// cob::ParaAscii) upper-cased in the letters a to z; the PIX transaction id
-// keeps its case and its characters. A line's sequence (395-400) is the list's count
-// before it plus 1, the header's always 000001. A line break inside a field
-// becomes a blank, so that a record always stays one line of the file.
+// Every line has 400 characters of the bank's character set, whatever the
+// component's accent setting: the field engine folds every text field into
+// it (cob::DobrarCnab: accents stripped, a line break or any other
+// character outside the set a blank), and the line is upper-cased in the
+// letters a to z. The PIX transaction id goes as it is, case and
+// characters; the title's checks refuse one the bank cannot read. A line's
+// sequence (395-400) is the list's count before it plus 1, the header's
+// always 000001.
 // Nothing is validated: a missing value gives blanks or zeros and a long one
 // is cut to its field, except a protest or negativation term beyond the two
 // digits of its field and a protest term under the bank's minimum of 3
@@ -129,8 +131,8 @@ QString DataDeDescontoOuZeros(const cob::Money& AValor, cob::TDateTime AData) {
   return AValor.IsZero() ? QStringLiteral("000000") : DataOuZeros(AData);
 }
 
-// The parts joined by commas, without accents, written into ADestino, which
-// it replaces; empty when every part is blank (no address at all).
+// The parts joined by commas, written into ADestino, which it replaces;
+// empty when every part is blank (no address at all).
 void JuntarEm(QString& ADestino, std::initializer_list<const QString*> APartes) {
   ADestino.resize(0);
   if (std::all_of(APartes.begin(), APartes.end(), [](const QString* p) { return p->trimmed().isEmpty(); })) return;
@@ -140,7 +142,6 @@ void JuntarEm(QString& ADestino, std::initializer_list<const QString*> APartes) 
     ADestino += *parte;
     primeira = false;
   }
-  cob::TiraAcentos(ADestino.data(), ADestino.size());
 }
 
 // The same as a text of its own.
@@ -193,7 +194,7 @@ TValorCampo DataDesconto(const D& d) { return QStringView(d.DataDesconto, 6); }
 TValorCampo ValorDesconto(const D& d) { return d.Titulo->ValorDesconto(); }
 TValorCampo TipoSacado(const D& d) { return d.TipoSacado; }
 TValorCampo CNPJCPFSacado(const D& d) { return d.CNPJCPFSacado; }
-TValorCampo NomeSacado(const D& d) { return cob::TiraAcentos(d.Sacado->NomeSacado()); }
+TValorCampo NomeSacado(const D& d) { return d.Sacado->NomeSacado(); }
 TValorCampo CEPSacado(const D& d) { return cob::OnlyNumber(d.Sacado->CEP()); }
 TValorCampo CNPJCPFAvalista(const D& d) { return cob::OnlyNumber(d.Avalista->CNPJCPF()); }
 // Digits to be zero-filled by their row, or ALargura blanks when there are
@@ -261,7 +262,7 @@ constexpr C kTituloA[] = {
        return DigitosOuBrancos(cob::OnlyNumber(d.Avalista->CNPJCPF()), d.ComAvalista, 14);
      }},
     {"NomeAvalista", 354, 394, kB, TT::Texto,
-     [](const D& d) -> TValorCampo { return cob::TiraAcentos(d.Sacado->Avalista()); }},
+     [](const D& d) -> TValorCampo { return d.Sacado->Avalista(); }},
     {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
 };
 
@@ -313,7 +314,7 @@ constexpr C kTituloC[] = {
     {"Brancos14", 326, 326},
     {"CEPSacado", 327, 334, kB, TT::Texto, CEPSacado},
     {"CidadeSacado", 335, 359, kB, TT::Texto,
-     [](const D& d) -> TValorCampo { return cob::TiraAcentos(d.Sacado->Cidade()); }},
+     [](const D& d) -> TValorCampo { return d.Sacado->Cidade(); }},
     {"UFSacado", 360, 361, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Sacado->UF(); }},
     {"Zeros4", 362, 366, kZ, TT::Texto, nullptr, "00000"},
     {"Brancos15", 367, 394},
@@ -368,14 +369,14 @@ constexpr C kAvalista[] = {
     {"Zeros", 27, 31, kZ, TT::Texto, nullptr, "00000"},
     {"CNPJCPFAvalista", 32, 45, kZ, TT::Texto, CNPJCPFAvalista},
     {"NomeAvalista", 46, 86, kB, TT::Texto,
-     [](const D& d) -> TValorCampo { return cob::TiraAcentos(d.Avalista->NomeAvalista()); }},
+     [](const D& d) -> TValorCampo { return d.Avalista->NomeAvalista(); }},
     {"EnderecoAvalista", 87, 131, kB, TT::Texto,
      [](const D& d) -> TValorCampo {
        const TCobSacadoAvalista* a = d.Avalista;
        return Juntar({&a->Logradouro(), &a->Numero(), &a->Bairro(), &a->Complemento()});
      }},
     {"CidadeAvalista", 132, 151, kB, TT::Texto,
-     [](const D& d) -> TValorCampo { return cob::TiraAcentos(d.Avalista->Cidade()); }},
+     [](const D& d) -> TValorCampo { return d.Avalista->Cidade(); }},
     {"CEPAvalista", 152, 159, kZ, TT::Texto,
      [](const D& d) -> TValorCampo {
        const QString digitos = cob::OnlyNumber(d.Avalista->CEP());
@@ -413,7 +414,7 @@ constexpr C kPix[] = {
     {"Pix", 18, 18, kB, TT::Texto, nullptr, "H"},
     {"Brancos2", 19, 30},
     {"SeuNumero", 31, 40, kB, TT::Texto, SeuNumero},
-    {"TxId", 41, 75, kBE, TT::Texto, [](const D& d) -> TValorCampo { return d.TxId; }},
+    {"TxId", 41, 75, kBE, TT::TextoExato, [](const D& d) -> TValorCampo { return d.TxId; }},
     {"Brancos3", 76, 394},
     {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
 };
@@ -446,19 +447,19 @@ const TRegistro400 kRegistros[] = {
 };
 
 // A table's model (its fixed rows written once) and the span of its row
-// named "TxId" (from 0; empty when it has none).
+// written exactly, the PIX transaction id (from 0; empty when it has none).
 struct TModelo400 {
   explicit TModelo400(std::span<const C> ACampos) : Campos(ACampos), Modelo(ACampos) {
     for (const C& campo : ACampos) {
-      if (std::string_view(campo.Nome) == "TxId") {
-        InicioTxId = campo.Inicio - 1;
-        FimTxId = campo.Fim;
+      if (campo.Tipo == TT::TextoExato) {
+        InicioExato = campo.Inicio - 1;
+        FimExato = campo.Fim;
       }
     }
   }
   std::span<const C> Campos;
   cob::cnab::TModeloRegistro<D> Modelo;
-  int InicioTxId = 0, FimTxId = 0;
+  int InicioExato = 0, FimExato = 0;
 };
 
 const TModelo400& Modelo(std::span<const C> ACampos);
@@ -480,17 +481,10 @@ TMemoria400& Memoria400() {
   return memoria;
 }
 
-// Plain ASCII (accents stripped), CR/LF to blanks and 'a'..'z' to capitals.
-void ParaRegistro(QChar* ATexto, qsizetype ATamanho) {
-  cob::ParaAscii(ATexto, ATamanho);
-  cob::ToRecordChars(ATexto, ATamanho, true);
-}
-
-// Builds the line, makes it plain ASCII and upper-case and appends it to
-// the list, its sequence being the list's count plus 1. A field named
-// "TxId" keeps its case and its characters: PIX transaction ids are
-// case-sensitive. ARegistro is the record's place among the title's
-// records (which memory it reuses).
+// Builds the line, upper-cases it and appends it to the list, its sequence
+// being the list's count plus 1. The field written exactly keeps its case:
+// PIX transaction ids are case-sensitive. ARegistro is the record's place
+// among the title's records (which memory it reuses).
 void Acrescentar(std::span<const C> ACampos, D& ADados, QStringList& ARemessa, std::size_t ARegistro = 0) {
   const TModelo400& modelo = Modelo(ACampos);
   ADados.Sequencia = static_cast<int>(ARemessa.size()) + 1;
@@ -502,13 +496,8 @@ void Acrescentar(std::span<const C> ACampos, D& ADados, QStringList& ARemessa, s
     linha = QString(largura, Qt::Uninitialized);
   QChar* c = linha.data();
   modelo.Modelo.Montar(ADados, c);
-  if (modelo.FimTxId > modelo.InicioTxId) {
-    ParaRegistro(c, modelo.InicioTxId);
-    cob::ToRecordChars(c + modelo.InicioTxId, modelo.FimTxId - modelo.InicioTxId, false);
-    ParaRegistro(c + modelo.FimTxId, largura - modelo.FimTxId);
-  } else {
-    ParaRegistro(c, largura);
-  }
+  cob::UpperCase(c, modelo.InicioExato);
+  cob::UpperCase(c + modelo.FimExato, largura - modelo.FimExato);
   ARemessa.append(linha);
 }
 
