@@ -24,7 +24,6 @@
 #include "boleto/base/Error.h"
 #include "boleto/base/Money.h"
 #include "boleto/base/Text.h"
-#include "boleto/cnab/TituloRemessa.h"
 
 namespace cob::cnab {
 
@@ -187,16 +186,6 @@ QString Recortar(const QString& ALinha, const TCampo<TContexto>& ACampo) {
   return Recortar(ALinha, ACampo.Inicio, ACampo.Fim);
 }
 
-// A record whose context is about a title (a member Titulo pointing to it)
-// is refused before any of it is written when the title is one no record
-// may carry (ChecarTituloParaRemessa).
-template <class TContexto>
-void ChecarTituloDoRegistro(const TContexto& AContexto) {
-  if constexpr (requires { AContexto.Titulo->NumeroDocumento(); }) {
-    if (AContexto.Titulo) ChecarTituloParaRemessa(*AContexto.Titulo);
-  }
-}
-
 // When the record's context is about a title, raises AErro again with the
 // title's document number first (kRegistroDoTitulo), so that a refused
 // field names both; otherwise returns and the caller raises AErro as it
@@ -220,12 +209,11 @@ int LarguraRegistro(std::span<const TCampo<TContexto>> ACampos) {
 // Builds the line of a table at ADestino, which has room for
 // LarguraRegistro(ACampos) characters: every row filled and cut to its width
 // and written at its first position. A row that does not start where the
-// rows before it end raises ECobException naming the field. A context
-// about a title has the title checked first (ChecarTituloDoRegistro), and
-// a field's refusal names the title (NomearTitulo).
+// rows before it end raises ECobException naming the field. A field's
+// refusal names the title when the context is about one (NomearTitulo); the
+// title itself is checked once by its writer, before its first record.
 template <class TContexto>
 void MontarRegistro(std::span<const TCampo<TContexto>> ACampos, const TContexto& AContexto, QChar* ADestino) {
-  ChecarTituloDoRegistro(AContexto);
   try {
     int posicao = 0;
     for (const auto& c : ACampos) {
@@ -273,8 +261,7 @@ class TModeloRegistro {
 
   // Writes the line at ADestino, which has room for Largura() characters.
   void Montar(const TContexto& AContexto, QChar* ADestino) const {
-    ChecarTituloDoRegistro(AContexto);
-    std::copy_n(fFixos.constData(), fFixos.size(), ADestino);
+      std::copy_n(fFixos.constData(), fFixos.size(), ADestino);
     try {
       for (const auto& c : fCampos) {
         if (c.Fonte)

@@ -1,9 +1,7 @@
 #pragma once
-// What no record of a title may carry, checked before any of its records is
-// written, whatever the bank and the layout: the field engine runs it for
-// every record whose context names a title (MontarRegistro), the bank
-// facade before each title's transaction, and the barcodes check the due
-// date the same way.
+// What no record of a title may carry, whatever the bank and the layout:
+// each bank's writer runs it once per title, in its title check, before the
+// title's first record; the barcodes check the due date the same way.
 class TCobTitulo;
 
 namespace cob {

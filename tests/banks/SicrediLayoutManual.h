@@ -317,12 +317,13 @@ inline const TLayout kAvalista400 = {
     {2, 16, "Nosso número", R::NumDireita, "9"},
     {17, 26, "Seu número", R::Alfa},
     {27, 31, "Filler", R::Fixo, "00000"},
+    // Mandatory: CPF/CNPJ, name, address, a valid CEP and the state
+    // (ConferirArquivo400 checks they are filled); the city may be blank.
     {32, 45, "CPF/CNPJ do sacador avalista", R::Num},
     {46, 86, "Nome do sacador avalista", R::Alfa},
-    // The address fields are blank when the guarantor has no address.
     {87, 131, "Endereço do sacador avalista", R::Alfa},
     {132, 151, "Cidade do sacador avalista", R::Alfa},
-    {152, 159, "CEP do sacador avalista", R::NumOuBrancos},
+    {152, 159, "CEP do sacador avalista", R::Num},
     {160, 161, "UF do sacador avalista", R::Alfa},
     {162, 394, "Filler", R::Brancos},
     {395, 400, "Sequencial", R::Num},
@@ -369,11 +370,14 @@ inline const TLayout kTrailer400 = {
 // negativation instruction "06" carries 3 to 99 days and "00" none; a
 // guarantor's name in a title record comes with its CPF/CNPJ field filled,
 // and a title record that names a guarantor (CPF/CNPJ field not blank) is
-// followed by its record "6"; a discount of record "7" has a date exactly
-// when it has a value.
+// followed by its record "6", whose CPF/CNPJ, name, address, CEP and state
+// are filled; a record "7" follows a title record with a first discount
+// (180-192), carries a second or third discount, and each of its
+// discounts has a date exactly when it has a value.
 inline QStringList ConferirArquivo400(const QStringList& ALinhas, bool AMaiusculas) {
   QStringList falhas;
   QString tituloComAvalista;  // the last title record that named a guarantor, until its record "6"
+  bool comPrimeiroDesconto = false;  // the last title record carries a first discount
   const auto fechar = [&] {
     if (!tituloComAvalista.isEmpty())
       falhas << tituloComAvalista + QStringLiteral(": sacador avalista sem o registro 6");
@@ -401,14 +405,34 @@ inline QStringList ConferirArquivo400(const QStringList& ALinhas, bool AMaiuscul
     if (l.mid(394, 6) != QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0')))
       falhas << nome + QStringLiteral(": sequencial fora de ordem");
     if (l.startsWith(u'1') || i == ALinhas.size() - 1) fechar();
-    if (l.startsWith(u'6')) tituloComAvalista.clear();
+    if (l.startsWith(u'1')) comPrimeiroDesconto = l.mid(179, 13) != QString(13, u'0');
+    if (l.startsWith(u'6')) {
+      tituloComAvalista.clear();
+      const struct {
+        int Inicio, Fim;
+        const char* Nome;
+      } obrigatorios[] = {{32, 45, "CPF/CNPJ"}, {46, 86, "nome"}, {87, 131, "endereço"}, {152, 159, "CEP"},
+                          {160, 161, "UF"}};
+      for (const auto& o : obrigatorios) {
+        const QString v = l.mid(o.Inicio - 1, o.Fim - o.Inicio + 1);
+        if (detail::SoBrancos(v) || v == QString(v.size(), u'0'))
+          falhas << nome + QStringLiteral(": %1 do sacador avalista obrigatório vazio (%2-%3)")
+                               .arg(QString::fromUtf8(o.Nome))
+                               .arg(o.Inicio)
+                               .arg(o.Fim);
+      }
+    }
     if (l.startsWith(u'7')) {
+      if (!comPrimeiroDesconto) falhas << nome + QStringLiteral(": registro 7 sem o desconto 1 no registro do título");
+      bool algum = false;
       for (int p : {55, 74}) {
         const bool semData = l.mid(p - 1, 6) == QStringLiteral("000000");
         const bool semValor = l.mid(p + 5, 13) == QString(13, u'0');
+        algum = algum || !semValor;
         if (semData != semValor)
           falhas << nome + QStringLiteral(": desconto com data e valor desencontrados (%1)").arg(p);
       }
+      if (!algum) falhas << nome + QStringLiteral(": registro 7 sem segundo nem terceiro desconto");
     }
     if (l.startsWith(u'1') && l.mid(1, 1) == QLatin1String("A")) {
       const bool semDocumento = detail::SoBrancos(l.mid(339, 14));
@@ -450,9 +474,10 @@ inline TLayout Junto(TLayout AInicio, std::initializer_list<TCampo> AResto) {
 inline const char* const kMovimentos240 = "01|02|04|05|06|07|08|09|10|11|12|13|16|17|31|45|75|76";
 // The manual's discount codes: 1 a fixed amount up to the date, 2 a
 // percentage up to the date, 3 an amount per calendar day of early payment,
-// 7 a percentage of the nominal value per calendar day; the bank refuses any
-// other (motive 28). A discount field that grants nothing holds 0, its
-// date and value zeros (ConferirArquivo240 checks that pairing).
+// 7 cancel the discount (movement 31 only); the bank refuses any other
+// (motive 28). A discount field that grants nothing holds 0, its date and
+// value zeros; 1 and 2 carry their date; beside a 3 the title's other
+// discounts are 0 (ConferirArquivo240 checks these).
 inline const char* const kDescontos240 = "0|1|2|3|7";
 
 inline const TLayout kHeaderArquivo240 = {
@@ -618,11 +643,14 @@ inline const TLayout kTrailerArquivo240 = {
 // upper-case. Besides the fields: the segments are numbered 1, 2, 3... in
 // the batch, a title's segments come P, Q, R (and Y), the trailers count
 // the records, a guarantor's kind is "0" exactly when there is no
-// guarantor's number, and a protest "1" carries 3 to 99 days.
+// guarantor's number, a protest "1" or negativation "8" carries 3 to 99
+// days, the discount codes pair with their dates, values and movement
+// (kDescontos240), and the fine (R 75-89) is a percentage under 100.
 inline QStringList ConferirArquivo240(const QStringList& ALinhas, bool AMaiusculas) {
   QStringList falhas;
   const int n = static_cast<int>(ALinhas.size());
   if (n < 4) return {QStringLiteral("arquivo sem headers e trailers")};
+  QStringList codigosDoTitulo;  // the discount codes of the title's P and R so far
   falhas << ConferirRegistro(QStringLiteral("header de arquivo"), kHeaderArquivo240, ALinhas[0], 240, AMaiusculas);
   falhas << ConferirRegistro(QStringLiteral("header de lote"), kHeaderLote240, ALinhas[1], 240, AMaiusculas);
   for (int i = 2; i < n - 2; ++i) {
@@ -650,18 +678,31 @@ inline QStringList ConferirArquivo240(const QStringList& ALinhas, bool AMaiuscul
     if (segmento == QLatin1String("Q") &&
         (l.mid(153, 1) == QLatin1String("0")) != (l.mid(154, 15) == QString(15, u'0')))
       falhas << nome + QStringLiteral(": tipo do sacador avalista não condiz com o seu número");
-    if (segmento == QLatin1String("P") && l.mid(220, 1) == QLatin1String("1") && l.mid(221, 2).toInt() < 3)
-      falhas << nome + QStringLiteral(": protesto com menos de 3 dias");
+    if (segmento == QLatin1String("P") && (l.mid(220, 1) == QLatin1String("1") || l.mid(220, 1) == QLatin1String("8")) &&
+        l.mid(221, 2).toInt() < 3)
+      falhas << nome + QStringLiteral(": protesto ou negativação com menos de 3 dias");
+    if (segmento == QLatin1String("R") && l.mid(74, 11) != QString(11, u'0'))
+      falhas << nome + QStringLiteral(": multa de 100 % ou mais (75-89)");
     // Code, date and value of each discount (P 142, R 18 and R 42): a "0"
     // grants nothing, so its date and value are zeros.
     const std::vector<int> descontos = segmento == QLatin1String("P")   ? std::vector<int>{142}
                                        : segmento == QLatin1String("R") ? std::vector<int>{18, 42}
                                                                         : std::vector<int>{};
+    if (segmento == QLatin1String("P")) codigosDoTitulo.clear();
     for (int p : descontos) {
-      const bool nenhum = l.mid(p - 1, 1) == QLatin1String("0");
+      const QString codigo = l.mid(p - 1, 1);
+      codigosDoTitulo << codigo;
+      const bool nenhum = codigo == QLatin1String("0");
       const bool zerado = l.mid(p, 23) == QString(23, u'0');
       if (nenhum && !zerado) falhas << nome + QStringLiteral(": código do desconto %1 com data/valor").arg(p);
+      if ((codigo == QLatin1String("1") || codigo == QLatin1String("2")) && l.mid(p, 8) == QString(8, u'0'))
+        falhas << nome + QStringLiteral(": código do desconto %1 sem data").arg(p);
+      if (codigo == QLatin1String("7") && l.mid(15, 2) != QLatin1String("31"))
+        falhas << nome + QStringLiteral(": cancelamento de desconto (%1) fora do movimento 31").arg(p);
     }
+    if (segmento == QLatin1String("R") && codigosDoTitulo.contains(QStringLiteral("3")) &&
+        codigosDoTitulo.count(QStringLiteral("0")) != 2)
+      falhas << nome + QStringLiteral(": desconto por dia (3) ao lado de outro desconto");
   }
   falhas << ConferirRegistro(QStringLiteral("trailer de lote"), kTrailerLote240, ALinhas[n - 2], 240, AMaiusculas);
   falhas << ConferirRegistro(QStringLiteral("trailer de arquivo"), kTrailerArquivo240, ALinhas[n - 1], 240,
