@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -20,10 +22,12 @@ enum class TRegra {
   NumOuBrancos, // digits only, or blanks only
   NumDireita,   // digits aligned on the right, blanks before them (or all blanks); at most Valor digits
   NumEsquerda,  // digits aligned on the left, blanks after them (or all blanks); at most Valor digits
-  Alfa,         // letters, digits, blanks and punctuation; upper-case where the layout asks for it
+  Alfa,         // the bank's character set (NoConjuntoDoBanco); upper-case where the layout asks for it
   Livre,        // any printable character, case kept (PIX key, transaction id)
   LivreDireita, // the same aligned on the right: blanks only before it
   LivreEsquerda,// the same aligned on the left: blanks only after it
+  TxId,         // a PIX transaction id: ASCII letters and digits, case kept, aligned on the side Valor names
+                // ("direita" or "esquerda") with blanks only on the other
   Brancos,      // blanks only
   DataDDMMAA,   // a valid date, or zeros
   DataDDMMAAAA, // a valid date, or zeros
@@ -64,6 +68,34 @@ inline bool Data(const QString& s, const char* AFormato, bool AZerosValem) {
   return d.isValid();
 }
 
+// ---- The bank's character set (CNAB 400 8.10, CNAB 240 5.7) ----------------
+// An alphanumeric field carries only the digits, the letters A to Z (lower
+// case is accepted and upper-cased by the bank), the blank and 22 signs.
+// The PIX fields, which the manuals predate, go as they are: a transaction
+// id is ASCII letters and digits.
+inline constexpr const char* kSinaisDoBanco = "!*-$()[]{},.;:/\\#%&@+=";
+
+inline bool LetraOuDigitoAscii(QChar c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+inline bool NoConjuntoDoBanco(QChar c) {
+  return LetraOuDigitoAscii(c) || c == u' ' || (c.unicode() < 0x80 && c.unicode() > 0 &&
+                                                std::strchr(kSinaisDoBanco, static_cast<char>(c.unicode())));
+}
+
+// The first character of v outside the set as a fault (its code, as it
+// may not print); empty when there is none.
+inline QString ForaDoConjunto(const QString& v, bool (*ANoConjunto)(QChar)) {
+  for (QChar ch : v) {
+    if (!ANoConjunto(ch))
+      return QStringLiteral("caractere U+%1 fora do conjunto do banco")
+          .arg(QString::number(ch.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+  }
+  return {};
+}
+// ---- end of the character set ------------------------------------------------
+
 inline QString Conferir(const TCampo& c, const QString& v, bool AMaiusculas) {
   const QString valor = QString::fromUtf8(c.Valor);
   switch (c.Regra) {
@@ -85,6 +117,18 @@ inline QString Conferir(const TCampo& c, const QString& v, bool AMaiusculas) {
       return QStringLiteral("até %1 dígitos à %2")
           .arg(valor, direita ? QStringLiteral("direita") : QStringLiteral("esquerda"));
     }
+    case TRegra::Alfa:
+      if (const QString falha = ForaDoConjunto(v, NoConjuntoDoBanco); !falha.isEmpty()) return falha;
+      if (AMaiusculas && std::any_of(v.begin(), v.end(), [](QChar ch) { return ch >= u'a' && ch <= u'z'; }))
+        return QStringLiteral("minúscula num campo em maiúsculas");
+      return {};
+    case TRegra::TxId: {
+      const QString t = v.trimmed();
+      const bool direita = valor == QLatin1String("direita");
+      if (!(direita ? v.endsWith(t) : v.startsWith(t)))
+        return QStringLiteral("alinhado à %1").arg(direita ? "direita" : "esquerda");
+      return ForaDoConjunto(t, LetraOuDigitoAscii);
+    }
     case TRegra::LivreDireita:
     case TRegra::LivreEsquerda: {
       const QString t = v.trimmed();
@@ -92,12 +136,9 @@ inline QString Conferir(const TCampo& c, const QString& v, bool AMaiusculas) {
       if (!alinhado) return QStringLiteral("alinhado à %1").arg(c.Regra == TRegra::LivreDireita ? "direita" : "esquerda");
       [[fallthrough]];
     }
-    case TRegra::Alfa:
     case TRegra::Livre:
       for (QChar ch : v) {
         if (ch.unicode() < 0x20 || ch.unicode() > 0x7E) return QStringLiteral("caractere fora do ASCII imprimível");
-        if (c.Regra == TRegra::Alfa && AMaiusculas && ch >= u'a' && ch <= u'z')
-          return QStringLiteral("minúscula num campo em maiúsculas");
       }
       return {};
     case TRegra::Brancos:
@@ -350,7 +391,7 @@ inline const TLayout kPix400 = {
     {18, 18, "Boleto híbrido", R::Fixo, "H"},
     {19, 30, "Filler", R::Brancos},
     {31, 40, "Seu número", R::Alfa},
-    {41, 75, "TXID", R::LivreDireita},
+    {41, 75, "TXID", R::TxId, "direita"},
     {76, 394, "Filler", R::Brancos},
     {395, 400, "Sequencial", R::Num},
 };
@@ -614,7 +655,7 @@ inline const TLayout kSegmentoY240 = Junto(Cabecalho240("Y"), {
     {18, 19, "Identificação do registro opcional", R::Fixo, "04"},
     {20, 81, "Filler", R::Brancos},
     {82, 158, "Chave PIX", R::LivreEsquerda},
-    {159, 193, "TXID", R::LivreEsquerda},
+    {159, 193, "TXID", R::TxId, "esquerda"},
     {194, 240, "Filler", R::Brancos},
 });
 
