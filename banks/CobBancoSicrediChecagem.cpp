@@ -195,7 +195,9 @@ void ChecarDescontos400(const TCobTitulo& ATitulo) {
                                                                     ATitulo.NumeroDocumento()));
 }
 
-bool Preenchido(const QString& ATexto) { return !ATexto.trimmed().isEmpty(); }
+// A text the bank reads as more than blanks: once folded into its character
+// set (as the field engine writes it), not only blanks ("😀" is none).
+bool Preenchido(const QString& ATexto) { return !cob::DobrarCnab(ATexto).trimmed().isEmpty(); }
 
 // The fields record 6 cannot go without, by their name in the messages.
 struct TCampoAvalista {
