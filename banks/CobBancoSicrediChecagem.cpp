@@ -127,29 +127,38 @@ std::array<TDescontoDoTitulo, 3> DescontosDoTitulo(const TCobTitulo& ATitulo) {
            {3, ATitulo.TipoDesconto3(), ATitulo.ValorDesconto3(), ATitulo.DataDesconto3()}}};
 }
 
+// The CNAB 240 code of a discount as one character; 0 for none.
+char16_t Codigo240(const TDescontoDoTitulo& ADesconto) {
+  const QStringView codigo = TCobBancoSicredi::CodigoDesconto240(ADesconto.Tipo, ADesconto.Valor);
+  return codigo.isEmpty() ? u'\0' : codigo.front().unicode();
+}
+
 // CNAB 240 (P 142, R 18, R 42): the bank's codes only; 7 (cancel) with
 // movement 31 only; 1 and 2 with their date; 3 as the only discount.
 void ChecarDescontos240(const TCobTitulo& ATitulo) {
-  const bool alteracao = ATitulo.OcorrenciaOriginal()->Tipo() == toRemessaOutrasOcorrencias;
   const auto descontos = DescontosDoTitulo(ATitulo);
+  char16_t codigos[3];
+  int dados = 0;
   for (const TDescontoDoTitulo& d : descontos) {
-    const QStringView codigo = TCobBancoSicredi::CodigoDesconto240(d.Tipo, d.Valor);
-    if (codigo.isNull())
+    const char16_t codigo = codigos[d.Numero - 1] = Codigo240(d);
+    if (!codigo)
       Recusar(CobErros::kDescontoSemCodigoRemessa240.arg(d.Numero).arg(TCobBancoSicredi::NomeTipoDesconto(d.Tipo),
                                                                       ATitulo.NumeroDocumento()));
-    if (codigo == u"7" && !alteracao)
+    if (codigo == u'7' && ATitulo.OcorrenciaOriginal()->Tipo() != toRemessaOutrasOcorrencias)
       Recusar(CobErros::kDescontoCancelamentoRemessa240.arg(d.Numero).arg(ATitulo.NumeroDocumento()));
-    if ((codigo == u"1" || codigo == u"2") && d.Data <= 0)
+    if ((codigo == u'1' || codigo == u'2') && d.Data <= 0)
       Recusar(CobErros::kDescontoSemDataRemessa240.arg(d.Numero).arg(
           cob::FormatFloatBr(d.Valor),
-          TCobBancoSicredi::NomeTipoDesconto(codigo == u"1" ? tdValorFixoAteDataInformada : d.Tipo),
+          TCobBancoSicredi::NomeTipoDesconto(codigo == u'1' ? tdValorFixoAteDataInformada : d.Tipo),
           ATitulo.NumeroDocumento()));
+    dados += codigo != u'0';
   }
-  for (const TDescontoDoTitulo& d : descontos) {
-    if (TCobBancoSicredi::CodigoDesconto240(d.Tipo, d.Valor) != u"3") continue;
-    for (const TDescontoDoTitulo& outro : descontos) {
-      if (outro.Numero != d.Numero && TCobBancoSicredi::CodigoDesconto240(outro.Tipo, outro.Valor) != u"0")
-        Recusar(CobErros::kDescontoPorDiaUnicoRemessa240.arg(d.Numero).arg(outro.Numero).arg(ATitulo.NumeroDocumento()));
+  if (dados < 2) return;
+  for (int k = 0; k < 3; ++k) {
+    if (codigos[k] != u'3') continue;
+    for (int outro = 0; outro < 3; ++outro) {
+      if (outro != k && codigos[outro] != u'0')
+        Recusar(CobErros::kDescontoPorDiaUnicoRemessa240.arg(k + 1).arg(outro + 1).arg(ATitulo.NumeroDocumento()));
     }
   }
 }
@@ -186,7 +195,13 @@ void ChecarDescontos400(const TCobTitulo& ATitulo) {
                                                                     ATitulo.NumeroDocumento()));
 }
 
-bool Preenchido(const QString& ATexto) { return !ATexto.trimmed().isEmpty(); }
+bool Preenchido(const QString& ATexto) {
+  return std::any_of(ATexto.begin(), ATexto.end(), [](QChar c) { return !c.isSpace(); });
+}
+
+bool TemDigito(const QString& ATexto) {
+  return std::any_of(ATexto.begin(), ATexto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
 
 // The fields record 6 cannot go without, by their name in the messages.
 struct TCampoAvalista {
@@ -195,7 +210,7 @@ struct TCampoAvalista {
 };
 
 constexpr TCampoAvalista kCamposAvalista[] = {
-    {"CPF/CNPJ", [](const TCobSacadoAvalista& a) { return !cob::OnlyNumber(a.CNPJCPF()).isEmpty(); }},
+    {"CPF/CNPJ", [](const TCobSacadoAvalista& a) { return TemDigito(a.CNPJCPF()); }},
     {"nome", [](const TCobSacadoAvalista& a) { return Preenchido(a.NomeAvalista()); }},
     {"endereço", [](const TCobSacadoAvalista& a) { return Preenchido(a.Logradouro()); }},
     {"CEP válido",
@@ -224,18 +239,18 @@ int TCobBancoSicredi::DiasDaInstrucao(const TCobTitulo& ATitulo, cob::TDateTime 
 }
 
 bool TCobBancoSicredi::AvalistaNomeado(const TCobSacadoAvalista& AAvalista) {
-  return Preenchido(AAvalista.NomeAvalista()) || !cob::OnlyNumber(AAvalista.CNPJCPF()).isEmpty();
+  return Preenchido(AAvalista.NomeAvalista()) || TemDigito(AAvalista.CNPJCPF());
 }
 
-void TCobBancoSicredi::ChecarTituloRemessa(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout) const {
-  cob::ChecarTituloParaRemessa(ATitulo);
+cob::TJuros TCobBancoSicredi::ChecarTituloRemessa(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout) const {
+  const cob::TJuros juros = cob::ChecarTituloParaRemessa(ATitulo);
   const QString layout = NomeLayout(ALayout);
   ChecarCasas(ATitulo, layout);
   ChecarMulta(ATitulo, layout);
   ChecarProtestoENegativacao(ATitulo, ALayout);
   if (ALayout == c240) {
     ChecarDescontos240(ATitulo);
-    return;
+    return juros;
   }
   ChecarDescontos400(ATitulo);
   if (cob::StrToIntDef(Cedente()->Modalidade(), 1) != 1) {
@@ -247,4 +262,5 @@ void TCobBancoSicredi::ChecarTituloRemessa(const TCobTitulo& ATitulo, TCobLayout
                                                             ATitulo.NumeroDocumento()));
   }
   ChecarAvalista400(ATitulo);
+  return juros;
 }

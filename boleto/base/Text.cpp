@@ -166,7 +166,22 @@ QChar ParaAscii(QChar c) {
 }
 
 void ParaAscii(QChar* text, qsizetype size) {
-  for (qsizetype i = 0; i < size; ++i) {
+  qsizetype i = 0;
+#if defined(__SSE2__)
+  // Eight characters at a time are passed over while all are ASCII, as
+  // nearly all of a record's are.
+  const char16_t* c = reinterpret_cast<const char16_t*>(text);
+  const __m128i alto = _mm_set1_epi16(static_cast<short>(0xFF80));
+  const __m128i zero = _mm_setzero_si128();
+  for (; size - i >= 8; i += 8) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(v, alto), zero)) == 0xFFFF) continue;
+    for (qsizetype k = i; k < i + 8; ++k) {
+      if (text[k].unicode() >= 0x80) text[k] = ParaAscii(text[k]);
+    }
+  }
+#endif
+  for (; i < size; ++i) {
     if (text[i].unicode() >= 0x80) text[i] = ParaAscii(text[i]);
   }
 }
