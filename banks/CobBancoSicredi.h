@@ -21,6 +21,9 @@
 #include "boleto/modelo/CobTipos.h"
 
 class TCobSacadoAvalista;
+namespace cob {
+struct TJuros;
+}
 
 class TCobBancoSicredi : public TCobBancoClass {
  public:
@@ -107,8 +110,9 @@ class TCobBancoSicredi : public TCobBancoClass {
   // (CobBancoSicrediChecagem.cpp): whatever the bank cannot read as the
   // title means is refused with ECobException naming the title's document
   // number and what cannot be sent. The writers call it first and check
-  // nothing again.
-  void ChecarTituloRemessa(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout) const;
+  // nothing again; it gives them the title's interest as it worked it out
+  // (cob::JurosDoTitulo).
+  cob::TJuros ChecarTituloRemessa(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout) const;
   // The discount kind in words, as the writers' refusals name it ("valor
   // fixo até a data informada"...); the ordinal for a value outside the
   // enumeration.

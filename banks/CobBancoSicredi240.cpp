@@ -424,7 +424,8 @@ void DefinirProtesto(const TCobTitulo* ATitulo, TDadosTitulo& ADados) {
 void DefinirDesconto(TCobTipoDesconto ATipo, cob::Money AValor, cob::TDateTime AData, QStringView& ACodigo,
                      TOitoCaracteres& ADataDestino) {
   ACodigo = TCobBancoSicredi::CodigoDesconto240(ATipo, AValor);
-  if (ACodigo == u"1" || ACodigo == u"2")
+  const char16_t codigo = ACodigo.isEmpty() ? u'\0' : ACodigo.front().unicode();
+  if (codigo == u'1' || codigo == u'2')
     EscreverData(ADataDestino, AData);
   else
     EscreverZeros(ADataDestino);
@@ -435,21 +436,20 @@ void DefinirDesconto(TCobTipoDesconto ATipo, cob::Money AValor, cob::TDateTime A
 // no date and zeros when nothing is charged. The layout has no daily rate:
 // one goes as the amount per day it gives on the title, the amount the
 // printed instruction shows.
-void DefinirJuros(const TCobTitulo* ATitulo, TDadosTitulo& ADados) {
-  const cob::TJuros juros = cob::JurosDoTitulo(*ATitulo);
-  if (juros.Tipo == cob::TTipoJuros::Isento || ATitulo->ValorMoraJuros() <= 0) {
+void DefinirJuros(const TCobTitulo* ATitulo, const cob::TJuros& AJuros, TDadosTitulo& ADados) {
+  if (AJuros.Tipo == cob::TTipoJuros::Isento || ATitulo->ValorMoraJuros() <= 0) {
     ADados.CodigoMora = u"3";
     EscreverZeros(ADados.DataMora);
     ADados.ValorMora = 0.0;
     return;
   }
   EscreverDataOuZeros(ADados.DataMora, ATitulo->DataMoraJuros());
-  if (juros.Tipo == cob::TTipoJuros::TaxaMensal) {
+  if (AJuros.Tipo == cob::TTipoJuros::TaxaMensal) {
     ADados.CodigoMora = u"2";
-    ADados.ValorMora = juros.Taxa;
+    ADados.ValorMora = AJuros.Taxa;
   } else {
     ADados.CodigoMora = u"1";
-    ADados.ValorMora = juros.ValorPorDia;
+    ADados.ValorMora = AJuros.ValorPorDia;
   }
 }
 
@@ -531,7 +531,8 @@ QString TCobBancoSicredi::NomeTipoDesconto(TCobTipoDesconto AValue) {
 // trailer. The segments are built in place in the text the last call
 // returned, which is reused once its caller has let it go.
 QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
-  ChecarTituloRemessa(*CobTitulo, c240);  // the title's one check, before anything is worked out
+  // The title's one check, before anything is worked out.
+  const cob::TJuros juros = ChecarTituloRemessa(*CobTitulo, c240);
   const TCobCedente* cedente = Cedente();
   const QString chavePix = cedente->PIX()->Chave();
   fpQtdRegsCobranca = chavePix.isEmpty() ? 3 : 4;
@@ -551,7 +552,7 @@ QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
   dados.CodigoEmissao = emissao.first(1);
   dados.CodigoDistribuicao = emissao.sliced(1, 1);
   dados.EspecieDoc = CodigoEspecie(CobTitulo->EspecieDoc());
-  DefinirJuros(CobTitulo, dados);
+  DefinirJuros(CobTitulo, juros, dados);
   // This layout's discount codes, whatever the component's layout.
   DefinirDesconto(CobTitulo->TipoDesconto(), CobTitulo->ValorDesconto(), CobTitulo->DataDesconto(),
                   dados.CodigoDesconto, dados.DataDesconto);

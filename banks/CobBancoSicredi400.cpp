@@ -553,16 +553,15 @@ void Instrucao(const TCobTitulo* ATitulo, cob::TDateTime AData, QChar (&ADestino
 // gives on the title's amount (the rate over 30 days, to the cent); no
 // interest as "A" and zeros. The printed instruction shows the same amount
 // (cob::JurosDoTitulo).
-void DefinirJuros(const TCobTitulo* ATitulo, QStringView& ACodigo, cob::cnab::TValorCampo& AValor) {
-  const cob::TJuros juros = cob::JurosDoTitulo(*ATitulo);
+void DefinirJuros(const cob::TJuros& AJuros, QStringView& ACodigo, cob::cnab::TValorCampo& AValor) {
   ACodigo = u"A";
-  switch (juros.Tipo) {
+  switch (AJuros.Tipo) {
     case cob::TTipoJuros::Isento: AValor = 0.0; break;
     case cob::TTipoJuros::ValorPorDia:
-    case cob::TTipoJuros::TaxaMensal: AValor = juros.ValorPorDia; break;
+    case cob::TTipoJuros::TaxaMensal: AValor = AJuros.ValorPorDia; break;
     case cob::TTipoJuros::TaxaDiaria:
       ACodigo = u"B";
-      AValor = juros.Taxa;
+      AValor = AJuros.Taxa;
       break;
   }
 }
@@ -618,7 +617,8 @@ const TCobSacadoAvalista kSemAvalista;
 }  // namespace sicredi
 
 void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringList& aRemessa) {
-  ChecarTituloRemessa(*CobTitulo, c400);  // the title's one check, before anything is worked out
+  // The title's one check, before anything is worked out.
+  const cob::TJuros juros = ChecarTituloRemessa(*CobTitulo, c400);
   const TCobCedente* cedente = Cedente();
   const TCobSacado* sacado = CobTitulo->Sacado();
   const TCobTipoOcorrencia ocorrencia = CobTitulo->OcorrenciaOriginal()->Tipo();
@@ -667,7 +667,7 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
   const bool registrada = cob::StrToIntDef(cedente->Modalidade(), 1) == 1;
   d.TipoCobranca = registrada ? u"A" : u"C";
   d.Aceite = CobTitulo->Aceite() == atSim ? u"S" : u"N";
-  sicredi::DefinirJuros(CobTitulo, d.CodigoMora, d.Juros);
+  sicredi::DefinirJuros(juros, d.CodigoMora, d.Juros);
   d.TipoDesconto = LetraDesconto400(CobTitulo->TipoDesconto(), CobTitulo->ValorDesconto());
 
   const bool carne = CobTitulo->TipoImpressao() == tipCarne;

@@ -136,29 +136,38 @@ std::array<TDescontoDoTitulo, 3> DescontosDoTitulo(const TCobTitulo& ATitulo) {
            {3, ATitulo.TipoDesconto3(), ATitulo.ValorDesconto3(), ATitulo.DataDesconto3()}}};
 }
 
+// The CNAB 240 code of a discount as one character; 0 for none.
+char16_t Codigo240(const TDescontoDoTitulo& ADesconto) {
+  const QStringView codigo = TCobBancoSicredi::CodigoDesconto240(ADesconto.Tipo, ADesconto.Valor);
+  return codigo.isEmpty() ? u'\0' : codigo.front().unicode();
+}
+
 // CNAB 240 (P 142, R 18, R 42): the bank's codes only; 7 (cancel) with
 // movement 31 only; 1 and 2 with their date; 3 as the only discount.
 void ChecarDescontos240(const TCobTitulo& ATitulo) {
-  const bool alteracao = ATitulo.OcorrenciaOriginal()->Tipo() == toRemessaOutrasOcorrencias;
   const auto descontos = DescontosDoTitulo(ATitulo);
+  char16_t codigos[3];
+  int dados = 0;
   for (const TDescontoDoTitulo& d : descontos) {
-    const QStringView codigo = TCobBancoSicredi::CodigoDesconto240(d.Tipo, d.Valor);
-    if (codigo.isNull())
+    const char16_t codigo = codigos[d.Numero - 1] = Codigo240(d);
+    if (!codigo)
       Recusar(CobErros::kDescontoSemCodigoRemessa240.arg(d.Numero).arg(TCobBancoSicredi::NomeTipoDesconto(d.Tipo),
                                                                       ATitulo.NumeroDocumento()));
-    if (codigo == u"7" && !alteracao)
+    if (codigo == u'7' && ATitulo.OcorrenciaOriginal()->Tipo() != toRemessaOutrasOcorrencias)
       Recusar(CobErros::kDescontoCancelamentoRemessa240.arg(d.Numero).arg(ATitulo.NumeroDocumento()));
-    if ((codigo == u"1" || codigo == u"2") && d.Data <= 0)
+    if ((codigo == u'1' || codigo == u'2') && d.Data <= 0)
       Recusar(CobErros::kDescontoSemDataRemessa240.arg(d.Numero).arg(
           cob::FormatFloatBr(d.Valor),
-          TCobBancoSicredi::NomeTipoDesconto(codigo == u"1" ? tdValorFixoAteDataInformada : d.Tipo),
+          TCobBancoSicredi::NomeTipoDesconto(codigo == u'1' ? tdValorFixoAteDataInformada : d.Tipo),
           ATitulo.NumeroDocumento()));
+    dados += codigo != u'0';
   }
-  for (const TDescontoDoTitulo& d : descontos) {
-    if (TCobBancoSicredi::CodigoDesconto240(d.Tipo, d.Valor) != u"3") continue;
-    for (const TDescontoDoTitulo& outro : descontos) {
-      if (outro.Numero != d.Numero && TCobBancoSicredi::CodigoDesconto240(outro.Tipo, outro.Valor) != u"0")
-        Recusar(CobErros::kDescontoPorDiaUnicoRemessa240.arg(d.Numero).arg(outro.Numero).arg(ATitulo.NumeroDocumento()));
+  if (dados < 2) return;
+  for (int k = 0; k < 3; ++k) {
+    if (codigos[k] != u'3') continue;
+    for (int outro = 0; outro < 3; ++outro) {
+      if (outro != k && codigos[outro] != u'0')
+        Recusar(CobErros::kDescontoPorDiaUnicoRemessa240.arg(k + 1).arg(outro + 1).arg(ATitulo.NumeroDocumento()));
     }
   }
 }
@@ -195,9 +204,19 @@ void ChecarDescontos400(const TCobTitulo& ATitulo) {
                                                                     ATitulo.NumeroDocumento()));
 }
 
-// A text the bank reads as more than blanks: once folded into its character
-// set (as the field engine writes it), not only blanks ("😀" is none).
-bool Preenchido(const QString& ATexto) { return !cob::DobrarCnab(ATexto).trimmed().isEmpty(); }
+// A text the bank reads as more than blanks once folded into its character
+// set, as the field engine writes it ("😀" or a tab alone is none). A
+// letter, digit or sign of the set tells at once, without folding.
+bool Preenchido(const QString& ATexto) {
+  if (std::any_of(ATexto.begin(), ATexto.end(), [](QChar c) { return c != u' ' && cob::NoConjuntoCnab(c.unicode()); }))
+    return true;
+  if (std::all_of(ATexto.begin(), ATexto.end(), [](QChar c) { return c.unicode() < 0x80; })) return false;
+  return !cob::DobrarCnab(ATexto).trimmed().isEmpty();
+}
+
+bool TemDigito(const QString& ATexto) {
+  return std::any_of(ATexto.begin(), ATexto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
 
 // The fields record 6 cannot go without, by their name in the messages.
 struct TCampoAvalista {
@@ -206,7 +225,7 @@ struct TCampoAvalista {
 };
 
 constexpr TCampoAvalista kCamposAvalista[] = {
-    {"CPF/CNPJ", [](const TCobSacadoAvalista& a) { return !cob::OnlyNumber(a.CNPJCPF()).isEmpty(); }},
+    {"CPF/CNPJ", [](const TCobSacadoAvalista& a) { return TemDigito(a.CNPJCPF()); }},
     {"nome", [](const TCobSacadoAvalista& a) { return Preenchido(a.NomeAvalista()); }},
     {"endereço", [](const TCobSacadoAvalista& a) { return Preenchido(a.Logradouro()); }},
     {"CEP válido",
@@ -265,11 +284,11 @@ int TCobBancoSicredi::DiasDaInstrucao(const TCobTitulo& ATitulo, cob::TDateTime 
 }
 
 bool TCobBancoSicredi::AvalistaNomeado(const TCobSacadoAvalista& AAvalista) {
-  return Preenchido(AAvalista.NomeAvalista()) || !cob::OnlyNumber(AAvalista.CNPJCPF()).isEmpty();
+  return Preenchido(AAvalista.NomeAvalista()) || TemDigito(AAvalista.CNPJCPF());
 }
 
-void TCobBancoSicredi::ChecarTituloRemessa(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout) const {
-  cob::ChecarTituloParaRemessa(ATitulo);
+cob::TJuros TCobBancoSicredi::ChecarTituloRemessa(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout) const {
+  const cob::TJuros juros = cob::ChecarTituloParaRemessa(ATitulo);
   const QString layout = NomeLayout(ALayout);
   ChecarCasas(ATitulo, layout);
   ChecarMulta(ATitulo, layout);
@@ -278,7 +297,7 @@ void TCobBancoSicredi::ChecarTituloRemessa(const TCobTitulo& ATitulo, TCobLayout
   if (pix && !pix->Chave().isEmpty()) ChecarPix(ATitulo, pix->Chave(), ALayout);
   if (ALayout == c240) {
     ChecarDescontos240(ATitulo);
-    return;
+    return juros;
   }
   ChecarDescontos400(ATitulo);
   if (cob::StrToIntDef(Cedente()->Modalidade(), 1) != 1) {
@@ -290,4 +309,5 @@ void TCobBancoSicredi::ChecarTituloRemessa(const TCobTitulo& ATitulo, TCobLayout
                                                             ATitulo.NumeroDocumento()));
   }
   ChecarAvalista400(ATitulo);
+  return juros;
 }

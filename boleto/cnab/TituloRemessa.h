@@ -4,6 +4,8 @@
 // title's first record; the barcodes check the due date the same way.
 class TCobTitulo;
 
+#include "boleto/modelo/Juros.h"
+
 namespace cob {
 
 // Raises kRegistroDoTitulo over kVencimentoForaDoFator, naming the title's
@@ -18,7 +20,8 @@ void ChecarVencimentoDoTitulo(const TCobTitulo& ATitulo);
 // cents (infinite, or beyond what Money holds), and an interest whose charge
 // per day (cob::JurosDoTitulo) is none, with kCampoValorForaDoIntervalo.
 // An amount a field cannot hold is refused by the field engine as the
-// field is written.
-void ChecarTituloParaRemessa(const TCobTitulo& ATitulo);
+// field is written. Gives the title's interest as JurosDoTitulo works it
+// out, so that a writer need not work it out again.
+TJuros ChecarTituloParaRemessa(const TCobTitulo& ATitulo);
 
 }  // namespace cob
