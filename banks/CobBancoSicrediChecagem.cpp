@@ -71,20 +71,23 @@ constexpr TValorComCasas kValoresComCasas[] = {
     {"ValorIOF", &TCobTitulo::ValorIOF},
 };
 
-void ChecarCasas(const TCobTitulo& ATitulo, const QString& ALayout) {
+void ChecarCasas(const TCobTitulo& ATitulo, const cob::TJuros& AJuros, TCobLayoutRemessa ALayout) {
+  const QString layout = NomeLayout(ALayout);
   for (const TValorComCasas& v : kValoresComCasas) {
     const Money valor = (ATitulo.*v.Valor)();
     if (MaisDeDuasCasas(valor))
       Recusar(CobErros::kCasasDecimaisRemessa.arg(QString::fromUtf8(v.Nome), cob::FormatFloatBr(valor, ",0.00##"),
-                                                  ALayout, ATitulo.NumeroDocumento()));
+                                                  layout, ATitulo.NumeroDocumento()));
   }
-  // The interest goes as the title holds it when it is an amount or a rate
-  // the record carries as such; an amount per day worked out from a rate is
-  // whole cents already.
-  if (ATitulo.ValorMoraJuros() > 0 && MaisDeDuasCasas(ATitulo.ValorMoraJuros()))
-    Recusar(CobErros::kCasasDecimaisRemessa.arg(QStringLiteral("ValorMoraJuros"),
-                                                QString::number(ATitulo.ValorMoraJuros(), 'g', 15), ALayout,
-                                                ATitulo.NumeroDocumento()));
+  // The interest goes as the title holds it when the record carries it as
+  // such: an amount per day in both layouts, a daily rate in the CNAB 400
+  // ("B"), a monthly rate in the CNAB 240 ("2"). An amount per day worked
+  // out from a rate is whole cents already.
+  const bool comoEsta = AJuros.Tipo == cob::TTipoJuros::ValorPorDia ||
+                        AJuros.Tipo == (ALayout == c240 ? cob::TTipoJuros::TaxaMensal : cob::TTipoJuros::TaxaDiaria);
+  if (comoEsta && MaisDeDuasCasas(AJuros.Taxa))
+    Recusar(CobErros::kCasasDecimaisRemessa.arg(QStringLiteral("ValorMoraJuros"), QString::number(AJuros.Taxa, 'g', 15),
+                                                layout, ATitulo.NumeroDocumento()));
 }
 
 // Both layouts read the fine as a percentage with two decimals, under 100.
@@ -289,9 +292,8 @@ bool TCobBancoSicredi::AvalistaNomeado(const TCobSacadoAvalista& AAvalista) {
 
 cob::TJuros TCobBancoSicredi::ChecarTituloRemessa(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout) const {
   const cob::TJuros juros = cob::ChecarTituloParaRemessa(ATitulo);
-  const QString layout = NomeLayout(ALayout);
-  ChecarCasas(ATitulo, layout);
-  ChecarMulta(ATitulo, layout);
+  ChecarCasas(ATitulo, juros, ALayout);
+  ChecarMulta(ATitulo, NomeLayout(ALayout));
   ChecarProtestoENegativacao(ATitulo, ALayout);
   const TCobBoletoChavePIX* pix = Cedente()->PIX();
   if (pix && !pix->Chave().isEmpty()) ChecarPix(ATitulo, pix->Chave(), ALayout);

@@ -241,6 +241,14 @@ TEST_F(RemessaRecusas, MultaSoPercentualAbaixoDe100EDuasCasas) {
       EXPECT_EQ(RecusaDaRemessa(layout), c.mensagem(nome));
     }
   }
+  // A monthly rate goes as it is in the CNAB 240 (P 127-141) only; the CNAB
+  // 400 sends the amount per day it gives, in whole cents.
+  Renovar();
+  titulo->SetCodigoMoraJuros(cjTaxaMensal);
+  titulo->SetValorMoraJuros(1.125);
+  EXPECT_NO_THROW(GerarTitulo(c400));
+  EXPECT_EQ(Recusa([&] { GerarTituloNasRegras(c240); }),
+            CobErros::kCasasDecimaisRemessa.arg("ValorMoraJuros", "1.125", "240", "DOC-77"));
 }
 
 // The widest amount of each layout's field is written whole; a cent more
