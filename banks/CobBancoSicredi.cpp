@@ -243,6 +243,16 @@ QString TCobBancoSicredi::LetraDesconto400(TCobTipoDesconto AValue) {
   }
 }
 
+QStringView TCobBancoSicredi::LetraDesconto400(TCobTipoDesconto ATipo, cob::Money AValor) {
+  switch (ATipo) {
+    case tdNaoConcederDesconto:
+    case tdValorFixoAteDataInformada: return u"A";
+    case tdPercentualAteDataInformada: return u"B";
+    case tdCancelamentoDesconto: return {};
+    default: return AValor > cob::Money() ? QStringView() : QStringView(u"A");
+  }
+}
+
 int TCobBancoSicredi::DefinePosicaoNossoNumeroRetorno() { return 48; }
 
 // The nosso número of a return line, without its check digit unless the

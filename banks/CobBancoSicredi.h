@@ -17,7 +17,13 @@
 // and the two-digit year of DataDocumento opens the nosso número.
 #include "boleto/banco/CobBancoClass.h"
 #include "boleto/base/Dates.h"
+#include "boleto/base/Money.h"
 #include "boleto/modelo/CobTipos.h"
+
+class TCobSacadoAvalista;
+namespace cob {
+struct TJuros;
+}
 
 class TCobBancoSicredi : public TCobBancoClass {
  public:
@@ -87,6 +93,31 @@ class TCobBancoSicredi : public TCobBancoClass {
   // The discount letter of a CNAB 400 title record, whatever the
   // component's layout: "B" for the percentage kinds, "A" for the others.
   static QString LetraDesconto400(TCobTipoDesconto AValue);
+  // The letter a discount of the kind and amount goes as in a CNAB 400
+  // remittance (018, and record 7 read with it): "A" a fixed amount (or
+  // "no discount" with an amount), "B" a percentage, "A" for any kind
+  // without an amount; null for a kind the title record has no place for
+  // (per day, of the nominal value, cancelling).
+  static QStringView LetraDesconto400(TCobTipoDesconto ATipo, cob::Money AValor);
+  // The CNAB 240 code of a discount slot (P 142, R 18, R 42): "0" without
+  // an amount, "1" a fixed amount (or "no discount" with an amount), "2" a
+  // percentage, "3" an amount per calendar day, "7" cancelling; null for a
+  // kind the bank has no code for (CobBancoSicredi240.cpp).
+  static QStringView CodigoDesconto240(TCobTipoDesconto ATipo, cob::Money AValor);
+  // The days from the due date to AData when AData falls after it, else 0
+  // (no instruction): the term of a protest or negativation.
+  static int DiasDaInstrucao(const TCobTitulo& ATitulo, cob::TDateTime AData);
+  // A guarantor is named by its name or the digits of its CNPJ/CPF (the
+  // punctuation of an empty input mask names nobody).
+  static bool AvalistaNomeado(const TCobSacadoAvalista& AAvalista);
+
+  // The one check of a title before its first record, in the layout given
+  // (CobBancoSicrediChecagem.cpp): whatever the bank cannot read as the
+  // title means is refused with ECobException naming the title's document
+  // number and what cannot be sent. The writers call it first and check
+  // nothing again; it gives them the title's interest as it worked it out
+  // (cob::JurosDoTitulo).
+  cob::TJuros ChecarTituloRemessa(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout) const;
   // The discount kind in words, as the writers' refusals name it ("valor
   // fixo até a data informada"...); the ordinal for a value outside the
   // enumeration.
@@ -96,22 +127,17 @@ class TCobBancoSicredi : public TCobBancoClass {
   // to the list, numbered from the list's count.
   void GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) override;
   // The title record and, when their data is present, its message,
-  // informative, guarantor, discount and PIX records. The title is not
-  // changed. Refuses a protest or negativation more than 99 days after
-  // the due date, a protest 1 or 2 days after it (the bank's minimum is
-  // 3), a second or third discount with an amount but no date
-  // (kDescontoSemDataRemessa400) or of a kind other than a fixed amount up
-  // to the date (kDescontoTipoRemessa400), before appending anything.
+  // informative, guarantor, discount and PIX records, after the title's
+  // check (ChecarTituloRemessa), before appending anything. The title is
+  // not changed.
   void GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringList& aRemessa) override;
   void GerarRegistroTrailler400(QStringList& ARemessa) override;
 
   // CNAB 240 remittance (CobBancoSicredi240.cpp). The header and the
   // trailer return two lines joined by CR LF; the transaction returns the
   // title's segments P, Q, R and, when the beneficiary has a PIX key, Y.
-  // The transaction refuses a title that is not in the component's list, a
-  // protest or negativation more than 99 days after the due date, a
-  // protest 1 or 2 days after it (the bank's minimum is 3) and a discount
-  // kind the bank has no code for (kDescontoSemCodigoRemessa240). Neither
+  // The transaction refuses a title that is not in the component's list
+  // and what the title's check refuses (ChecarTituloRemessa). Neither
   // writer changes the title.
   QString GerarRegistroHeader240(int NumeroRemessa) override;
   QString GerarRegistroTransacao240(TCobTitulo* CobTitulo) override;

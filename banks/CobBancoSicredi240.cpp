@@ -8,12 +8,17 @@
 // there is a PIX key, whose text and transaction id must keep their case.
 // Segment k (P 1, Q 2, R 3, Y 4) of the title at index i of the list is
 // number i x segments per title + k of the batch. Every table ends at 240;
-// the static_asserts prove each table's shape where it is written. A line
-// break inside a field becomes a blank, so that a record always stays one
-// line of the file. Every text field goes as plain ASCII, without accents
-// (cob::ParaAscii; the PIX key and transaction id of segment Y as they are). The writers change neither the
-// titles nor the beneficiary, and read no setting of the component's
-// layout; a discount kind the bank has no code for is refused.
+// the static_asserts prove each table's shape where it is written. The
+// field engine folds every text field into the bank's character set
+// (cob::DobrarCnab: accents stripped, a line break or any other character
+// outside the set a blank); the PIX key and transaction id of segment Y go
+// as they are. The writers change neither the titles nor the beneficiary,
+// and read no setting of the component's layout. Before a title's segments
+// are built it goes through its one check
+// (TCobBancoSicredi::ChecarTituloRemessa, CobBancoSicrediChecagem.cpp),
+// which refuses what the bank would not read as the title means it (a PIX
+// key or transaction id the bank cannot read among them); the segments are
+// then built without checking again.
 #include "banks/CobBancoSicredi240.h"
 
 #include <algorithm>
@@ -257,8 +262,8 @@ constexpr TCampo<D> kSegmentoY[] = {
     {"CodigoMovimento", 16, 17, TP::ZerosEsquerda, TT::Texto, nullptr, "01"},
     {"TipoRegistroOpcional", 18, 19, TP::ZerosEsquerda, TT::Texto, nullptr, "04"},
     {"Brancos2", 20, 81},
-    {"ChavePix", 82, 158, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.ChavePix; }},
-    {"TxId", 159, 193, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.TxId; }},
+    {"ChavePix", 82, 158, TP::BrancosDireita, TT::TextoExato, [](const D& d) -> TValorCampo { return d.ChavePix; }},
+    {"TxId", 159, 193, TP::BrancosDireita, TT::TextoExato, [](const D& d) -> TValorCampo { return d.TxId; }},
     {"Brancos3", 194, 240},
 };
 static_assert(cnab::ChecarForma(kSegmentoY, 240).Ok());
@@ -330,25 +335,25 @@ constexpr const char16_t* kEmissaoDistribuicao[] = {u"22", u"11", u"11", u"22", 
 static_assert(std::size(kEmissaoDistribuicao) == tbBancoPreEmite + 1);
 
 // Sicredi's discount codes (P 142, R 18, R 42), indexed by the title's
-// discount kind: "0" grants none; the bank reads 1 a fixed amount up to
-// the date, 2 a percentage up to the date, 3 an amount per calendar day of
-// early payment and 7 a percentage of the nominal value per calendar day,
-// and refuses any other code. It has none for working days nor for the
-// cancelling of a discount: those kinds have no code and a title that
-// carries one is refused, named by the kind's text.
+// discount kind: the bank reads 1 a fixed amount up to the date, 2 a
+// percentage up to the date, 3 an amount per calendar day of early payment
+// and 7 the cancelling of the discount (with movement 31 only), and
+// refuses any other code. It has none for working days nor for a
+// percentage of the nominal value: those kinds have no code and a title
+// that carries one is refused, named by the kind's text.
 struct TDescontoSicredi {
   const char16_t* Codigo;  // null: the bank cannot express the kind
   const char* Nome;
 };
 constexpr TDescontoSicredi kDescontos[] = {
-    {u"0", "sem desconto"},
+    {u"1", "sem desconto"},  // with an amount: a fixed amount up to the date
     {u"1", "valor fixo até a data informada"},
     {u"2", "percentual até a data informada"},
     {u"3", "valor por antecipação dia corrido"},
     {nullptr, "valor por antecipação dia útil"},
-    {u"7", "percentual sobre o valor nominal dia corrido"},
+    {nullptr, "percentual sobre o valor nominal dia corrido"},
     {nullptr, "percentual sobre o valor nominal dia útil"},
-    {nullptr, "cancelamento de desconto"},
+    {u"7", "cancelamento de desconto"},
 };
 static_assert(std::size(kDescontos) == kTipoDescontoCount);
 
@@ -362,23 +367,6 @@ QStringView CodigoEspecie(const QString& AEspecieDoc) {
   const auto* it = std::find_if(std::begin(kEspecies), std::end(kEspecies),
                                 [&](const TCodigoEspecie& e) { return AEspecieDoc == QLatin1String(e.Especie); });
   return it != std::end(kEspecies) ? it->Codigo : u"99";
-}
-
-// The kind a discount goes as: an amount above 0 under "no discount" is
-// a fixed amount up to the date, as the CNAB 400 writer sends it (letter
-// "A" and the amount); code 0 with an amount would be read as no discount.
-TCobTipoDesconto TipoEnviado(TCobTipoDesconto ATipo, const cob::Money& AValor) {
-  return ATipo == tdNaoConcederDesconto && AValor > cob::Money() ? tdValorFixoAteDataInformada : ATipo;
-}
-
-// The code of the discount in slot ANumero (1 to 3) of the title; raises
-// kDescontoSemCodigoRemessa240 for a kind the bank has no code for.
-QStringView CodigoDesconto(TCobTipoDesconto ATipo, int ANumero, const TCobTitulo* ATitulo) {
-  const int ordinal = static_cast<int>(ATipo);
-  const bool conhecido = ordinal >= 0 && ordinal < kTipoDescontoCount;
-  if (conhecido && kDescontos[ordinal].Codigo) return kDescontos[ordinal].Codigo;
-  throw ECobException(CobErros::kDescontoSemCodigoRemessa240.arg(ANumero).arg(
-      TCobBancoSicredi::NomeTipoDesconto(ATipo), ATitulo->NumeroDocumento()));
 }
 
 QString TipoInscricao(TCobPessoaCedente ATipo) {
@@ -403,43 +391,44 @@ void EscreverDataOuZeros(TOitoCaracteres& ADestino, cob::TDateTime AData) {
     EscreverZeros(ADestino);
 }
 
-// The days of a protest or negativation instruction, two digits. A two-digit
-// field cannot carry 100 days or more, and cutting them would order the bank
-// to act on the wrong day, so such a title is refused.
-void DiasInstrucao(const QString& AInstrucao, int ADias, const TCobTitulo* ATitulo, QChar (&ADestino)[2]) {
-  if (ADias > 99)
-    throw ECobException(
-        CobErros::kPrazoInstrucaoRemessa240.arg(AInstrucao).arg(ADias).arg(ATitulo->NumeroDocumento()));
-  const QString dias = cob::IntToStrZero(ADias, 2);
-  ADestino[0] = dias[0];
-  ADestino[1] = dias[1];
+// The days of a protest or negativation instruction, two digits (the check
+// let through 3 to 99 only).
+void DiasInstrucao(int ADias, QChar (&ADestino)[2]) {
+  ADestino[0] = QLatin1Char(static_cast<char>('0' + ADias / 10 % 10));
+  ADestino[1] = QLatin1Char(static_cast<char>('0' + ADias % 10));
 }
 
-// Code and days of the protest field: "1" and the days to a protest date
-// after the due date; else "8" and the days to a negativation date at least
-// three days after it; else "3" and "00". Cancelling a negativation (75, 76)
-// turns the code into "9" and keeps the days. The bank protests no sooner
-// than 3 days after the due date: a protest 1 or 2 days after it is refused
-// rather than sent to be rejected.
+// Code and days of the protest field (P 221-223): "1" and the days to a
+// protest date after the due date; "8" and the days to a negativation date
+// after it; else "3" and "00" (the check refused a title with both, and a
+// term of 1 or 2 days or beyond 99). Cancelling a negativation (75, 76)
+// turns the code into "9" and keeps the days.
 void DefinirProtesto(const TCobTitulo* ATitulo, TDadosTitulo& ADados) {
   ADados.CodigoProtesto = u"3";
   std::fill_n(ADados.DiasProtesto, 2, QLatin1Char('0'));
-  const cob::TDateTime vencimento = ATitulo->Vencimento();
-  const cob::TDateTime protesto = ATitulo->DataProtesto();
-  const cob::TDateTime negativacao = ATitulo->DataNegativacao();
-  if (protesto > 0 && protesto > vencimento) {
-    const int dias = cob::DaysBetween(vencimento, protesto);
-    if (dias == 1 || dias == 2)
-      throw ECobException(CobErros::kPrazoProtestoCurtoRemessa240.arg(dias).arg(ATitulo->NumeroDocumento()));
+  const int protesto = TCobBancoSicredi::DiasDaInstrucao(*ATitulo, ATitulo->DataProtesto());
+  const int negativacao = TCobBancoSicredi::DiasDaInstrucao(*ATitulo, ATitulo->DataNegativacao());
+  if (protesto > 0) {
     ADados.CodigoProtesto = u"1";
-    DiasInstrucao(QStringLiteral("protesto"), dias, ATitulo, ADados.DiasProtesto);
-  } else if (negativacao > vencimento && cob::DaysBetween(vencimento, negativacao) >= 3) {
+    DiasInstrucao(protesto, ADados.DiasProtesto);
+  } else if (negativacao > 0) {
     ADados.CodigoProtesto = u"8";
-    DiasInstrucao(QStringLiteral("negativação"), cob::DaysBetween(vencimento, negativacao), ATitulo,
-                  ADados.DiasProtesto);
+    DiasInstrucao(negativacao, ADados.DiasProtesto);
   }
   if (ADados.CodigoOcorrencia == QLatin1String("75") || ADados.CodigoOcorrencia == QLatin1String("76"))
     ADados.CodigoProtesto = u"9";
+}
+
+// Code and date of a discount slot: codes 1 and 2 with their date (the
+// check refused them without one); 0, 3 and 7 with zeros.
+void DefinirDesconto(TCobTipoDesconto ATipo, cob::Money AValor, cob::TDateTime AData, QStringView& ACodigo,
+                     TOitoCaracteres& ADataDestino) {
+  ACodigo = TCobBancoSicredi::CodigoDesconto240(ATipo, AValor);
+  const char16_t codigo = ACodigo.isEmpty() ? u'\0' : ACodigo.front().unicode();
+  if (codigo == u'1' || codigo == u'2')
+    EscreverData(ADataDestino, AData);
+  else
+    EscreverZeros(ADataDestino);
 }
 
 // Interest (P 118-141) of the title's charge (cob::JurosDoTitulo), in
@@ -447,21 +436,20 @@ void DefinirProtesto(const TCobTitulo* ATitulo, TDadosTitulo& ADados) {
 // no date and zeros when nothing is charged. The layout has no daily rate:
 // one goes as the amount per day it gives on the title, the amount the
 // printed instruction shows.
-void DefinirJuros(const TCobTitulo* ATitulo, TDadosTitulo& ADados) {
-  const cob::TJuros juros = cob::JurosDoTitulo(*ATitulo);
-  if (juros.Tipo == cob::TTipoJuros::Isento || ATitulo->ValorMoraJuros() <= 0) {
+void DefinirJuros(const TCobTitulo* ATitulo, const cob::TJuros& AJuros, TDadosTitulo& ADados) {
+  if (AJuros.Tipo == cob::TTipoJuros::Isento || ATitulo->ValorMoraJuros() <= 0) {
     ADados.CodigoMora = u"3";
     EscreverZeros(ADados.DataMora);
     ADados.ValorMora = 0.0;
     return;
   }
   EscreverDataOuZeros(ADados.DataMora, ATitulo->DataMoraJuros());
-  if (juros.Tipo == cob::TTipoJuros::TaxaMensal) {
+  if (AJuros.Tipo == cob::TTipoJuros::TaxaMensal) {
     ADados.CodigoMora = u"2";
-    ADados.ValorMora = juros.Taxa;
+    ADados.ValorMora = AJuros.Taxa;
   } else {
     ADados.CodigoMora = u"1";
-    ADados.ValorMora = juros.ValorPorDia;
+    ADados.ValorMora = AJuros.ValorPorDia;
   }
 }
 
@@ -476,17 +464,6 @@ void EscreverCEP(QStringView ACEP, QChar (&ADestino)[8]) {
     if (k == 8) break;
     if (digito(c)) ADestino[k++] = c;
   }
-}
-
-// A header's line: plain ASCII, without accents (the bank reads its text
-// fields without them), and with a blank for a CR or LF inside a field,
-// which would split the record in the file.
-template <class TContexto>
-QString Registro(std::span<const cob::cnab::TCampo<TContexto>> ACampos, const TContexto& ADados) {
-  QString linha = cob::cnab::MontarRegistro(ACampos, ADados);
-  cob::ParaAscii(linha.data(), linha.size());
-  cob::ToRecordChars(linha.data(), linha.size(), false);
-  return linha;
 }
 
 int IndiceNaLista(const TListadeBoletos* ALista, const TCobTitulo* ATitulo) {
@@ -530,8 +507,17 @@ QString TCobBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
   dados.NumeroRemessa = NumeroRemessa;
   dados.VersaoArquivo = fpLayoutVersaoArquivo;
   dados.VersaoLote = fpLayoutVersaoLote;
-  return cob::UpperCase(Registro(cob::sicredi240::TabelaHeaderArquivo(), dados) + kFimDeLinha +
-                        Registro(cob::sicredi240::TabelaHeaderLote(), dados));
+  return cob::UpperCase(cob::cnab::MontarRegistro(cob::sicredi240::TabelaHeaderArquivo(), dados) + kFimDeLinha +
+                        cob::cnab::MontarRegistro(cob::sicredi240::TabelaHeaderLote(), dados));
+}
+
+// "0" for a slot without an amount (its date and value zeros), except a
+// cancelling, which carries none; the kind's code otherwise.
+QStringView TCobBancoSicredi::CodigoDesconto240(TCobTipoDesconto ATipo, cob::Money AValor) {
+  const int ordinal = static_cast<int>(ATipo);
+  if (ordinal < 0 || ordinal >= kTipoDescontoCount) return {};
+  if (ATipo != tdCancelamentoDesconto && !(AValor > cob::Money())) return u"0";
+  return kDescontos[ordinal].Codigo;
 }
 
 QString TCobBancoSicredi::NomeTipoDesconto(TCobTipoDesconto AValue) {
@@ -545,7 +531,8 @@ QString TCobBancoSicredi::NomeTipoDesconto(TCobTipoDesconto AValue) {
 // trailer. The segments are built in place in the text the last call
 // returned, which is reused once its caller has let it go.
 QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
-  cob::ChecarTituloParaRemessa(*CobTitulo);  // before any term or record is worked out
+  // The title's one check, before anything is worked out.
+  const cob::TJuros juros = ChecarTituloRemessa(*CobTitulo, c240);
   const TCobCedente* cedente = Cedente();
   const QString chavePix = cedente->PIX()->Chave();
   fpQtdRegsCobranca = chavePix.isEmpty() ? 3 : 4;
@@ -565,26 +552,14 @@ QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
   dados.CodigoEmissao = emissao.first(1);
   dados.CodigoDistribuicao = emissao.sliced(1, 1);
   dados.EspecieDoc = CodigoEspecie(CobTitulo->EspecieDoc());
-  DefinirJuros(CobTitulo, dados);
+  DefinirJuros(CobTitulo, juros, dados);
   // This layout's discount codes, whatever the component's layout.
-  const TCobTipoDesconto tipoDesconto = TipoEnviado(CobTitulo->TipoDesconto(), CobTitulo->ValorDesconto());
-  dados.CodigoDesconto = CodigoDesconto(tipoDesconto, 1, CobTitulo);
-  // An amount sent as a fixed amount up to the date carries the date.
-  EscreverDataOuZeros(dados.DataDesconto, tipoDesconto == CobTitulo->TipoDesconto() ? DataDoDesconto(CobTitulo)
-                                                                                    : CobTitulo->DataDesconto());
-  dados.CodigoDesconto2 =
-      CodigoDesconto(TipoEnviado(CobTitulo->TipoDesconto2(), CobTitulo->ValorDesconto2()), 2, CobTitulo);
-  dados.CodigoDesconto3 =
-      CodigoDesconto(TipoEnviado(CobTitulo->TipoDesconto3(), CobTitulo->ValorDesconto3()), 3, CobTitulo);
-  // The date of a discount of 0 is never written, whatever the title holds.
-  if (CobTitulo->ValorDesconto2().IsZero())
-    EscreverZeros(dados.DataDesconto2);
-  else
-    EscreverData(dados.DataDesconto2, CobTitulo->DataDesconto2());
-  if (CobTitulo->ValorDesconto3().IsZero())
-    EscreverZeros(dados.DataDesconto3);
-  else
-    EscreverData(dados.DataDesconto3, CobTitulo->DataDesconto3());
+  DefinirDesconto(CobTitulo->TipoDesconto(), CobTitulo->ValorDesconto(), CobTitulo->DataDesconto(),
+                  dados.CodigoDesconto, dados.DataDesconto);
+  DefinirDesconto(CobTitulo->TipoDesconto2(), CobTitulo->ValorDesconto2(), CobTitulo->DataDesconto2(),
+                  dados.CodigoDesconto2, dados.DataDesconto2);
+  DefinirDesconto(CobTitulo->TipoDesconto3(), CobTitulo->ValorDesconto3(), CobTitulo->DataDesconto3(),
+                  dados.CodigoDesconto3, dados.DataDesconto3);
   EscreverDataOuZeros(dados.DataMulta, CobTitulo->DataMulta());
   DefinirProtesto(CobTitulo, dados);
 
@@ -607,7 +582,6 @@ QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
 
   // The segments' fixed fields, written once.
   using TModelo = cob::cnab::TModeloRegistro<TDadosTitulo>;
-  constexpr int kIndiceSegmentoY = 3;
   static const TModelo modelos[] = {TModelo(cob::sicredi240::TabelaSegmentoP()),
                                     TModelo(cob::sicredi240::TabelaSegmentoQ()),
                                     TModelo(cob::sicredi240::TabelaSegmentoR()),
@@ -624,13 +598,9 @@ QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
     }
     modelos[k].Montar(dados, linha);
     const int largura = modelos[k].Largura();
-    // Every text field of P, Q and R goes as plain ASCII, without accents;
-    // segment Y holds only the PIX key and its transaction id, which go as
-    // they are.
-    if (k != kIndiceSegmentoY) cob::ParaAscii(linha, largura);
     // A PIX key and its transaction id keep their case: with them nothing
     // is upper-cased.
-    cob::ToRecordChars(linha, largura, chavePix.isEmpty());
+    if (chavePix.isEmpty()) cob::UpperCase(linha, largura);
     linha += largura;
   }
   return segmentos;

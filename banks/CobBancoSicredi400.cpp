@@ -2,24 +2,34 @@
 // title "1" (the title), then, each only when its data is present, "2" (up
 // to four message lines; never for a write-off order), "5E" (informative
 // lines 1 to 4), a second "5E" (lines 5 to 8), "6" (guarantor), "7" (the
-// second and third discounts, written when either is given) and "8" (PIX
-// data); trailer "9". The title record has two forms, by collection type:
-// "A" (registered) and "C". A guarantor named by the title (its name or its
-// CNPJ/CPF) always gets its record "6", its missing address blank; without
-// one, the title record's guarantor CNPJ/CPF (340-353) is blank. A
-// bank-issued title without a nosso número leaves every nosso-número field
-// blank.
+// second and third discounts) and "8" (PIX data); trailer "9". The title
+// record has two forms, by collection type: "A" (registered) and "C". A
+// guarantor named by the title (its name or its CNPJ/CPF) gets its record
+// "6"; without one, the title record's guarantor CNPJ/CPF (340-353) is
+// blank. A bank-issued title without a nosso número leaves every
+// nosso-número field blank.
 //
-// Every line has 400 characters of plain ASCII (the bank reads every text
-// field without accents, whatever the component's accent setting:
-// cob::ParaAscii) upper-cased in the letters a to z; the PIX transaction id
-// keeps its case and its characters. A line's sequence (395-400) is the list's count
-// before it plus 1, the header's always 000001. A line break inside a field
-// becomes a blank, so that a record always stays one line of the file.
-// Nothing is validated: a missing value gives blanks or zeros and a long one
-// is cut to its field, except a protest or negativation term beyond the two
-// digits of its field and a protest term under the bank's minimum of 3
-// days, which are refused.
+// Before its first record a title goes through its one check
+// (TCobBancoSicredi::ChecarTituloRemessa, CobBancoSicrediChecagem.cpp),
+// which refuses what this layout cannot say as the title means it: a fine
+// that is no percentage under 100 %, an amount with more than two decimals,
+// a protest or negativation of 1, 2 or more than 99 days, both at once, or
+// either on a type "C" title; a discount kind with no place in the record,
+// a second or third discount without the first, without its date or of
+// another kind than the first (record 7 is read with 018's kind); the per-day
+// discount beside another; a guarantor without the mandatory fields of
+// record 6. The writer then builds the records without checking again: a
+// value too long for a text field is cut to it, and one too large for a
+// numeric field is refused by the field engine, naming the title and field.
+//
+// Every line has 400 characters of the bank's character set, whatever the
+// component's accent setting: the field engine folds every text field into
+// it (cob::DobrarCnab: accents stripped, a line break or any other
+// character outside the set a blank), and the line is upper-cased in the
+// letters a to z. The PIX transaction id goes as it is, case and
+// characters (the check refuses one the bank cannot read). A line's
+// sequence (395-400) is the list's count before it plus 1, the header's
+// always 000001.
 //
 // The writers read the titles and change none of them: the species letter,
 // the interest code and the discount letter are worked out for the record
@@ -65,7 +75,7 @@ struct TDadosRemessa400 {
   QStringView TipoCobranca;  // "A" or "C"
   QStringView TipoImpressao;
   QStringView Pix;  // "H" with a PIX key, else empty
-  QString TipoDesconto;
+  QStringView TipoDesconto;  // "A" or "B", the kind of discounts 1 to 3
   QStringView CodigoMora;  // "A" an amount per day, "B" a percentage per day
   // 161-173: the amount (in cents) or the percentage (× 100) per day.
   cob::cnab::TValorCampo Juros = 0.0;
@@ -129,8 +139,8 @@ QString DataDeDescontoOuZeros(const cob::Money& AValor, cob::TDateTime AData) {
   return AValor.IsZero() ? QStringLiteral("000000") : DataOuZeros(AData);
 }
 
-// The parts joined by commas, without accents, written into ADestino, which
-// it replaces; empty when every part is blank (no address at all).
+// The parts joined by commas, written into ADestino, which it replaces;
+// empty when every part is blank (no address at all).
 void JuntarEm(QString& ADestino, std::initializer_list<const QString*> APartes) {
   ADestino.resize(0);
   if (std::all_of(APartes.begin(), APartes.end(), [](const QString* p) { return p->trimmed().isEmpty(); })) return;
@@ -140,7 +150,6 @@ void JuntarEm(QString& ADestino, std::initializer_list<const QString*> APartes) 
     ADestino += *parte;
     primeira = false;
   }
-  cob::TiraAcentos(ADestino.data(), ADestino.size());
 }
 
 // The same as a text of its own.
@@ -193,7 +202,7 @@ TValorCampo DataDesconto(const D& d) { return QStringView(d.DataDesconto, 6); }
 TValorCampo ValorDesconto(const D& d) { return d.Titulo->ValorDesconto(); }
 TValorCampo TipoSacado(const D& d) { return d.TipoSacado; }
 TValorCampo CNPJCPFSacado(const D& d) { return d.CNPJCPFSacado; }
-TValorCampo NomeSacado(const D& d) { return cob::TiraAcentos(d.Sacado->NomeSacado()); }
+TValorCampo NomeSacado(const D& d) { return d.Sacado->NomeSacado(); }
 TValorCampo CEPSacado(const D& d) { return cob::OnlyNumber(d.Sacado->CEP()); }
 TValorCampo CNPJCPFAvalista(const D& d) { return cob::OnlyNumber(d.Avalista->CNPJCPF()); }
 // Digits to be zero-filled by their row, or ALargura blanks when there are
@@ -261,7 +270,7 @@ constexpr C kTituloA[] = {
        return DigitosOuBrancos(cob::OnlyNumber(d.Avalista->CNPJCPF()), d.ComAvalista, 14);
      }},
     {"NomeAvalista", 354, 394, kB, TT::Texto,
-     [](const D& d) -> TValorCampo { return cob::TiraAcentos(d.Sacado->Avalista()); }},
+     [](const D& d) -> TValorCampo { return d.Sacado->Avalista(); }},
     {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
 };
 
@@ -313,7 +322,7 @@ constexpr C kTituloC[] = {
     {"Brancos14", 326, 326},
     {"CEPSacado", 327, 334, kB, TT::Texto, CEPSacado},
     {"CidadeSacado", 335, 359, kB, TT::Texto,
-     [](const D& d) -> TValorCampo { return cob::TiraAcentos(d.Sacado->Cidade()); }},
+     [](const D& d) -> TValorCampo { return d.Sacado->Cidade(); }},
     {"UFSacado", 360, 361, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Sacado->UF(); }},
     {"Zeros4", 362, 366, kZ, TT::Texto, nullptr, "00000"},
     {"Brancos15", 367, 394},
@@ -368,14 +377,14 @@ constexpr C kAvalista[] = {
     {"Zeros", 27, 31, kZ, TT::Texto, nullptr, "00000"},
     {"CNPJCPFAvalista", 32, 45, kZ, TT::Texto, CNPJCPFAvalista},
     {"NomeAvalista", 46, 86, kB, TT::Texto,
-     [](const D& d) -> TValorCampo { return cob::TiraAcentos(d.Avalista->NomeAvalista()); }},
+     [](const D& d) -> TValorCampo { return d.Avalista->NomeAvalista(); }},
     {"EnderecoAvalista", 87, 131, kB, TT::Texto,
      [](const D& d) -> TValorCampo {
        const TCobSacadoAvalista* a = d.Avalista;
        return Juntar({&a->Logradouro(), &a->Numero(), &a->Bairro(), &a->Complemento()});
      }},
     {"CidadeAvalista", 132, 151, kB, TT::Texto,
-     [](const D& d) -> TValorCampo { return cob::TiraAcentos(d.Avalista->Cidade()); }},
+     [](const D& d) -> TValorCampo { return d.Avalista->Cidade(); }},
     {"CEPAvalista", 152, 159, kZ, TT::Texto,
      [](const D& d) -> TValorCampo {
        const QString digitos = cob::OnlyNumber(d.Avalista->CEP());
@@ -413,7 +422,7 @@ constexpr C kPix[] = {
     {"Pix", 18, 18, kB, TT::Texto, nullptr, "H"},
     {"Brancos2", 19, 30},
     {"SeuNumero", 31, 40, kB, TT::Texto, SeuNumero},
-    {"TxId", 41, 75, kBE, TT::Texto, [](const D& d) -> TValorCampo { return d.TxId; }},
+    {"TxId", 41, 75, kBE, TT::TextoExato, [](const D& d) -> TValorCampo { return d.TxId; }},
     {"Brancos3", 76, 394},
     {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
 };
@@ -446,19 +455,19 @@ const TRegistro400 kRegistros[] = {
 };
 
 // A table's model (its fixed rows written once) and the span of its row
-// named "TxId" (from 0; empty when it has none).
+// written exactly, the PIX transaction id (from 0; empty when it has none).
 struct TModelo400 {
   explicit TModelo400(std::span<const C> ACampos) : Campos(ACampos), Modelo(ACampos) {
     for (const C& campo : ACampos) {
-      if (std::string_view(campo.Nome) == "TxId") {
-        InicioTxId = campo.Inicio - 1;
-        FimTxId = campo.Fim;
+      if (campo.Tipo == TT::TextoExato) {
+        InicioExato = campo.Inicio - 1;
+        FimExato = campo.Fim;
       }
     }
   }
   std::span<const C> Campos;
   cob::cnab::TModeloRegistro<D> Modelo;
-  int InicioTxId = 0, FimTxId = 0;
+  int InicioExato = 0, FimExato = 0;
 };
 
 const TModelo400& Modelo(std::span<const C> ACampos);
@@ -480,17 +489,10 @@ TMemoria400& Memoria400() {
   return memoria;
 }
 
-// Plain ASCII (accents stripped), CR/LF to blanks and 'a'..'z' to capitals.
-void ParaRegistro(QChar* ATexto, qsizetype ATamanho) {
-  cob::ParaAscii(ATexto, ATamanho);
-  cob::ToRecordChars(ATexto, ATamanho, true);
-}
-
-// Builds the line, makes it plain ASCII and upper-case and appends it to
-// the list, its sequence being the list's count plus 1. A field named
-// "TxId" keeps its case and its characters: PIX transaction ids are
-// case-sensitive. ARegistro is the record's place among the title's
-// records (which memory it reuses).
+// Builds the line, upper-cases it and appends it to the list, its sequence
+// being the list's count plus 1. The field written exactly keeps its case:
+// PIX transaction ids are case-sensitive. ARegistro is the record's place
+// among the title's records (which memory it reuses).
 void Acrescentar(std::span<const C> ACampos, D& ADados, QStringList& ARemessa, std::size_t ARegistro = 0) {
   const TModelo400& modelo = Modelo(ACampos);
   ADados.Sequencia = static_cast<int>(ARemessa.size()) + 1;
@@ -502,13 +504,8 @@ void Acrescentar(std::span<const C> ACampos, D& ADados, QStringList& ARemessa, s
     linha = QString(largura, Qt::Uninitialized);
   QChar* c = linha.data();
   modelo.Modelo.Montar(ADados, c);
-  if (modelo.FimTxId > modelo.InicioTxId) {
-    ParaRegistro(c, modelo.InicioTxId);
-    cob::ToRecordChars(c + modelo.InicioTxId, modelo.FimTxId - modelo.InicioTxId, false);
-    ParaRegistro(c + modelo.FimTxId, largura - modelo.FimTxId);
-  } else {
-    ParaRegistro(c, largura);
-  }
+  cob::UpperCase(c, modelo.InicioExato);
+  cob::UpperCase(c + modelo.FimExato, largura - modelo.FimExato);
   ARemessa.append(linha);
 }
 
@@ -536,33 +533,19 @@ QStringView CodigoOcorrencia(TCobTipoOcorrencia ATipo) {
   return u"01";
 }
 
-// "06" and the days from the due date when the date falls at least three
-// days after it; "0000" otherwise. The field holds two digits: a longer term
-// is refused rather than cut to a shorter one. The bank protests no sooner
-// than 3 days after the due date: with ARecusarCurto a term of 1 or 2 days
-// is refused rather than dropped (a protest the title asks for would
-// silently not happen).
-void Instrucao(const TCobTitulo* ATitulo, cob::TDateTime AData, const char* AInstrucao, bool ARecusarCurto,
-               QChar (&ADestino)[4]) {
-  const cob::TDateTime vencimento = ATitulo->Vencimento();
-  if (AData > 0 && AData > vencimento) {
-    const int dias = cob::DaysBetween(vencimento, AData);
-    if (dias > 99) {
-      throw ECobException(CobErros::kPrazoInstrucaoRemessa400.arg(QString::fromUtf8(AInstrucao))
-                              .arg(dias)
-                              .arg(ATitulo->NumeroDocumento()));
-    }
-    if (ARecusarCurto && (dias == 1 || dias == 2))
-      throw ECobException(CobErros::kPrazoProtestoCurtoRemessa400.arg(dias).arg(ATitulo->NumeroDocumento()));
-    if (dias >= 3) {
-      ADestino[0] = QLatin1Char('0');
-      ADestino[1] = QLatin1Char('6');
-      ADestino[2] = QLatin1Char(static_cast<char>('0' + dias / 10));
-      ADestino[3] = QLatin1Char(static_cast<char>('0' + dias % 10));
-      return;
-    }
+// "06" and the days from the due date to the date of a protest or
+// negativation after it, else "0000" (the check let through terms of 3 to
+// 99 days only).
+void Instrucao(const TCobTitulo* ATitulo, cob::TDateTime AData, QChar (&ADestino)[4]) {
+  const int dias = TCobBancoSicredi::DiasDaInstrucao(*ATitulo, AData);
+  if (dias <= 0) {
+    std::fill_n(ADestino, 4, QLatin1Char('0'));
+    return;
   }
-  std::fill_n(ADestino, 4, QLatin1Char('0'));
+  ADestino[0] = QLatin1Char('0');
+  ADestino[1] = QLatin1Char('6');
+  ADestino[2] = QLatin1Char(static_cast<char>('0' + dias / 10 % 10));
+  ADestino[3] = QLatin1Char(static_cast<char>('0' + dias % 10));
 }
 
 // 019 and 161-173: an amount per day as "A" and that amount; a daily rate
@@ -570,50 +553,16 @@ void Instrucao(const TCobTitulo* ATitulo, cob::TDateTime AData, const char* AIns
 // gives on the title's amount (the rate over 30 days, to the cent); no
 // interest as "A" and zeros. The printed instruction shows the same amount
 // (cob::JurosDoTitulo).
-void DefinirJuros(const TCobTitulo* ATitulo, QStringView& ACodigo, cob::cnab::TValorCampo& AValor) {
-  const cob::TJuros juros = cob::JurosDoTitulo(*ATitulo);
+void DefinirJuros(const cob::TJuros& AJuros, QStringView& ACodigo, cob::cnab::TValorCampo& AValor) {
   ACodigo = u"A";
-  switch (juros.Tipo) {
+  switch (AJuros.Tipo) {
     case cob::TTipoJuros::Isento: AValor = 0.0; break;
     case cob::TTipoJuros::ValorPorDia:
-    case cob::TTipoJuros::TaxaMensal: AValor = juros.ValorPorDia; break;
+    case cob::TTipoJuros::TaxaMensal: AValor = AJuros.ValorPorDia; break;
     case cob::TTipoJuros::TaxaDiaria:
       ACodigo = u"B";
-      AValor = juros.Taxa;
+      AValor = AJuros.Taxa;
       break;
-  }
-}
-
-bool Preenchido(const QString& ATexto) { return !ATexto.trimmed().isEmpty(); }
-
-// A guarantor is named by its name or the digits of its CNPJ/CPF (the
-// punctuation of an empty input mask names nobody, as in CNAB 240's Q 154).
-bool AvalistaNomeado(const TCobSacadoAvalista* AAvalista) {
-  return Preenchido(AAvalista->NomeAvalista()) || !cob::OnlyNumber(AAvalista->CNPJCPF()).isEmpty();
-}
-
-// A discount of the record "7": an amount above 0 with its date.
-bool DescontoDado(const cob::Money& AValor, cob::TDateTime AData) { return AValor > cob::Money() && AData > 0; }
-
-// The record "7" holds the second and third discounts each by its date
-// (ddmmyy, from 2000 on) and amount, with no kind: the bank reads a fixed
-// amount up to the date. An amount above 0 without such a date would be
-// left out with its record or read without a date
-// (kDescontoSemDataRemessa400), and one of another kind (a percentage, an
-// amount per day) would be read as that fixed amount
-// (kDescontoTipoRemessa400): the title is refused, naming discount
-// ANumero. "No discount" with an amount is a fixed amount, as in the title
-// record.
-void ChecarDescontoDoRegistro7(TCobTipoDesconto ATipo, const cob::Money& AValor, cob::TDateTime AData, int ANumero,
-                               const TCobTitulo* ATitulo) {
-  if (!(AValor > cob::Money())) return;
-  if (ATipo != tdNaoConcederDesconto && ATipo != tdValorFixoAteDataInformada) {
-    throw ECobException(CobErros::kDescontoTipoRemessa400.arg(ANumero).arg(TCobBancoSicredi::NomeTipoDesconto(ATipo),
-                                                                         ATitulo->NumeroDocumento()));
-  }
-  if (AData < cob::EncodeDate(2000, 1, 1)) {
-    throw ECobException(CobErros::kDescontoSemDataRemessa400.arg(ANumero).arg(cob::FormatFloatBr(AValor),
-                                                                            ATitulo->NumeroDocumento()));
   }
 }
 
@@ -668,7 +617,8 @@ const TCobSacadoAvalista kSemAvalista;
 }  // namespace sicredi
 
 void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringList& aRemessa) {
-  cob::ChecarTituloParaRemessa(*CobTitulo);  // before any term or record is worked out
+  // The title's one check, before anything is worked out.
+  const cob::TJuros juros = ChecarTituloRemessa(*CobTitulo, c400);
   const TCobCedente* cedente = Cedente();
   const TCobSacado* sacado = CobTitulo->Sacado();
   const TCobTipoOcorrencia ocorrencia = CobTitulo->OcorrenciaOriginal()->Tipo();
@@ -682,7 +632,7 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
   d.Avalista = sacado->SacadoAvalistaSeHouver() ? sacado->SacadoAvalistaSeHouver() : &sicredi::kSemAvalista;
   d.CodigoCedente = cedente->CodigoCedente();
   d.Hoje = cob::Now();
-  d.ComAvalista = sicredi::AvalistaNomeado(d.Avalista);
+  d.ComAvalista = AvalistaNomeado(*d.Avalista);
 
   // Values of several records.
   memoria.NossoNumero.resize(0);
@@ -703,13 +653,8 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
   if (d.CodOcorrencia == QLatin1String("31"))
     d.CampoAlterado = CompOcorrenciaOutrosDadosToCodigo(CobTitulo->OcorrenciaOriginal()->ComplementoOutrosDados());
   d.Emissor = cedente->ResponEmissao() == tbCliEmite && CobTitulo->CarteiraEnvio() == tceCedente ? u"B" : u"A";
-  // Refusals come before a line is appended.
-  sicredi::Instrucao(CobTitulo, CobTitulo->DataProtesto(), "protesto", true, d.Protesto);
-  sicredi::Instrucao(CobTitulo, CobTitulo->DataNegativacao(), "negativação", false, d.Negativacao);
-  sicredi::ChecarDescontoDoRegistro7(CobTitulo->TipoDesconto2(), CobTitulo->ValorDesconto2(),
-                                     CobTitulo->DataDesconto2(), 2, CobTitulo);
-  sicredi::ChecarDescontoDoRegistro7(CobTitulo->TipoDesconto3(), CobTitulo->ValorDesconto3(),
-                                     CobTitulo->DataDesconto3(), 3, CobTitulo);
+  sicredi::Instrucao(CobTitulo, CobTitulo->DataProtesto(), d.Protesto);
+  sicredi::Instrucao(CobTitulo, CobTitulo->DataNegativacao(), d.Negativacao);
   memoria.CNPJCPFSacado.resize(0);
   cob::AppendDigits(memoria.CNPJCPFSacado, sacado->CNPJCPF());
   d.CNPJCPFSacado = memoria.CNPJCPFSacado;
@@ -722,8 +667,8 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
   const bool registrada = cob::StrToIntDef(cedente->Modalidade(), 1) == 1;
   d.TipoCobranca = registrada ? u"A" : u"C";
   d.Aceite = CobTitulo->Aceite() == atSim ? u"S" : u"N";
-  sicredi::DefinirJuros(CobTitulo, d.CodigoMora, d.Juros);
-  d.TipoDesconto = LetraDesconto400(CobTitulo->TipoDesconto());
+  sicredi::DefinirJuros(juros, d.CodigoMora, d.Juros);
+  d.TipoDesconto = LetraDesconto400(CobTitulo->TipoDesconto(), CobTitulo->ValorDesconto());
 
   const bool carne = CobTitulo->TipoImpressao() == tipCarne;
   d.TipoImpressao = carne ? u"B" : u"A";
@@ -768,8 +713,9 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
 
   if (d.ComAvalista) sicredi::Acrescentar(sicredi::kAvalista, d, aRemessa, registro++);
 
-  if (sicredi::DescontoDado(CobTitulo->ValorDesconto2(), CobTitulo->DataDesconto2()) ||
-      sicredi::DescontoDado(CobTitulo->ValorDesconto3(), CobTitulo->DataDesconto3()))
+  // Record 7 goes with a second or third discount, each with its date and
+  // beside a first one (the check refused any other).
+  if (CobTitulo->ValorDesconto2() > cob::Money() || CobTitulo->ValorDesconto3() > cob::Money())
     sicredi::Acrescentar(sicredi::kDescontos, d, aRemessa, registro++);
 
   if (!chavePix.isEmpty()) {

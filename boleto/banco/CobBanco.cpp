@@ -6,7 +6,6 @@
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
-#include "boleto/cnab/TituloRemessa.h"
 #include "boleto/modelo/CobBoleto.h"
 #include "boleto/modelo/CobTitulo.h"
 
@@ -166,15 +165,11 @@ void TCobBanco::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa)
 QString TCobBanco::GerarRegistroHeader240(int NumeroRemessa) {
   return fBancoClass->GerarRegistroHeader240(NumeroRemessa);
 }
-// A title no remittance may carry (a due date the factor cannot say, a
-// negative amount) is refused before any of its records is written,
-// whatever the bank and the layout.
+// The bank's writer checks the title once, before its first record.
 void TCobBanco::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringList& aRemessa) {
-  if (CobTitulo) cob::ChecarTituloParaRemessa(*CobTitulo);
   fBancoClass->GerarRegistroTransacao400(CobTitulo, aRemessa);
 }
 QString TCobBanco::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
-  if (CobTitulo) cob::ChecarTituloParaRemessa(*CobTitulo);
   return fBancoClass->GerarRegistroTransacao240(CobTitulo);
 }
 void TCobBanco::GerarRegistroTrailler400(QStringList& ARemessa) {

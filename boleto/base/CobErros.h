@@ -268,8 +268,22 @@ inline const QString kPrazoProtestoCurtoRemessa240 = QStringLiteral(
 // %1: which discount (1 to 3), %2: its kind, %3: the document number.
 inline const QString kDescontoSemCodigoRemessa240 = QStringLiteral(
     "Desconto %1 do tipo \"%2\" não é aceito pelo banco na remessa CNAB 240 (aceitos: valor fixo ou percentual "
-    "até a data informada, valor por antecipação dia corrido, percentual sobre o valor nominal dia corrido). "
-    "Documento: \"%3\"");
+    "até a data informada, valor por antecipação dia corrido e, com o código de movimento 31, cancelamento de "
+    "desconto). Documento: \"%3\"");
+// %1: which discount (1 to 3), %2: the document number.
+inline const QString kDescontoCancelamentoRemessa240 = QStringLiteral(
+    "Desconto %1 do tipo \"cancelamento de desconto\" só vai na remessa CNAB 240 com o código de movimento 31 "
+    "(alteração de outros dados). Documento: \"%2\"");
+// %1: which discount (1 to 3), %2: its amount, %3: its kind, %4: the
+// document number.
+inline const QString kDescontoSemDataRemessa240 = QStringLiteral(
+    "Desconto %1 de %2 do tipo \"%3\" sem data não pode ir na remessa CNAB 240: informe a data do desconto. "
+    "Documento: \"%4\"");
+// %1: which discount is per day (1 to 3), %2: which other discount is
+// given, %3: the document number.
+inline const QString kDescontoPorDiaUnicoRemessa240 = QStringLiteral(
+    "Desconto %1 do tipo \"valor por antecipação dia corrido\" não pode ir com o desconto %2 na remessa CNAB 240 "
+    "(com ele o banco aceita uma só regra de desconto). Documento: \"%3\"");
 // %1: the document number.
 inline const QString kTituloForaDaLista =
     QStringLiteral("O título não pertence à lista de boletos do componente. Documento: \"%1\"");
@@ -279,6 +293,30 @@ inline const QString kNaoEArquivoRetornoDoA = QStringLiteral(" não é um arquiv
 // The line number follows.
 inline const QString kRegistroPixSemTitulo =
     QStringLiteral("Registro PIX (tipo 8) sem registro de título antes dele no arquivo de retorno, linha ");
+}  // namespace CobErros
+
+// Sicredi remittance, both layouts (%N: "400" or "240")
+namespace CobErros {
+// %1: the amount, %2: the layout, %3: the document number.
+inline const QString kMultaValorFixoRemessa = QStringLiteral(
+    "Multa em valor fixo de %1 não pode ir na remessa CNAB %2: o banco aceita a multa só como percentual. "
+    "Documento: \"%3\"");
+// %1: the percentage, %2: the layout, %3: the document number.
+inline const QString kMultaPercentualRemessa = QStringLiteral(
+    "Multa de %1 % não pode ir na remessa CNAB %2: o banco aceita multa abaixo de 100 %. Documento: \"%3\"");
+// %1: what it is (property name), %2: the value, %3: the layout, %4: the
+// document number.
+inline const QString kCasasDecimaisRemessa = QStringLiteral(
+    "%1 de %2 tem mais de duas casas decimais e não pode ir na remessa CNAB %3 sem ser arredondado. "
+    "Documento: \"%4\"");
+// %1: the layout, %2: the document number.
+inline const QString kProtestoENegativacaoRemessa = QStringLiteral(
+    "Protesto e negativação no mesmo título não podem ir na remessa CNAB %1: o banco aceita um ou outro. "
+    "Documento: \"%2\"");
+// %1: the days (1 or 2), %2: the layout, %3: the document number.
+inline const QString kPrazoNegativacaoCurtoRemessa = QStringLiteral(
+    "Prazo de negativação de %1 dias não é aceito pelo banco na remessa CNAB %2 (mínimo 3 dias). "
+    "Documento: \"%3\"");
 }  // namespace CobErros
 
 // Sicredi CNAB 400 remittance
@@ -293,10 +331,44 @@ inline const QString kPrazoProtestoCurtoRemessa400 = QStringLiteral(
 inline const QString kDescontoSemDataRemessa400 = QStringLiteral(
     "Desconto %1 de %2 sem data (ou com data anterior a 2000) não pode ir na remessa CNAB 400: informe a data do "
     "desconto. Documento: \"%3\"");
-// %1: which discount (2 or 3), %2: its kind, %3: the document number.
+// %1: which discount (1 to 3), %2: its kind, %3: the document number.
 inline const QString kDescontoTipoRemessa400 = QStringLiteral(
-    "Desconto %1 do tipo \"%2\" não é aceito pelo banco na remessa CNAB 400 (o registro do segundo e do terceiro "
-    "desconto leva só valor fixo até a data informada). Documento: \"%3\"");
+    "Desconto %1 do tipo \"%2\" não é aceito pelo banco na remessa CNAB 400 (aceitos: valor fixo ou percentual "
+    "até a data informada). Documento: \"%3\"");
+// %1: which discount (2 or 3), %2: its kind, %3: the first discount's kind,
+// %4: the document number.
+inline const QString kDescontoTipoDiferenteRemessa400 = QStringLiteral(
+    "Desconto %1 do tipo \"%2\" não pode ir com o desconto 1 do tipo \"%3\" na remessa CNAB 400: o banco lê os "
+    "descontos 2 e 3 (registro 7) com o tipo do desconto 1. Documento: \"%4\"");
+// %1: which discount (2 or 3), %2: its amount, %3: the document number.
+inline const QString kDescontoSemPrimeiroRemessa400 = QStringLiteral(
+    "Desconto %1 de %2 sem o desconto 1 não pode ir na remessa CNAB 400 (o registro 7 só vai com o desconto 1). "
+    "Documento: \"%3\"");
+// %1: the amount per day, %2: the document number.
+inline const QString kDescontoAntecipacaoComDescontoRemessa400 = QStringLiteral(
+    "Desconto por dia de antecipação de %1 não pode ir com o desconto 1, 2 ou 3 na remessa CNAB 400 (o banco o "
+    "ignoraria). Documento: \"%2\"");
+// %1: "data de protesto" or "data de negativação", %2: the document number.
+inline const QString kInstrucaoSemRegistroRemessa400 = QStringLiteral(
+    "Título de cobrança sem registro (tipo C) não leva %1 na remessa CNAB 400. Documento: \"%2\"");
+// %1: the missing field ("CPF/CNPJ", "nome", "endereço", "CEP válido",
+// "UF"), %2: the document number.
+inline const QString kAvalistaIncompletoRemessa400 = QStringLiteral(
+    "Avalista sem %1 não pode ir na remessa CNAB 400 (o registro 6 exige CPF/CNPJ, nome, endereço, CEP válido e UF "
+    "do avalista). Documento: \"%2\"");
+}  // namespace CobErros
+
+// Sicredi remittance, the PIX fields (written as they are, never folded)
+namespace CobErros {
+// %1: the transaction id, %2: the layout ("400" or "240"), %3: its width,
+// %4: the document number.
+inline const QString kTxIdPixRemessa = QStringLiteral(
+    "Identificador da transação PIX (txid) \"%1\" não pode ir na remessa CNAB %2: o banco o lê como está, e ele "
+    "só pode ter letras sem acento e dígitos (A-Z, a-z, 0-9), até %3 caracteres. Documento: \"%4\"");
+// %1: the key, %2: its width, %3: the document number.
+inline const QString kChavePixRemessa240 = QStringLiteral(
+    "Chave PIX \"%1\" não pode ir na remessa CNAB 240: o banco a lê como está, e ela só pode ter caracteres "
+    "ASCII imprimíveis (sem acentos nem símbolos), até %2 caracteres. Documento: \"%3\"");
 }  // namespace CobErros
 
 // INI boleto file

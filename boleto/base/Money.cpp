@@ -145,6 +145,15 @@ Money RoundABNT(Money value, int decimals) {
 }
 
 std::int64_t ToCentavos(double value) {
+  // Below a billion, value × 100 in a double and the value's decimal form of
+  // 15 significant digits differ by less than a thousandth of a cent: unless
+  // the cents lie within a hundredth of a half, both round to the same whole
+  // cent, and the decimal form need not be built.
+  if (std::abs(value) < 1e9) {
+    const double centavos = value * 100;
+    const double fracao = std::abs(centavos - std::trunc(centavos));
+    if (std::abs(fracao - 0.5) > 0.01) return static_cast<std::int64_t>(std::nearbyint(centavos));
+  }
   std::int64_t result = 0;
   if (!detail::ToScaled(DecimalOfDouble(value), 2, detail::Rounding::HalfEven, result)) {
     RaiseForaDoIntervalo(QString::number(value, 'g', 17));

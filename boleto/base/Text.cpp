@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <string_view>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -137,67 +138,141 @@ void TiraAcentos(QChar* text, qsizetype size) {
   }
 }
 
-QChar ParaAscii(QChar c) {
-  if (c.unicode() < 0x80) return c;
-  const QChar semAcento = TiraAcento(c);
-  if (semAcento.unicode() < 0x80) return semAcento;
-  if (!c.isSurrogate()) {
-    const QString compatibilidade = QString(c).normalized(QString::NormalizationForm_KD);
-    if (!compatibilidade.isEmpty() && compatibilidade[0].unicode() >= 0x20 && compatibilidade[0].unicode() < 0x7F)
-      return compatibilidade[0];
+namespace {
+
+// NoConjuntoCnab of the ASCII characters, looked up.
+constexpr std::array<bool, 128> kConjuntoCnab = [] {
+  std::array<bool, 128> t{};
+  for (char16_t c = 0; c < 128; ++c) t[c] = NoConjuntoCnab(c);
+  return t;
+}();
+
+// Letters with no decomposition, and the signs, that have a spelling in
+// the set.
+struct TTrocaCnab {
+  char32_t De;
+  const char* Para;
+};
+constexpr TTrocaCnab kTrocasCnab[] = {
+    {U'\u00DF', "SS"}, {U'\u1E9E', "SS"}, {U'\u00C6', "AE"}, {U'\u00E6', "ae"}, {U'\u0152', "OE"},
+    {U'\u0153', "oe"}, {U'\u00D8', "O"},  {U'\u00F8', "o"},  {U'\u0141', "L"},  {U'\u0142', "l"},
+    {U'\u0110', "D"},  {U'\u0111', "d"},  {U'\u00D0', "D"},  {U'\u00F0', "d"},  {U'\u0126', "H"},
+    {U'\u0127', "h"},  {U'\u00DE', "TH"}, {U'\u00FE', "th"}, {U'\u0131', "i"},  {U'\u2010', "-"},
+    {U'\u2011', "-"},  {U'\u2012', "-"},  {U'\u2013', "-"},  {U'\u2014', "-"},  {U'\u2015', "-"},
+    {U'\u2212', "-"},  {U'\u2022', "-"},  {U'\u00B7', "."},  {U'\u00B0', "o"},
+};
+
+const char* TrocaCnab(char32_t ACodigo) {
+  for (const TTrocaCnab& troca : kTrocasCnab) {
+    if (troca.De == ACodigo) return troca.Para;
   }
-  struct TTroca {
-    char16_t De;
-    char Para;
-  };
-  static constexpr TTroca kTrocas[] = {
-      {u'\u2010', '-'}, {u'\u2011', '-'}, {u'\u2012', '-'}, {u'\u2013', '-'}, {u'\u2014', '-'}, {u'\u2015', '-'},
-      {u'\u2212', '-'}, {u'\u2018', '\''}, {u'\u2019', '\''}, {u'\u201A', '\''}, {u'\u201B', '\''}, {u'\u2032', '\''},
-      {u'\u201C', '"'}, {u'\u201D', '"'}, {u'\u201E', '"'}, {u'\u201F', '"'}, {u'\u00AB', '"'}, {u'\u00BB', '"'},
-      {u'\u2033', '"'}, {u'\u00B0', 'o'}, {u'\u2022', '-'}, {u'\u00B7', '.'}, {u'\u0141', 'L'}, {u'\u0142', 'l'},
-      {u'\u00D8', 'O'}, {u'\u00F8', 'o'}, {u'\u0110', 'D'}, {u'\u0111', 'd'}, {u'\u0126', 'H'}, {u'\u0127', 'h'},
-      {u'\u00DF', 's'}, {u'\u00C6', 'A'}, {u'\u00E6', 'a'}, {u'\u0152', 'O'}, {u'\u0153', 'o'}, {u'\u00DE', 'T'},
-      {u'\u00FE', 't'}, {u'\u0131', 'i'},
-  };
-  for (const TTroca& troca : kTrocas) {
-    if (troca.De == c.unicode()) return QLatin1Char(troca.Para);
-  }
-  return QLatin1Char(' ');
+  return nullptr;
 }
 
-void ParaAscii(QChar* text, qsizetype size) {
-  for (qsizetype i = 0; i < size; ++i) {
-    if (text[i].unicode() >= 0x80) text[i] = ParaAscii(text[i]);
+bool Marca(char32_t ACodigo) {
+  const QChar::Category categoria = QChar::category(ACodigo);
+  return categoria == QChar::Mark_NonSpacing || categoria == QChar::Mark_SpacingCombining ||
+         categoria == QChar::Mark_Enclosing;
+}
+
+// The folding of one code point that is not ASCII (DobrarCnab).
+QString DobraDoCodigo(char32_t ACodigo) {
+  if (const char* troca = TrocaCnab(ACodigo)) return QString::fromLatin1(troca);
+  if (Marca(ACodigo)) return {};
+  if (QChar::isSurrogate(ACodigo) || ACodigo > 0x10FFFF) return QStringLiteral(" ");
+  const QString compatibilidade = QString::fromUcs4(&ACodigo, 1).normalized(QString::NormalizationForm_KD);
+  QString dobra;
+  bool algo = false;  // a character other than the blank
+  for (const char32_t parte : compatibilidade.toUcs4()) {
+    if (parte < 0x80) {
+      const bool noConjunto = kConjuntoCnab[parte];
+      dobra += noConjunto ? QChar(static_cast<char16_t>(parte)) : QLatin1Char(' ');
+      algo = algo || (noConjunto && parte != U' ');
+    } else if (Marca(parte)) {
+      continue;
+    } else if (const char* troca = parte != ACodigo ? TrocaCnab(parte) : nullptr) {
+      dobra += QString::fromLatin1(troca);
+      algo = true;
+    } else {
+      dobra += QLatin1Char(' ');
+    }
+  }
+  // A character with nothing of the set in it is one blank, however many
+  // parts it has.
+  return algo ? dobra : QStringLiteral(" ");
+}
+
+// The foldings of the code points 0x80 to 0x24F (Latin-1 and the Latin
+// extensions, where the letters of names and addresses are), made once.
+constexpr char16_t kFimDobrasGuardadas = 0x250;
+
+const QString& DobraGuardada(char16_t ACodigo) {
+  static const std::array<QString, kFimDobrasGuardadas - 0x80> dobras = [] {
+    std::array<QString, kFimDobrasGuardadas - 0x80> d;
+    for (char16_t u = 0x80; u < kFimDobrasGuardadas; ++u) d[u - 0x80] = DobraDoCodigo(u);
+    return d;
+  }();
+  return dobras[ACodigo - 0x80];
+}
+
+}  // namespace
+
+qsizetype DobrarCnab(QStringView text, QChar* destination, qsizetype max) {
+  const char16_t* s = text.utf16();
+  const qsizetype size = text.size();
+  qsizetype escritos = 0;
+  const auto escrever = [&](const QString& dobra) {
+    for (qsizetype k = 0; k < dobra.size() && escritos < max; ++k) destination[escritos++] = dobra[k];
+  };
+  for (qsizetype i = 0; i < size && escritos < max; ++i) {
+    const char16_t u = s[i];
+    if (u < 0x80) {
+      destination[escritos++] = kConjuntoCnab[u] ? QChar(u) : QLatin1Char(' ');
+    } else if (u < kFimDobrasGuardadas) {
+      escrever(DobraGuardada(u));
+    } else if (QChar::isHighSurrogate(u) && i + 1 < size && QChar::isLowSurrogate(s[i + 1])) {
+      escrever(DobraDoCodigo(QChar::surrogateToUcs4(u, s[i + 1])));
+      ++i;
+    } else {
+      escrever(DobraDoCodigo(u));
+    }
+  }
+  return escritos;
+}
+
+QString DobrarCnab(QStringView text) {
+  QString dobrado;
+  for (qsizetype cabe = text.size();; cabe *= 2) {
+    // A folded character has a few characters at most: grow when needed.
+    dobrado.resize(cabe);
+    const qsizetype escritos = DobrarCnab(text, dobrado.data(), cabe);
+    if (escritos < cabe || cabe == 0) {
+      dobrado.truncate(escritos);
+      return dobrado;
+    }
   }
 }
 
-void ToRecordChars(QChar* text, qsizetype size, bool upperCase) {
+void UpperCase(QChar* text, qsizetype size) {
   char16_t* c = reinterpret_cast<char16_t*>(text);
   qsizetype i = 0;
 #if defined(__SSE2__)
   // Eight characters at a time: records are plain text 240 or 400 long.
-  const __m128i cr = _mm_set1_epi16(u'\r');
-  const __m128i lf = _mm_set1_epi16(u'\n');
-  const __m128i blank = _mm_set1_epi16(u' ');
   // c - 'a', shifted by 0x8000, is below 0x8000 + 26 as a signed number
   // exactly when c lies in 'a'..'z'.
   const __m128i shift = _mm_set1_epi16(static_cast<short>(0x8000 - u'a'));
   const __m128i limit = _mm_set1_epi16(static_cast<short>(-0x8000 + 26));
-  const __m128i capital = _mm_set1_epi16(upperCase ? static_cast<short>(u'a' - u'A') : 0);
+  const __m128i capital = _mm_set1_epi16(static_cast<short>(u'a' - u'A'));
   for (; size - i >= 8; i += 8) {
     __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(c + i));
-    const __m128i quebra = _mm_or_si128(_mm_cmpeq_epi16(v, cr), _mm_cmpeq_epi16(v, lf));
-    v = _mm_or_si128(_mm_andnot_si128(quebra, v), _mm_and_si128(quebra, blank));
     const __m128i minuscula = _mm_cmplt_epi16(_mm_add_epi16(v, shift), limit);
     v = _mm_sub_epi16(v, _mm_and_si128(minuscula, capital));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(c + i), v);
   }
 #endif
   for (; i < size; ++i) {
-    char16_t u = c[i];
-    if (u == u'\r' || u == u'\n') u = u' ';
-    if (upperCase && static_cast<char16_t>(u - u'a') < 26) u = static_cast<char16_t>(u - (u'a' - u'A'));
-    c[i] = u;
+    const char16_t u = c[i];
+    if (static_cast<char16_t>(u - u'a') < 26) c[i] = static_cast<char16_t>(u - (u'a' - u'A'));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <string_view>
 
 namespace cob {
 
@@ -31,26 +32,39 @@ QChar TiraAcento(QChar c);
 // The same over size characters of text, in place.
 void TiraAcentos(QChar* text, qsizetype size);
 
-// A character of a bank file's text field as plain ASCII, one for one:
-// ASCII is kept; accents are stripped (TiraAcento); a character whose
-// compatibility form begins with a printable ASCII one becomes it ("º" ->
-// "o", "ª" -> "a", "²" -> "2", a no-break space -> a blank, "…" -> ".");
-// dashes become "-", quotes "'" or "\"", the degree sign "o", and the
-// letters with a stroke or joined (Ł, Ø, Đ, Ħ, ß, Æ, Œ, Þ) their first
-// letter; anything else (a symbol, each half of an emoji) a blank.
-QChar ParaAscii(QChar c);
-// The same over size characters of text, in place.
-void ParaAscii(QChar* text, qsizetype size);
+// The character set of a bank file's text fields: the digits, the letters
+// A to Z and a to z, the blank and the signs ! * - $ ( ) [ ] { } , . ; : /
+// \ # % & @ + =.
+inline constexpr std::string_view kSinaisCnab = "!*-$()[]{},.;:/\\#%&@+=";
+constexpr bool NoConjuntoCnab(char16_t c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u' ' ||
+         (c < 0x80 && kSinaisCnab.find(static_cast<char>(c)) != std::string_view::npos);
+}
+
+// A text folded into that set, of which the leftmost max characters are
+// written at destination; returns how many were written (fewer when the
+// folded text is shorter). Characters of the set are kept, case too. A
+// letter loses its accents, whether they are part of it or follow it as
+// combining marks ("é" and "e" + U+0301 both give "e"; a mark gives
+// nothing); a compatibility form gives its plain letters or digits ("º"
+// "o", "²" "2", "ﬁ" "fi", a full-width "Ａ" "A"); the letters without a
+// decomposition give their usual spelling (ß and ẞ "SS", Æ "AE", æ "ae",
+// Œ "OE", Ø "O", Þ "TH", Ł "L"...), dashes "-" and the degree sign "o".
+// Anything else gives one blank: a control character (tab, CR, LF), a sign
+// outside the set (quotes, "?", "_", "<"), a symbol, a letter of another
+// script, an emoji (its surrogate pair is one character), a lone
+// surrogate.
+qsizetype DobrarCnab(QStringView text, QChar* destination, qsizetype max);
+// The whole folded text.
+QString DobrarCnab(QStringView text);
 
 // Upper-cases 'a'..'z' only; every other character is kept (file records).
 // A text passed as a temporary is changed in place.
 QString UpperCase(const QString& text);
 QString UpperCase(QString&& text);
 
-// A record's characters made ready for its file, in place: CR and LF
-// become blanks (a record stays one line) and, with upperCase, 'a'..'z'
-// become capitals as UpperCase makes them.
-void ToRecordChars(QChar* text, qsizetype size, bool upperCase);
+// The same over size characters of text, in place.
+void UpperCase(QChar* text, qsizetype size);
 
 // 32-bit integers: blanks around dropped, optional sign, decimal digits,
 // or hexadecimal after "0x"/"0X"/"$" (sign allowed before it). Anything

@@ -35,6 +35,22 @@ void EscreverTexto(QChar* ADestino, QStringView ATexto, int ATamanho, TPreenchim
   }
 }
 
+// The same with ATexto folded into the bank's character set first
+// (cob::DobrarCnab): the field's width is cut from the folded text. The
+// folding is written in place and then moved right for a fill on the left.
+void EscreverTextoDobrado(QChar* ADestino, QStringView ATexto, int ATamanho, TPreenchimento APreenchimento) {
+  if (ATamanho <= 0) return;
+  const qsizetype usados = cob::DobrarCnab(ATexto, ADestino, ATamanho);
+  const qsizetype falta = ATamanho - usados;
+  if (APreenchimento == TPreenchimento::BrancosDireita) {
+    std::fill_n(ADestino + usados, falta, QLatin1Char(' '));
+  } else if (falta > 0) {
+    const QChar enchimento = APreenchimento == TPreenchimento::ZerosEsquerda ? QLatin1Char('0') : QLatin1Char(' ');
+    std::copy_backward(ADestino, ADestino + usados, ADestino + ATamanho);
+    std::fill_n(ADestino, falta, enchimento);
+  }
+}
+
 // Up to N characters of plain ASCII held without a text of their own
 // (patterns and fixed values of the tables); Ok() is false for a longer
 // text or one with other characters.
@@ -181,6 +197,11 @@ void EscreverCampo(QChar* ADestino, const char* ANome, int ATamanho, TPreenchime
   switch (ATipo) {
     case TTipoCampo::Texto:
       if (const auto* texto = AValor.Texto())
+        return EscreverTextoDobrado(ADestino, *texto, ATamanho, APreenchimento);
+      if (const auto* vista = AValor.Vista()) return EscreverTextoDobrado(ADestino, *vista, ATamanho, APreenchimento);
+      break;
+    case TTipoCampo::TextoExato:
+      if (const auto* texto = AValor.Texto())
         return EscreverTexto(ADestino, *texto, ATamanho, APreenchimento);
       if (const auto* vista = AValor.Vista()) return EscreverTexto(ADestino, *vista, ATamanho, APreenchimento);
       break;
@@ -207,13 +228,14 @@ void EscreverCampo(QChar* ADestino, const char* ANome, int ATamanho, TPreenchime
 
 void EscreverFixo(QChar* ADestino, const char* ANome, int ATamanho, TPreenchimento APreenchimento,
                   TTipoCampo ATipo, const char* AFixo) {
-  if (ATipo != TTipoCampo::Texto) FalhaTipo(ANome);
+  if (ATipo != TTipoCampo::Texto && ATipo != TTipoCampo::TextoExato) FalhaTipo(ANome);
   if (!AFixo) AFixo = "";
-  // Fixed values are short plain ASCII: read in place.
+  // Fixed values are short plain ASCII of the bank's set (ChecarForma):
+  // read in place.
   qsizetype tamanho = 0;
   while (AFixo[tamanho] != '\0' && static_cast<unsigned char>(AFixo[tamanho]) < 0x80) ++tamanho;
   if (AFixo[tamanho] != '\0') {
-    EscreverTexto(ADestino, QString::fromUtf8(AFixo), ATamanho, APreenchimento);
+    EscreverCampo(ADestino, ANome, ATamanho, APreenchimento, ATipo, "", QString::fromUtf8(AFixo));
     return;
   }
   if (ATamanho <= 0) return;

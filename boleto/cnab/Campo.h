@@ -5,7 +5,8 @@
 // cuts every row of a table into one line, each field written straight into
 // the line; Recortar cuts a field back out of a line. ChecarForma proves a
 // table's shape (rows in order, contiguous, starting at 1 and ending exactly
-// at the record width, names unique); it is constexpr, so a table file can
+// at the record width, names unique, fixed values of the bank's character
+// set); it is constexpr, so a table file can
 // assert its own shape at compile time.
 //
 // The rows of a writer table carry a source that reads the record's context
@@ -22,13 +23,14 @@
 #include "boleto/base/Dates.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Money.h"
-#include "boleto/cnab/TituloRemessa.h"
+#include "boleto/base/Text.h"
 
 namespace cob::cnab {
 
 // How a value shorter than its field is filled; a longer text or number
 // keeps its leftmost characters in all three (an amount is refused instead,
-// see FormatarCampo).
+// see FormatarCampo). A text is folded before it is filled or cut, so a
+// letter that folds into two still leaves the field its width.
 enum class TPreenchimento : std::uint8_t {
   BrancosDireita,   // text followed by blanks
   BrancosEsquerda,  // blanks, then the text
@@ -37,7 +39,10 @@ enum class TPreenchimento : std::uint8_t {
 
 // What the source gives and how it becomes text.
 enum class TTipoCampo : std::uint8_t {
-  Texto,     // a text, as given
+  Texto,       // a text folded into the bank's character set (cob::DobrarCnab)
+  TextoExato,  // a text as given, character for character: a value that a
+               // changed character would make another (a PIX key); the
+               // writer refuses beforehand one the file cannot carry
   Numero,    // a whole number in decimal
   Data,      // a date formatted with the row's pattern
   Centavos,  // an amount written as whole cents, halves to the even cent
@@ -111,6 +116,14 @@ struct TFalhaForma {
   constexpr bool Ok() const { return Motivo.empty(); }
 };
 
+// True when every character of a fixed value is of the bank's character
+// set: fixed values are written without folding.
+constexpr bool FixoNoConjuntoCnab(std::string_view AFixo) {
+  for (const char c : AFixo)
+    if (!NoConjuntoCnab(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
 template <class TContexto>
 constexpr TFalhaForma ChecarForma(std::span<const TCampo<TContexto>> ACampos, int ALargura) {
   if (ACampos.empty()) return {0, "tabela vazia"};
@@ -126,6 +139,7 @@ constexpr TFalhaForma ChecarForma(std::span<const TCampo<TContexto>> ACampos, in
       return {linha, "data sem formato"};
     if (!c.Fonte && static_cast<int>(std::string_view(c.Fixo).size()) > c.Tamanho())
       return {linha, "valor fixo maior que o campo"};
+    if (!c.Fonte && !FixoNoConjuntoCnab(c.Fixo)) return {linha, "valor fixo fora do conjunto de caracteres"};
     for (std::size_t j = 0; j < i; ++j)
       if (std::string_view(ACampos[j].Nome) == std::string_view(c.Nome)) return {linha, "nome repetido"};
     esperado = c.Fim + 1;
@@ -172,16 +186,6 @@ QString Recortar(const QString& ALinha, const TCampo<TContexto>& ACampo) {
   return Recortar(ALinha, ACampo.Inicio, ACampo.Fim);
 }
 
-// A record whose context is about a title (a member Titulo pointing to it)
-// is refused before any of it is written when the title is one no record
-// may carry (ChecarTituloParaRemessa).
-template <class TContexto>
-void ChecarTituloDoRegistro(const TContexto& AContexto) {
-  if constexpr (requires { AContexto.Titulo->NumeroDocumento(); }) {
-    if (AContexto.Titulo) ChecarTituloParaRemessa(*AContexto.Titulo);
-  }
-}
-
 // When the record's context is about a title, raises AErro again with the
 // title's document number first (kRegistroDoTitulo), so that a refused
 // field names both; otherwise returns and the caller raises AErro as it
@@ -205,12 +209,11 @@ int LarguraRegistro(std::span<const TCampo<TContexto>> ACampos) {
 // Builds the line of a table at ADestino, which has room for
 // LarguraRegistro(ACampos) characters: every row filled and cut to its width
 // and written at its first position. A row that does not start where the
-// rows before it end raises ECobException naming the field. A context
-// about a title has the title checked first (ChecarTituloDoRegistro), and
-// a field's refusal names the title (NomearTitulo).
+// rows before it end raises ECobException naming the field. A field's
+// refusal names the title when the context is about one (NomearTitulo); the
+// title itself is checked once by its writer, before its first record.
 template <class TContexto>
 void MontarRegistro(std::span<const TCampo<TContexto>> ACampos, const TContexto& AContexto, QChar* ADestino) {
-  ChecarTituloDoRegistro(AContexto);
   try {
     int posicao = 0;
     for (const auto& c : ACampos) {
@@ -258,8 +261,7 @@ class TModeloRegistro {
 
   // Writes the line at ADestino, which has room for Largura() characters.
   void Montar(const TContexto& AContexto, QChar* ADestino) const {
-    ChecarTituloDoRegistro(AContexto);
-    std::copy_n(fFixos.constData(), fFixos.size(), ADestino);
+      std::copy_n(fFixos.constData(), fFixos.size(), ADestino);
     try {
       for (const auto& c : fCampos) {
         if (c.Fonte)

@@ -67,7 +67,7 @@ void ChecarVencimentoDoTitulo(const TCobTitulo& ATitulo) {
   }
 }
 
-void ChecarTituloParaRemessa(const TCobTitulo& ATitulo) {
+TJuros ChecarTituloParaRemessa(const TCobTitulo& ATitulo) {
   ChecarVencimentoDoTitulo(ATitulo);
   for (const TValorDoTitulo& v : kValoresDoTitulo) {
     if (v.Dinheiro) {
@@ -92,9 +92,9 @@ void ChecarTituloParaRemessa(const TCobTitulo& ATitulo) {
   }
   // The charge per day the writers send is worked out from the rate and the
   // document's amount: a rate that fits can still give none.
-  if (ATitulo.ValorMoraJuros() == 0) return;
+  if (ATitulo.ValorMoraJuros() == 0) return JurosDoTitulo(ATitulo);  // no charge: nothing to refuse
   try {
-    JurosDoTitulo(ATitulo);
+    return JurosDoTitulo(ATitulo);
   } catch (const ECobException&) {
     RecusarTitulo(ATitulo, CobErros::kCampoValorForaDoIntervalo.arg(
                                QStringLiteral("ValorMoraJuros"), QString::number(ATitulo.ValorMoraJuros(), 'g', 17)));

@@ -1,10 +1,10 @@
 #pragma once
-// What no record of a title may carry, checked before any of its records is
-// written, whatever the bank and the layout: the field engine runs it for
-// every record whose context names a title (MontarRegistro), the bank
-// facade before each title's transaction, and the barcodes check the due
-// date the same way.
+// What no record of a title may carry, whatever the bank and the layout:
+// each bank's writer runs it once per title, in its title check, before the
+// title's first record; the barcodes check the due date the same way.
 class TCobTitulo;
+
+#include "boleto/modelo/Juros.h"
 
 namespace cob {
 
@@ -20,7 +20,8 @@ void ChecarVencimentoDoTitulo(const TCobTitulo& ATitulo);
 // cents (infinite, or beyond what Money holds), and an interest whose charge
 // per day (cob::JurosDoTitulo) is none, with kCampoValorForaDoIntervalo.
 // An amount a field cannot hold is refused by the field engine as the
-// field is written.
-void ChecarTituloParaRemessa(const TCobTitulo& ATitulo);
+// field is written. Gives the title's interest as JurosDoTitulo works it
+// out, so that a writer need not work it out again.
+TJuros ChecarTituloParaRemessa(const TCobTitulo& ATitulo);
 
 }  // namespace cob

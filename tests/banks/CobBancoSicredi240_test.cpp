@@ -200,15 +200,22 @@ TEST_F(Sicredi240, ProtestoENegativacao) {
     int diasProtesto;      // after the due date; -1: no protest date
     int diasNegativacao;   // likewise
     TCobTipoOcorrencia ocorrencia;
-    const char* campo;     // positions 221-223
+    const char* campo;     // positions 221-223; empty: refused with recusa
+    QString recusa;
   };
   const Caso casos[] = {
       {"sem instrucao", -1, -1, toRemessaRegistrar, "300"},
       {"protesto tres dias depois, o minimo do banco", 3, -1, toRemessaRegistrar, "103"},
       {"protesto 99 dias depois", 99, -1, toRemessaRegistrar, "199"},
-      {"protesto vence antes da negativacao", 10, 20, toRemessaRegistrar, "110"},
+      // P 221 has one code for either: the title asks for what the file
+      // cannot say.
+      {"protesto e negativacao juntos", 10, 20, toRemessaRegistrar, "",
+       CobErros::kProtestoENegativacaoRemessa.arg(QStringLiteral("240"), QStringLiteral("1001"))},
       {"protesto no vencimento e negativacao 3 dias depois", 0, 3, toRemessaRegistrar, "803"},
-      {"negativacao so 2 dias depois e ignorada", -1, 2, toRemessaRegistrar, "300"},
+      {"negativacao so 2 dias depois", -1, 2, toRemessaRegistrar, "",
+       CobErros::kPrazoNegativacaoCurtoRemessa.arg(2).arg(QStringLiteral("240"), QStringLiteral("1001"))},
+      {"negativacao 1 dia depois", -1, 1, toRemessaRegistrar, "",
+       CobErros::kPrazoNegativacaoCurtoRemessa.arg(1).arg(QStringLiteral("240"), QStringLiteral("1001"))},
       {"exclusao de negativacao troca o codigo", -1, 5, toRemessaExcluirNegativacaoSerasa, "905"},
       {"exclusao com baixa sem datas", -1, -1, toRemessaExcluirNegativacaoSerasaBaixar, "900"},
       {"exclusao com baixa e protesto", 7, -1, toRemessaExcluirNegativacaoSerasaBaixar, "907"},
@@ -219,7 +226,10 @@ TEST_F(Sicredi240, ProtestoENegativacao) {
     titulo->SetDataProtesto(c.diasProtesto < 0 ? 0 : vencimento + c.diasProtesto);
     titulo->SetDataNegativacao(c.diasNegativacao < 0 ? 0 : vencimento + c.diasNegativacao);
     titulo->OcorrenciaOriginal()->SetTipo(c.ocorrencia);
-    EXPECT_EQ(Recortar(Segmento(0), 221, 223).toStdString(), c.campo);
+    if (*c.campo)
+      EXPECT_EQ(Recortar(Segmento(0), 221, 223).toStdString(), c.campo);
+    else
+      EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }), c.recusa);
   }
 }
 
@@ -304,9 +314,7 @@ TEST_F(Sicredi240, DescontoSoComDataQuandoAteDataInformada) {
       {"valor fixo ate a data", tdValorFixoAteDataInformada, 250, "110072024000000000000250"},
       {"percentual ate a data", tdPercentualAteDataInformada, 250, "210072024000000000000250"},
       {"antecipacao nao leva data", tdValorAntecipacaoDiaCorrido, 250, "300000000000000000000250"},
-      {"percentual por dia corrido nao leva data", tdPercentualSobreValorNominalDiaCorrido, 250,
-       "700000000000000000000250"},
-      {"sem valor nao leva data", tdValorFixoAteDataInformada, 0, "100000000000000000000000"},
+      {"sem valor e nenhum desconto: 0 e zeros", tdValorFixoAteDataInformada, 0, "000000000000000000000000"},
   };
   titulo->SetDataDesconto(EncodeDate(2024, 7, 10));
   for (const Caso& c : casos) {
@@ -319,62 +327,84 @@ TEST_F(Sicredi240, DescontoSoComDataQuandoAteDataInformada) {
 
 // P 142, R 18 and R 42 carry the bank's discount codes: 0 for none, then 1
 // (fixed amount up to the date), 2 (percentage up to the date), 3 (amount
-// per calendar day of early payment) and 7 (percentage of the nominal value
-// per calendar day). A kind the bank has no code for (working days, the
-// cancelling of a discount) refuses the title, naming the discount, its
-// kind and the title, in whichever of the three it stands.
+// per calendar day of early payment) and 7 (cancel the discount, with
+// movement 31 only). A kind the bank has no code for (working days, a
+// percentage of the nominal value) refuses the title, naming the discount,
+// its kind and the title, in whichever of the three it stands; so does a
+// cancelling under another movement.
 TEST_F(Sicredi240, CodigosDeDescontoDoBanco) {
   struct Caso {
     TCobTipoDesconto tipo;
+    bool movimento31;
     const char* codigo;  // empty: refused
     const char* nome;
   };
   const Caso casos[] = {
-      {tdNaoConcederDesconto, "1", "sem desconto"},  // with an amount: a fixed amount, as in CNAB 400
-      {tdValorFixoAteDataInformada, "1", "valor fixo até a data informada"},
-      {tdPercentualAteDataInformada, "2", "percentual até a data informada"},
-      {tdValorAntecipacaoDiaCorrido, "3", "valor por antecipação dia corrido"},
-      {tdValorAntecipacaoDiaUtil, "", "valor por antecipação dia útil"},
-      {tdPercentualSobreValorNominalDiaCorrido, "7", "percentual sobre o valor nominal dia corrido"},
-      {tdPercentualSobreValorNominalDiaUtil, "", "percentual sobre o valor nominal dia útil"},
-      {tdCancelamentoDesconto, "", "cancelamento de desconto"},
+      {tdNaoConcederDesconto, false, "1", "sem desconto"},  // with an amount: a fixed amount, as in CNAB 400
+      {tdValorFixoAteDataInformada, false, "1", "valor fixo até a data informada"},
+      {tdPercentualAteDataInformada, false, "2", "percentual até a data informada"},
+      {tdValorAntecipacaoDiaCorrido, false, "3", "valor por antecipação dia corrido"},
+      {tdValorAntecipacaoDiaUtil, false, "", "valor por antecipação dia útil"},
+      {tdPercentualSobreValorNominalDiaCorrido, false, "", "percentual sobre o valor nominal dia corrido"},
+      {tdPercentualSobreValorNominalDiaUtil, false, "", "percentual sobre o valor nominal dia útil"},
+      {tdCancelamentoDesconto, true, "7", "cancelamento de desconto"},
+      {tdCancelamentoDesconto, false, "", "cancelamento de desconto"},
   };
   struct Lugar {
     int desconto;
     int segmento;
     int posicao;
-    void (*definir)(TCobTitulo*, TCobTipoDesconto);
+    void (*definir)(TCobTitulo*, TCobTipoDesconto, Money);
   };
   const Lugar lugares[] = {
-      {1, 0, 142, [](TCobTitulo* t, TCobTipoDesconto d) { t->SetTipoDesconto(d); }},
-      {2, 2, 18, [](TCobTitulo* t, TCobTipoDesconto d) { t->SetTipoDesconto2(d); }},
-      {3, 2, 42, [](TCobTitulo* t, TCobTipoDesconto d) { t->SetTipoDesconto3(d); }},
+      {1, 0, 142,
+       [](TCobTitulo* t, TCobTipoDesconto d, Money v) {
+         t->SetTipoDesconto(d), t->SetValorDesconto(v), t->SetDataDesconto(EncodeDate(2024, 7, 10));
+       }},
+      {2, 2, 18,
+       [](TCobTitulo* t, TCobTipoDesconto d, Money v) {
+         t->SetTipoDesconto2(d), t->SetValorDesconto2(v), t->SetDataDesconto2(EncodeDate(2024, 7, 10));
+       }},
+      {3, 2, 42,
+       [](TCobTitulo* t, TCobTipoDesconto d, Money v) {
+         t->SetTipoDesconto3(d), t->SetValorDesconto3(v), t->SetDataDesconto3(EncodeDate(2024, 7, 10));
+       }},
   };
-  titulo->SetValorDesconto(Money::FromCentavos(100));
-  titulo->SetValorDesconto2(Money::FromCentavos(100));
-  titulo->SetValorDesconto3(Money::FromCentavos(100));
   for (const Lugar& l : lugares) {
     for (const Caso& c : casos) {
-      SCOPED_TRACE(std::to_string(l.desconto) + ": " + c.nome);
-      l.definir(titulo, c.tipo);
+      SCOPED_TRACE(std::to_string(l.desconto) + ": " + c.nome + (c.movimento31 ? " (31)" : ""));
+      titulo->OcorrenciaOriginal()->SetTipo(c.movimento31 ? toRemessaOutrasOcorrencias : toRemessaRegistrar);
+      l.definir(titulo, c.tipo, c.tipo == tdCancelamentoDesconto ? Money() : Money::FromCentavos(100));
       if (*c.codigo) {
         EXPECT_EQ(Recortar(Segmento(l.segmento), l.posicao, l.posicao), QString::fromLatin1(c.codigo));
+      } else if (c.tipo == tdCancelamentoDesconto) {
+        EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }),
+                  CobErros::kDescontoCancelamentoRemessa240.arg(l.desconto).arg(QStringLiteral("1001")));
       } else {
         EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }),
                   CobErros::kDescontoSemCodigoRemessa240.arg(l.desconto).arg(QString::fromUtf8(c.nome),
                                                                              QStringLiteral("1001")));
       }
     }
-    l.definir(titulo, tdNaoConcederDesconto);
+    l.definir(titulo, tdNaoConcederDesconto, Money());
   }
+  titulo->OcorrenciaOriginal()->SetTipo(toRemessaRegistrar);
   // "No discount" goes as 0 only without an amount; with one, code 0 would
   // be read as no discount: it goes as a fixed amount up to the title's date.
+  titulo->SetValorDesconto(Money::FromCentavos(100));
+  titulo->SetValorDesconto2(Money::FromCentavos(100));
+  titulo->SetValorDesconto3(Money::FromCentavos(100));
   titulo->SetDataDesconto(EncodeDate(2024, 7, 10));
   titulo->SetDataDesconto2(EncodeDate(2024, 7, 11));
   titulo->SetDataDesconto3(EncodeDate(2024, 7, 12));
   EXPECT_EQ(Recortar(Segmento(0), 142, 165), QStringLiteral("110072024000000000000100"));
   EXPECT_EQ(Recortar(Segmento(2), 18, 65),
             QStringLiteral("111072024000000000000100112072024000000000000100"));
+  // With an amount per day the bank takes no other discount.
+  titulo->SetTipoDesconto3(tdValorAntecipacaoDiaCorrido);
+  EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }),
+            CobErros::kDescontoPorDiaUnicoRemessa240.arg(3).arg(1).arg(QStringLiteral("1001")));
+  titulo->SetTipoDesconto3(tdNaoConcederDesconto);
   titulo->SetValorDesconto(Money());
   titulo->SetValorDesconto2(Money());
   titulo->SetValorDesconto3(Money());
@@ -383,16 +413,31 @@ TEST_F(Sicredi240, CodigosDeDescontoDoBanco) {
             QStringLiteral("000000000000000000000000000000000000000000000000"));
   // The message names the title and the kind in words.
   titulo->SetTipoDesconto2(tdValorAntecipacaoDiaUtil);
+  titulo->SetValorDesconto2(Money::FromCentavos(100));
   EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }),
             QStringLiteral("Desconto 2 do tipo \"valor por antecipação dia útil\" não é aceito pelo banco na remessa "
                            "CNAB 240 (aceitos: valor fixo ou percentual até a data informada, valor por antecipação "
-                           "dia corrido, percentual sobre o valor nominal dia corrido). Documento: \"1001\""));
+                           "dia corrido e, com o código de movimento 31, cancelamento de desconto). Documento: "
+                           "\"1001\""));
 }
 
-TEST_F(Sicredi240, SegundoDescontoSemDataLevaODiaZero) {
+// Codes 1 and 2 need their date, in every slot: an amount without one is
+// refused, not sent with a zero date.
+TEST_F(Sicredi240, DescontoSemDataERecusado) {
+  titulo->SetValorDesconto(Money::FromCentavos(100));
+  titulo->SetDataDesconto(0);
+  EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }),
+            CobErros::kDescontoSemDataRemessa240.arg(1).arg(QStringLiteral("1,00"),
+                                                           QStringLiteral("valor fixo até a data informada"),
+                                                           QStringLiteral("1001")));
+  titulo->SetValorDesconto(Money());
+  titulo->SetTipoDesconto2(tdPercentualAteDataInformada);
   titulo->SetValorDesconto2(Money::FromCentavos(100));
   titulo->SetDataDesconto2(0);
-  EXPECT_EQ(Recortar(Segmento(2), 19, 26), QStringLiteral("30121899"));
+  EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }),
+            CobErros::kDescontoSemDataRemessa240.arg(2).arg(QStringLiteral("1,00"),
+                                                           QStringLiteral("percentual até a data informada"),
+                                                           QStringLiteral("1001")));
 }
 
 TEST_F(Sicredi240, TituloForaDaListaERecusado) {

@@ -73,7 +73,6 @@ TEST_F(Sicredi400, RemessaCompletaDeTitulosRegistrados) {
   Cedente().PIX()->SetChave(QStringLiteral("sindicato@example.com"));
 
   titulo->SetNossoNumero(QStringLiteral("12"));
-  titulo->SetValorDescontoAntDia(Money::FromCentavos(50));
   titulo->SetPercentualMulta(2.0);
   titulo->SetValorMoraJuros(0.05);
   titulo->SetTipoDesconto(tdValorFixoAteDataInformada);
@@ -120,7 +119,6 @@ TEST_F(Sicredi400, RemessaCompletaDeTitulosRegistrados) {
   carne->SetEspecieDoc(QStringLiteral("NP"));
   carne->SetAceite(atSim);
   carne->SetDataProtesto(EncodeDate(2024, 8, 13));
-  carne->SetDataNegativacao(EncodeDate(2024, 8, 12));
   TCobSacado* empresa = carne->Sacado();
   empresa->SetNomeSacado(QStringLiteral("Comércio São José Ltda"));
   empresa->SetCNPJCPF(QStringLiteral("34.567.890/0001-23"));
@@ -132,6 +130,12 @@ TEST_F(Sicredi400, RemessaCompletaDeTitulosRegistrados) {
   empresa->SetCEP(QStringLiteral("80010-000"));
   empresa->SetAvalista(QStringLiteral("Ana Fiadora"));
   empresa->SacadoAvalista()->SetCNPJCPF(QStringLiteral("123.456.789-09"));
+  empresa->SacadoAvalista()->SetLogradouro(QStringLiteral("Rua das Flores"));
+  empresa->SacadoAvalista()->SetNumero(QStringLiteral("55"));
+  empresa->SacadoAvalista()->SetBairro(QStringLiteral("Centro"));
+  empresa->SacadoAvalista()->SetCidade(QStringLiteral("Curitiba"));
+  empresa->SacadoAvalista()->SetUF(QStringLiteral("PR"));
+  empresa->SacadoAvalista()->SetCEP(QStringLiteral("80020-000"));
 
   CompararComArquivo(Remessa(37), "remessa/sicredi_400.rem");
 
@@ -192,24 +196,63 @@ TEST_F(Sicredi400, PrazosDeProtestoENegativacao) {
     const char* nome;
     int diasProtesto;  // after the due date; 0 for none
     int diasNegativacao;
-    const char* protesto;
+    const char* protesto;  // empty: refused with recusa
     const char* negativacao;
+    QString recusa;
   };
+  const QString doc = QStringLiteral("1001");
   const Caso casos[] = {
       {"sem datas", 0, 0, "0000", "0000"},
-      {"negativação de dois dias não basta", 0, 2, "0000", "0000"},
-      {"três dias", 3, 4, "0603", "0604"},
-      {"o máximo do campo", 99, 99, "0699", "0699"},
+      {"protesto de três dias", 3, 0, "0603", "0000"},
+      {"negativação de três dias", 0, 3, "0000", "0603"},
+      {"o máximo do campo", 99, 0, "0699", "0000"},
+      {"negativação de 99 dias", 0, 99, "0000", "0699"},
+      // The bank asks for 3 days at least: the title is refused, not sent
+      // without its negativation.
+      {"negativação de dois dias", 0, 2, "", "",
+       CobErros::kPrazoNegativacaoCurtoRemessa.arg(2).arg(QStringLiteral("400"), doc)},
+      {"negativação de um dia", 0, 1, "", "",
+       CobErros::kPrazoNegativacaoCurtoRemessa.arg(1).arg(QStringLiteral("400"), doc)},
+      // Motive L7: not both at once.
+      {"protesto e negativação", 3, 4, "", "", CobErros::kProtestoENegativacaoRemessa.arg(QStringLiteral("400"), doc)},
   };
   const cob::TDateTime vencimento = titulo->Vencimento();
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     titulo->SetDataProtesto(c.diasProtesto ? vencimento + c.diasProtesto : 0);
     titulo->SetDataNegativacao(c.diasNegativacao ? vencimento + c.diasNegativacao : 0);
+    if (!*c.protesto) {
+      QStringList remessa;
+      EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }), c.recusa);
+      EXPECT_TRUE(remessa.isEmpty());
+      continue;
+    }
     const QString registro = RegistroDoTitulo();
     EXPECT_EQ(Recortar(registro, 157, 160), QString::fromLatin1(c.protesto));
     EXPECT_EQ(Recortar(registro, 193, 196), QString::fromLatin1(c.negativacao));
   }
+}
+
+// A type C title record has no protest or negativation term fields: a
+// title of that type with such a date is refused; a protest request
+// (movement 09) goes.
+TEST_F(Sicredi400, TituloSemRegistroNaoLevaDataDeProtestoNemDeNegativacao) {
+  Cedente().SetModalidade(QStringLiteral("3"));
+  QStringList remessa;
+  titulo->SetDataProtesto(titulo->Vencimento() + 5);
+  EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }),
+            CobErros::kInstrucaoSemRegistroRemessa400.arg(QStringLiteral("data de protesto"), QStringLiteral("1001")));
+  titulo->SetDataProtesto(0);
+  titulo->SetDataNegativacao(titulo->Vencimento() + 5);
+  EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }),
+            CobErros::kInstrucaoSemRegistroRemessa400.arg(QStringLiteral("data de negativação"),
+                                                          QStringLiteral("1001")));
+  EXPECT_TRUE(remessa.isEmpty());
+  titulo->SetDataNegativacao(0);
+  titulo->OcorrenciaOriginal()->SetTipo(toRemessaProtestar);
+  Regras().GerarRegistroTransacao400(titulo, remessa);
+  ASSERT_EQ(remessa.size(), 1);
+  EXPECT_EQ(Recortar(remessa[0], 109, 110), QStringLiteral("09"));
 }
 
 // A term beyond the two digits of its field is refused, and neither the
@@ -294,19 +337,16 @@ TEST_F(Sicredi400, RegistrosOpcionaisSoComSeusDados) {
          t->Sacado()->SacadoAvalista()->SetCidade(QStringLiteral("  "));
        },
        "16"},
-      {"avalista só com o nome", [](TCobTitulo* t, TCobCedente&) { t->Sacado()->SetAvalista(QStringLiteral("Ana")); },
-       "16"},
-      {"avalista só com o CPF",
-       [](TCobTitulo* t, TCobCedente&) { t->Sacado()->SacadoAvalista()->SetCNPJCPF(QStringLiteral("12345678909")); },
-       "16"},
       {"avalista só com a máscara do CPF",
        [](TCobTitulo* t, TCobCedente&) { t->Sacado()->SacadoAvalista()->SetCNPJCPF(QStringLiteral("   .   .   -  ")); },
        "1"},
       {"avalista só com endereço",
        [](TCobTitulo* t, TCobCedente&) { t->Sacado()->SacadoAvalista()->SetLogradouro(QStringLiteral("Rua")); },
        "1"},
+      // Record 7 goes beside a first discount only (DescontosDoRegistro7).
       {"segundo desconto",
        [](TCobTitulo* t, TCobCedente&) {
+         t->SetValorDesconto(Money::FromCentavos(2));
          t->SetValorDesconto2(Money::FromCentavos(1));
          t->SetDataDesconto2(EncodeDate(2024, 7, 1));
        },
@@ -314,6 +354,7 @@ TEST_F(Sicredi400, RegistrosOpcionaisSoComSeusDados) {
       // Without its date a discount is refused (DescontoDoRegistro7SemDataERecusado).
       {"só o terceiro desconto",
        [](TCobTitulo* t, TCobCedente&) {
+         t->SetValorDesconto(Money::FromCentavos(2));
          t->SetValorDesconto3(Money::FromCentavos(1));
          t->SetDataDesconto3(EncodeDate(2024, 7, 2));
        },
@@ -388,8 +429,8 @@ TEST_F(Sicredi400, ProtestoEmUmOuDoisDiasERecusado) {
 }
 
 // 340-353: the guarantor's CPF or CNPJ right-aligned and zero-filled, as in
-// records 6 and 7; zeros for a guarantor named without one; blanks without a
-// guarantor (an address alone names none).
+// records 6 and 7; blanks without a guarantor (an address alone names
+// none).
 TEST_F(Sicredi400, DocumentoDoAvalistaNoRegistroDoTitulo) {
   struct Caso {
     const char* nome;
@@ -399,8 +440,7 @@ TEST_F(Sicredi400, DocumentoDoAvalistaNoRegistroDoTitulo) {
   const Caso casos[] = {
       {"", "", "              "},
       {"  ", " ", "              "},
-      {"Ana Fiadora", "", "00000000000000"},
-      {"", "123.456.789-09", "00012345678909"},
+      {"Ana Fiadora", "123.456.789-09", "00012345678909"},
       {"Ana Fiadora", "11.444.777/0001-61", "11444777000161"},
   };
   for (const Caso& c : casos) {
@@ -409,25 +449,56 @@ TEST_F(Sicredi400, DocumentoDoAvalistaNoRegistroDoTitulo) {
     avalista->SetNomeAvalista(QString::fromUtf8(c.nome));
     avalista->SetCNPJCPF(QString::fromLatin1(c.documento));
     avalista->SetLogradouro(QStringLiteral("Rua Um"));
+    avalista->SetCEP(QStringLiteral("90000-000"));
+    avalista->SetUF(QStringLiteral("RS"));
     EXPECT_EQ(Recortar(RegistroDoTitulo(), 340, 353), QString::fromLatin1(c.campo));
   }
 }
 
-// Record 6 of a guarantor named without an address: its name and number,
-// every address field blank (a CEP of no digits too), not the commas that
-// would join empty parts.
-TEST_F(Sicredi400, AvalistaSemEnderecoTemRegistroComEnderecoEmBranco) {
-  TCobSacadoAvalista* a = titulo->Sacado()->SacadoAvalista();
-  a->SetNomeAvalista(QStringLiteral("Ana Fiadora"));
-  a->SetCNPJCPF(QStringLiteral("123.456.789-09"));
-  a->SetCEP(QStringLiteral("-"));
-  QStringList remessa;
-  Regras().GerarRegistroTransacao400(titulo, remessa);
-  ASSERT_EQ(remessa.size(), 2);
-  EXPECT_EQ(Recortar(remessa[1], 1, 1), QStringLiteral("6"));
-  EXPECT_EQ(Recortar(remessa[1], 32, 86), QStringLiteral("00012345678909ANA FIADORA").leftJustified(55));
-  EXPECT_EQ(Recortar(remessa[1], 87, 394), QString(308, u' '));
-  EXPECT_EQ(Recortar(remessa[1], 395, 400), QStringLiteral("000002"));
+// Record 6 is mandatory for a guarantor, and the bank requires its CPF/CNPJ,
+// name, address, a valid CEP and its state: a guarantor lacking any of them
+// refuses the title, naming the field, before any line is written. The city
+// may be blank.
+TEST_F(Sicredi400, AvalistaSemCampoObrigatorioERecusado) {
+  struct Caso {
+    const char* nome;
+    void (*tirar)(TCobSacadoAvalista*);
+    const char* campo;  // empty: written
+  };
+  const Caso casos[] = {
+      {"completo", [](TCobSacadoAvalista*) {}, ""},
+      {"sem cidade", [](TCobSacadoAvalista* a) { a->SetCidade(QString()); }, ""},
+      {"sem CPF", [](TCobSacadoAvalista* a) { a->SetCNPJCPF(QStringLiteral("   .   .   -  ")); }, "CPF/CNPJ"},
+      {"sem nome", [](TCobSacadoAvalista* a) { a->SetNomeAvalista(QStringLiteral("  ")); }, "nome"},
+      {"sem endereço", [](TCobSacadoAvalista* a) { a->SetLogradouro(QString()); }, "endereço"},
+      {"sem CEP", [](TCobSacadoAvalista* a) { a->SetCEP(QStringLiteral("-")); }, "CEP válido"},
+      {"CEP curto", [](TCobSacadoAvalista* a) { a->SetCEP(QStringLiteral("9001-000")); }, "CEP válido"},
+      {"CEP zerado", [](TCobSacadoAvalista* a) { a->SetCEP(QStringLiteral("00000-000")); }, "CEP válido"},
+      {"sem UF", [](TCobSacadoAvalista* a) { a->SetUF(QString()); }, "UF"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TCobSacadoAvalista* a = titulo->Sacado()->SacadoAvalista();
+    a->SetNomeAvalista(QStringLiteral("Ana Fiadora"));
+    a->SetCNPJCPF(QStringLiteral("123.456.789-09"));
+    a->SetLogradouro(QStringLiteral("Rua Um"));
+    a->SetCidade(QStringLiteral("Canoas"));
+    a->SetCEP(QStringLiteral("92010-000"));
+    a->SetUF(QStringLiteral("RS"));
+    c.tirar(a);
+    QStringList remessa;
+    if (*c.campo) {
+      EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }),
+                CobErros::kAvalistaIncompletoRemessa400.arg(QString::fromUtf8(c.campo), QStringLiteral("1001")));
+      EXPECT_TRUE(remessa.isEmpty());
+      continue;
+    }
+    Regras().GerarRegistroTransacao400(titulo, remessa);
+    ASSERT_EQ(remessa.size(), 2);
+    EXPECT_EQ(Recortar(remessa[1], 1, 1), QStringLiteral("6"));
+    EXPECT_EQ(Recortar(remessa[1], 32, 86), QStringLiteral("00012345678909ANA FIADORA").leftJustified(55));
+    EXPECT_EQ(Recortar(remessa[1], 152, 161), QStringLiteral("92010000RS"));
+  }
 }
 
 // Record 7, 074-092: the third discount's date (ddmmyy) and value beside the
@@ -444,6 +515,7 @@ TEST_F(Sicredi400, TerceiroDescontoNoRegistro7) {
       {"só o segundo", 300, 0, "1207240000000000300000000" "0000000000000"},
       {"só o terceiro", 0, 150, "0000000000000000000130724" "0000000000150"},
   };
+  titulo->SetValorDesconto(Money::FromCentavos(500));  // record 7 goes beside a first discount
   titulo->SetDataDesconto2(EncodeDate(2024, 7, 12));
   titulo->SetDataDesconto3(EncodeDate(2024, 7, 13));
   for (const Caso& c : casos) {
@@ -482,6 +554,7 @@ TEST_F(Sicredi400, DescontoDoRegistro7SemDataERecusado) {
       {"sem valor a data nao importa", 0, 0, 0, antiga, 0},
       {"os dois datados", 250, d, 150, d, 0},
   };
+  titulo->SetValorDesconto(Money::FromCentavos(500));  // record 7 goes beside a first discount
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     titulo->SetValorDesconto2(Money::FromCentavos(c.centavos2));
@@ -501,12 +574,14 @@ TEST_F(Sicredi400, DescontoDoRegistro7SemDataERecusado) {
   }
 }
 
-// Record 7 carries no kind: the bank reads each of its discounts as a fixed
-// amount up to the date. A second or third discount of another kind with an
-// amount is refused, naming it, its kind and the title; "no discount" with
-// an amount goes as the fixed amount (as letter "A" in the title record);
-// any kind without an amount writes nothing.
-TEST_F(Sicredi400, DescontoDoRegistro7SoValorFixo) {
+// Record 7 carries no kind: the bank reads its discounts with 018's, the
+// first discount's ("A" a fixed amount, "B" a percentage). A second or
+// third discount of the other kind, or of a kind the record has no place
+// for (per day, of the nominal value, cancelling), is refused naming it,
+// its kind and the title; so is one without a first discount. "No
+// discount" with an amount is a fixed amount; any kind without an amount
+// writes nothing (cancelling excepted, which is refused in any slot).
+TEST_F(Sicredi400, DescontosDoRegistro7ComOTipoDoPrimeiro) {
   struct Lugar {
     int desconto;
     void (*definir)(TCobTitulo*, TCobTipoDesconto, std::int64_t);
@@ -523,38 +598,91 @@ TEST_F(Sicredi400, DescontoDoRegistro7SoValorFixo) {
          t->SetDataDesconto3(EncodeDate(2024, 7, 12));
        }},
   };
-  for (const Lugar& l : lugares) {
-    for (int k = 0; k < kTipoDescontoCount; ++k) {
-      const auto tipo = static_cast<TCobTipoDesconto>(k);
-      SCOPED_TRACE(std::to_string(l.desconto) + " " + TCobBancoSicredi::NomeTipoDesconto(tipo).toStdString());
-      QStringList remessa;
-      l.definir(titulo, tipo, 0);
-      Regras().GerarRegistroTransacao400(titulo, remessa);
-      EXPECT_EQ(remessa.size(), 1);
-      remessa.clear();
-      l.definir(titulo, tipo, 250);
-      if (tipo == tdNaoConcederDesconto || tipo == tdValorFixoAteDataInformada) {
+  const QString doc = QStringLiteral("1001");
+  for (TCobTipoDesconto primeiro : {tdValorFixoAteDataInformada, tdPercentualAteDataInformada}) {
+    titulo->SetTipoDesconto(primeiro);
+    titulo->SetValorDesconto(Money::FromCentavos(500));
+    titulo->SetDataDesconto(EncodeDate(2024, 7, 10));
+    const bool percentual = primeiro == tdPercentualAteDataInformada;
+    for (const Lugar& l : lugares) {
+      for (int k = 0; k < kTipoDescontoCount; ++k) {
+        const auto tipo = static_cast<TCobTipoDesconto>(k);
+        SCOPED_TRACE(std::to_string(percentual) + " " + std::to_string(l.desconto) + " " +
+                     TCobBancoSicredi::NomeTipoDesconto(tipo).toStdString());
+        QStringList remessa;
+        l.definir(titulo, tipo, 0);
+        if (tipo == tdCancelamentoDesconto) {
+          EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }),
+                    CobErros::kDescontoTipoRemessa400.arg(l.desconto).arg(TCobBancoSicredi::NomeTipoDesconto(tipo), doc));
+          continue;
+        }
         Regras().GerarRegistroTransacao400(titulo, remessa);
-        ASSERT_EQ(remessa.size(), 2);
-        EXPECT_EQ(Recortar(remessa[1], l.desconto == 2 ? 55 : 74, l.desconto == 2 ? 73 : 92),
-                  QStringLiteral("1207240000000000250"));
-      } else {
-        EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }),
-                  CobErros::kDescontoTipoRemessa400.arg(l.desconto).arg(TCobBancoSicredi::NomeTipoDesconto(tipo),
-                                                                         QStringLiteral("1001")));
-        EXPECT_TRUE(remessa.isEmpty());
+        EXPECT_EQ(remessa.size(), 1);
+        remessa.clear();
+        l.definir(titulo, tipo, 250);
+        const bool fixo = tipo == tdNaoConcederDesconto || tipo == tdValorFixoAteDataInformada;
+        const bool mesmoTipo = percentual ? tipo == tdPercentualAteDataInformada : fixo;
+        if (mesmoTipo) {
+          Regras().GerarRegistroTransacao400(titulo, remessa);
+          ASSERT_EQ(remessa.size(), 2);
+          EXPECT_EQ(Recortar(remessa[0], 18, 18), QLatin1String(percentual ? "B" : "A"));
+          EXPECT_EQ(Recortar(remessa[1], l.desconto == 2 ? 55 : 74, l.desconto == 2 ? 73 : 92),
+                    QStringLiteral("1207240000000000250"));
+        } else if (fixo || tipo == tdPercentualAteDataInformada) {
+          EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }),
+                    CobErros::kDescontoTipoDiferenteRemessa400.arg(l.desconto).arg(
+                        TCobBancoSicredi::NomeTipoDesconto(tipo), TCobBancoSicredi::NomeTipoDesconto(primeiro), doc));
+          EXPECT_TRUE(remessa.isEmpty());
+        } else {
+          EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }),
+                    CobErros::kDescontoTipoRemessa400.arg(l.desconto).arg(TCobBancoSicredi::NomeTipoDesconto(tipo), doc));
+          EXPECT_TRUE(remessa.isEmpty());
+        }
       }
+      l.definir(titulo, tdNaoConcederDesconto, 0);
     }
-    l.definir(titulo, tdNaoConcederDesconto, 0);
   }
-  // The message names the discount and its kind in words.
-  titulo->SetTipoDesconto2(tdPercentualAteDataInformada);
-  titulo->SetValorDesconto2(Money::FromCentavos(500));
+  // Without a first discount record 7 cannot go.
+  titulo->SetValorDesconto(Money());
+  titulo->SetTipoDesconto(tdNaoConcederDesconto);
+  titulo->SetValorDesconto3(Money::FromCentavos(500));
+  titulo->SetDataDesconto3(EncodeDate(2024, 7, 12));
   QStringList remessa;
   EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }),
-            QStringLiteral("Desconto 2 do tipo \"percentual até a data informada\" não é aceito pelo banco na "
-                           "remessa CNAB 400 (o registro do segundo e do terceiro desconto leva só valor fixo até a "
-                           "data informada). Documento: \"1001\""));
+            QStringLiteral("Desconto 3 de 5,00 sem o desconto 1 não pode ir na remessa CNAB 400 (o registro 7 só vai "
+                           "com o desconto 1). Documento: \"1001\""));
+}
+
+// 018 and 180-192 carry the first discount as a fixed amount ("A") or a
+// percentage ("B") to the date, the date possibly zeros; the kinds the
+// title record has no place for are refused, and so is the per-day
+// discount of 083-092 beside a discount the bank would take instead.
+TEST_F(Sicredi400, PrimeiroDescontoEDescontoPorAntecipacao) {
+  const QString doc = QStringLiteral("1001");
+  for (int k = 0; k < kTipoDescontoCount; ++k) {
+    const auto tipo = static_cast<TCobTipoDesconto>(k);
+    SCOPED_TRACE(TCobBancoSicredi::NomeTipoDesconto(tipo).toStdString());
+    titulo->SetTipoDesconto(tipo);
+    titulo->SetValorDesconto(Money::FromCentavos(tipo == tdCancelamentoDesconto ? 0 : 250));
+    titulo->SetDataDesconto(0);
+    QStringList remessa;
+    if (tipo == tdNaoConcederDesconto || tipo == tdValorFixoAteDataInformada || tipo == tdPercentualAteDataInformada) {
+      const QString registro = RegistroDoTitulo();
+      EXPECT_EQ(Recortar(registro, 18, 18), QLatin1String(tipo == tdPercentualAteDataInformada ? "B" : "A"));
+      EXPECT_EQ(Recortar(registro, 174, 192), QStringLiteral("0000000000000000250"));
+    } else {
+      EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }),
+                CobErros::kDescontoTipoRemessa400.arg(1).arg(TCobBancoSicredi::NomeTipoDesconto(tipo), doc));
+    }
+  }
+  titulo->SetTipoDesconto(tdValorFixoAteDataInformada);
+  titulo->SetValorDesconto(Money::FromCentavos(250));
+  titulo->SetValorDescontoAntDia(Money::FromCentavos(35));
+  QStringList remessa;
+  EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }),
+            CobErros::kDescontoAntecipacaoComDescontoRemessa400.arg(QStringLiteral("0,35"), doc));
+  titulo->SetValorDesconto(Money());
+  EXPECT_EQ(Recortar(RegistroDoTitulo(), 83, 92), QStringLiteral("0000000035"));
 }
 
 // Record 6, 152-159: the guarantor's CEP as its eight digits.
@@ -581,7 +709,13 @@ TEST_F(Sicredi400, TituloDoBancoSemNossoNumero) {
   titulo->SetNossoNumero(QString());
   titulo->Mensagem() << QStringLiteral("m");
   titulo->Informativo() << QStringLiteral("i");
-  titulo->Sacado()->SetAvalista(QStringLiteral("Ana"));
+  TCobSacadoAvalista* a = titulo->Sacado()->SacadoAvalista();
+  a->SetNomeAvalista(QStringLiteral("Ana"));
+  a->SetCNPJCPF(QStringLiteral("123.456.789-09"));
+  a->SetLogradouro(QStringLiteral("Rua Um"));
+  a->SetCEP(QStringLiteral("92010-000"));
+  a->SetUF(QStringLiteral("RS"));
+  titulo->SetValorDesconto(Money::FromCentavos(2));
   titulo->SetValorDesconto2(Money::FromCentavos(1));
   titulo->SetDataDesconto2(EncodeDate(2024, 7, 1));
   for (const char* modalidade : {"1", "3"}) {
@@ -630,6 +764,10 @@ TEST_F(Sicredi400, SemAcentosTudoEmMaiusculasMenosOTxId) {
   sacado->SetCidade(QStringLiteral("São Paulo"));
   sacado->SacadoAvalista()->SetNomeAvalista(QStringLiteral("Açougue Ômega"));
   sacado->SacadoAvalista()->SetBairro(QStringLiteral("Jardim Botânico"));
+  sacado->SacadoAvalista()->SetLogradouro(QStringLiteral("Praça Ômega"));
+  sacado->SacadoAvalista()->SetCNPJCPF(QStringLiteral("123.456.789-09"));
+  sacado->SacadoAvalista()->SetCEP(QStringLiteral("01001-000"));
+  sacado->SacadoAvalista()->SetUF(QStringLiteral("SP"));
   titulo->QrCode()->SettxId(QStringLiteral("TxId0001aBc"));
   for (bool semAcentos : {true, false}) {
     SCOPED_TRACE(semAcentos);
@@ -643,7 +781,7 @@ TEST_F(Sicredi400, SemAcentosTudoEmMaiusculasMenosOTxId) {
     EXPECT_EQ(Recortar(remessa[1], 22, 50), QStringLiteral("NAO RECEBER APOS O VENCIMENTO"));
     EXPECT_EQ(Recortar(remessa[2], 22, 43), QStringLiteral("ATENCAO: JUROS A PARTE"));
     EXPECT_EQ(Recortar(remessa[3], 46, 58), QStringLiteral("ACOUGUE OMEGA"));
-    EXPECT_EQ(Recortar(remessa[3], 87, 104), QStringLiteral(",,JARDIM BOTANICO,"));
+    EXPECT_EQ(Recortar(remessa[3], 87, 115), QStringLiteral("PRACA OMEGA,,JARDIM BOTANICO,"));
     EXPECT_EQ(Recortar(remessa[4], 41, 75), QStringLiteral("TxId0001aBc").rightJustified(35));
     for (int i = 0; i < 4; ++i) {
       for (QChar c : remessa[i]) EXPECT_TRUE(c.unicode() < 0x80 && !c.isLower()) << remessa[i].toStdString();

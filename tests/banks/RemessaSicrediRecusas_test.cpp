@@ -187,6 +187,70 @@ TEST_F(RemessaRecusas, JurosOuMultaSemValorEmCentavosNomeiamOTituloEOCampo) {
   }
 }
 
+// The bank takes the fine only as a percentage with two decimals under
+// 100 %, and every amount or percentage with the two decimals of its field:
+// a fixed fine, a fine of 100 % or more, and a value with more decimals are
+// refused naming the title and what cannot go, in both layouts, never sent
+// as something else or rounded.
+TEST_F(RemessaRecusas, MultaSoPercentualAbaixoDe100EDuasCasas) {
+  struct Caso {
+    const char* nome;
+    void (*preparar)(TCobTitulo&);
+    QString (*mensagem)(const QString& ALayout);  // null: written
+  };
+  const Caso casos[] = {
+      {"multa de 2 %", [](TCobTitulo& t) { t.SetPercentualMulta(2); }, nullptr},
+      {"multa de 99,99 %", [](TCobTitulo& t) { t.SetPercentualMulta(99.99); }, nullptr},
+      {"multa fixa sem valor", [](TCobTitulo& t) { t.SetMultaValorFixo(true); }, nullptr},
+      {"multa fixa de R$ 2,00",
+       [](TCobTitulo& t) {
+         t.SetMultaValorFixo(true);
+         t.SetPercentualMulta(2);
+       },
+       [](const QString& l) { return CobErros::kMultaValorFixoRemessa.arg("2,00", l, "DOC-77"); }},
+      {"multa de 100 %", [](TCobTitulo& t) { t.SetPercentualMulta(100); },
+       [](const QString& l) { return CobErros::kMultaPercentualRemessa.arg("100", l, "DOC-77"); }},
+      {"multa de 150 %", [](TCobTitulo& t) { t.SetPercentualMulta(150); },
+       [](const QString& l) { return CobErros::kMultaPercentualRemessa.arg("150", l, "DOC-77"); }},
+      {"multa de 1,125 %", [](TCobTitulo& t) { t.SetPercentualMulta(1.125); },
+       [](const QString& l) { return CobErros::kCasasDecimaisRemessa.arg("PercentualMulta", "1.125", l, "DOC-77"); }},
+      {"desconto de 1,125 %",
+       [](TCobTitulo& t) {
+         t.SetTipoDesconto(tdPercentualAteDataInformada);
+         t.SetValorDesconto(Money::FromTenThousandths(11250));
+         t.SetDataDesconto(t.Vencimento() - 1);
+       },
+       [](const QString& l) { return CobErros::kCasasDecimaisRemessa.arg("ValorDesconto", "1,125", l, "DOC-77"); }},
+      {"abatimento de meio centavo", [](TCobTitulo& t) { t.SetValorAbatimento(Money::FromTenThousandths(50)); },
+       [](const QString& l) { return CobErros::kCasasDecimaisRemessa.arg("ValorAbatimento", "0,005", l, "DOC-77"); }},
+      {"juros de 0,125 ao dia", [](TCobTitulo& t) { t.SetCodigoMora(QStringLiteral("A")), t.SetValorMoraJuros(0.125); },
+       [](const QString& l) { return CobErros::kCasasDecimaisRemessa.arg("ValorMoraJuros", "0.125", l, "DOC-77"); }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    for (const TCobLayoutRemessa layout : {c400, c240}) {
+      const QString nome = layout == c400 ? QStringLiteral("400") : QStringLiteral("240");
+      SCOPED_TRACE(nome.toStdString());
+      Renovar();
+      c.preparar(*titulo);
+      if (!c.mensagem) {
+        EXPECT_NO_THROW(GerarTitulo(layout));
+        continue;
+      }
+      EXPECT_EQ(Recusa([&] { GerarTituloNasRegras(layout); }), c.mensagem(nome));
+      EXPECT_EQ(RecusaDaRemessa(layout), c.mensagem(nome));
+    }
+  }
+  // A monthly rate goes as it is in the CNAB 240 (P 127-141) only; the CNAB
+  // 400 sends the amount per day it gives, in whole cents.
+  Renovar();
+  titulo->SetCodigoMoraJuros(cjTaxaMensal);
+  titulo->SetValorMoraJuros(1.125);
+  EXPECT_NO_THROW(GerarTitulo(c400));
+  EXPECT_EQ(Recusa([&] { GerarTituloNasRegras(c240); }),
+            CobErros::kCasasDecimaisRemessa.arg("ValorMoraJuros", "1.125", "240", "DOC-77"));
+}
+
 // The widest amount of each layout's field is written whole; a cent more
 // does not fit and is refused, never cut to its leftmost digits.
 TEST_F(RemessaRecusas, ValorQueNaoCabeNoCampoERecusado) {

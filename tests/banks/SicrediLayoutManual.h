@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTime>
+#include <algorithm>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -20,10 +22,12 @@ enum class TRegra {
   NumOuBrancos, // digits only, or blanks only
   NumDireita,   // digits aligned on the right, blanks before them (or all blanks); at most Valor digits
   NumEsquerda,  // digits aligned on the left, blanks after them (or all blanks); at most Valor digits
-  Alfa,         // letters, digits, blanks and punctuation; upper-case where the layout asks for it
+  Alfa,         // the bank's character set (NoConjuntoDoBanco); upper-case where the layout asks for it
   Livre,        // any printable character, case kept (PIX key, transaction id)
   LivreDireita, // the same aligned on the right: blanks only before it
   LivreEsquerda,// the same aligned on the left: blanks only after it
+  TxId,         // a PIX transaction id: ASCII letters and digits, case kept, aligned on the side Valor names
+                // ("direita" or "esquerda") with blanks only on the other
   Brancos,      // blanks only
   DataDDMMAA,   // a valid date, or zeros
   DataDDMMAAAA, // a valid date, or zeros
@@ -64,6 +68,34 @@ inline bool Data(const QString& s, const char* AFormato, bool AZerosValem) {
   return d.isValid();
 }
 
+// ---- The bank's character set (CNAB 400 8.10, CNAB 240 5.7) ----------------
+// An alphanumeric field carries only the digits, the letters A to Z (lower
+// case is accepted and upper-cased by the bank), the blank and 22 signs.
+// The PIX fields, which the manuals predate, go as they are: a transaction
+// id is ASCII letters and digits.
+inline constexpr const char* kSinaisDoBanco = "!*-$()[]{},.;:/\\#%&@+=";
+
+inline bool LetraOuDigitoAscii(QChar c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+inline bool NoConjuntoDoBanco(QChar c) {
+  return LetraOuDigitoAscii(c) || c == u' ' || (c.unicode() < 0x80 && c.unicode() > 0 &&
+                                                std::strchr(kSinaisDoBanco, static_cast<char>(c.unicode())));
+}
+
+// The first character of v outside the set as a fault (its code, as it
+// may not print); empty when there is none.
+inline QString ForaDoConjunto(const QString& v, bool (*ANoConjunto)(QChar)) {
+  for (QChar ch : v) {
+    if (!ANoConjunto(ch))
+      return QStringLiteral("caractere U+%1 fora do conjunto do banco")
+          .arg(QString::number(ch.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+  }
+  return {};
+}
+// ---- end of the character set ------------------------------------------------
+
 inline QString Conferir(const TCampo& c, const QString& v, bool AMaiusculas) {
   const QString valor = QString::fromUtf8(c.Valor);
   switch (c.Regra) {
@@ -85,6 +117,18 @@ inline QString Conferir(const TCampo& c, const QString& v, bool AMaiusculas) {
       return QStringLiteral("até %1 dígitos à %2")
           .arg(valor, direita ? QStringLiteral("direita") : QStringLiteral("esquerda"));
     }
+    case TRegra::Alfa:
+      if (const QString falha = ForaDoConjunto(v, NoConjuntoDoBanco); !falha.isEmpty()) return falha;
+      if (AMaiusculas && std::any_of(v.begin(), v.end(), [](QChar ch) { return ch >= u'a' && ch <= u'z'; }))
+        return QStringLiteral("minúscula num campo em maiúsculas");
+      return {};
+    case TRegra::TxId: {
+      const QString t = v.trimmed();
+      const bool direita = valor == QLatin1String("direita");
+      if (!(direita ? v.endsWith(t) : v.startsWith(t)))
+        return QStringLiteral("alinhado à %1").arg(direita ? "direita" : "esquerda");
+      return ForaDoConjunto(t, LetraOuDigitoAscii);
+    }
     case TRegra::LivreDireita:
     case TRegra::LivreEsquerda: {
       const QString t = v.trimmed();
@@ -92,12 +136,9 @@ inline QString Conferir(const TCampo& c, const QString& v, bool AMaiusculas) {
       if (!alinhado) return QStringLiteral("alinhado à %1").arg(c.Regra == TRegra::LivreDireita ? "direita" : "esquerda");
       [[fallthrough]];
     }
-    case TRegra::Alfa:
     case TRegra::Livre:
       for (QChar ch : v) {
         if (ch.unicode() < 0x20 || ch.unicode() > 0x7E) return QStringLiteral("caractere fora do ASCII imprimível");
-        if (c.Regra == TRegra::Alfa && AMaiusculas && ch >= u'a' && ch <= u'z')
-          return QStringLiteral("minúscula num campo em maiúsculas");
       }
       return {};
     case TRegra::Brancos:
@@ -317,12 +358,13 @@ inline const TLayout kAvalista400 = {
     {2, 16, "Nosso número", R::NumDireita, "9"},
     {17, 26, "Seu número", R::Alfa},
     {27, 31, "Filler", R::Fixo, "00000"},
+    // Mandatory: CPF/CNPJ, name, address, a valid CEP and the state
+    // (ConferirArquivo400 checks they are filled); the city may be blank.
     {32, 45, "CPF/CNPJ do sacador avalista", R::Num},
     {46, 86, "Nome do sacador avalista", R::Alfa},
-    // The address fields are blank when the guarantor has no address.
     {87, 131, "Endereço do sacador avalista", R::Alfa},
     {132, 151, "Cidade do sacador avalista", R::Alfa},
-    {152, 159, "CEP do sacador avalista", R::NumOuBrancos},
+    {152, 159, "CEP do sacador avalista", R::Num},
     {160, 161, "UF do sacador avalista", R::Alfa},
     {162, 394, "Filler", R::Brancos},
     {395, 400, "Sequencial", R::Num},
@@ -349,7 +391,7 @@ inline const TLayout kPix400 = {
     {18, 18, "Boleto híbrido", R::Fixo, "H"},
     {19, 30, "Filler", R::Brancos},
     {31, 40, "Seu número", R::Alfa},
-    {41, 75, "TXID", R::LivreDireita},
+    {41, 75, "TXID", R::TxId, "direita"},
     {76, 394, "Filler", R::Brancos},
     {395, 400, "Sequencial", R::Num},
 };
@@ -369,11 +411,14 @@ inline const TLayout kTrailer400 = {
 // negativation instruction "06" carries 3 to 99 days and "00" none; a
 // guarantor's name in a title record comes with its CPF/CNPJ field filled,
 // and a title record that names a guarantor (CPF/CNPJ field not blank) is
-// followed by its record "6"; a discount of record "7" has a date exactly
-// when it has a value.
+// followed by its record "6", whose CPF/CNPJ, name, address, CEP and state
+// are filled; a record "7" follows a title record with a first discount
+// (180-192), carries a second or third discount, and each of its
+// discounts has a date exactly when it has a value.
 inline QStringList ConferirArquivo400(const QStringList& ALinhas, bool AMaiusculas) {
   QStringList falhas;
   QString tituloComAvalista;  // the last title record that named a guarantor, until its record "6"
+  bool comPrimeiroDesconto = false;  // the last title record carries a first discount
   const auto fechar = [&] {
     if (!tituloComAvalista.isEmpty())
       falhas << tituloComAvalista + QStringLiteral(": sacador avalista sem o registro 6");
@@ -401,14 +446,34 @@ inline QStringList ConferirArquivo400(const QStringList& ALinhas, bool AMaiuscul
     if (l.mid(394, 6) != QStringLiteral("%1").arg(i + 1, 6, 10, QLatin1Char('0')))
       falhas << nome + QStringLiteral(": sequencial fora de ordem");
     if (l.startsWith(u'1') || i == ALinhas.size() - 1) fechar();
-    if (l.startsWith(u'6')) tituloComAvalista.clear();
+    if (l.startsWith(u'1')) comPrimeiroDesconto = l.mid(179, 13) != QString(13, u'0');
+    if (l.startsWith(u'6')) {
+      tituloComAvalista.clear();
+      const struct {
+        int Inicio, Fim;
+        const char* Nome;
+      } obrigatorios[] = {{32, 45, "CPF/CNPJ"}, {46, 86, "nome"}, {87, 131, "endereço"}, {152, 159, "CEP"},
+                          {160, 161, "UF"}};
+      for (const auto& o : obrigatorios) {
+        const QString v = l.mid(o.Inicio - 1, o.Fim - o.Inicio + 1);
+        if (detail::SoBrancos(v) || v == QString(v.size(), u'0'))
+          falhas << nome + QStringLiteral(": %1 do sacador avalista obrigatório vazio (%2-%3)")
+                               .arg(QString::fromUtf8(o.Nome))
+                               .arg(o.Inicio)
+                               .arg(o.Fim);
+      }
+    }
     if (l.startsWith(u'7')) {
+      if (!comPrimeiroDesconto) falhas << nome + QStringLiteral(": registro 7 sem o desconto 1 no registro do título");
+      bool algum = false;
       for (int p : {55, 74}) {
         const bool semData = l.mid(p - 1, 6) == QStringLiteral("000000");
         const bool semValor = l.mid(p + 5, 13) == QString(13, u'0');
+        algum = algum || !semValor;
         if (semData != semValor)
           falhas << nome + QStringLiteral(": desconto com data e valor desencontrados (%1)").arg(p);
       }
+      if (!algum) falhas << nome + QStringLiteral(": registro 7 sem segundo nem terceiro desconto");
     }
     if (l.startsWith(u'1') && l.mid(1, 1) == QLatin1String("A")) {
       const bool semDocumento = detail::SoBrancos(l.mid(339, 14));
@@ -450,9 +515,10 @@ inline TLayout Junto(TLayout AInicio, std::initializer_list<TCampo> AResto) {
 inline const char* const kMovimentos240 = "01|02|04|05|06|07|08|09|10|11|12|13|16|17|31|45|75|76";
 // The manual's discount codes: 1 a fixed amount up to the date, 2 a
 // percentage up to the date, 3 an amount per calendar day of early payment,
-// 7 a percentage of the nominal value per calendar day; the bank refuses any
-// other (motive 28). A discount field that grants nothing holds 0, its
-// date and value zeros (ConferirArquivo240 checks that pairing).
+// 7 cancel the discount (movement 31 only); the bank refuses any other
+// (motive 28). A discount field that grants nothing holds 0, its date and
+// value zeros; 1 and 2 carry their date; beside a 3 the title's other
+// discounts are 0 (ConferirArquivo240 checks these).
 inline const char* const kDescontos240 = "0|1|2|3|7";
 
 inline const TLayout kHeaderArquivo240 = {
@@ -589,7 +655,7 @@ inline const TLayout kSegmentoY240 = Junto(Cabecalho240("Y"), {
     {18, 19, "Identificação do registro opcional", R::Fixo, "04"},
     {20, 81, "Filler", R::Brancos},
     {82, 158, "Chave PIX", R::LivreEsquerda},
-    {159, 193, "TXID", R::LivreEsquerda},
+    {159, 193, "TXID", R::TxId, "esquerda"},
     {194, 240, "Filler", R::Brancos},
 });
 
@@ -618,11 +684,14 @@ inline const TLayout kTrailerArquivo240 = {
 // upper-case. Besides the fields: the segments are numbered 1, 2, 3... in
 // the batch, a title's segments come P, Q, R (and Y), the trailers count
 // the records, a guarantor's kind is "0" exactly when there is no
-// guarantor's number, and a protest "1" carries 3 to 99 days.
+// guarantor's number, a protest "1" or negativation "8" carries 3 to 99
+// days, the discount codes pair with their dates, values and movement
+// (kDescontos240), and the fine (R 75-89) is a percentage under 100.
 inline QStringList ConferirArquivo240(const QStringList& ALinhas, bool AMaiusculas) {
   QStringList falhas;
   const int n = static_cast<int>(ALinhas.size());
   if (n < 4) return {QStringLiteral("arquivo sem headers e trailers")};
+  QStringList codigosDoTitulo;  // the discount codes of the title's P and R so far
   falhas << ConferirRegistro(QStringLiteral("header de arquivo"), kHeaderArquivo240, ALinhas[0], 240, AMaiusculas);
   falhas << ConferirRegistro(QStringLiteral("header de lote"), kHeaderLote240, ALinhas[1], 240, AMaiusculas);
   for (int i = 2; i < n - 2; ++i) {
@@ -650,18 +719,31 @@ inline QStringList ConferirArquivo240(const QStringList& ALinhas, bool AMaiuscul
     if (segmento == QLatin1String("Q") &&
         (l.mid(153, 1) == QLatin1String("0")) != (l.mid(154, 15) == QString(15, u'0')))
       falhas << nome + QStringLiteral(": tipo do sacador avalista não condiz com o seu número");
-    if (segmento == QLatin1String("P") && l.mid(220, 1) == QLatin1String("1") && l.mid(221, 2).toInt() < 3)
-      falhas << nome + QStringLiteral(": protesto com menos de 3 dias");
+    if (segmento == QLatin1String("P") && (l.mid(220, 1) == QLatin1String("1") || l.mid(220, 1) == QLatin1String("8")) &&
+        l.mid(221, 2).toInt() < 3)
+      falhas << nome + QStringLiteral(": protesto ou negativação com menos de 3 dias");
+    if (segmento == QLatin1String("R") && l.mid(74, 11) != QString(11, u'0'))
+      falhas << nome + QStringLiteral(": multa de 100 % ou mais (75-89)");
     // Code, date and value of each discount (P 142, R 18 and R 42): a "0"
     // grants nothing, so its date and value are zeros.
     const std::vector<int> descontos = segmento == QLatin1String("P")   ? std::vector<int>{142}
                                        : segmento == QLatin1String("R") ? std::vector<int>{18, 42}
                                                                         : std::vector<int>{};
+    if (segmento == QLatin1String("P")) codigosDoTitulo.clear();
     for (int p : descontos) {
-      const bool nenhum = l.mid(p - 1, 1) == QLatin1String("0");
+      const QString codigo = l.mid(p - 1, 1);
+      codigosDoTitulo << codigo;
+      const bool nenhum = codigo == QLatin1String("0");
       const bool zerado = l.mid(p, 23) == QString(23, u'0');
       if (nenhum && !zerado) falhas << nome + QStringLiteral(": código do desconto %1 com data/valor").arg(p);
+      if ((codigo == QLatin1String("1") || codigo == QLatin1String("2")) && l.mid(p, 8) == QString(8, u'0'))
+        falhas << nome + QStringLiteral(": código do desconto %1 sem data").arg(p);
+      if (codigo == QLatin1String("7") && l.mid(15, 2) != QLatin1String("31"))
+        falhas << nome + QStringLiteral(": cancelamento de desconto (%1) fora do movimento 31").arg(p);
     }
+    if (segmento == QLatin1String("R") && codigosDoTitulo.contains(QStringLiteral("3")) &&
+        codigosDoTitulo.count(QStringLiteral("0")) != 2)
+      falhas << nome + QStringLiteral(": desconto por dia (3) ao lado de outro desconto");
   }
   falhas << ConferirRegistro(QStringLiteral("trailer de lote"), kTrailerLote240, ALinhas[n - 2], 240, AMaiusculas);
   falhas << ConferirRegistro(QStringLiteral("trailer de arquivo"), kTrailerArquivo240, ALinhas[n - 1], 240,

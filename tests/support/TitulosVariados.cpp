@@ -65,7 +65,7 @@ void AcrescentarTitulosVariados(TCobBoleto& ABoleto, int AQuantidade) {
     t->SetCarteiraEnvio(i % 5 == 1 ? tceCedente : tceBanco);
     t->OcorrenciaOriginal()->SetTipo(kOcorrencias[i % std::size(kOcorrencias)]);
     if (i % 4 == 0) {
-      t->SetValorMoraJuros(0.01 * (i % 500) + 0.005);
+      t->SetValorMoraJuros(0.01 * (i % 500 + 1));
       t->SetDataMoraJuros(t->Vencimento() + 1);
     }
     if (i % 5 == 2) {
@@ -76,18 +76,21 @@ void AcrescentarTitulosVariados(TCobBoleto& ABoleto, int AQuantidade) {
     if (i % 6 == 0) {
       t->SetValorDesconto(cob::Money::FromCentavos(100 + i % 900));
       t->SetDataDesconto(t->Vencimento() - 2);
-      t->SetTipoDesconto2(tdValorFixoAteDataInformada);
+      // Of the first discount's kind: CNAB 400 reads record 7 with it.
+      t->SetTipoDesconto2(t->TipoDesconto() == tdPercentualAteDataInformada ? tdPercentualAteDataInformada
+                                                                            : tdValorFixoAteDataInformada);
       t->SetValorDesconto2(cob::Money::FromCentavos(50 + i % 50));
       t->SetDataDesconto2(t->Vencimento() - 1);
     }
     if (i % 12 == 0) {
-      t->SetTipoDesconto3(tdValorFixoAteDataInformada);
+      t->SetTipoDesconto3(t->TipoDesconto2());
       t->SetValorDesconto3(cob::Money::FromCentavos(25));
       t->SetDataDesconto3(t->Vencimento());
     }
     if (i % 9 == 4) t->SetValorAbatimento(cob::Money::FromCentavos(300));
     if (i % 8 == 3) t->SetDataProtesto(t->Vencimento() + 3 + i % 40);
-    if (i % 11 == 5) t->SetDataNegativacao(t->Vencimento() + 5 + i % 30);
+    // A title asks for a protest or a negativation, not both.
+    if (i % 11 == 5 && i % 8 != 3) t->SetDataNegativacao(t->Vencimento() + 5 + i % 30);
     if (i % 10 == 7) {
       t->SetTipoImpressao(tipCarne);
       t->SetParcela(1 + i % 12);

@@ -102,6 +102,45 @@ TEST(Money, DoublesBecomeCentsAndTenThousandthsOnTheirDecimalDigits) {
   EXPECT_THROW(cob::ToCentavos(std::numeric_limits<double>::infinity()), ECobException);
 }
 
+// Whole cents of a double as its decimal form of 15 significant digits
+// gives them, halves to the even cent, worked out on the digits.
+std::int64_t CentavosDoTexto(double AValor) {
+  const QString t = QString::number(AValor, 'e', 14);  // d.dddddddddddddde+XX
+  const int e = t.indexOf(u'e');
+  const bool negativo = t.startsWith(u'-');
+  QString digitos = t.left(e);
+  digitos.remove(u'-').remove(u'.');
+  __int128 m = digitos.toLongLong();
+  int potencia = t.mid(e + 1).toInt() - 12;  // cents = m x 10^potencia
+  for (; potencia > 0; --potencia) m *= 10;
+  __int128 resto = 0, divisor = 1;
+  for (; potencia < 0 && divisor < static_cast<__int128>(1) << 100; ++potencia) divisor *= 10;
+  resto = m % divisor;
+  m /= divisor;
+  if (2 * resto > divisor || (2 * resto == divisor && m % 2 == 1)) ++m;
+  return static_cast<std::int64_t>(negativo ? -m : m);
+}
+
+// The whole cents of amounts all over the range, and next to every half
+// cent, are those of their decimal form.
+TEST(Money, CentavosDeUmDoubleSaoOsDaSuaFormaDecimal) {
+  const double casos[] = {0.005, 0.015, 2.675, 1.005, 1e8 + 0.005, 999999999.995, 999999999.985, -0.125,
+                          0.0049999999, 0.00500001, 123456.785, 1e-20, 5e-3 + 1e-17};
+  for (double v : casos) {
+    SCOPED_TRACE(v);
+    EXPECT_EQ(cob::ToCentavos(v), CentavosDoTexto(v));
+  }
+  std::uint64_t x = 88172645463325252ull;
+  for (int i = 0; i < 200000; ++i) {
+    x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+    const double escala = std::pow(10.0, static_cast<int>(x % 13) - 3);  // 0.001 to 1e9
+    double v = static_cast<double>(x >> 11) / static_cast<double>(1ull << 53) * escala;
+    if (i % 3 == 0) v = (std::floor(v * 100) + 0.5) / 100;  // a half cent, as near as a double gets
+    if (i % 2) v = -v;
+    ASSERT_EQ(cob::ToCentavos(v), CentavosDoTexto(v)) << QString::number(v, 'g', 17).toStdString();
+  }
+}
+
 TEST(Money, ParsesDecimalTextExactly) {
   struct Case { const char* text; std::int64_t tenThousandths; };
   const Case cases[] = {

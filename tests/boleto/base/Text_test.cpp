@@ -110,31 +110,43 @@ TEST(Text, TiraAcentosFollowsItsRuleForEveryCharacter) {
 // Text fields of bank files as plain ASCII, one character for one: every
 // character of the Basic Multilingual Plane comes out printable ASCII (or
 // as it was, when ASCII), and the common ones as the table says.
-TEST(Text, ParaAsciiGivesOnePrintableAsciiCharacterForEach) {
-  struct Case { const char* text; const char* ascii; };
+TEST(Text, DobrarCnabFoldsIntoTheBanksCharacterSet) {
+  struct Case { const char* text; const char* folded; };
   const Case cases[] = {
-      {"Conceição Ávila", "Conceicao Avila"},       // accents
-      {"Rua 1º de Maio, 7ª", "Rua 1o de Maio, 7a"},   // ordinal indicators
-      {"12°C – “frio” — ‘x’", "12oC - \"frio\" - 'x'"},  // degree, dashes, quotes
-      {"Łukasz Øster Straße", "Lukasz Oster Strase"},  // letters with a stroke, sharp s
-      {"m² e…", "m2 e."},                              // compatibility forms
-      {"Café ☕ €5", "Cafe    5"},                    // symbols become blanks
-      {"a😀b", "a  b"},                                // each half of a surrogate pair
+      {"Conceição Ávila", "Conceicao Avila"},             // accents, case kept
+      {"Jose\xCC\x81 Joa\xCC\x83o", "Jose Joao"},         // combining marks: the base letter, no blank
+      {"\xCC\x81x", "x"},                                  // a mark with no letter before it: nothing
+      {"Straße ẞ Æon æ Œuvre œ Øster ø", "StraSSe SS AEon ae OEuvre oe Oster o"},  // letters that become two or one
+      {"Łódź Þór Đ", "Lodz THor D"},                      // letters with a stroke
+      {"Rua 1º de Maio, 7ª, 12°", "Rua 1o de Maio, 7a, 12o"},  // ordinal indicators, degree
+      {"m² ﬁm ＡＢ …", "m2 fim AB ..."},                  // compatibility forms
+      {"a – b — c", "a - b - c"},                         // dashes
+      {"\"x\" 'y' “z” ?_<>|~^`", " x   y   z          "},   // signs outside the set: one blank each
+      {"a\tb\rc\nd\x7F", "a b c d "},                     // control characters
+      {"a😀b👍🏽c", "a b  c"},                               // astral: one blank per code point
+      {"€ ☕ Ωμ 한", "        "},                     // symbols, other scripts: one blank each
+      {"!*-$()[]{},.;:/\\#%&@+= 09azAZ", "!*-$()[]{},.;:/\\#%&@+= 09azAZ"},  // the whole set, kept
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    QString texto = QString::fromUtf8(c.text);
-    cob::ParaAscii(texto.data(), texto.size());
-    EXPECT_EQ(texto.toStdString(), c.ascii);
+    EXPECT_EQ(cob::DobrarCnab(QString::fromUtf8(c.text)).toStdString(), c.folded);
   }
+  // A lone surrogate is one blank, and so is either half of a broken pair.
+  const QChar sozinhos[] = {QChar(0xD83D), QLatin1Char('x'), QChar(0xDE00)};
+  EXPECT_EQ(cob::DobrarCnab(QStringView(sozinhos, 3)), QStringLiteral(" x "));
+  // The cut keeps the leftmost characters of the folded text: "ß" gives two
+  // of which the first fills the last place.
+  QChar campo[4];
+  EXPECT_EQ(cob::DobrarCnab(u"abcß", campo, 4), 4);
+  EXPECT_EQ(QString(campo, 4), QStringLiteral("abcS"));
+  EXPECT_EQ(cob::DobrarCnab(u"ab", campo, 4), 2);
+  // Every BMP character folds into the set, and the set is exactly what
+  // is kept of ASCII.
   for (char32_t u = 0; u <= 0xFFFF; ++u) {
     const QChar c(static_cast<char16_t>(u));
-    const QChar a = cob::ParaAscii(c);
-    if (u < 0x80) {
-      ASSERT_EQ(a, c);
-    } else {
-      ASSERT_TRUE(a.unicode() >= 0x20 && a.unicode() < 0x7F) << "U+" << std::hex << static_cast<int>(u);
-    }
+    const QString dobra = cob::DobrarCnab(QStringView(&c, 1));
+    for (const QChar d : dobra) ASSERT_TRUE(cob::NoConjuntoCnab(d.unicode())) << "U+" << std::hex << static_cast<int>(u);
+    if (u < 0x80) ASSERT_EQ(dobra, cob::NoConjuntoCnab(c.unicode()) ? QString(c) : QStringLiteral(" "));
   }
 }
 

@@ -41,6 +41,11 @@ TEST(CnabCampo, FormatsEachKindAndFillAndCutsToTheWidth) {
       {"texto à direita", 4, TP::BrancosEsquerda, TT::Texto, "", QStringLiteral("7"), "   7"},
       {"texto com zeros", 6, TP::ZerosEsquerda, TT::Texto, "", QStringLiteral("12A"), "00012A"},
       {"texto zerado longo", 2, TP::ZerosEsquerda, TT::Texto, "", QStringLiteral("123"), "12"},
+      // Folded before it is filled or cut: a letter that gives two keeps
+      // the width.
+      {"texto dobrado à direita", 6, TP::BrancosEsquerda, TT::Texto, "", QString::fromUtf8("Çaß?"), " CaSS "},
+      {"texto dobrado cortado", 4, TP::BrancosDireita, TT::Texto, "", QString::fromUtf8("Rüß€x"), "RuSS"},
+      {"texto exato", 5, TP::BrancosDireita, TT::TextoExato, "", QString::fromUtf8("Tx_é"), "Tx_é "},
       {"número", 5, TP::ZerosEsquerda, TT::Numero, "", std::int64_t{42}, "00042"},
       {"número longo keeps the leftmost digits", 3, TP::ZerosEsquerda, TT::Numero, "", std::int64_t{12345}, "123"},
       {"centavos que enchem o campo", 5, TP::ZerosEsquerda, TT::Centavos, "", cob::Money::FromCentavos(99999),
@@ -81,6 +86,8 @@ QString CampoPelosAuxiliares(int ATamanho, TP APreenchimento, TT ATipo, const ch
   };
   switch (ATipo) {
     case TT::Texto:
+      return preencher(cob::DobrarCnab(*AValor.Texto()));
+    case TT::TextoExato:
       return preencher(*AValor.Texto());
     case TT::Numero:
       return numero(*AValor.Numero());
@@ -103,7 +110,10 @@ TEST(CnabCampo, EveryFieldIsWhatThePaddingHelpersMakeOfItsValue) {
       {TT::Texto, "", QString()},
       {TT::Texto, "", QStringLiteral("A")},
       {TT::Texto, "", QString::fromUtf8("Joãozinho da Conceição")},
-      {TT::Texto, "", QString::fromUtf8("😀x")},  // a surrogate pair, cut in two at width 1
+      {TT::Texto, "", QString::fromUtf8("😀x")},  // a surrogate pair: one blank
+      {TT::Texto, "", QString::fromUtf8("Straße\t\"Æ\"")},  // folded before the cut: ß and Æ give two letters
+      {TT::TextoExato, "", QString::fromUtf8("Joãozinho da Conceição")},
+      {TT::TextoExato, "", QString::fromUtf8("😀x")},  // a surrogate pair, cut in two at width 1
       {TT::Texto, "", QStringLiteral(" 12345678901234567890 ")},
       {TT::Numero, "", std::int64_t{0}},
       {TT::Numero, "", std::int64_t{42}},
@@ -306,13 +316,13 @@ TEST(CnabCampo, MontarRegistroPlacesEveryRowAndFixedValues) {
       {"Numero", 11, 14, TP::ZerosEsquerda, TT::Numero, [](const TContexto& c) -> TValorCampo { return c.numero; }},
   };
   EXPECT_EQ(cob::cnab::MontarRegistro(kTabela, TContexto{QStringLiteral("Joãozinho"), 37}).toStdString(),
-            "9Joãoz  000037");
+            "9Joaoz  000037");
 }
 
 TEST(CnabCampo, MontarRegistroReusesTheLineAndWritesFixedValuesOfAnyText) {
   static const TCampo<TContexto> kTabela[] = {
       {"Tipo", 1, 2, TP::ZerosEsquerda, TT::Texto, nullptr, "7"},
-      {"Acentos", 3, 8, TP::BrancosEsquerda, TT::Texto, nullptr, "Ação"},  // not plain ASCII
+      {"Acentos", 3, 8, TP::BrancosEsquerda, TT::Texto, nullptr, "Ação"},  // not plain ASCII: folded
       {"Vazio", 9, 9, TP::ZerosEsquerda, TT::Texto, nullptr, ""},
       {"Nome", 10, 13, TP::BrancosDireita, TT::Texto, [](const TContexto& c) -> TValorCampo { return c.nome; }},
       {"Numero", 14, 16, TP::BrancosEsquerda, TT::Numero,
@@ -320,11 +330,11 @@ TEST(CnabCampo, MontarRegistroReusesTheLineAndWritesFixedValuesOfAnyText) {
   };
   QString linha = QStringLiteral("o que havia antes, mais longo que o registro");
   cob::cnab::MontarRegistro(std::span<const TCampo<TContexto>>(kTabela), TContexto{QStringLiteral("Ana"), 5}, linha);
-  EXPECT_EQ(linha.toStdString(), "07  Ação0Ana   5");
+  EXPECT_EQ(linha.toStdString(), "07  Acao0Ana   5");
   const QString copia = linha;  // shared: building again must not change the copy
   cob::cnab::MontarRegistro(std::span<const TCampo<TContexto>>(kTabela), TContexto{QStringLiteral("Beatriz"), 1234}, linha);
-  EXPECT_EQ(linha.toStdString(), "07  Ação0Beat123");
-  EXPECT_EQ(copia.toStdString(), "07  Ação0Ana   5");
+  EXPECT_EQ(linha.toStdString(), "07  Acao0Beat123");
+  EXPECT_EQ(copia.toStdString(), "07  Acao0Ana   5");
 
   // A fixed value on a row of another kind does not suit it.
   static const TCampo<TContexto> kNumeroFixo[] = {{"Fixo", 1, 3, TP::ZerosEsquerda, TT::Numero, nullptr, "12"}};
@@ -358,7 +368,7 @@ TEST(CnabCampo, ModeloRegistroBuildsTheLinesOfMontarRegistro) {
     modelo.Montar(contexto, linha.data());
     EXPECT_EQ(linha, cob::cnab::MontarRegistro(tabela, contexto));
   }
-  EXPECT_EQ(linha.toStdString(), "07  AçãoBeat  00B123");
+  EXPECT_EQ(linha.toStdString(), "07  AcaoBeat  00B123");
 
   static constexpr TCampo<TContexto> kForaDeLugar[] = {{"Tipo", 1, 1}, {"Nome", 3, 4}};
   try {
@@ -394,6 +404,8 @@ TEST(CnabCampo, ChecarFormaFindsTheFirstFaultOfATable) {
   static constexpr TCampoLeitura kNomeRepetido[] = {{"A", 1, 2}, {"A", 3, 5}};
   static constexpr TCampoLeitura kSemNome[] = {{"A", 1, 2}, {"", 3, 5}};
   static constexpr TCampoLeitura kFixoLongo[] = {{"A", 1, 2, TP::BrancosDireita, TT::Texto, nullptr, "XYZ"}, {"B", 3, 5}};
+  static constexpr TCampoLeitura kFixoForaDoConjunto[] = {{"A", 1, 2}, {"B", 3, 5, TP::BrancosDireita, TT::Texto, nullptr, "a_b"}};
+  static constexpr TCampoLeitura kFixoNoConjunto[] = {{"A", 1, 2}, {"B", 3, 5, TP::BrancosDireita, TT::Texto, nullptr, "a\\="}};
   static constexpr TCampoLeitura kDataSemFormato[] = {
       {"A", 1, 2}, {"B", 3, 5, TP::ZerosEsquerda, TT::Data, [](const cob::cnab::TSemContexto&) -> TValorCampo { return TData{}; }}};
 
@@ -415,6 +427,8 @@ TEST(CnabCampo, ChecarFormaFindsTheFirstFaultOfATable) {
       {"nome repetido", kNomeRepetido, 1, "nome repetido"},
       {"sem nome", kSemNome, 1, "campo sem nome"},
       {"fixo longo", kFixoLongo, 0, "valor fixo maior que o campo"},
+      {"fixo fora do conjunto do banco", kFixoForaDoConjunto, 1, "valor fixo fora do conjunto de caracteres"},
+      {"fixo com sinais do conjunto", kFixoNoConjunto, -1, ""},
       {"data sem formato", kDataSemFormato, 1, "data sem formato"},
       {"vazia", {}, 0, "tabela vazia"},
   };

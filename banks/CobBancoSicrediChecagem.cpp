@@ -1,0 +1,315 @@
+// The one check of a Sicredi title before its first record, in either
+// layout (TCobBancoSicredi::ChecarTituloRemessa). The writers call it first
+// and then write what it let through without checking again; neither the
+// records nor the bank facade check the title a second time.
+//
+// The rule: the bank reads what the title means, or the title is refused,
+// naming its document number and what cannot be sent. Nothing is dropped,
+// cut or read as something else:
+//  - what no record of any bank may carry (cob::ChecarTituloParaRemessa);
+//  - an amount or percentage with more decimals than the two of its field;
+//  - a fine as a fixed amount, or of 100 % or more (both layouts take a
+//    percentage with two decimals, and the CNAB 240 reads four digits);
+//  - a protest or negativation term beyond 99 days or of 1 or 2 days, and
+//    a title that asks for both (the bank takes one or the other);
+//  - discounts the layout cannot say (the tables below, per layout);
+//  - CNAB 400: a protest or negativation date on a type C title (its record
+//    has no such fields) and a guarantor without the mandatory fields of its
+//    record 6;
+//  - with the beneficiary's PIX key, the PIX fields, which go as they are
+//    (a changed key or id would be another one): a transaction id that is
+//    not ASCII letters and digits only or is longer than its field (record
+//    8, segment Y), and in the CNAB 240 a key that is not printable ASCII or
+//    is longer than its field (segment Y; the CNAB 400 does not carry it).
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+#include <string_view>
+
+#include "banks/CobBancoSicredi.h"
+#include "banks/CobBancoSicredi240.h"
+#include "banks/CobBancoSicredi400.h"
+#include "boleto/base/BrFormat.h"
+#include "boleto/base/CobErros.h"
+#include "boleto/base/Error.h"
+#include "boleto/base/Text.h"
+#include "boleto/cnab/TituloRemessa.h"
+#include "boleto/modelo/CobBoleto.h"
+#include "boleto/modelo/CobCedente.h"
+#include "boleto/modelo/CobTitulo.h"
+#include "boleto/modelo/CobWebService.h"
+#include "boleto/modelo/Juros.h"
+
+namespace {
+
+using cob::Money;
+
+// The numbers of a layout as its messages name it.
+QString NomeLayout(TCobLayoutRemessa ALayout) { return ALayout == c240 ? QStringLiteral("240") : QStringLiteral("400"); }
+
+[[noreturn]] void Recusar(const QString& AMensagem) { throw ECobException(AMensagem); }
+
+bool MaisDeDuasCasas(Money AValor) { return AValor.TenThousandths() % 100 != 0; }
+
+bool MaisDeDuasCasas(double AValor) {
+  const double centesimos = AValor * 100;
+  return std::abs(centesimos - std::nearbyint(centesimos)) > 1e-6 * std::max(1.0, std::abs(centesimos));
+}
+
+// The amounts and percentages of a title that go to a field of two
+// decimals, by property name.
+struct TValorComCasas {
+  const char* Nome;
+  Money (TCobTitulo::*Valor)() const;
+};
+
+constexpr TValorComCasas kValoresComCasas[] = {
+    {"ValorDocumento", &TCobTitulo::ValorDocumento},   {"ValorAbatimento", &TCobTitulo::ValorAbatimento},
+    {"ValorDesconto", &TCobTitulo::ValorDesconto},     {"ValorDesconto2", &TCobTitulo::ValorDesconto2},
+    {"ValorDesconto3", &TCobTitulo::ValorDesconto3},   {"ValorDescontoAntDia", &TCobTitulo::ValorDescontoAntDia},
+    {"ValorIOF", &TCobTitulo::ValorIOF},
+};
+
+void ChecarCasas(const TCobTitulo& ATitulo, const cob::TJuros& AJuros, TCobLayoutRemessa ALayout) {
+  const QString layout = NomeLayout(ALayout);
+  for (const TValorComCasas& v : kValoresComCasas) {
+    const Money valor = (ATitulo.*v.Valor)();
+    if (MaisDeDuasCasas(valor))
+      Recusar(CobErros::kCasasDecimaisRemessa.arg(QString::fromUtf8(v.Nome), cob::FormatFloatBr(valor, ",0.00##"),
+                                                  layout, ATitulo.NumeroDocumento()));
+  }
+  // The interest goes as the title holds it when the record carries it as
+  // such: an amount per day in both layouts, a daily rate in the CNAB 400
+  // ("B"), a monthly rate in the CNAB 240 ("2"). An amount per day worked
+  // out from a rate is whole cents already.
+  const bool comoEsta = AJuros.Tipo == cob::TTipoJuros::ValorPorDia ||
+                        AJuros.Tipo == (ALayout == c240 ? cob::TTipoJuros::TaxaMensal : cob::TTipoJuros::TaxaDiaria);
+  if (comoEsta && MaisDeDuasCasas(AJuros.Taxa))
+    Recusar(CobErros::kCasasDecimaisRemessa.arg(QStringLiteral("ValorMoraJuros"), QString::number(AJuros.Taxa, 'g', 15),
+                                                layout, ATitulo.NumeroDocumento()));
+}
+
+// Both layouts read the fine as a percentage with two decimals, under 100.
+void ChecarMulta(const TCobTitulo& ATitulo, const QString& ALayout) {
+  const double multa = ATitulo.PercentualMulta();
+  if (multa <= 0) return;
+  if (ATitulo.MultaValorFixo())
+    Recusar(CobErros::kMultaValorFixoRemessa.arg(cob::FormatFloatBr(multa), ALayout, ATitulo.NumeroDocumento()));
+  if (multa >= 100)
+    Recusar(CobErros::kMultaPercentualRemessa.arg(QString::number(multa, 'g', 15), ALayout,
+                                                  ATitulo.NumeroDocumento()));
+  if (MaisDeDuasCasas(multa))
+    Recusar(CobErros::kCasasDecimaisRemessa.arg(QStringLiteral("PercentualMulta"), QString::number(multa, 'g', 15),
+                                                ALayout, ATitulo.NumeroDocumento()));
+}
+
+// A protest and a negativation each go as days after the due date, from 3
+// to 99; a title may ask for one of them only.
+void ChecarProtestoENegativacao(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout) {
+  const int protesto = TCobBancoSicredi::DiasDaInstrucao(ATitulo, ATitulo.DataProtesto());
+  const int negativacao = TCobBancoSicredi::DiasDaInstrucao(ATitulo, ATitulo.DataNegativacao());
+  const bool cnab240 = ALayout == c240;
+  const QString& prazoLongo = cnab240 ? CobErros::kPrazoInstrucaoRemessa240 : CobErros::kPrazoInstrucaoRemessa400;
+  if (protesto > 99) Recusar(prazoLongo.arg(QStringLiteral("protesto")).arg(protesto).arg(ATitulo.NumeroDocumento()));
+  if (negativacao > 99)
+    Recusar(prazoLongo.arg(QStringLiteral("negativação")).arg(negativacao).arg(ATitulo.NumeroDocumento()));
+  if (protesto == 1 || protesto == 2) {
+    const QString& curto = cnab240 ? CobErros::kPrazoProtestoCurtoRemessa240 : CobErros::kPrazoProtestoCurtoRemessa400;
+    Recusar(curto.arg(protesto).arg(ATitulo.NumeroDocumento()));
+  }
+  if (negativacao == 1 || negativacao == 2)
+    Recusar(CobErros::kPrazoNegativacaoCurtoRemessa.arg(negativacao).arg(NomeLayout(ALayout),
+                                                                          ATitulo.NumeroDocumento()));
+  if (protesto > 0 && negativacao > 0)
+    Recusar(CobErros::kProtestoENegativacaoRemessa.arg(NomeLayout(ALayout), ATitulo.NumeroDocumento()));
+}
+
+// A discount slot of the title.
+struct TDescontoDoTitulo {
+  int Numero;  // 1 to 3
+  TCobTipoDesconto Tipo;
+  Money Valor;
+  cob::TDateTime Data;
+};
+
+std::array<TDescontoDoTitulo, 3> DescontosDoTitulo(const TCobTitulo& ATitulo) {
+  return {{{1, ATitulo.TipoDesconto(), ATitulo.ValorDesconto(), ATitulo.DataDesconto()},
+           {2, ATitulo.TipoDesconto2(), ATitulo.ValorDesconto2(), ATitulo.DataDesconto2()},
+           {3, ATitulo.TipoDesconto3(), ATitulo.ValorDesconto3(), ATitulo.DataDesconto3()}}};
+}
+
+// The CNAB 240 code of a discount as one character; 0 for none.
+char16_t Codigo240(const TDescontoDoTitulo& ADesconto) {
+  const QStringView codigo = TCobBancoSicredi::CodigoDesconto240(ADesconto.Tipo, ADesconto.Valor);
+  return codigo.isEmpty() ? u'\0' : codigo.front().unicode();
+}
+
+// CNAB 240 (P 142, R 18, R 42): the bank's codes only; 7 (cancel) with
+// movement 31 only; 1 and 2 with their date; 3 as the only discount.
+void ChecarDescontos240(const TCobTitulo& ATitulo) {
+  const auto descontos = DescontosDoTitulo(ATitulo);
+  char16_t codigos[3];
+  int dados = 0;
+  for (const TDescontoDoTitulo& d : descontos) {
+    const char16_t codigo = codigos[d.Numero - 1] = Codigo240(d);
+    if (!codigo)
+      Recusar(CobErros::kDescontoSemCodigoRemessa240.arg(d.Numero).arg(TCobBancoSicredi::NomeTipoDesconto(d.Tipo),
+                                                                      ATitulo.NumeroDocumento()));
+    if (codigo == u'7' && ATitulo.OcorrenciaOriginal()->Tipo() != toRemessaOutrasOcorrencias)
+      Recusar(CobErros::kDescontoCancelamentoRemessa240.arg(d.Numero).arg(ATitulo.NumeroDocumento()));
+    if ((codigo == u'1' || codigo == u'2') && d.Data <= 0)
+      Recusar(CobErros::kDescontoSemDataRemessa240.arg(d.Numero).arg(
+          cob::FormatFloatBr(d.Valor),
+          TCobBancoSicredi::NomeTipoDesconto(codigo == u'1' ? tdValorFixoAteDataInformada : d.Tipo),
+          ATitulo.NumeroDocumento()));
+    dados += codigo != u'0';
+  }
+  if (dados < 2) return;
+  for (int k = 0; k < 3; ++k) {
+    if (codigos[k] != u'3') continue;
+    for (int outro = 0; outro < 3; ++outro) {
+      if (outro != k && codigos[outro] != u'0')
+        Recusar(CobErros::kDescontoPorDiaUnicoRemessa240.arg(k + 1).arg(outro + 1).arg(ATitulo.NumeroDocumento()));
+    }
+  }
+}
+
+// CNAB 400: one discount kind for the title (018, "A" or "B"), the first
+// discount's; record 7 carries the second and third with that kind, each
+// with its date, and only beside a first discount. The per-day discount
+// of 083-092 is ignored by the bank beside any of them.
+void ChecarDescontos400(const TCobTitulo& ATitulo) {
+  const auto descontos = DescontosDoTitulo(ATitulo);
+  for (const TDescontoDoTitulo& d : descontos) {
+    if (TCobBancoSicredi::LetraDesconto400(d.Tipo, d.Valor).isNull())
+      Recusar(CobErros::kDescontoTipoRemessa400.arg(d.Numero).arg(TCobBancoSicredi::NomeTipoDesconto(d.Tipo),
+                                                                 ATitulo.NumeroDocumento()));
+  }
+  const TDescontoDoTitulo& primeiro = descontos[0];
+  const QStringView letra = TCobBancoSicredi::LetraDesconto400(primeiro.Tipo, primeiro.Valor);
+  for (const TDescontoDoTitulo& d : std::span(descontos).subspan(1)) {
+    if (!(d.Valor > Money())) continue;
+    if (!(primeiro.Valor > Money()))
+      Recusar(CobErros::kDescontoSemPrimeiroRemessa400.arg(d.Numero).arg(cob::FormatFloatBr(d.Valor),
+                                                                        ATitulo.NumeroDocumento()));
+    if (TCobBancoSicredi::LetraDesconto400(d.Tipo, d.Valor) != letra)
+      Recusar(CobErros::kDescontoTipoDiferenteRemessa400.arg(d.Numero).arg(
+          TCobBancoSicredi::NomeTipoDesconto(d.Tipo), TCobBancoSicredi::NomeTipoDesconto(primeiro.Tipo),
+          ATitulo.NumeroDocumento()));
+    if (d.Data < cob::EncodeDate(2000, 1, 1))
+      Recusar(CobErros::kDescontoSemDataRemessa400.arg(d.Numero).arg(cob::FormatFloatBr(d.Valor),
+                                                                    ATitulo.NumeroDocumento()));
+  }
+  if (ATitulo.ValorDescontoAntDia() > Money() &&
+      std::any_of(descontos.begin(), descontos.end(), [](const TDescontoDoTitulo& d) { return d.Valor > Money(); }))
+    Recusar(CobErros::kDescontoAntecipacaoComDescontoRemessa400.arg(cob::FormatFloatBr(ATitulo.ValorDescontoAntDia()),
+                                                                    ATitulo.NumeroDocumento()));
+}
+
+// A text the bank reads as more than blanks once folded into its character
+// set, as the field engine writes it ("😀" or a tab alone is none). A
+// letter, digit or sign of the set tells at once, without folding.
+bool Preenchido(const QString& ATexto) {
+  if (std::any_of(ATexto.begin(), ATexto.end(), [](QChar c) { return c != u' ' && cob::NoConjuntoCnab(c.unicode()); }))
+    return true;
+  if (std::all_of(ATexto.begin(), ATexto.end(), [](QChar c) { return c.unicode() < 0x80; })) return false;
+  return !cob::DobrarCnab(ATexto).trimmed().isEmpty();
+}
+
+bool TemDigito(const QString& ATexto) {
+  return std::any_of(ATexto.begin(), ATexto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The fields record 6 cannot go without, by their name in the messages.
+struct TCampoAvalista {
+  const char* Nome;
+  bool (*Presente)(const TCobSacadoAvalista&);
+};
+
+constexpr TCampoAvalista kCamposAvalista[] = {
+    {"CPF/CNPJ", [](const TCobSacadoAvalista& a) { return TemDigito(a.CNPJCPF()); }},
+    {"nome", [](const TCobSacadoAvalista& a) { return Preenchido(a.NomeAvalista()); }},
+    {"endereço", [](const TCobSacadoAvalista& a) { return Preenchido(a.Logradouro()); }},
+    {"CEP válido",
+     [](const TCobSacadoAvalista& a) {
+       const QString cep = cob::OnlyNumber(a.CEP());
+       return cep.size() == 8 && cep != QLatin1String("00000000");
+     }},
+    {"UF", [](const TCobSacadoAvalista& a) { return Preenchido(a.UF()); }},
+};
+
+void ChecarAvalista400(const TCobTitulo& ATitulo) {
+  const TCobSacadoAvalista* avalista = ATitulo.Sacado()->SacadoAvalistaSeHouver();
+  if (!avalista || !TCobBancoSicredi::AvalistaNomeado(*avalista)) return;
+  for (const TCampoAvalista& campo : kCamposAvalista) {
+    if (!campo.Presente(*avalista))
+      Recusar(CobErros::kAvalistaIncompletoRemessa400.arg(QString::fromUtf8(campo.Nome), ATitulo.NumeroDocumento()));
+  }
+}
+
+// The width of the row named ANome of a writer's table (0 when it has
+// none): the PIX fields are refused rather than cut to it.
+template <class TContexto>
+int LarguraDoCampo(std::span<const cob::cnab::TCampo<TContexto>> ACampos, std::string_view ANome) {
+  for (const auto& campo : ACampos) {
+    if (ANome == campo.Nome) return campo.Tamanho();
+  }
+  return 0;
+}
+
+bool LetraOuDigitoAscii(QChar c) {
+  return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+}
+
+bool AsciiImprimivel(QChar c) { return c >= u' ' && c <= u'~'; }
+
+// The transaction id of record 8 and segment Y, and the key of segment Y.
+void ChecarPix(const TCobTitulo& ATitulo, const QString& AChave, TCobLayoutRemessa ALayout) {
+  const bool cnab240 = ALayout == c240;
+  const QString txId = ATitulo.TxIdPix();
+  const int larguraTxId = cnab240 ? LarguraDoCampo(cob::sicredi240::TabelaSegmentoY(), "TxId")
+                                  : LarguraDoCampo(sicredi::Registro400("pix"), "TxId");
+  if (txId.size() > larguraTxId || !std::all_of(txId.begin(), txId.end(), LetraOuDigitoAscii))
+    Recusar(CobErros::kTxIdPixRemessa.arg(txId, NomeLayout(ALayout)).arg(larguraTxId).arg(ATitulo.NumeroDocumento()));
+  if (!cnab240) return;
+  const int larguraChave = LarguraDoCampo(cob::sicredi240::TabelaSegmentoY(), "ChavePix");
+  if (AChave.size() > larguraChave || !std::all_of(AChave.begin(), AChave.end(), AsciiImprimivel))
+    Recusar(CobErros::kChavePixRemessa240.arg(AChave).arg(larguraChave).arg(ATitulo.NumeroDocumento()));
+}
+
+}  // namespace
+
+int TCobBancoSicredi::DiasDaInstrucao(const TCobTitulo& ATitulo, cob::TDateTime AData) {
+  const cob::TDateTime vencimento = ATitulo.Vencimento();
+  if (AData <= 0 || AData <= vencimento) return 0;
+  return cob::DaysBetween(vencimento, AData);
+}
+
+bool TCobBancoSicredi::AvalistaNomeado(const TCobSacadoAvalista& AAvalista) {
+  return Preenchido(AAvalista.NomeAvalista()) || TemDigito(AAvalista.CNPJCPF());
+}
+
+cob::TJuros TCobBancoSicredi::ChecarTituloRemessa(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout) const {
+  const cob::TJuros juros = cob::ChecarTituloParaRemessa(ATitulo);
+  ChecarCasas(ATitulo, juros, ALayout);
+  ChecarMulta(ATitulo, NomeLayout(ALayout));
+  ChecarProtestoENegativacao(ATitulo, ALayout);
+  const TCobBoletoChavePIX* pix = Cedente()->PIX();
+  if (pix && !pix->Chave().isEmpty()) ChecarPix(ATitulo, pix->Chave(), ALayout);
+  if (ALayout == c240) {
+    ChecarDescontos240(ATitulo);
+    return juros;
+  }
+  ChecarDescontos400(ATitulo);
+  if (cob::StrToIntDef(Cedente()->Modalidade(), 1) != 1) {
+    if (DiasDaInstrucao(ATitulo, ATitulo.DataProtesto()) > 0)
+      Recusar(CobErros::kInstrucaoSemRegistroRemessa400.arg(QStringLiteral("data de protesto"),
+                                                            ATitulo.NumeroDocumento()));
+    if (DiasDaInstrucao(ATitulo, ATitulo.DataNegativacao()) > 0)
+      Recusar(CobErros::kInstrucaoSemRegistroRemessa400.arg(QStringLiteral("data de negativação"),
+                                                            ATitulo.NumeroDocumento()));
+  }
+  ChecarAvalista400(ATitulo);
+  return juros;
+}

@@ -1,0 +1,334 @@
+// Whatever text a title holds, every record of a Sicredi remittance is
+// exactly 400 or 240 bytes of the bank's character set, or the title is
+// refused, naming it, for its PIX fields (which go as they are, never
+// folded). Random Unicode goes into every text field of seeded titles;
+// the file's bytes are read back and checked against the manual's layouts
+// (SicrediLayoutManual.h).
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <random>
+#include <vector>
+
+#include "SicrediFixture.h"
+#include "SicrediLayoutManual.h"
+#include "boleto/base/CobErros.h"
+#include "boleto/base/StringList.h"
+#include "boleto/base/Text.h"
+#include "boleto/modelo/CobWebService.h"
+
+namespace {
+
+// Code points of the kinds that break a fixed-width record, drawn at
+// random: the bank's set itself, ASCII outside it (controls, tab, CR, LF,
+// quotes, "?", "_", "<"...), Latin letters with accents and the letters
+// that fold into two, combining marks, emoji and other astral characters,
+// any BMP character, and lone surrogates.
+class TTextoAleatorio {
+ public:
+  explicit TTextoAleatorio(std::uint32_t ASemente) : fGerador(ASemente) {}
+
+  QString Texto(int AMaximo) {
+    QString texto;
+    const int tamanho = Entre(0, AMaximo);
+    for (int i = 0; i < tamanho; ++i) Acrescentar(texto);
+    return texto;
+  }
+
+  // A text that starts with a letter of the set (a field the bank requires
+  // filled, such as the guarantor's name).
+  QString Preenchido(int AMaximo) { return QChar(static_cast<char16_t>(u'A' + Entre(0, 25))) + Texto(AMaximo); }
+
+  // ASCII letters and digits: a transaction id the bank reads as it is.
+  QString LetrasEDigitos(int AMaximo) {
+    static constexpr char16_t kAlfabeto[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString texto;
+    const int tamanho = Entre(0, AMaximo);
+    for (int i = 0; i < tamanho; ++i) texto += QChar(kAlfabeto[Entre(0, 61)]);
+    return texto;
+  }
+
+  int Entre(int AMinimo, int AMaximo) { return std::uniform_int_distribution<int>(AMinimo, AMaximo)(fGerador); }
+
+ private:
+  void Acrescentar(QString& ATexto) {
+    static constexpr char16_t kEspeciais[] = u"\u00DF\u1E9E\u00C6\u00E6\u0152\u0153\u00D8\u00F8\u00DE\u0141\u2013"
+                                             u"\u2014\u00A0\u00BA\u00B0\uFB01\uFF21\u2026\u201C\u00AB\u20AC";
+    static constexpr char16_t kForaDoConjunto[] = u"\t\r\n\"'?_<>^`|~\x7F\x01\x1B";
+    static constexpr char16_t kConjunto[] = u"!*-$()[]{},.;:/\\#%&@+= AZaz09";
+    char32_t codigo = 0;
+    switch (Entre(0, 10)) {
+      case 0: codigo = kConjunto[Entre(0, static_cast<int>(std::size(kConjunto)) - 2)]; break;
+      case 1: codigo = static_cast<char32_t>(Entre(0x20, 0x7E)); break;
+      case 2: codigo = kForaDoConjunto[Entre(0, static_cast<int>(std::size(kForaDoConjunto)) - 2)]; break;
+      case 3: codigo = static_cast<char32_t>(Entre(0xA0, 0x24F)); break;
+      case 4: codigo = static_cast<char32_t>(Entre(0x300, 0x36F)); break;  // combining marks
+      case 5: codigo = kEspeciais[Entre(0, static_cast<int>(std::size(kEspeciais)) - 2)]; break;
+      case 6: codigo = static_cast<char32_t>(Entre(0x1F300, 0x1F6FF)); break;  // emoji
+      case 7: codigo = static_cast<char32_t>(Entre(0x10000, 0x10FFFF)); break;
+      case 8:
+        codigo = static_cast<char32_t>(Entre(0x80, 0xFFFD));
+        if (QChar::isSurrogate(codigo)) codigo = 0xFFFD;
+        break;
+      case 9:
+        ATexto += QChar(static_cast<char16_t>(Entre(0xD800, 0xDFFF)));  // a lone surrogate
+        return;
+      default:
+        // A letter and a mark after it: the mark folds into nothing.
+        ATexto += QChar(static_cast<char16_t>(u'a' + Entre(0, 25)));
+        codigo = static_cast<char32_t>(Entre(0x300, 0x36F));
+        break;
+    }
+    ATexto += QString::fromUcs4(&codigo, 1);
+  }
+
+  std::mt19937 fGerador;
+};
+
+bool TxIdLegivel(const QString& ATxId) {
+  if (ATxId.size() > 35) return false;
+  for (const QChar c : ATxId) {
+    const bool letraOuDigito = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
+    if (!letraOuDigito) return false;
+  }
+  return true;
+}
+
+bool ChaveLegivel(const QString& AChave) {
+  if (AChave.size() > 77) return false;
+  for (const QChar c : AChave)
+    if (c < u' ' || c > u'~') return false;
+  return true;
+}
+
+// Every text field of the title filled with random text; the amounts and
+// dates stay those of the valid title of the builder.
+void EncherDeTexto(TCobTitulo& ATitulo, TTextoAleatorio& AAleatorio, bool AComPix) {
+  ATitulo.SetNumeroDocumento(AAleatorio.Preenchido(14));
+  ATitulo.SetSeuNumero(AAleatorio.Entre(0, 1) ? AAleatorio.Texto(12) : QString());
+  TCobSacado* s = ATitulo.Sacado();
+  s->SetNomeSacado(AAleatorio.Texto(50));
+  s->SetLogradouro(AAleatorio.Texto(50));
+  s->SetNumero(AAleatorio.Texto(8));
+  s->SetBairro(AAleatorio.Texto(20));
+  s->SetComplemento(AAleatorio.Texto(20));
+  s->SetCidade(AAleatorio.Texto(30));
+  s->SetUF(AAleatorio.Texto(3));
+  if (AAleatorio.Entre(0, 2) == 0) {
+    // Record 6 requires the guarantor's number, name, address, CEP and
+    // state: those are filled, the rest is any text.
+    TCobSacadoAvalista* a = s->SacadoAvalista();
+    a->SetPessoa(pFisica);
+    a->SetCNPJCPF(QStringLiteral("52998224725"));
+    a->SetNomeAvalista(AAleatorio.Preenchido(50));
+    a->SetLogradouro(AAleatorio.Preenchido(30));
+    a->SetNumero(AAleatorio.Texto(8));
+    a->SetBairro(AAleatorio.Texto(20));
+    a->SetComplemento(AAleatorio.Texto(20));
+    a->SetCidade(AAleatorio.Texto(25));
+    a->SetUF(AAleatorio.Preenchido(1));
+    a->SetCEP(QStringLiteral("90035-000"));
+  }
+  for (int m = AAleatorio.Entre(0, 5); m > 0; --m) ATitulo.Mensagem().append(AAleatorio.Texto(90));
+  for (int m = AAleatorio.Entre(0, 3) == 0 ? AAleatorio.Entre(1, 8) : 0; m > 0; --m)
+    ATitulo.Informativo().append(AAleatorio.Texto(90));
+  if (!AComPix) return;
+  // A payload keeps the transaction id from being replaced by the web
+  // return's.
+  ATitulo.QrCode()->Setemv(QStringLiteral("00020101021226"));
+  ATitulo.QrCode()->SettxId(AAleatorio.Entre(0, 1) ? AAleatorio.LetrasEDigitos(40) : AAleatorio.Texto(20));
+}
+
+struct TRodada {
+  const char* Nome;
+  TCobLayoutRemessa Layout;
+  int Chave;  // 0 none, 1 a valid key, 2 a random key
+};
+
+class RemessaSicrediCaracteres : public ::testing::TestWithParam<TRodada> {};
+
+TEST_P(RemessaSicrediCaracteres, CadaRegistroExatoNoConjuntoDoBancoOuOTituloRecusadoPeloPix) {
+  const TRodada rodada = GetParam();
+  const bool cnab240 = rodada.Layout == c240;
+  for (const std::uint32_t semente : {20241213u, 7u, 748u}) {
+    SCOPED_TRACE(::testing::Message() << rodada.Nome << ", semente " << semente);
+    TCobBoleto boleto;
+    boleto.Banco()->SetTipoCobranca(cobSicred);
+    teste::PreencherCedente(*boleto.Cedente());
+    boleto.SetLayoutRemessa(rodada.Layout);
+    TTextoAleatorio aleatorio(semente);
+    boleto.Cedente()->SetNome(aleatorio.Texto(40));
+    QString chave;
+    if (rodada.Chave == 1) chave = QStringLiteral("pix_Sindicato+cobranca@sindicato.org.br");
+    if (rodada.Chave == 2) chave = aleatorio.Entre(0, 1) ? aleatorio.Preenchido(30) : aleatorio.LetrasEDigitos(80) + "x";
+    boleto.Cedente()->PIX()->SetChave(chave);
+
+    constexpr int kTitulos = 120;
+    int recusados = 0;
+    QStringList txIds;  // of the titles written, in order
+    for (int i = 0; i < kTitulos; ++i) {
+      TCobTitulo* titulo = teste::NovoTitulo(boleto);
+      EncherDeTexto(*titulo, aleatorio, !chave.isEmpty());
+      const bool pixLegivel =
+          chave.isEmpty() || (TxIdLegivel(titulo->TxIdPix()) && (!cnab240 || ChaveLegivel(chave)));
+      QString recusa;
+      try {
+        QStringList rascunho;
+        if (cnab240)
+          boleto.Banco()->GerarRegistroTransacao240(titulo);
+        else
+          boleto.Banco()->GerarRegistroTransacao400(titulo, rascunho);
+      } catch (const ECobException& e) {
+        recusa = e.Mensagem();
+      }
+      ASSERT_EQ(recusa.isEmpty(), pixLegivel) << "título " << i << ": " << recusa.toStdString();
+      if (recusa.isEmpty()) {
+        txIds << titulo->TxIdPix();
+        continue;
+      }
+      ++recusados;
+      EXPECT_TRUE(recusa.contains(QStringLiteral("Documento: \"%1\"").arg(titulo->NumeroDocumento())))
+          << recusa.toStdString();
+      EXPECT_TRUE(recusa.contains(QStringLiteral("PIX"))) << recusa.toStdString();
+      boleto.ListadeBoletos()->Delete(boleto.ListadeBoletos()->IndexOf(titulo));
+    }
+    if (rodada.Chave == 1) {
+      EXPECT_GT(recusados, kTitulos / 5);
+      EXPECT_LT(recusados, kTitulos - kTitulos / 5);
+    }
+    if (boleto.ListadeBoletos()->Count() == 0) continue;
+
+    QBuffer saida;
+    saida.open(QIODevice::WriteOnly);
+    boleto.GerarRemessaStream(9, &saida);
+    // The bytes written: lines of exactly the record's width, in printable
+    // ASCII, each ended by CR LF.
+    const QByteArray bytes = saida.data();
+    ASSERT_TRUE(bytes.endsWith("\r\n"));
+    const QList<QByteArray> registros = bytes.chopped(2).split('\n');
+    const int largura = cnab240 ? 240 : 400;
+    for (qsizetype r = 0; r < registros.size(); ++r) {
+      QByteArray registro = registros[r];
+      if (r + 1 < registros.size()) {
+        ASSERT_TRUE(registro.endsWith('\r')) << "registro " << r + 1;
+        registro.chop(1);
+      }
+      ASSERT_EQ(registro.size(), largura) << "registro " << r + 1;
+      for (const char byte : registro)
+        ASSERT_TRUE(byte >= 0x20 && byte <= 0x7E) << "registro " << r + 1 << ": byte " << int(uchar(byte));
+    }
+    // Field by field against the manual: every alphanumeric field in the
+    // bank's set, the transaction ids ASCII letters and digits.
+    const QStringList linhas = cob::LinesFromBytes(bytes);
+    const QStringList falhas =
+        cnab240 ? manual::ConferirArquivo240(linhas, chave.isEmpty()) : manual::ConferirArquivo400(linhas, true);
+    EXPECT_TRUE(falhas.isEmpty()) << falhas.mid(0, 10).join(QLatin1Char('\n')).toStdString();
+    // The PIX fields went as the titles hold them.
+    QStringList txIdsEscritos, chavesEscritas;
+    for (const QString& linha : linhas) {
+      if (!cnab240 && linha.startsWith(u'8')) txIdsEscritos << linha.mid(40, 35).trimmed();
+      if (cnab240 && linha.mid(7, 1) == QLatin1String("3") && linha.mid(13, 1) == QLatin1String("Y")) {
+        chavesEscritas << linha.mid(81, 77).trimmed();
+        txIdsEscritos << linha.mid(158, 35).trimmed();
+      }
+    }
+    EXPECT_EQ(txIdsEscritos, chave.isEmpty() ? QStringList() : txIds);
+    for (const QString& escrita : chavesEscritas) EXPECT_EQ(escrita, chave);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(, RemessaSicrediCaracteres,
+                         ::testing::Values(TRodada{"Cnab400SemPix", c400, 0}, TRodada{"Cnab400ComPix", c400, 1},
+                                           TRodada{"Cnab400ChaveQualquer", c400, 2},
+                                           TRodada{"Cnab240SemPix", c240, 0}, TRodada{"Cnab240ComPix", c240, 1},
+                                           TRodada{"Cnab240ChaveQualquer", c240, 2}),
+                         [](const ::testing::TestParamInfo<TRodada>& AInfo) { return AInfo.param.Nome; });
+
+// The PIX fields are refused rather than changed, naming the title and
+// the value; the CNAB 400 does not carry the key.
+TEST_F(Sicredi, CamposPixRecusadosEmVezDeMudados) {
+  struct Caso {
+    const char* nome;
+    const char* chave;
+    QString txId;
+    bool recusado400, recusado240;
+  };
+  const Caso casos[] = {
+      {"txid com acentos, euro e emoji", "pix@sindicato.org.br", QString::fromUtf8("TxÁé€😀"), true, true},
+      {"txid com hífen", "pix@sindicato.org.br", QStringLiteral("abc-123"), true, true},
+      {"txid com branco", "pix@sindicato.org.br", QStringLiteral("abc 123"), true, true},
+      {"txid de 36", "pix@sindicato.org.br", QString(36, u'a'), true, true},
+      {"txid de 35, caixa mantida", "pix@sindicato.org.br", QString(34, u'a') + u'Z', false, false},
+      {"txid vazio", "pix@sindicato.org.br", QString(), false, false},
+      {"chave com acento", "pix@sindicato.org.brá", QStringLiteral("Tx1"), false, true},
+      {"chave com tabulação", "pix\t@sindicato.org.br", QStringLiteral("Tx1"), false, true},
+      {"chave de 77", "", QStringLiteral("Tx1"), false, false},
+      {"chave de 78", "", QStringLiteral("Tx1"), false, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    QString chave = QString::fromUtf8(c.chave);
+    if (chave.isEmpty()) chave = QString(c.nome == std::string_view("chave de 77") ? 77 : 78, u'k');
+    Cedente().PIX()->SetChave(chave);
+    titulo->SetNumeroDocumento(QStringLiteral("NF-77"));
+    titulo->QrCode()->Setemv(QStringLiteral("00020101021226"));
+    titulo->QrCode()->SettxId(c.txId);
+    for (const TCobLayoutRemessa layout : {c400, c240}) {
+      const bool recusado = layout == c400 ? c.recusado400 : c.recusado240;
+      QStringList remessa;
+      const QString recusa = Recusa([&] {
+        if (layout == c400)
+          Banco().GerarRegistroTransacao400(titulo, remessa);
+        else
+          remessa = cob::SplitLines(Banco().GerarRegistroTransacao240(titulo));
+      });
+      const QString layoutTexto = layout == c400 ? QStringLiteral("400") : QStringLiteral("240");
+      if (!recusado) {
+        EXPECT_EQ(recusa, QStringLiteral("(não recusou)")) << layoutTexto.toStdString();
+        ASSERT_FALSE(remessa.isEmpty());
+        const QString& pix = remessa.last();
+        EXPECT_EQ(layout == c400 ? pix.mid(40, 35) : pix.mid(158, 35),
+                  layout == c400 ? c.txId.rightJustified(35) : c.txId.leftJustified(35));
+        if (layout == c240) EXPECT_EQ(pix.mid(81, 77), chave.leftJustified(77));
+        continue;
+      }
+      const bool pelaChave = layout == c240 && c.recusado240 && !c.recusado400;
+      const QString esperado = pelaChave ? CobErros::kChavePixRemessa240.arg(chave).arg(77).arg("NF-77")
+                                         : CobErros::kTxIdPixRemessa.arg(c.txId, layoutTexto).arg(35).arg("NF-77");
+      EXPECT_EQ(recusa, esperado) << layoutTexto.toStdString();
+    }
+  }
+}
+
+// A mandatory field of record 6 that folds into blanks only (symbols,
+// emoji, another script) is as empty as a blank one: the title is refused
+// rather than sent with the field blank.
+TEST_F(Sicredi, AvalistaComCampoQueODobramentoApagaERecusado) {
+  struct Caso {
+    const char* nome;
+    const char* campo;  // as the refusal names it
+    void (TCobSacadoAvalista::*Definir)(const QString&);
+  };
+  const Caso casos[] = {
+      {"nome só de emoji", "nome", &TCobSacadoAvalista::SetNomeAvalista},
+      {"endereço só de símbolos", "endereço", &TCobSacadoAvalista::SetLogradouro},
+      {"UF em outra escrita", "UF", &TCobSacadoAvalista::SetUF},
+  };
+  Cedente().SetModalidade(QStringLiteral("1"));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TCobSacadoAvalista* a = titulo->Sacado()->SacadoAvalista();
+    a->SetCNPJCPF(QStringLiteral("52998224725"));
+    a->SetNomeAvalista(QStringLiteral("Ana Fiadora"));
+    a->SetLogradouro(QStringLiteral("Rua A"));
+    a->SetUF(QStringLiteral("RS"));
+    a->SetCEP(QStringLiteral("90035-000"));
+    (a->*c.Definir)(QString::fromUtf8("😀 ☕ € Ωμ\t"));
+    QStringList remessa;
+    EXPECT_EQ(Recusa([&] { Banco().GerarRegistroTransacao400(titulo, remessa); }),
+              CobErros::kAvalistaIncompletoRemessa400.arg(QString::fromUtf8(c.campo), titulo->NumeroDocumento()));
+    EXPECT_TRUE(remessa.isEmpty());
+  }
+}
+
+}  // namespace
