@@ -261,7 +261,7 @@ class TModeloRegistro {
 
   // Writes the line at ADestino, which has room for Largura() characters.
   void Montar(const TContexto& AContexto, QChar* ADestino) const {
-      std::copy_n(fFixos.constData(), fFixos.size(), ADestino);
+    std::copy_n(fFixos.constData(), fFixos.size(), ADestino);
     try {
       for (const auto& c : fCampos) {
         if (c.Fonte)

@@ -77,17 +77,19 @@ TJuros ChecarTituloParaRemessa(const TCobTitulo& ATitulo) {
                       CobErros::kCampoValorNegativo.arg(QString::fromUtf8(v.Nome), FormatFloatBr(valor, kMostrado)));
     } else {
       const double valor = (ATitulo.*v.Real)();
-      const QString nome = QString::fromUtf8(v.Nome);
+      // The name is made only for a refusal.
+      const auto nome = [&v] { return QString::fromUtf8(v.Nome); };
       // NaN is no number at all; a negative too small for the ten-thousandth
       // and an infinity are shown by their own digits.
-      if (std::isnan(valor)) RecusarTitulo(ATitulo, CobErros::kCampoValorNaoNumerico.arg(nome, QString::number(valor)));
+      if (std::isnan(valor))
+        RecusarTitulo(ATitulo, CobErros::kCampoValorNaoNumerico.arg(nome(), QString::number(valor)));
       const auto texto = [valor] {
         const QString reais = std::isfinite(valor) ? FormatFloatBr(valor, kMostrado) : QString();
         return reais.startsWith(u'-') ? reais : QString::number(valor, 'g', 17);
       };
-      if (valor < 0) RecusarTitulo(ATitulo, CobErros::kCampoValorNegativo.arg(nome, texto()));
+      if (valor < 0) RecusarTitulo(ATitulo, CobErros::kCampoValorNegativo.arg(nome(), texto()));
       if (!CabeEmCentavos(valor))
-        RecusarTitulo(ATitulo, CobErros::kCampoValorForaDoIntervalo.arg(nome, QString::number(valor, 'g', 17)));
+        RecusarTitulo(ATitulo, CobErros::kCampoValorForaDoIntervalo.arg(nome(), QString::number(valor, 'g', 17)));
     }
   }
   // The charge per day the writers send is worked out from the rate and the
