@@ -68,6 +68,15 @@ TEST(EnderecoEmPartes, PartesVaziasSaemComSeuSeparador) {
                               {peCEP, s, QString::fromUtf8(c.cep), QStringLiteral("CEP: ")}}),
               QString::fromUtf8(c.esperado));
   }
+  // A part of nothing but control characters prints blank: it is left out
+  // like an empty one, separator and all.
+  const QString controles = QString(QChar(0)) + QChar(0x01) + QStringLiteral("\t") + QChar(0x2028);
+  EXPECT_EQ(Linha({{peRua, {}, QStringLiteral("Rua A")},
+                   {peRua, s, controles},
+                   {peBairro, traco, controles},
+                   {peCidade, virgula, QStringLiteral("Canoas")},
+                   {peCEP, s, controles, QStringLiteral("CEP: ")}}),
+            QStringLiteral("Rua A, Canoas"));
   // A first part left out takes nothing before the next one.
   EXPECT_EQ(Linha({{peRua, {}, QString()}, {peCidade, virgula, QStringLiteral("Canoas")}}),
             QStringLiteral("Canoas"));
