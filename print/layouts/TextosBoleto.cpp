@@ -5,6 +5,7 @@
 #include "boleto/base/Text.h"
 #include "boleto/modelo/CobCedente.h"
 #include "boleto/modelo/CobTitulo.h"
+#include "print/report/ReportElement.h"
 
 #include <iterator>
 #include <vector>
@@ -47,7 +48,8 @@ report::TTextParts EnderecoEmPartes(std::initializer_list<TParteEndereco> AParte
   report::TTextParts partes;
   for (const TParteEndereco& parte : APartes) {
     const QString valor = parte.valor.trimmed();
-    if (valor.isEmpty()) continue;
+    // Control characters print as blanks: a value of nothing else is empty.
+    if (report::PrintedLine(valor, false).trimmed().isEmpty()) continue;
     const QString texto = (partes.empty() ? QString() : parte.separador) + parte.rotulo + valor;
     const int mantem = kMantemPedaco[parte.pedaco];
     if (!partes.empty() && partes.back().keep == mantem)

@@ -44,8 +44,8 @@ struct TParteEndereco {
 };
 // The address line in parts for a fixed box (see report/TextFitting.h). The
 // pieces are joined in order, each value without the blanks around it; a
-// piece whose value is blank is left out with its separator and label, so
-// that an empty complement or district leaves no "- , ," behind, and the
+// piece whose value prints blank (blanks and control characters only) is
+// left out with its separator and label, so that an empty complement or district leaves no "- , ," behind, and the
 // first piece printed goes without its separator. Each piece, with its
 // separator and label, holds out as its kind says (see TPedacoEndereco);
 // neighbouring pieces that hold out alike are one part, so a street line is

@@ -107,7 +107,10 @@ QString PrintedText(const QString& text, bool symbols) {
       printed += c;
     } else if (c == QLatin1Char('\r') && (i + 1 == text.size() || text.at(i + 1) == QLatin1Char('\n'))) {
       continue;  // ends its line
-    } else if (c.category() == QChar::Other_Control) {
+    } else if (c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+               c.category() == QChar::Separator_Paragraph) {
+      // The shaper would end the line at a line or paragraph separator and
+      // leave the rest undrawn.
       printed += QLatin1Char(' ');
     } else {
       printed += c;

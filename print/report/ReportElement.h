@@ -117,7 +117,8 @@ class TReportElement {
 // What an element draws of `text`, every label and memo alike: a line feed
 // stays a line break, and a carriage return before one (or at the end of
 // the text) goes with it, so CR LF breaks a memo's line as LF does; any
-// other carriage return, a tab or another control character is a blank.
+// other carriage return, a tab, another control character or a line or
+// paragraph separator (U+2028, U+2029) is a blank.
 // `symbols`: the symbol set's signs (see SymbolText).
 QString PrintedText(const QString& text, bool symbols);
 // The same on one line, as a label draws it: line breaks as blanks.

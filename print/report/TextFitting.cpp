@@ -36,11 +36,19 @@ TFace FaceAt(const TReportElement& element, double height) {
 // in `lines`.
 using TFits = std::function<bool(const QString& text, const TFace& face, std::vector<TWrappedLine>& lines)>;
 
-// A part's blanks and signs before its first letter or digit (" - " before
-// a district, the line break before a line).
+// A part's separator: the blanks and punctuation it opens with (" - "
+// before a district, the line break before a line). A symbol (a star, an
+// emoji) is text, not a separator; a part of nothing but blanks and
+// punctuation has only its blanks for a separator, so that an ellipsis
+// never stands for a part after all of it.
 QString Lead(const QString& text) {
-  qsizetype lead = 0;
-  while (lead < text.size() && !text.at(lead).isLetterOrNumber()) ++lead;
+  const auto leading = [&text](auto isSeparator) {
+    qsizetype lead = 0;
+    while (lead < text.size() && isSeparator(text.at(lead))) ++lead;
+    return lead;
+  };
+  qsizetype lead = leading([](QChar c) { return c.isSpace() || c.isPunct(); });
+  if (lead == text.size()) lead = leading([](QChar c) { return c.isSpace(); });
   return text.left(lead);
 }
 

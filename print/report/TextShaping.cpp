@@ -12,11 +12,14 @@ namespace cob::report {
 namespace {
 
 // `text` as one line: its glyphs (positions not yet rounded) and natural
-// width in units.
+// width in units. The line runs from left to right even when it opens with
+// a right-to-left script (a street in Hebrew keeps its number and CEP after
+// it), as the justified lines and the HTML page run.
 QList<QGlyphRun> Shaped(const QString& text, const QFont& font, double& width) {
   QTextLayout layout(text, font);
   QTextOption option;
   option.setWrapMode(QTextOption::NoWrap);
+  option.setTextDirection(Qt::LeftToRight);
   layout.setTextOption(option);
   layout.beginLayout();
   QTextLine line = layout.createLine();

@@ -9,6 +9,7 @@
 #include "print/report/ReportFonts.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 
 namespace {
 
@@ -67,6 +68,15 @@ TEST(EnderecoEmPartes, PartesVaziasSaemComSeuSeparador) {
                               {peCEP, s, QString::fromUtf8(c.cep), QStringLiteral("CEP: ")}}),
               QString::fromUtf8(c.esperado));
   }
+  // A part of nothing but control characters prints blank: it is left out
+  // like an empty one, separator and all.
+  const QString controles = QString(QChar(0)) + QChar(0x01) + QStringLiteral("\t") + QChar(0x2028);
+  EXPECT_EQ(Linha({{peRua, {}, QStringLiteral("Rua A")},
+                   {peRua, s, controles},
+                   {peBairro, traco, controles},
+                   {peCidade, virgula, QStringLiteral("Canoas")},
+                   {peCEP, s, controles, QStringLiteral("CEP: ")}}),
+            QStringLiteral("Rua A, Canoas"));
   // A first part left out takes nothing before the next one.
   EXPECT_EQ(Linha({{peRua, {}, QString()}, {peCidade, virgula, QStringLiteral("Canoas")}}),
             QStringLiteral("Canoas"));
@@ -133,33 +143,49 @@ TEST_F(PequenosDetalhes, EnderecosSemPartesJuntasNemSeparadoresSobrando) {
 
 // A title without instalments prints no "000 / 000"; one with them prints
 // its numbers.
-// A tab or a carriage return typed inside a record prints as a blank on
-// every layout and in the files made from the pages: "andar<TAB>fundos" is
-// not "andarfundos", and no CR is left in a text.
+// A tab, a carriage return, a NUL or a line or paragraph separator typed
+// inside a record prints as a blank on every layout and in the files made
+// from the pages: "andar<TAB>fundos" is not "andarfundos", no such sign is
+// left in a text, and the shaper does not end the line at a separator and
+// drop what follows it.
 TEST_F(PequenosDetalhes, TabulacaoERetornoSaemComoBrancoEmTodoLayout) {
+  const QChar nul(0), linha(0x2028), paragrafo(0x2029);
   titulo->Sacado()->SetComplemento(QStringLiteral("andar\tfundos"));
+  titulo->Sacado()->SetBairro(QStringLiteral("Vila") + linha + QStringLiteral("Nova"));
   boleto.Cedente()->SetComplemento(QStringLiteral("Sala\r204"));
+  boleto.Cedente()->SetBairro(QStringLiteral("Centro") + nul + QStringLiteral("Histórico"));
   titulo->Mensagem().append(QStringLiteral("Mensalidade\tde\rjulho\r"));
+  titulo->Mensagem().append(QStringLiteral("Referente") + paragrafo + QStringLiteral("a agosto"));
   titulo->SetVerso(true);
+  const auto sinal = [](QChar c) {
+    return c.category() == QChar::Other_Control || c.category() == QChar::Separator_Line ||
+           c.category() == QChar::Separator_Paragraph;
+  };
+  const char* esperados[] = {"andar fundos", "Sala 204", "Mensalidade de julho", "Vila Nova", "Centro Histórico",
+                             "Referente a agosto"};
   for (int layout = 0; layout < kBolLayOutCount; ++layout) {
     SCOPED_TRACE(layout);
     const QStringList textos = Textos(layout);
     for (const QString& texto : textos)
-      EXPECT_FALSE(texto.contains(QLatin1Char('\t')) || texto.contains(QLatin1Char('\r'))) << texto.toStdString();
+      EXPECT_FALSE(std::any_of(texto.begin(), texto.end(), sinal)) << texto.toStdString();
     const QString impresso = textos.join(QLatin1Char(' '));
-    for (const char* esperado : {"andar fundos", "Sala 204", "Mensalidade de julho"})
+    for (const char* esperado : esperados)
       EXPECT_TRUE(impresso.contains(QString::fromUtf8(esperado))) << esperado << "\n" << impresso.toStdString();
   }
   impressora.SetLayOut(lPadrao);
   const QString pdf = PdfTexto(boleto.GerarPDF(0));
-  EXPECT_TRUE(pdf.contains(QStringLiteral("andar fundos"))) << pdf.toStdString();
+  for (const char* esperado : esperados)
+    EXPECT_TRUE(pdf.contains(QString::fromUtf8(esperado))) << esperado << "\n" << pdf.toStdString();
   EXPECT_FALSE(pdf.contains(QStringLiteral("andarfundos")));
+  // The payer's line goes on after the separator in its district.
+  EXPECT_TRUE(pdf.contains(QStringLiteral("Vila Nova, Porto Alegre / RS - 90020-000"))) << pdf.toStdString();
   boleto.GerarHTML();
   QFile html(Caminho(QStringLiteral("boleto.html")));
   ASSERT_TRUE(html.open(QIODevice::ReadOnly));
   const QString pagina = QString::fromUtf8(html.readAll());
-  EXPECT_TRUE(pagina.contains(QStringLiteral("Mensalidade de julho")));
-  EXPECT_FALSE(pagina.contains(QLatin1Char('\t')) || pagina.contains(QLatin1Char('\r')));
+  for (const char* esperado : {"Mensalidade de julho", "Vila Nova", "Referente a agosto"})
+    EXPECT_TRUE(pagina.contains(QString::fromUtf8(esperado))) << esperado;
+  EXPECT_FALSE(std::any_of(pagina.begin(), pagina.end(), [&](QChar c) { return c != QLatin1Char('\n') && sinal(c); }));
 }
 
 TEST_F(PequenosDetalhes, ParcelasSoQuandoOTituloTem) {

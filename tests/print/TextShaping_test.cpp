@@ -5,7 +5,10 @@
 
 #include <QFontMetricsF>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -111,6 +114,36 @@ TEST(ReportTextShaping, WriterFontsStandForTheSameFacesAndGlyphs) {
       EXPECT_EQ(drawn[i].positions(), runs[i].positions());
     }
   }
+}
+
+// A line reads from left to right whatever script it opens with: an address
+// whose street is written right to left keeps its city, state and CEP
+// after the street, as a justified line and the HTML page show them, not
+// before it.
+TEST(ReportTextShaping, LinesRunLeftToRightWhateverScriptTheyOpenWith) {
+  const QFont font = ReportFont(QStringLiteral("Arial"), 11, false, false);
+  using TGlyph = std::pair<QString, quint32>;  // face and glyph
+  const auto glyphs = [&font](const QString& text) {
+    std::vector<std::pair<TGlyph, double>> placed;
+    for (const QGlyphRun& run : ShapeLine(text, font))
+      for (qsizetype i = 0; i < run.glyphIndexes().size(); ++i)
+        placed.push_back({{run.rawFont().familyName(), run.glyphIndexes()[i]}, run.positions()[i].x()});
+    return placed;
+  };
+  const QString rua = QString::fromUtf8("שדרות רוטשילד");
+  const QString resto = QStringLiteral(", Canoas/RS 92010-260");
+  std::set<TGlyph> daRua, doResto;
+  for (const auto& g : glyphs(rua)) daRua.insert(g.first);
+  for (const auto& g : glyphs(resto)) doResto.insert(g.first);
+  double fimDaRua = -1, inicioDoResto = 1e9;
+  for (const auto& [glifo, x] : glyphs(rua + resto)) {
+    const bool naRua = daRua.count(glifo) > 0, noResto = doResto.count(glifo) > 0;
+    if (naRua && !noResto) fimDaRua = std::max(fimDaRua, x);
+    if (noResto && !naRua) inicioDoResto = std::min(inicioDoResto, x);
+  }
+  ASSERT_GE(fimDaRua, 0);
+  ASSERT_LT(inicioDoResto, 1e9);
+  EXPECT_GT(inicioDoResto, fimDaRua);
 }
 
 }  // namespace
