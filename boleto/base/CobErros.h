@@ -141,6 +141,11 @@ inline const QString kContagemRetornoDivergente = QStringLiteral(
 inline const QString kNumeroRegistroRetorno = QStringLiteral(
     "Arquivo de retorno, linha %1, campo %2: o registro tem o número %3, mas o esperado é %4; um registro está "
     "repetido ou falta");
+// A CNAB 240 lot repeated or lost: the lots run 1, 2, 3... %1: the line
+// of the lot header, %2: the lot number it carries, %3: the number expected.
+inline const QString kNumeroLoteRetorno = QStringLiteral(
+    "Arquivo de retorno, linha %1, campo Lote: o lote tem o número %2, mas o esperado é %3; um lote está repetido "
+    "ou falta");
 // A field of a return file refused by a check of its own, whose message
 // follows. %1: line, %2: field.
 inline const QString kCampoDoRetorno = QStringLiteral("Arquivo de retorno, linha %1, campo %2: ");

@@ -215,6 +215,10 @@ int ChecarArquivoRetorno240(const QStringList& ARetorno, TNomeDoCampo ANome) {
         detalhesLote = 0;
         numeroLote = Trecho(linha, kLote240).toString();
         ++lotes;
+        // A lot sent twice would pass every other check: its records
+        // number from 1 again, as any lot's do.
+        if (const int lido = LerCodigo(numeroLote, TOrigem{numero, kLote240.Nome}); lido != lotes % 10000)
+          throw ECobException(CobErros::kNumeroLoteRetorno.arg(numero).arg(lido).arg(lotes % 10000));
         depoisDoU = false;
         continue;
       case u'3': {
