@@ -131,6 +131,11 @@ inline const QString kCampoNaoLidoRetorno = QStringLiteral("(campo não lido)");
 inline const QString kCaractereDeControleRetorno = QStringLiteral(
     "Arquivo de retorno, linha %1, campo %2: caractere de controle (código %3) na posição %4; o arquivo está "
     "danificado");
+// A character the text's encoding could not decode (a file marked UTF-8
+// holding bytes of another code page). %1: line, %2: field, %3: position.
+inline const QString kCaractereIlegivelRetorno = QStringLiteral(
+    "Arquivo de retorno, linha %1, campo %2: caractere ilegível na posição %3 (o texto não está na codificação que a "
+    "marca de início do arquivo indica); o arquivo está danificado");
 // %1: line, %2: the trailer's field, %3: the count it carries, %4: the
 // count found in the file.
 inline const QString kContagemRetornoDivergente = QStringLiteral(

@@ -83,7 +83,8 @@ int RegistroAPartirDe(const QStringList& ARetorno, int AIndice);
 // reader takes anything from it. Every record, in file order, is checked for
 //  - the layout's width (kRegistroRetornoLargura);
 //  - control characters, NUL included (kCaractereDeControleRetorno, naming
-//    the field through ANome);
+//    the field through ANome), and characters the text's encoding could
+//    not decode (kCaractereIlegivelRetorno);
 //  - its place: line 1 is the file header and the last record the file
 //    trailer, and no other record is either (kSegundoHeaderRetorno,
 //    kSegundoArquivoRetorno, kTrailerAntesDoFimRetorno; a last record that

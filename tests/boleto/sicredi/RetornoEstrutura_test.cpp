@@ -565,6 +565,16 @@ TEST_F(RetornoTransferido, EstragosDosBytesSaoRecusadosNomeandoALinha) {
          return Transferido(l, crlf);
        },
        [&](const QStringList&, const Leitor& r) { return Controle(titulo(r) + 1, r.nomeTextoLivre, 26, r.textoLivre); }},
+      // A file marked UTF-8 holding a byte of the code page ("Ç" as 0xC7):
+      // no character of it is guessed.
+      {"BOM UTF-8 e um byte que nao e UTF-8",
+       [&](QStringList l, const Leitor& r) {
+         l[titulo(r)] = Trocar(l[titulo(r)], r.textoLivre, QStringLiteral("\x01"));
+         return "\xEF\xBB\xBF" + Transferido(l, crlf).replace('\x01', '\xC7');
+       },
+       [&](const QStringList&, const Leitor& r) {
+         return kCaractereIlegivelRetorno.arg(titulo(r) + 1).arg(QString::fromLatin1(r.nomeTextoLivre)).arg(r.textoLivre);
+       }},
       {"CR sozinho dentro de um registro",
        [&](QStringList l, const Leitor& r) {
          l[titulo(r)].insert(99, u'\r');
