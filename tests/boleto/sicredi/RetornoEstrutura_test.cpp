@@ -276,15 +276,32 @@ class RetornoEstrutura : public BaseRules {
 };
 
 TEST_F(RetornoEstrutura, ArquivosBemFormadosSaoLidosSemMudarAsLinhasDoChamador) {
+  // A caller's list may carry what a transfer leaves: empty lines, padding
+  // glued to the trailer and lines of padding after it.
+  struct Variante {
+    const char* nome;
+    std::function<QStringList(QStringList)> linhas;
+  };
+  const Variante variantes[] = {
+      {"limpo", [](QStringList l) { return l; }},
+      {"linhas vazias e enchimento depois do trailer",
+       [](QStringList l) {
+         l.insert(1, QString());
+         l.last() += QStringLiteral("\x1A\x1A");
+         return l << QString() << QString(3, QChar(0)) << QStringLiteral(" \x1A ") << QString();
+       }},
+  };
   for (const Leitor& r : kLeitores) {
-    SCOPED_TRACE(r.nome);
-    Preparar(r);
-    const QStringList original = teste::LinhasDeTeste(QString::fromLatin1(r.arquivo));
-    QStringList linhas = original;
-    linhas.detach();
-    Ler(r, linhas);
-    EXPECT_EQ(boleto.ListadeBoletos()->Count(), r.titulos);
-    EXPECT_EQ(linhas, original);
+    for (const Variante& v : variantes) {
+      SCOPED_TRACE(std::string(r.nome) + ": " + v.nome);
+      Preparar(r);
+      const QStringList original = v.linhas(teste::LinhasDeTeste(QString::fromLatin1(r.arquivo)));
+      QStringList linhas = original;
+      linhas.detach();
+      Ler(r, linhas);
+      EXPECT_EQ(boleto.ListadeBoletos()->Count(), r.titulos);
+      EXPECT_EQ(linhas, original);
+    }
   }
 }
 
