@@ -45,7 +45,8 @@ void ChecarControle(const QString& ALinha, int ANumero, TNomeDoCampo ANome, TCob
     const char* nome = ANome ? ANome(ALinha, posicao) : nullptr;
     if (!nome) nome = ALayout == c240 ? CampoNaPosicao(kComuns240, posicao) : CampoNaPosicao(kComuns400, posicao);
     const QString campo = nome ? QString::fromLatin1(nome) : CobErros::kCampoNaoLidoRetorno;
-    if (c[i] == kIlegivel) throw ECobException(CobErros::kCaractereIlegivelRetorno.arg(ANumero).arg(campo).arg(posicao));
+    if (c[i] == kIlegivel)
+      throw ECobException(CobErros::kCaractereIlegivelRetorno.arg(ANumero).arg(campo).arg(posicao));
     throw ECobException(
         CobErros::kCaractereDeControleRetorno.arg(ANumero).arg(campo).arg(static_cast<int>(c[i])).arg(posicao));
   }

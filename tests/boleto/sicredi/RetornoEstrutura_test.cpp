@@ -455,7 +455,8 @@ TEST_F(RetornoTransferido, QuebrasDeLinhaEEnchimentoLemComoOArquivoLimpo) {
          return bytes;
        }},
       {"so NUL depois do trailer", [&](const QStringList& l) { return Transferido(l, crlf, QByteArray(64, '\0')); }},
-      {"NUL colado ao trailer", [&](const QStringList& l) { return cob::ToCp1252(l.join(crlf)) + QByteArray(3, '\0'); }},
+      {"NUL colado ao trailer",
+       [&](const QStringList& l) { return cob::ToCp1252(l.join(crlf)) + QByteArray(3, '\0'); }},
       {"LF CR com Ctrl-Z colado ao trailer",
        [](const QStringList& l) { return cob::ToCp1252(l.join(QStringLiteral("\n\r"))) + "\x1A\x1A"; }},
   };
@@ -581,7 +582,9 @@ TEST_F(RetornoTransferido, EstragosDosBytesSaoRecusadosNomeandoALinha) {
          l[titulo(r)] = Trocar(l[titulo(r)], r.textoLivre, QStringLiteral("\x1A"));
          return Transferido(l, crlf);
        },
-       [&](const QStringList&, const Leitor& r) { return Controle(titulo(r) + 1, r.nomeTextoLivre, 26, r.textoLivre); }},
+       [&](const QStringList&, const Leitor& r) {
+         return Controle(titulo(r) + 1, r.nomeTextoLivre, 26, r.textoLivre);
+       }},
       // A file marked UTF-8 holding a byte of the code page ("Ç" as 0xC7):
       // no character of it is guessed.
       {"BOM UTF-8 e um byte que nao e UTF-8",
@@ -590,7 +593,9 @@ TEST_F(RetornoTransferido, EstragosDosBytesSaoRecusadosNomeandoALinha) {
          return "\xEF\xBB\xBF" + Transferido(l, crlf).replace('\x01', '\xC7');
        },
        [&](const QStringList&, const Leitor& r) {
-         return kCaractereIlegivelRetorno.arg(titulo(r) + 1).arg(QString::fromLatin1(r.nomeTextoLivre)).arg(r.textoLivre);
+         return kCaractereIlegivelRetorno.arg(titulo(r) + 1)
+             .arg(QString::fromLatin1(r.nomeTextoLivre))
+             .arg(r.textoLivre);
        }},
       {"CR sozinho dentro de um registro",
        [&](QStringList l, const Leitor& r) {
@@ -665,7 +670,8 @@ TEST_F(RetornoTransferido, LotesEBlocosRepetidos) {
       // The record number runs within its lot: it starts again at 1.
       {"numeracao seguindo do primeiro lote no segundo", c240,
        [&](const QStringList& l, const Leitor&, QString& mensagem, int&) {
-         QStringList a = teste::ComContagens(QStringList{l.first()} + lote(l, "0001") + lote(l, "0002") + QStringList{l.last()});
+         QStringList a =
+             teste::ComContagens(QStringList{l.first()} + lote(l, "0001") + lote(l, "0002") + QStringList{l.last()});
          const int detalhes = static_cast<int>(l.size()) - 4;
          const int inicio2 = 1 + detalhes + 2 + 1;  // the second lot's first detail
          for (int k = 0; k < detalhes; ++k)
@@ -730,7 +736,9 @@ TEST_F(RetornoTransferido, RecusaDeOutroBancoDevolveAsRegrasBase) {
   const Caso casos[] = {
       {"sicredi 400, valor ilegivel", kLeitores[0], "retorno/sicredi_400.ret",
        [](QStringList l) { l[5] = Trocar(l[5], 254, QStringLiteral("1.0")); return l; },
-       [](const QStringList& l) { return kValorRetornoInvalido.arg(6).arg(QStringLiteral("ValorRecebido"), l[5].mid(253, 13)); }},
+       [](const QStringList& l) {
+         return kValorRetornoInvalido.arg(6).arg(QStringLiteral("ValorRecebido"), l[5].mid(253, 13));
+       }},
       // Refused by the front, after it switched rules.
       {"sicredi 400, CR sozinho num registro", kLeitores[0], "retorno/sicredi_400.ret",
        [](QStringList l) { l[1].insert(99, u'\r'); return l; },
