@@ -137,12 +137,9 @@ QStringList LinhasDoRetorno(QByteArray ABytes, const QString& ACaminho, TChecage
       enchimento.append(std::move(linha));
       continue;
     }
-    // A line of padding before a record: an empty one is a line end, any
-    // other a record of another width.
-    for (qsizetype i = 0; i < enchimento.size(); ++i) {
-      const int numeroEnchimento = numero - static_cast<int>(enchimento.size() - i);
-      if (!enchimento.at(i).isEmpty()) cob::cnab::ChecarLarguraRegistro(enchimento.at(i), numeroEnchimento, layout);
-    }
+    // Lines of padding before a record stay for the reader to judge: an
+    // empty one is a line end, any other a record of another width, or,
+    // after the trailer, padding with a record after it.
     linhas.append(std::move(enchimento));
     enchimento.clear();
     // A record, or the trailer with padding glued to it (the readers tell

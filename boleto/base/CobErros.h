@@ -131,6 +131,11 @@ inline const QString kCampoNaoLidoRetorno = QStringLiteral("(campo não lido)");
 inline const QString kCaractereDeControleRetorno = QStringLiteral(
     "Arquivo de retorno, linha %1, campo %2: caractere de controle (código %3) na posição %4; o arquivo está "
     "danificado");
+// A character the text's encoding could not decode (a file marked UTF-8
+// holding bytes of another code page). %1: line, %2: field, %3: position.
+inline const QString kCaractereIlegivelRetorno = QStringLiteral(
+    "Arquivo de retorno, linha %1, campo %2: caractere ilegível na posição %3 (o texto não está na codificação que a "
+    "marca de início do arquivo indica); o arquivo está danificado");
 // %1: line, %2: the trailer's field, %3: the count it carries, %4: the
 // count found in the file.
 inline const QString kContagemRetornoDivergente = QStringLiteral(
@@ -141,6 +146,11 @@ inline const QString kContagemRetornoDivergente = QStringLiteral(
 inline const QString kNumeroRegistroRetorno = QStringLiteral(
     "Arquivo de retorno, linha %1, campo %2: o registro tem o número %3, mas o esperado é %4; um registro está "
     "repetido ou falta");
+// A CNAB 240 lot repeated or lost: the lots run 1, 2, 3... %1: the line
+// of the lot header, %2: the lot number it carries, %3: the number expected.
+inline const QString kNumeroLoteRetorno = QStringLiteral(
+    "Arquivo de retorno, linha %1, campo Lote: o lote tem o número %2, mas o esperado é %3; um lote está repetido "
+    "ou falta");
 // A field of a return file refused by a check of its own, whose message
 // follows. %1: line, %2: field.
 inline const QString kCampoDoRetorno = QStringLiteral("Arquivo de retorno, linha %1, campo %2: ");

@@ -83,7 +83,8 @@ int RegistroAPartirDe(const QStringList& ARetorno, int AIndice);
 // reader takes anything from it. Every record, in file order, is checked for
 //  - the layout's width (kRegistroRetornoLargura);
 //  - control characters, NUL included (kCaractereDeControleRetorno, naming
-//    the field through ANome);
+//    the field through ANome), and characters the text's encoding could
+//    not decode (kCaractereIlegivelRetorno);
 //  - its place: line 1 is the file header and the last record the file
 //    trailer, and no other record is either (kSegundoHeaderRetorno,
 //    kSegundoArquivoRetorno, kTrailerAntesDoFimRetorno; a last record that
@@ -101,8 +102,9 @@ int RegistroAPartirDe(const QStringList& ARetorno, int AIndice);
 // the trailer's is the number of records of the file.
 int ChecarArquivoRetorno400(const QStringList& ARetorno, QStringView ATiposDetalhe, TNomeDoCampo ANome);
 // CNAB 240: bank at 1-3 (the header's on every record), lot at 4-7, record
-// type at 8, segment at 14. After the file header come lots: a lot header
-// ("1"), its details ("3": a segment T, then its U, then at most one Y)
+// type at 8, segment at 14. After the file header come lots, numbered 1, 2,
+// 3... (kNumeroLoteRetorno: a lot repeated or lost): a lot header ("1"),
+// its details ("3": a segment T, then its U, then at most one Y)
 // carrying the lot's number and their record number (9-13), which runs 1,
 // 2, 3... within the lot, and its trailer ("5"), whose 18-23 count the
 // lot's records, header and trailer included. The file trailer's 18-23

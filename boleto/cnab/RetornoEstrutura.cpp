@@ -31,18 +31,24 @@ constexpr TCampoLeitura kRegistrosArquivo240{"QuantidadeRegistros", 24, 29};
 // bytes...).
 bool Controle(char16_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F); }
 
+// The replacement character: bytes the text's encoding could not decode
+// (only a file with a byte-order mark is decoded so; the code page maps
+// every byte).
+constexpr char16_t kIlegivel = 0xFFFD;
+
 void ChecarControle(const QString& ALinha, int ANumero, TNomeDoCampo ANome, TCobLayoutRemessa ALayout) {
   const char16_t* c = reinterpret_cast<const char16_t*>(ALinha.constData());
   const qsizetype n = ALinha.size();
   for (qsizetype i = 0; i < n; ++i) {
-    if (!Controle(c[i])) continue;
+    if (!Controle(c[i]) && c[i] != kIlegivel) continue;
     const int posicao = static_cast<int>(i + 1);
     const char* nome = ANome ? ANome(ALinha, posicao) : nullptr;
     if (!nome) nome = ALayout == c240 ? CampoNaPosicao(kComuns240, posicao) : CampoNaPosicao(kComuns400, posicao);
-    throw ECobException(CobErros::kCaractereDeControleRetorno.arg(ANumero)
-                            .arg(nome ? QString::fromLatin1(nome) : CobErros::kCampoNaoLidoRetorno)
-                            .arg(static_cast<int>(c[i]))
-                            .arg(posicao));
+    const QString campo = nome ? QString::fromLatin1(nome) : CobErros::kCampoNaoLidoRetorno;
+    if (c[i] == kIlegivel)
+      throw ECobException(CobErros::kCaractereIlegivelRetorno.arg(ANumero).arg(campo).arg(posicao));
+    throw ECobException(
+        CobErros::kCaractereDeControleRetorno.arg(ANumero).arg(campo).arg(static_cast<int>(c[i])).arg(posicao));
   }
 }
 
@@ -215,6 +221,10 @@ int ChecarArquivoRetorno240(const QStringList& ARetorno, TNomeDoCampo ANome) {
         detalhesLote = 0;
         numeroLote = Trecho(linha, kLote240).toString();
         ++lotes;
+        // A lot sent twice would pass every other check: its records
+        // number from 1 again, as any lot's do.
+        if (const int lido = LerCodigo(numeroLote, TOrigem{numero, kLote240.Nome}); lido != lotes % 10000)
+          throw ECobException(CobErros::kNumeroLoteRetorno.arg(numero).arg(lido).arg(lotes % 10000));
         depoisDoU = false;
         continue;
       case u'3': {

@@ -513,6 +513,15 @@ TEST_F(SicrediRetorno, Cnab240Recusas) {
       {"segmento T sem U antes do trailer", {arquivo[0], arquivo[1], arquivo[2], arquivo.last()},
        CobErros::kRegistroRetornoInesperado.arg(4).arg(CobErros::kRegistroDoTipo.arg(QStringLiteral("9")),
                                                        CobErros::kEsperadoSegmentoU.arg(3))},
+      // Any character but "1" and "2" is another kind of payer, but a
+      // control character is none.
+      {"tipo do sacado NUL",
+       [&] {
+         QStringList l = arquivo;
+         l[2] = Trocar(l[2], 133, QString(QChar(0)));
+         return l;
+       }(),
+       CobErros::kCaractereDeControleRetorno.arg(3).arg(QStringLiteral("TipoSacado")).arg(0).arg(133)},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -524,10 +533,6 @@ TEST_F(SicrediRetorno, Cnab240Recusas) {
   }
 }
 
-// A segment Y is stored as the file gives it, whatever the beneficiary
-// holds: no PIX payload is built (nor refused) on reading, so a component
-// set up only to read returns reads it, and a URL without a transaction id
-// is kept as it stands.
 // The payer's kind at position 133: "1" a person (CPF at 138-148), "2" a
 // company (CNPJ at 135-148); any other character, a digit, a letter or a
 // blank, is another kind with the whole 134-148 as the file gives it.
@@ -569,6 +574,9 @@ TEST_F(SicrediRetorno, Cnab240CreditoEmBrancoEODiaDaOcorrencia) {
       {"dia em branco, resto em zeros", "28022023", "  000000", EncodeDate(2023, 2, 28), {}},
       {"em branco, ocorrencia em branco", "        ", "        ", 0, {}},
       {"zeros", "03082024", "00000000", 0, {}},
+      // Only the first character blank: the day is not blank, and a
+      // field of zeros and blanks is no date.
+      {"um branco e zeros", "03082024", " 0000000", 0, {}},
       {"uma data", "03082024", "05082024", EncodeDate(2024, 8, 5), {}},
       {"dia em branco e o resto uma data", "03082024", "  082024", 0,
        CobErros::kDataRetornoInvalida.arg(4).arg(QStringLiteral("DataCredito"), QStringLiteral("  082024"))},
@@ -629,6 +637,24 @@ TEST_F(SicrediRetorno, Cnab240SegmentoYMontaOPix) {
            QStringLiteral("\"http://pix.sicredi.com.br/x\""),
        "", "", ""},
       {"url em branco", "Canoas", nullptr, "", kTxId, semRecusa, "", "", ""},
+      // The whole field: 77 characters, as many as the payload carries.
+      {"url de 77 caracteres", "Canoas", nullptr,
+       "pix.sicredi.com.br/qr/v2/cobv/0123456789abcdef0123456789abcdef0123456789abcde", kTxId, semRecusa,
+       "pix.sicredi.com.br/qr/v2/cobv/0123456789abcdef0123456789abcdef0123456789abcde", kTxId,
+       "00020101021226990014br.gov.bcb.pix2577pix.sicredi.com.br/qr/v2/cobv/0123456789abcdef0123456789abcdef0123456"
+       "789abcde5204000053039865802BR5925SINDICATO DOS TRABALHADOR6006Canoas61089201000062070503***6304B27E"},
+      // A blank inside the URL is no location; the file is refused even
+      // where no payload would be built.
+      {"url com branco no meio", "", nullptr, "pix.sicredi.com.br/qr/v2/co bv/9d36b84f", kTxId,
+       CobErros::kCampoDoRetorno.arg(5).arg(QStringLiteral("Url")) + CobErros::kPixURLInvalida +
+           QStringLiteral("\"pix.sicredi.com.br/qr/v2/co bv/9d36b84f\""),
+       "", "", ""},
+      // The transaction id is not in the payload (a dynamic one carries
+      // "***"): it is kept as the file gives it, case and symbols included.
+      {"txid com minusculas e simbolos", "Canoas", nullptr, nullptr, "tx-id_01.ab/c+d", semRecusa,
+       "pix.sicredi.com.br/qr/v2/cobv/9d36b84f", "tx-id_01.ab/c+d",
+       "00020101021226600014br.gov.bcb.pix2538pix.sicredi.com.br/qr/v2/cobv/9d36b84f5204000053039865802BR5925SINDICATO "
+       "DOS TRABALHADOR6006Canoas61089201000062070503***63047EF4"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

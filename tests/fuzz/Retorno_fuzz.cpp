@@ -3,11 +3,11 @@
 // bytes, the file is read or refused with the engine's exception. A read
 // that succeeds must have seen a whole file whose trailers count what was
 // read (records of the file and of each lot, lots), whose record numbers
-// run 1, 2, 3 (CNAB 400 from the header, CNAB 240 within each lot), and
-// made one title per title record; a refusal must leave the title list
-// empty, whatever was in it and however far the reader got. A crash, a
-// leak, a sanitizer report, another exception, a broken count or a hang is
-// a finding.
+// run 1, 2, 3 (CNAB 400 from the header, CNAB 240 within each lot), whose
+// lots are numbered 1, 2, 3, and made one title per title record; a
+// refusal must leave the title list empty, whatever was in it and however
+// far the reader got. A crash, a leak, a sanitizer report, another
+// exception, a broken count or a hang is a finding.
 #include <QBuffer>
 #include <QByteArray>
 #include <QStringList>
@@ -81,6 +81,7 @@ void ConferirContagens(const QByteArray& ABytes, const TCobBoleto& ABoleto) {
       const QString& l = linhas.at(i);
       if (l.at(7) == u'1') {
         ++lotes;
+        if (Numero(l, 4, 4) != lotes % 10000) Achado("lote lido com número fora de ordem");
         inicioLote = i;
         detalhes = 0;
       } else if (l.at(7) == u'5') {

@@ -276,15 +276,32 @@ class RetornoEstrutura : public BaseRules {
 };
 
 TEST_F(RetornoEstrutura, ArquivosBemFormadosSaoLidosSemMudarAsLinhasDoChamador) {
+  // A caller's list may carry what a transfer leaves: empty lines, padding
+  // glued to the trailer and lines of padding after it.
+  struct Variante {
+    const char* nome;
+    std::function<QStringList(QStringList)> linhas;
+  };
+  const Variante variantes[] = {
+      {"limpo", [](QStringList l) { return l; }},
+      {"linhas vazias e enchimento depois do trailer",
+       [](QStringList l) {
+         l.insert(1, QString());
+         l.last() += QStringLiteral("\x1A\x1A");
+         return l << QString() << QString(3, QChar(0)) << QStringLiteral(" \x1A ") << QString();
+       }},
+  };
   for (const Leitor& r : kLeitores) {
-    SCOPED_TRACE(r.nome);
-    Preparar(r);
-    const QStringList original = teste::LinhasDeTeste(QString::fromLatin1(r.arquivo));
-    QStringList linhas = original;
-    linhas.detach();
-    Ler(r, linhas);
-    EXPECT_EQ(boleto.ListadeBoletos()->Count(), r.titulos);
-    EXPECT_EQ(linhas, original);
+    for (const Variante& v : variantes) {
+      SCOPED_TRACE(std::string(r.nome) + ": " + v.nome);
+      Preparar(r);
+      const QStringList original = v.linhas(teste::LinhasDeTeste(QString::fromLatin1(r.arquivo)));
+      QStringList linhas = original;
+      linhas.detach();
+      Ler(r, linhas);
+      EXPECT_EQ(boleto.ListadeBoletos()->Count(), r.titulos);
+      EXPECT_EQ(linhas, original);
+    }
   }
 }
 
@@ -379,10 +396,12 @@ QByteArray Transferido(const QStringList& ALinhas, const QString& AFim, const QB
 
 class RetornoTransferido : public RetornoEstrutura {
  protected:
-  QString LerBytes(const QByteArray& ABytes) {
+  // ANoFim: the stream is handed over positioned at its end.
+  QString LerBytes(const QByteArray& ABytes, bool ANoFim = false) {
     QBuffer buffer;
     buffer.setData(ABytes);
     buffer.open(QIODevice::ReadOnly);
+    if (ANoFim) buffer.seek(buffer.size());
     try {
       boleto.LerRetorno(&buffer);
     } catch (const ECobException& e) {
@@ -424,6 +443,22 @@ TEST_F(RetornoTransferido, QuebrasDeLinhaEEnchimentoLemComoOArquivoLimpo) {
        [&](const QStringList& l) { return Transferido(l, crlf, QByteArray("\0\0\r\n    \r\n\x1A\x1A\x1A\r\n", 15)); }},
       {"CR CR LF com Ctrl-Z no fim",
        [](const QStringList& l) { return Transferido(l, QStringLiteral("\r\r\n"), "\x1A"); }},
+      // A byte-order mark: the text is UTF-8 and the mark is no character
+      // of the header.
+      {"BOM UTF-8 e CR CR LF",
+       [](const QStringList& l) { return "\xEF\xBB\xBF" + (l.join(QStringLiteral("\r\r\n")) + "\r\r\n").toUtf8(); }},
+      {"quebras de linha misturadas",
+       [](const QStringList& l) {
+         const char* fins[] = {"\r\n", "\n", "\r", "\r\r\n", "\n\r", "\n\n"};
+         QByteArray bytes;
+         for (qsizetype i = 0; i < l.size(); ++i) bytes += cob::ToCp1252(l.at(i)) + fins[i % std::size(fins)];
+         return bytes;
+       }},
+      {"so NUL depois do trailer", [&](const QStringList& l) { return Transferido(l, crlf, QByteArray(64, '\0')); }},
+      {"NUL colado ao trailer",
+       [&](const QStringList& l) { return cob::ToCp1252(l.join(crlf)) + QByteArray(3, '\0'); }},
+      {"LF CR com Ctrl-Z colado ao trailer",
+       [](const QStringList& l) { return cob::ToCp1252(l.join(QStringLiteral("\n\r"))) + "\x1A\x1A"; }},
   };
   for (const Leitor& r : kLeitores) {
     const QStringList linhas = teste::LinhasDeTeste(QString::fromLatin1(r.arquivo));
@@ -431,6 +466,13 @@ TEST_F(RetornoTransferido, QuebrasDeLinhaEEnchimentoLemComoOArquivoLimpo) {
     ASSERT_EQ(LerBytes(Transferido(linhas, crlf)), QStringLiteral("(lido)"));
     const QStringList limpo = Titulos(boleto);
     ASSERT_EQ(limpo.size(), r.titulos);
+    {
+      // The same object reads the same file again, from a stream left at
+      // its end: the same titles, not twice as many.
+      SCOPED_TRACE(std::string(r.nome) + ": segunda leitura, stream no fim");
+      EXPECT_EQ(LerBytes(Transferido(linhas, crlf), true), QStringLiteral("(lido)"));
+      EXPECT_EQ(Titulos(boleto), limpo);
+    }
     if (r.banco == cobSicred && r.layout == c240) {
       ASSERT_TRUE(limpo.first().endsWith(QStringLiteral("|TxId0001aBc|") + boleto.ListadeBoletos()->Items(0)->QrCode()->emv()));
       ASSERT_FALSE(boleto.ListadeBoletos()->Items(0)->QrCode()->emv().isEmpty());  // the PIX segment was read
@@ -518,6 +560,202 @@ TEST_F(RetornoTransferido, RecusaDepoisDeUmaBoaLeituraDeixaAListaVazia) {
       EXPECT_NE(LerBytes(Transferido(e.estragar(linhas, r), crlf)), QStringLiteral("(lido)"));
       EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
     }
+  }
+}
+
+// Faults in the bytes as a transfer may leave them, through the front: a
+// Ctrl-Z or a lone CR inside a record, a file that is only padding after
+// its header, a record after the trailer's padding. Each is refused naming
+// the line, and no title is left.
+TEST_F(RetornoTransferido, EstragosDosBytesSaoRecusadosNomeandoALinha) {
+  const QString crlf = QStringLiteral("\r\n");
+  struct Estrago {
+    const char* nome;
+    std::function<QByteArray(const QStringList&, const Leitor&)> bytes;
+    std::function<QString(const QStringList&, const Leitor&)> mensagem;
+  };
+  // The first title record (from 0) and its text field.
+  const auto titulo = [](const Leitor& r) { return r.layout == c400 ? 1 : 2; };
+  const Estrago estragos[] = {
+      {"Ctrl-Z no meio de um registro",
+       [&](QStringList l, const Leitor& r) {
+         l[titulo(r)] = Trocar(l[titulo(r)], r.textoLivre, QStringLiteral("\x1A"));
+         return Transferido(l, crlf);
+       },
+       [&](const QStringList&, const Leitor& r) {
+         return Controle(titulo(r) + 1, r.nomeTextoLivre, 26, r.textoLivre);
+       }},
+      // A file marked UTF-8 holding a byte of the code page ("Ç" as 0xC7):
+      // no character of it is guessed.
+      {"BOM UTF-8 e um byte que nao e UTF-8",
+       [&](QStringList l, const Leitor& r) {
+         l[titulo(r)] = Trocar(l[titulo(r)], r.textoLivre, QStringLiteral("\x01"));
+         return "\xEF\xBB\xBF" + Transferido(l, crlf).replace('\x01', '\xC7');
+       },
+       [&](const QStringList&, const Leitor& r) {
+         return kCaractereIlegivelRetorno.arg(titulo(r) + 1)
+             .arg(QString::fromLatin1(r.nomeTextoLivre))
+             .arg(r.textoLivre);
+       }},
+      {"CR sozinho dentro de um registro",
+       [&](QStringList l, const Leitor& r) {
+         l[titulo(r)].insert(99, u'\r');
+         return Transferido(l, crlf);
+       },
+       [&](const QStringList&, const Leitor& r) {
+         return kRegistroRetornoLargura.arg(titulo(r) + 1).arg(99).arg(Largura(r));
+       }},
+      {"so enchimento depois do header",
+       [&](const QStringList& l, const Leitor&) {
+         return Transferido({l.first()}, crlf, QByteArray("\x1A\r\n\0\0  \r\n\r\n\x1A", 13));
+       },
+       [](const QStringList&, const Leitor&) { return kRetornoSemTrailer.arg(1); }},
+      {"trailer, linha vazia e outro registro",
+       [&](const QStringList& l, const Leitor&) { return Transferido(l + QStringList{QString(), l[1]}, crlf); },
+       [](const QStringList& l, const Leitor&) { return kTrailerAntesDoFimRetorno.arg(l.size()).arg(l.size() + 2); }},
+      // The padding after the trailer is padding only when the file ends
+      // with it: a record after it is a record after the trailer.
+      {"trailer, Ctrl-Z e NUL e outro registro",
+       [&](const QStringList& l, const Leitor&) {
+         return Transferido(l + QStringList{QStringLiteral("\x1A"), QString(2, QChar(0)), l[1]}, crlf);
+       },
+       [](const QStringList& l, const Leitor&) { return kTrailerAntesDoFimRetorno.arg(l.size()).arg(l.size() + 3); }},
+      {"Ctrl-Z colado ao trailer e outro registro",
+       [&](const QStringList& l, const Leitor&) {
+         return cob::ToCp1252(l.join(crlf)) + "\x1A\r\n" + cob::ToCp1252(l[1]) + "\r\n";
+       },
+       [](const QStringList& l, const Leitor&) { return kTrailerAntesDoFimRetorno.arg(l.size()).arg(l.size() + 1); }},
+  };
+  for (const Leitor& r : kLeitores) {
+    const QStringList linhas = teste::LinhasDeTeste(QString::fromLatin1(r.arquivo));
+    for (const Estrago& e : estragos) {
+      SCOPED_TRACE(std::string(r.nome) + ": " + e.nome);
+      Preparar(r);
+      boleto.SetLayoutRemessa(r.layout == c400 ? c240 : c400);
+      const TCobBancoClass* regras = boleto.Banco()->BancoClass();
+      EXPECT_EQ(LerBytes(e.bytes(linhas, r)), e.mensagem(linhas, r));
+      ConferirComoAntes(regras);
+      EXPECT_EQ(boleto.LayoutRemessa(), r.layout);
+    }
+  }
+}
+
+// Record numbers catch a block sent twice with its own numbers, and the
+// lot numbers a lot sent twice; they cannot tell a block sent twice and
+// numbered again (counts adjusted) from two titles of the same data, which
+// a bank may well send (an entry confirmed twice): that file reads, one
+// title per block.
+TEST_F(RetornoTransferido, LotesEBlocosRepetidos) {
+  const QString crlf = QStringLiteral("\r\n");
+  struct Caso {
+    const char* nome;
+    TCobLayoutRemessa layout;
+    // The file made of the hand-made one's lines; AMensagem the refusal
+    // expected (empty: it reads) and ATitulos the titles of a file read.
+    std::function<QStringList(const QStringList&, const Leitor&, QString& AMensagem, int& ATitulos)> arquivo;
+  };
+  // CNAB 240: the lot of the hand-made file (lot header to lot trailer),
+  // with the lot number ANumero.
+  const auto lote = [](const QStringList& l, const char* ANumero) {
+    QStringList lote = l.mid(1, l.size() - 2);
+    for (QString& linha : lote) linha = Trocar(linha, 4, QString::fromLatin1(ANumero));
+    return lote;
+  };
+  const Caso casos[] = {
+      {"dois lotes, cada um numerando de 1", c240,
+       [&](const QStringList& l, const Leitor& r, QString&, int& titulos) {
+         titulos = 2 * r.titulos;
+         return teste::ComContagens(QStringList{l.first()} + lote(l, "0001") + lote(l, "0002") + QStringList{l.last()});
+       }},
+      // The record number runs within its lot: it starts again at 1.
+      {"numeracao seguindo do primeiro lote no segundo", c240,
+       [&](const QStringList& l, const Leitor&, QString& mensagem, int&) {
+         QStringList a =
+             teste::ComContagens(QStringList{l.first()} + lote(l, "0001") + lote(l, "0002") + QStringList{l.last()});
+         const int detalhes = static_cast<int>(l.size()) - 4;
+         const int inicio2 = 1 + detalhes + 2 + 1;  // the second lot's first detail
+         for (int k = 0; k < detalhes; ++k)
+           a[inicio2 + k] = Trocar(a[inicio2 + k], 9, QString::number(detalhes + k + 1).rightJustified(5, u'0'));
+         mensagem = NumeroRegistro(inicio2 + 1, "NumeroRegistro", detalhes + 1, 1);
+         return a;
+       }},
+      {"lote repetido com o seu numero", c240,
+       [&](const QStringList& l, const Leitor&, QString& mensagem, int&) {
+         mensagem = kNumeroLoteRetorno.arg(static_cast<int>(l.size())).arg(1).arg(2);
+         return teste::ComContagens(QStringList{l.first()} + lote(l, "0001") + lote(l, "0001") + QStringList{l.last()});
+       }},
+      {"primeiro lote com o numero 2", c240,
+       [&](const QStringList& l, const Leitor&, QString& mensagem, int&) {
+         mensagem = kNumeroLoteRetorno.arg(2).arg(2).arg(1);
+         return QStringList{l.first()} + lote(l, "0002") + QStringList{l.last()};
+       }},
+      {"titulo repetido e numerado de novo no lote", c240,
+       [&](const QStringList& l, const Leitor& r, QString&, int& titulos) {
+         titulos = r.titulos + 1;
+         QStringList a = l;
+         a.insert(4, l[3]);
+         a.insert(4, l[2]);
+         return teste::ComContagens(a);
+       }},
+      {"titulo repetido e numerado de novo", c400,
+       [&](const QStringList& l, const Leitor& r, QString&, int& titulos) {
+         titulos = r.titulos + 1;
+         QStringList a = l;
+         a.insert(2, l[1]);
+         return teste::ComContagens(a);
+       }},
+  };
+  for (const Leitor& r : kLeitores) {
+    const QStringList linhas = teste::LinhasDeTeste(QString::fromLatin1(r.arquivo));
+    for (const Caso& c : casos) {
+      if (c.layout != r.layout) continue;
+      SCOPED_TRACE(std::string(r.nome) + ": " + c.nome);
+      QString mensagem;
+      int titulos = 0;
+      const QStringList arquivo = c.arquivo(linhas, r, mensagem, titulos);
+      Preparar(r);
+      EXPECT_EQ(LerBytes(Transferido(arquivo, crlf)), mensagem.isEmpty() ? QStringLiteral("(lido)") : mensagem);
+      EXPECT_EQ(boleto.ListadeBoletos()->Count(), mensagem.isEmpty() ? titulos : 0);
+    }
+  }
+}
+
+// With LeCedenteRetorno the front switches from the base rules to the
+// rules of the file's bank; when that reader refuses the file, the base
+// rules come back (the same object), and with them the beneficiary, the
+// file data and an empty list.
+TEST_F(RetornoTransferido, RecusaDeOutroBancoDevolveAsRegrasBase) {
+  const QString crlf = QStringLiteral("\r\n");
+  struct Caso {
+    const char* nome;
+    const Leitor& base;
+    const char* arquivo;
+    std::function<QStringList(QStringList)> estragar;
+    std::function<QString(const QStringList& AEstragado)> mensagem;
+  };
+  const Caso casos[] = {
+      {"sicredi 400, valor ilegivel", kLeitores[0], "retorno/sicredi_400.ret",
+       [](QStringList l) { l[5] = Trocar(l[5], 254, QStringLiteral("1.0")); return l; },
+       [](const QStringList& l) {
+         return kValorRetornoInvalido.arg(6).arg(QStringLiteral("ValorRecebido"), l[5].mid(253, 13));
+       }},
+      // Refused by the front, after it switched rules.
+      {"sicredi 400, CR sozinho num registro", kLeitores[0], "retorno/sicredi_400.ret",
+       [](QStringList l) { l[1].insert(99, u'\r'); return l; },
+       [](const QStringList&) { return kRegistroRetornoLargura.arg(2).arg(99).arg(400); }},
+      {"sicredi 240, segmento Y sem txid", kLeitores[2], "retorno/sicredi_240.ret",
+       [](QStringList l) { l[4] = Trocar(l[4], 159, QString(35, u' ')); return l; },
+       [](const QStringList&) { return kURLTXIDObrigatorio; }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Preparar(c.base);
+    ASSERT_EQ(boleto.Banco()->TipoCobranca(), cobNenhum);
+    const TCobBancoClass* regras = boleto.Banco()->BancoClass();
+    const QStringList estragado = c.estragar(teste::LinhasDeTeste(QString::fromLatin1(c.arquivo)));
+    EXPECT_EQ(LerBytes(Transferido(estragado, crlf)), c.mensagem(estragado));
+    EXPECT_EQ(boleto.Banco()->TipoCobranca(), cobNenhum);
+    ConferirComoAntes(regras);
   }
 }
 
