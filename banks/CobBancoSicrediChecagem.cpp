@@ -207,18 +207,45 @@ void ChecarDescontos400(const TCobTitulo& ATitulo) {
                                                                     ATitulo.NumeroDocumento()));
 }
 
+// The width of the row named ANome of a writer's table (0 when it has
+// none): the PIX fields are refused rather than cut to it.
+template <class TContexto>
+int LarguraDoCampo(std::span<const cob::cnab::TCampo<TContexto>> ACampos, std::string_view ANome) {
+  for (const auto& campo : ACampos) {
+    if (ANome == campo.Nome) return campo.Tamanho();
+  }
+  return 0;
+}
+
 // A text the bank reads as more than blanks once folded into its character
-// set, as the field engine writes it ("😀" or a tab alone is none). A
-// letter, digit or sign of the set tells at once, without folding.
-bool Preenchido(const QString& ATexto) {
-  if (std::any_of(ATexto.begin(), ATexto.end(), [](QChar c) { return c != u' ' && cob::NoConjuntoCnab(c.unicode()); }))
+// set ("😀" or a tab alone is none); with ALargura, as the field engine
+// writes it in a field of that width, cut after folding (a text whose first
+// letter comes after the width is none either). A letter, digit or sign of
+// the set within the width tells at once, without folding.
+bool Preenchido(const QString& ATexto, qsizetype ALargura = -1) {
+  const qsizetype olhados = ALargura < 0 ? ATexto.size() : std::min(ATexto.size(), ALargura);
+  const QStringView inicio = QStringView(ATexto).first(olhados);
+  if (std::any_of(inicio.begin(), inicio.end(), [](QChar c) { return c != u' ' && cob::NoConjuntoCnab(c.unicode()); }))
     return true;
   if (std::all_of(ATexto.begin(), ATexto.end(), [](QChar c) { return c.unicode() < 0x80; })) return false;
-  return !cob::DobrarCnab(ATexto).trimmed().isEmpty();
+  if (ALargura < 0) return !cob::DobrarCnab(ATexto).trimmed().isEmpty();
+  QString campo(ALargura, Qt::Uninitialized);
+  campo.truncate(cob::DobrarCnab(ATexto, campo.data(), ALargura));
+  return !campo.trimmed().isEmpty();
 }
 
 bool TemDigito(const QString& ATexto) {
   return std::any_of(ATexto.begin(), ATexto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The text of a mandatory field of record 6, by the row that writes it.
+struct TTextoAvalista {
+  const char* Campo;  // the row of record 6
+  const QString& (TCobSacadoAvalista::*Texto)() const;
+};
+
+bool PreenchidoNoRegistro6(const TCobSacadoAvalista& AAvalista, TTextoAvalista ATexto) {
+  return Preenchido((AAvalista.*ATexto.Texto)(), LarguraDoCampo(sicredi::Registro400("avalista"), ATexto.Campo));
 }
 
 // The fields record 6 cannot go without, by their name in the messages.
@@ -229,14 +256,21 @@ struct TCampoAvalista {
 
 constexpr TCampoAvalista kCamposAvalista[] = {
     {"CPF/CNPJ", [](const TCobSacadoAvalista& a) { return TemDigito(a.CNPJCPF()); }},
-    {"nome", [](const TCobSacadoAvalista& a) { return Preenchido(a.NomeAvalista()); }},
-    {"endereço", [](const TCobSacadoAvalista& a) { return Preenchido(a.Logradouro()); }},
+    {"nome",
+     [](const TCobSacadoAvalista& a) {
+       return PreenchidoNoRegistro6(a, {"NomeAvalista", &TCobSacadoAvalista::NomeAvalista});
+     }},
+    // The street opens the address field.
+    {"endereço",
+     [](const TCobSacadoAvalista& a) {
+       return PreenchidoNoRegistro6(a, {"EnderecoAvalista", &TCobSacadoAvalista::Logradouro});
+     }},
     {"CEP válido",
      [](const TCobSacadoAvalista& a) {
        const QString cep = cob::OnlyNumber(a.CEP());
        return cep.size() == 8 && cep != QLatin1String("00000000");
      }},
-    {"UF", [](const TCobSacadoAvalista& a) { return Preenchido(a.UF()); }},
+    {"UF", [](const TCobSacadoAvalista& a) { return PreenchidoNoRegistro6(a, {"UFAvalista", &TCobSacadoAvalista::UF}); }},
 };
 
 void ChecarAvalista400(const TCobTitulo& ATitulo) {
@@ -246,16 +280,6 @@ void ChecarAvalista400(const TCobTitulo& ATitulo) {
     if (!campo.Presente(*avalista))
       Recusar(CobErros::kAvalistaIncompletoRemessa400.arg(QString::fromUtf8(campo.Nome), ATitulo.NumeroDocumento()));
   }
-}
-
-// The width of the row named ANome of a writer's table (0 when it has
-// none): the PIX fields are refused rather than cut to it.
-template <class TContexto>
-int LarguraDoCampo(std::span<const cob::cnab::TCampo<TContexto>> ACampos, std::string_view ANome) {
-  for (const auto& campo : ACampos) {
-    if (ANome == campo.Nome) return campo.Tamanho();
-  }
-  return 0;
 }
 
 bool LetraOuDigitoAscii(QChar c) {
