@@ -19,8 +19,9 @@
 //  - with the beneficiary's PIX key, the PIX fields, which go as they are
 //    (a changed key or id would be another one): a transaction id that is
 //    not ASCII letters and digits only or is longer than its field (record
-//    8, segment Y), and in the CNAB 240 a key that is not printable ASCII or
-//    is longer than its field (segment Y; the CNAB 400 does not carry it).
+//    8, segment Y), and in the CNAB 240 a key that is not printable ASCII
+//    without blanks or is longer than its field (segment Y; the CNAB 400
+//    does not carry it).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -286,7 +287,10 @@ bool LetraOuDigitoAscii(QChar c) {
   return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
-bool AsciiImprimivel(QChar c) { return c >= u' ' && c <= u'~'; }
+// No PIX key (e-mail, telephone, CPF, CNPJ or random key) has a blank: one
+// that does, or that is all blanks, would reach the bank as another key or
+// as none beside a title that announces one.
+bool AsciiImprimivelSemBranco(QChar c) { return c > u' ' && c <= u'~'; }
 
 // The transaction id of record 8 and segment Y, and the key of segment Y.
 void ChecarPix(const TCobTitulo& ATitulo, const QString& AChave, TCobLayoutRemessa ALayout) {
@@ -298,7 +302,7 @@ void ChecarPix(const TCobTitulo& ATitulo, const QString& AChave, TCobLayoutRemes
     Recusar(CobErros::kTxIdPixRemessa.arg(txId, NomeLayout(ALayout)).arg(larguraTxId).arg(ATitulo.NumeroDocumento()));
   if (!cnab240) return;
   const int larguraChave = LarguraDoCampo(cob::sicredi240::TabelaSegmentoY(), "ChavePix");
-  if (AChave.size() > larguraChave || !std::all_of(AChave.begin(), AChave.end(), AsciiImprimivel))
+  if (AChave.size() > larguraChave || !std::all_of(AChave.begin(), AChave.end(), AsciiImprimivelSemBranco))
     Recusar(CobErros::kChavePixRemessa240.arg(AChave).arg(larguraChave).arg(ATitulo.NumeroDocumento()));
 }
 
