@@ -239,14 +239,9 @@ bool TemDigito(const QString& ATexto) {
   return std::any_of(ATexto.begin(), ATexto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// The text of a mandatory field of record 6, by the row that writes it.
-struct TTextoAvalista {
-  const char* Campo;  // the row of record 6
-  const QString& (TCobSacadoAvalista::*Texto)() const;
-};
-
-bool PreenchidoNoRegistro6(const TCobSacadoAvalista& AAvalista, TTextoAvalista ATexto) {
-  return Preenchido((AAvalista.*ATexto.Texto)(), LarguraDoCampo(sicredi::Registro400("avalista"), ATexto.Campo));
+// A mandatory text of record 6 as the row named ACampo writes it.
+bool PreenchidoNoRegistro6(const QString& ATexto, std::string_view ACampo) {
+  return Preenchido(ATexto, LarguraDoCampo(sicredi::Registro400("avalista"), ACampo));
 }
 
 // The fields record 6 cannot go without, by their name in the messages.
@@ -257,21 +252,16 @@ struct TCampoAvalista {
 
 constexpr TCampoAvalista kCamposAvalista[] = {
     {"CPF/CNPJ", [](const TCobSacadoAvalista& a) { return TemDigito(a.CNPJCPF()); }},
-    {"nome",
-     [](const TCobSacadoAvalista& a) {
-       return PreenchidoNoRegistro6(a, {"NomeAvalista", &TCobSacadoAvalista::NomeAvalista});
-     }},
+    {"nome", [](const TCobSacadoAvalista& a) { return PreenchidoNoRegistro6(a.NomeAvalista(), "NomeAvalista"); }},
     // The street opens the address field.
     {"endereço",
-     [](const TCobSacadoAvalista& a) {
-       return PreenchidoNoRegistro6(a, {"EnderecoAvalista", &TCobSacadoAvalista::Logradouro});
-     }},
+     [](const TCobSacadoAvalista& a) { return PreenchidoNoRegistro6(a.Logradouro(), "EnderecoAvalista"); }},
     {"CEP válido",
      [](const TCobSacadoAvalista& a) {
        const QString cep = cob::OnlyNumber(a.CEP());
        return cep.size() == 8 && cep != QLatin1String("00000000");
      }},
-    {"UF", [](const TCobSacadoAvalista& a) { return PreenchidoNoRegistro6(a, {"UFAvalista", &TCobSacadoAvalista::UF}); }},
+    {"UF", [](const TCobSacadoAvalista& a) { return PreenchidoNoRegistro6(a.UF(), "UFAvalista"); }},
 };
 
 void ChecarAvalista400(const TCobTitulo& ATitulo) {

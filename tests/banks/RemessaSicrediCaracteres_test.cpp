@@ -14,6 +14,7 @@
 #include "SicrediFixture.h"
 #include "SicrediLayoutManual.h"
 #include "boleto/base/CobErros.h"
+#include "boleto/base/Dates.h"
 #include "boleto/base/StringList.h"
 #include "boleto/base/Text.h"
 #include "boleto/modelo/CobWebService.h"
@@ -476,6 +477,8 @@ TEST_F(Sicredi, DobrasNoFimDoCampoCheioNoArquivoGravado) {
        [](TCobCedente& c, TCobTitulo&) { c.PIX()->SetChave(QStringLiteral("+5554999998888")); }, "Y", 82, 95,
        "+5554999998888"},
   };
+  // One moment for both writings: the CNAB 240 header carries the time.
+  const cob::FixedClock relogio(cob::EncodeDateTime(2024, 7, 10, 9, 30, 0));
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     QByteArray bytesAnteriores;
