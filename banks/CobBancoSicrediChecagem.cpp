@@ -19,8 +19,9 @@
 //  - with the beneficiary's PIX key, the PIX fields, which go as they are
 //    (a changed key or id would be another one): a transaction id that is
 //    not ASCII letters and digits only or is longer than its field (record
-//    8, segment Y), and in the CNAB 240 a key that is not printable ASCII or
-//    is longer than its field (segment Y; the CNAB 400 does not carry it).
+//    8, segment Y), and in the CNAB 240 a key that is not printable ASCII
+//    without blanks or is longer than its field (segment Y; the CNAB 400
+//    does not carry it).
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -207,18 +208,40 @@ void ChecarDescontos400(const TCobTitulo& ATitulo) {
                                                                     ATitulo.NumeroDocumento()));
 }
 
+// The width of the row named ANome of a writer's table (0 when it has
+// none): the PIX fields are refused rather than cut to it.
+template <class TContexto>
+int LarguraDoCampo(std::span<const cob::cnab::TCampo<TContexto>> ACampos, std::string_view ANome) {
+  for (const auto& campo : ACampos) {
+    if (ANome == campo.Nome) return campo.Tamanho();
+  }
+  return 0;
+}
+
 // A text the bank reads as more than blanks once folded into its character
-// set, as the field engine writes it ("😀" or a tab alone is none). A
-// letter, digit or sign of the set tells at once, without folding.
-bool Preenchido(const QString& ATexto) {
-  if (std::any_of(ATexto.begin(), ATexto.end(), [](QChar c) { return c != u' ' && cob::NoConjuntoCnab(c.unicode()); }))
+// set ("😀" or a tab alone is none); with ALargura, as the field engine
+// writes it in a field of that width, cut after folding (a text whose first
+// letter comes after the width is none either). A letter, digit or sign of
+// the set within the width tells at once, without folding.
+bool Preenchido(const QString& ATexto, qsizetype ALargura = -1) {
+  const qsizetype olhados = ALargura < 0 ? ATexto.size() : std::min(ATexto.size(), ALargura);
+  const QStringView inicio = QStringView(ATexto).first(olhados);
+  if (std::any_of(inicio.begin(), inicio.end(), [](QChar c) { return c != u' ' && cob::NoConjuntoCnab(c.unicode()); }))
     return true;
   if (std::all_of(ATexto.begin(), ATexto.end(), [](QChar c) { return c.unicode() < 0x80; })) return false;
-  return !cob::DobrarCnab(ATexto).trimmed().isEmpty();
+  if (ALargura < 0) return !cob::DobrarCnab(ATexto).trimmed().isEmpty();
+  QString campo(ALargura, Qt::Uninitialized);
+  campo.truncate(cob::DobrarCnab(ATexto, campo.data(), ALargura));
+  return !campo.trimmed().isEmpty();
 }
 
 bool TemDigito(const QString& ATexto) {
   return std::any_of(ATexto.begin(), ATexto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// A mandatory text of record 6 as the row named ACampo writes it.
+bool PreenchidoNoRegistro6(const QString& ATexto, std::string_view ACampo) {
+  return Preenchido(ATexto, LarguraDoCampo(sicredi::Registro400("avalista"), ACampo));
 }
 
 // The fields record 6 cannot go without, by their name in the messages.
@@ -229,14 +252,16 @@ struct TCampoAvalista {
 
 constexpr TCampoAvalista kCamposAvalista[] = {
     {"CPF/CNPJ", [](const TCobSacadoAvalista& a) { return TemDigito(a.CNPJCPF()); }},
-    {"nome", [](const TCobSacadoAvalista& a) { return Preenchido(a.NomeAvalista()); }},
-    {"endereço", [](const TCobSacadoAvalista& a) { return Preenchido(a.Logradouro()); }},
+    {"nome", [](const TCobSacadoAvalista& a) { return PreenchidoNoRegistro6(a.NomeAvalista(), "NomeAvalista"); }},
+    // The street opens the address field.
+    {"endereço",
+     [](const TCobSacadoAvalista& a) { return PreenchidoNoRegistro6(a.Logradouro(), "EnderecoAvalista"); }},
     {"CEP válido",
      [](const TCobSacadoAvalista& a) {
        const QString cep = cob::OnlyNumber(a.CEP());
        return cep.size() == 8 && cep != QLatin1String("00000000");
      }},
-    {"UF", [](const TCobSacadoAvalista& a) { return Preenchido(a.UF()); }},
+    {"UF", [](const TCobSacadoAvalista& a) { return PreenchidoNoRegistro6(a.UF(), "UFAvalista"); }},
 };
 
 void ChecarAvalista400(const TCobTitulo& ATitulo) {
@@ -248,21 +273,14 @@ void ChecarAvalista400(const TCobTitulo& ATitulo) {
   }
 }
 
-// The width of the row named ANome of a writer's table (0 when it has
-// none): the PIX fields are refused rather than cut to it.
-template <class TContexto>
-int LarguraDoCampo(std::span<const cob::cnab::TCampo<TContexto>> ACampos, std::string_view ANome) {
-  for (const auto& campo : ACampos) {
-    if (ANome == campo.Nome) return campo.Tamanho();
-  }
-  return 0;
-}
-
 bool LetraOuDigitoAscii(QChar c) {
   return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
-bool AsciiImprimivel(QChar c) { return c >= u' ' && c <= u'~'; }
+// No PIX key (e-mail, telephone, CPF, CNPJ or random key) has a blank: one
+// that does, or that is all blanks, would reach the bank as another key or
+// as none beside a title that announces one.
+bool AsciiImprimivelSemBranco(QChar c) { return c > u' ' && c <= u'~'; }
 
 // The transaction id of record 8 and segment Y, and the key of segment Y.
 void ChecarPix(const TCobTitulo& ATitulo, const QString& AChave, TCobLayoutRemessa ALayout) {
@@ -274,7 +292,7 @@ void ChecarPix(const TCobTitulo& ATitulo, const QString& AChave, TCobLayoutRemes
     Recusar(CobErros::kTxIdPixRemessa.arg(txId, NomeLayout(ALayout)).arg(larguraTxId).arg(ATitulo.NumeroDocumento()));
   if (!cnab240) return;
   const int larguraChave = LarguraDoCampo(cob::sicredi240::TabelaSegmentoY(), "ChavePix");
-  if (AChave.size() > larguraChave || !std::all_of(AChave.begin(), AChave.end(), AsciiImprimivel))
+  if (AChave.size() > larguraChave || !std::all_of(AChave.begin(), AChave.end(), AsciiImprimivelSemBranco))
     Recusar(CobErros::kChavePixRemessa240.arg(AChave).arg(larguraChave).arg(ATitulo.NumeroDocumento()));
 }
 

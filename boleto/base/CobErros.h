@@ -378,7 +378,7 @@ inline const QString kTxIdPixRemessa = QStringLiteral(
 // %1: the key, %2: its width, %3: the document number.
 inline const QString kChavePixRemessa240 = QStringLiteral(
     "Chave PIX \"%1\" não pode ir na remessa CNAB 240: o banco a lê como está, e ela só pode ter caracteres "
-    "ASCII imprimíveis (sem acentos nem símbolos), até %2 caracteres. Documento: \"%3\"");
+    "ASCII imprimíveis, sem brancos nem acentos, até %2 caracteres. Documento: \"%3\"");
 }  // namespace CobErros
 
 // INI boleto file

@@ -159,7 +159,7 @@ constexpr TTrocaCnab kTrocasCnab[] = {
     {U'\u0110', "D"},  {U'\u0111', "d"},  {U'\u00D0', "D"},  {U'\u00F0', "d"},  {U'\u0126', "H"},
     {U'\u0127', "h"},  {U'\u00DE', "TH"}, {U'\u00FE', "th"}, {U'\u0131', "i"},  {U'\u2010', "-"},
     {U'\u2011', "-"},  {U'\u2012', "-"},  {U'\u2013', "-"},  {U'\u2014', "-"},  {U'\u2015', "-"},
-    {U'\u2212', "-"},  {U'\u2022', "-"},  {U'\u00B7', "."},  {U'\u00B0', "o"},
+    {U'\u2212', "-"},  {U'\u2022', "-"},  {U'\u00B7', "."},  {U'\u00B0', "o"},  {U'\u2044', "/"},
 };
 
 const char* TrocaCnab(char32_t ACodigo) {
@@ -175,10 +175,15 @@ bool Marca(char32_t ACodigo) {
          categoria == QChar::Mark_Enclosing;
 }
 
+// A format character: no shape of its own (a zero-width space or joiner, a
+// soft hyphen, a byte order mark, a direction mark), pasted inside a word
+// more often than between two.
+bool Invisivel(char32_t ACodigo) { return QChar::category(ACodigo) == QChar::Other_Format; }
+
 // The folding of one code point that is not ASCII (DobrarCnab).
 QString DobraDoCodigo(char32_t ACodigo) {
   if (const char* troca = TrocaCnab(ACodigo)) return QString::fromLatin1(troca);
-  if (Marca(ACodigo)) return {};
+  if (Marca(ACodigo) || Invisivel(ACodigo)) return {};
   if (QChar::isSurrogate(ACodigo) || ACodigo > 0x10FFFF) return QStringLiteral(" ");
   const QString compatibilidade = QString::fromUcs4(&ACodigo, 1).normalized(QString::NormalizationForm_KD);
   QString dobra;
@@ -188,7 +193,7 @@ QString DobraDoCodigo(char32_t ACodigo) {
       const bool noConjunto = kConjuntoCnab[parte];
       dobra += noConjunto ? QChar(static_cast<char16_t>(parte)) : QLatin1Char(' ');
       algo = algo || (noConjunto && parte != U' ');
-    } else if (Marca(parte)) {
+    } else if (Marca(parte) || Invisivel(parte)) {
       continue;
     } else if (const char* troca = parte != ACodigo ? TrocaCnab(parte) : nullptr) {
       dobra += QString::fromLatin1(troca);

@@ -46,10 +46,13 @@ constexpr bool NoConjuntoCnab(char16_t c) {
 // folded text is shorter). Characters of the set are kept, case too. A
 // letter loses its accents, whether they are part of it or follow it as
 // combining marks ("é" and "e" + U+0301 both give "e"; a mark gives
-// nothing); a compatibility form gives its plain letters or digits ("º"
-// "o", "²" "2", "ﬁ" "fi", a full-width "Ａ" "A"); the letters without a
-// decomposition give their usual spelling (ß and ẞ "SS", Æ "AE", æ "ae",
-// Œ "OE", Ø "O", Þ "TH", Ł "L"...), dashes "-" and the degree sign "o".
+// nothing); a character without a shape (zero-width space or joiner, soft
+// hyphen, byte order mark, direction mark) gives nothing, so that a word
+// that carries one stays whole; a compatibility form gives its plain
+// letters or digits ("º" "o", "²" "2", "ﬁ" "fi", "½" "1/2", a full-width
+// "Ａ" "A"); the letters without a decomposition give their usual spelling
+// (ß and ẞ "SS", Æ "AE", æ "ae", Œ "OE", Ø "O", Þ "TH", Ł "L"...), dashes
+// "-" and the degree sign "o".
 // Anything else gives one blank: a control character (tab, CR, LF), a sign
 // outside the set (quotes, "?", "_", "<"), a symbol, a letter of another
 // script, an emoji (its surrogate pair is one character), a lone

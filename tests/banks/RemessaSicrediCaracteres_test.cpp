@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QTemporaryDir>
 #include <random>
 #include <vector>
 
 #include "SicrediFixture.h"
 #include "SicrediLayoutManual.h"
 #include "boleto/base/CobErros.h"
+#include "boleto/base/Dates.h"
 #include "boleto/base/StringList.h"
 #include "boleto/base/Text.h"
 #include "boleto/modelo/CobWebService.h"
@@ -97,7 +99,7 @@ bool TxIdLegivel(const QString& ATxId) {
 bool ChaveLegivel(const QString& AChave) {
   if (AChave.size() > 77) return false;
   for (const QChar c : AChave)
-    if (c < u' ' || c > u'~') return false;
+    if (c <= u' ' || c > u'~') return false;
   return true;
 }
 
@@ -262,6 +264,9 @@ TEST_F(Sicredi, CamposPixRecusadosEmVezDeMudados) {
       {"txid vazio", "pix@sindicato.org.br", QString(), false, false},
       {"chave com acento", "pix@sindicato.org.brá", QStringLiteral("Tx1"), false, true},
       {"chave com tabulação", "pix\t@sindicato.org.br", QStringLiteral("Tx1"), false, true},
+      {"chave com branco", "pix @sindicato.org.br", QStringLiteral("Tx1"), false, true},
+      {"chave com branco no fim", "pix@sindicato.org.br ", QStringLiteral("Tx1"), false, true},
+      {"chave só de brancos", "   ", QStringLiteral("Tx1"), false, true},
       {"chave de 77", "", QStringLiteral("Tx1"), false, false},
       {"chave de 78", "", QStringLiteral("Tx1"), false, true},
   };
@@ -301,34 +306,216 @@ TEST_F(Sicredi, CamposPixRecusadosEmVezDeMudados) {
 }
 
 // A mandatory field of record 6 that folds into blanks only (symbols,
-// emoji, another script) is as empty as a blank one: the title is refused
-// rather than sent with the field blank.
+// emoji, another script), or whose first letter lies past the field's
+// width, is as empty as a blank one: the title is refused rather than sent
+// with the field blank. One whose letters come after characters without a
+// shape is filled.
 TEST_F(Sicredi, AvalistaComCampoQueODobramentoApagaERecusado) {
   struct Caso {
     const char* nome;
     const char* campo;  // as the refusal names it
     void (TCobSacadoAvalista::*Definir)(const QString&);
+    QString valor;
   };
+  const QString simbolos = QString::fromUtf8("😀 ☕ € Ωμ\t");
   const Caso casos[] = {
-      {"nome só de emoji", "nome", &TCobSacadoAvalista::SetNomeAvalista},
-      {"endereço só de símbolos", "endereço", &TCobSacadoAvalista::SetLogradouro},
-      {"UF em outra escrita", "UF", &TCobSacadoAvalista::SetUF},
+      {"nome só de emoji", "nome", &TCobSacadoAvalista::SetNomeAvalista, simbolos},
+      {"endereço só de símbolos", "endereço", &TCobSacadoAvalista::SetLogradouro, simbolos},
+      {"UF em outra escrita", "UF", &TCobSacadoAvalista::SetUF, simbolos},
+      // The field holds its width of blanks: the letters come after it.
+      {"UF com dois brancos antes", "UF", &TCobSacadoAvalista::SetUF, QStringLiteral("  RS")},
+      {"UF com tabulação e emoji antes", "UF", &TCobSacadoAvalista::SetUF, QString::fromUtf8("\t😀RS")},
+      {"nome com 41 brancos antes", "nome", &TCobSacadoAvalista::SetNomeAvalista, QString(41, u' ') + u'A'},
+      {"endereço com 45 tabulações antes", "endereço", &TCobSacadoAvalista::SetLogradouro,
+       QString(45, u'\t') + QStringLiteral("Rua A")},
   };
   Cedente().SetModalidade(QStringLiteral("1"));
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nome);
-    TCobSacadoAvalista* a = titulo->Sacado()->SacadoAvalista();
+  TCobSacadoAvalista* a = titulo->Sacado()->SacadoAvalista();
+  const auto preencher = [&] {
     a->SetCNPJCPF(QStringLiteral("52998224725"));
     a->SetNomeAvalista(QStringLiteral("Ana Fiadora"));
     a->SetLogradouro(QStringLiteral("Rua A"));
     a->SetUF(QStringLiteral("RS"));
     a->SetCEP(QStringLiteral("90035-000"));
-    (a->*c.Definir)(QString::fromUtf8("😀 ☕ € Ωμ\t"));
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    preencher();
+    (a->*c.Definir)(c.valor);
     QStringList remessa;
     EXPECT_EQ(Recusa([&] { Banco().GerarRegistroTransacao400(titulo, remessa); }),
               CobErros::kAvalistaIncompletoRemessa400.arg(QString::fromUtf8(c.campo), titulo->NumeroDocumento()));
     EXPECT_TRUE(remessa.isEmpty());
   }
+  // A zero-width space before the state leaves it whole.
+  preencher();
+  a->SetUF(QStringLiteral("\u200BRS"));
+  QStringList remessa;
+  Banco().GerarRegistroTransacao400(titulo, remessa);
+  ASSERT_EQ(remessa.size(), 2);
+  EXPECT_EQ(remessa[1].mid(159, 2), QStringLiteral("RS"));
 }
 
 }  // namespace
+
+namespace {
+
+// The record of a file's lines that a case looks at: in the CNAB 400 the
+// first line that starts with Id ("0", "1", "2", "5E", "6", "8"); in the
+// CNAB 240 "A" and "L" are the file and batch headers, "P", "Q", "R", "Y"
+// the first title's segments.
+QString RegistroDoArquivo(const QStringList& ALinhas, TCobLayoutRemessa ALayout, const char* AId) {
+  const QString id = QString::fromLatin1(AId);
+  if (ALayout == c400) {
+    for (const QString& linha : ALinhas)
+      if (linha.startsWith(id)) return linha;
+    return {};
+  }
+  if (id == u"A") return ALinhas.value(0);
+  if (id == u"L") return ALinhas.value(1);
+  for (const QString& linha : ALinhas)
+    if (linha.mid(7, 1) == u"3" && linha.mid(13, 1) == id) return linha;
+  return {};
+}
+
+}  // namespace
+
+// Text that folds into more characters than it has, or into fewer, right at
+// the end of a full field, in the fields of the beneficiary, the payer, the
+// guarantor, the messages and the document number of both layouts, with and
+// without a PIX key: the file written to disk has the field cut from the
+// folded text, the same bytes whatever the accent setting, and every record
+// its width in the bank's characters. The PIX key goes as it is.
+TEST_F(Sicredi, DobrasNoFimDoCampoCheioNoArquivoGravado) {
+  using TAjuste = void (*)(TCobCedente&, TCobTitulo&);
+  struct Caso {
+    const char* nome;
+    TCobLayoutRemessa layout;
+    bool pix;
+    TAjuste ajustar;
+    const char* registro;
+    int inicio, fim;
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      // "ß" at the 40th place of a 40-wide field: its first "S" fills it.
+      {"400 nome do pagador terminando em ß", c400, false,
+       [](TCobCedente&, TCobTitulo& t) { t.Sacado()->SetNomeSacado(QString(39, u'a') + QStringLiteral("ß")); }, "1", 235, 274,
+       "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAS"},
+      {"400 nome do pagador terminando em ﬃ", c400, true,
+       [](TCobCedente&, TCobTitulo& t) { t.Sacado()->SetNomeSacado(QString(38, u'a') + QStringLiteral("\uFB03")); }, "1", 235, 274,
+       "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAFF"},
+      // Every address part with something that folds: a fraction, an
+      // invisible character, an underscore and accents.
+      {"400 endereço tipo A", c400, false,
+       [](TCobCedente&, TCobTitulo& t) {
+         TCobSacado* s = t.Sacado();
+         s->SetLogradouro(QStringLiteral("Rua_Ω 7"));
+         s->SetNumero(QStringLiteral("12 ½"));
+         s->SetBairro(QStringLiteral("Jo\u200Bão"));
+         s->SetCidade(QStringLiteral("Caxias do Sul…"));
+         s->SetUF(QStringLiteral("rs"));
+       },
+       "1", 275, 314, "RUA   7,12 1/2,JOAO,CAXIAS DO SUL...,RS "},
+      {"400 cidade tipo C terminando em Æ", c400, false,
+       [](TCobCedente& c, TCobTitulo& t) {
+         c.SetModalidade(QStringLiteral("3"));
+         t.Sacado()->SetCidade(QString(24, u'c') + QStringLiteral("Æ"));
+       },
+       "1", 335, 359, "CCCCCCCCCCCCCCCCCCCCCCCCA"},
+      {"400 número do documento como seu número", c400, true,
+       [](TCobCedente&, TCobTitulo& t) { t.SetNumeroDocumento(QStringLiteral("nf-12/3_a\u00AD")); }, "1", 111, 120,
+       "NF-12/3 A "},
+      {"400 mensagem de 80 terminando em …", c400, false,
+       [](TCobCedente&, TCobTitulo& t) { t.Mensagem() << QString(79, u'm') + QStringLiteral("…"); }, "2", 22, 101,
+       "MMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMMM."},
+      {"400 informativo com tabulação e quebra de linha", c400, false,
+       [](TCobCedente&, TCobTitulo& t) { t.Informativo() << QStringLiteral("a\tb\r\nc\u2122"); }, "5E", 22, 31,
+       "A B  CTM  "},
+      {"400 nome do avalista terminando em Œ", c400, false,
+       [](TCobCedente&, TCobTitulo& t) {
+         TCobSacadoAvalista* a = t.Sacado()->SacadoAvalista();
+         a->SetCNPJCPF(QStringLiteral("52998224725"));
+         a->SetNomeAvalista(QString(40, u'g') + QStringLiteral("Œ"));
+         a->SetLogradouro(QStringLiteral("Rua Ǆ"));
+         a->SetCEP(QStringLiteral("90035-000"));
+         a->SetUF(QStringLiteral("RS"));
+       },
+       "6", 46, 86, "GGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGGO"},
+      {"240 nome do beneficiário no cabeçalho do arquivo", c240, true,
+       [](TCobCedente& c, TCobTitulo&) { c.SetNome(QString(29, u'n') + QStringLiteral("ß")); }, "A", 73, 102,
+       "NNNNNNNNNNNNNNNNNNNNNNNNNNNNNS"},
+      {"240 nome do beneficiário no cabeçalho do lote", c240, false,
+       [](TCobCedente& c, TCobTitulo&) { c.SetNome(QStringLiteral("Sindicato\u00A0dos Metalúrgicos de Caxias")); },
+       "L", 74, 103, "SINDICATO DOS METALURGICOS DE "},
+      {"240 nome do pagador com PIX: caixa mantida", c240, true,
+       [](TCobCedente&, TCobTitulo& t) { t.Sacado()->SetNomeSacado(QString(39, u'a') + QStringLiteral("Æ")); }, "Q", 34, 73,
+       "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaA"},
+      {"240 endereço com espaço rígido e hífen suave", c240, false,
+       [](TCobCedente&, TCobTitulo& t) {
+         t.Sacado()->SetLogradouro(QStringLiteral("Rua\u00A0Nguyễn"));
+         t.Sacado()->SetNumero(QStringLiteral("12\u00AD3"));
+       },
+       "Q", 74, 113, "RUA NGUYEN, 123                         "},
+      {"240 cidade terminando em ǅ", c240, true,
+       [](TCobCedente&, TCobTitulo& t) { t.Sacado()->SetCidade(QString(14, u'c') + QStringLiteral("ǅ")); }, "Q", 137, 151,
+       "ccccccccccccccD"},
+      {"240 número do documento alfanumérico", c240, true,
+       [](TCobCedente&, TCobTitulo& t) { t.SetNumeroDocumento(QStringLiteral("NF/2024-001_a")); }, "P", 63, 77,
+       "NF/2024-001 a  "},
+      {"240 seu número de 25 terminando em ß", c240, false,
+       [](TCobCedente&, TCobTitulo& t) { t.SetSeuNumero(QString(24, u's') + QStringLiteral("ß")); }, "P", 196, 220,
+       "SSSSSSSSSSSSSSSSSSSSSSSSS"},
+      // Printable ASCII keys go as they are, signs outside the set too.
+      {"240 chave e-mail com + e _", c240, true,
+       [](TCobCedente& c, TCobTitulo&) { c.PIX()->SetChave(QStringLiteral("fin_sind+pix@sindicato.org.br")); }, "Y",
+       82, 110, "fin_sind+pix@sindicato.org.br"},
+      {"240 chave aleatória", c240, true,
+       [](TCobCedente& c, TCobTitulo&) { c.PIX()->SetChave(QStringLiteral("123e4567-e89b-12d3-a456-426614174000")); },
+       "Y", 82, 117, "123e4567-e89b-12d3-a456-426614174000"},
+      {"240 chave telefone", c240, true,
+       [](TCobCedente& c, TCobTitulo&) { c.PIX()->SetChave(QStringLiteral("+5554999998888")); }, "Y", 82, 95,
+       "+5554999998888"},
+  };
+  // One moment for both writings: the CNAB 240 header carries the time.
+  const cob::FixedClock relogio(cob::EncodeDateTime(2024, 7, 10, 9, 30, 0));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    QByteArray bytesAnteriores;
+    for (const bool semAcentos : {false, true}) {
+      SCOPED_TRACE(semAcentos ? "RemoveAcentosArqRemessa" : "acentos mantidos");
+      TCobBoleto b;
+      b.Banco()->SetTipoCobranca(cobSicred);
+      teste::PreencherCedente(*b.Cedente());
+      b.SetLayoutRemessa(c.layout);
+      b.SetRemoveAcentosArqRemessa(semAcentos);
+      if (c.pix) b.Cedente()->PIX()->SetChave(QStringLiteral("pix@sindicato.org.br"));
+      TCobTitulo* t = teste::NovoTitulo(b);
+      if (c.pix) {
+        t->QrCode()->Setemv(QStringLiteral("00020101021226"));
+        t->QrCode()->SettxId(QStringLiteral("Tx2024abc"));
+      }
+      c.ajustar(*b.Cedente(), *t);
+      QTemporaryDir pasta;
+      ASSERT_TRUE(pasta.isValid());
+      b.SetDirArqRemessa(pasta.path());
+      const QString arquivo = b.GerarRemessa(3);
+      const QByteArray bytes = cob::LoadBytesFromFile(arquivo);
+      if (!bytesAnteriores.isEmpty()) EXPECT_EQ(bytes, bytesAnteriores);
+      bytesAnteriores = bytes;
+      const QStringList linhas = cob::LinesFromBytes(bytes);
+      ASSERT_EQ(QString::fromLatin1(bytes), linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+      const int largura = c.layout == c240 ? 240 : 400;
+      for (const QString& linha : linhas) {
+        ASSERT_EQ(linha.size(), largura) << linha.toStdString();
+        for (const QChar ch : linha) ASSERT_TRUE(ch >= u' ' && ch <= u'~') << linha.toStdString();
+      }
+      const QStringList falhas = c.layout == c240 ? manual::ConferirArquivo240(linhas, !c.pix)
+                                                   : manual::ConferirArquivo400(linhas, true);
+      EXPECT_TRUE(falhas.isEmpty()) << falhas.join(QLatin1Char('\n')).toStdString();
+      const QString registro = RegistroDoArquivo(linhas, c.layout, c.registro);
+      ASSERT_FALSE(registro.isEmpty());
+      EXPECT_EQ(registro.mid(c.inicio - 1, c.fim - c.inicio + 1).toStdString(), c.esperado);
+    }
+  }
+}

@@ -107,7 +107,7 @@ TEST(Text, TiraAcentosFollowsItsRuleForEveryCharacter) {
   EXPECT_EQ(cob::TiraAcentos(pares), pares);
 }
 
-// Text fields of bank files as plain ASCII, one character for one: every
+// Text fields of bank files in the bank's character set: every
 // character of the Basic Multilingual Plane comes out printable ASCII (or
 // as it was, when ASCII), and the common ones as the table says.
 TEST(Text, DobrarCnabFoldsIntoTheBanksCharacterSet) {
@@ -126,6 +126,17 @@ TEST(Text, DobrarCnabFoldsIntoTheBanksCharacterSet) {
       {"a😀b👍🏽c", "a b  c"},                               // astral: one blank per code point
       {"€ ☕ Ωμ 한", "        "},                     // symbols, other scripts: one blank each
       {"!*-$()[]{},.;:/\\#%&@+= 09azAZ", "!*-$()[]{},.;:/\\#%&@+= 09azAZ"},  // the whole set, kept
+      // Characters without a shape leave the word whole: zero-width space,
+      // soft hyphen, byte order mark, word joiner, zero-width joiner,
+      // left-to-right mark.
+      {"Jo\u200Bão Sil\u00ADva \uFEFFAna Ma\u2060ria X\u200DY Z\u200E", "Joao Silva Ana Maria XY Z"},
+      {"\u200B\u00AD\uFEFF", ""},                         // nothing but them: nothing
+      {"Casa ½, ¼ ⁄", "Casa 1/2, 1/4 /"},                    // vulgar fractions keep their slash
+      {"ﬃ ™ Ǆ ǅ ŉ", "ffi TM DZ Dz  n"},                    // compatibility letters that become two or three
+      {"Nguyễn Thị Ứng Đặng", "Nguyen Thi Ung Dang"},       // stacked Vietnamese diacritics
+      {"Аа Ωο", "     "},                                  // Cyrillic and Greek look-alikes: blanks
+      {"\u00A0x\uFFFD", " x "},                             // no-break space, replacement character
+      {"한국어", "   "},                                    // Hangul: one blank per syllable
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -134,6 +145,9 @@ TEST(Text, DobrarCnabFoldsIntoTheBanksCharacterSet) {
   // A lone surrogate is one blank, and so is either half of a broken pair.
   const QChar sozinhos[] = {QChar(0xD83D), QLatin1Char('x'), QChar(0xDE00)};
   EXPECT_EQ(cob::DobrarCnab(QStringView(sozinhos, 3)), QStringLiteral(" x "));
+  // NUL is a control character like the others: one blank.
+  const QChar nul[] = {QLatin1Char('a'), QChar(0), QLatin1Char('b')};
+  EXPECT_EQ(cob::DobrarCnab(QStringView(nul, 3)), QStringLiteral("a b"));
   // The cut keeps the leftmost characters of the folded text: "ß" gives two
   // of which the first fills the last place.
   QChar campo[4];
