@@ -201,7 +201,7 @@ TEST_F(Sicredi240, ProtestoENegativacao) {
     int diasNegativacao;   // likewise
     TCobTipoOcorrencia ocorrencia;
     const char* campo;     // positions 221-223; empty: refused with recusa
-    QString recusa;
+    QString recusa = {};
   };
   const Caso casos[] = {
       {"sem instrucao", -1, -1, toRemessaRegistrar, "300"},

@@ -198,7 +198,7 @@ TEST_F(Sicredi400, PrazosDeProtestoENegativacao) {
     int diasNegativacao;
     const char* protesto;  // empty: refused with recusa
     const char* negativacao;
-    QString recusa;
+    QString recusa = {};
   };
   const QString doc = QStringLiteral("1001");
   const Caso casos[] = {

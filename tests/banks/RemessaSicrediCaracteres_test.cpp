@@ -294,7 +294,9 @@ TEST_F(Sicredi, CamposPixRecusadosEmVezDeMudados) {
         const QString& pix = remessa.last();
         EXPECT_EQ(layout == c400 ? pix.mid(40, 35) : pix.mid(158, 35),
                   layout == c400 ? c.txId.rightJustified(35) : c.txId.leftJustified(35));
-        if (layout == c240) EXPECT_EQ(pix.mid(81, 77), chave.leftJustified(77));
+        if (layout == c240) {
+          EXPECT_EQ(pix.mid(81, 77), chave.leftJustified(77));
+        }
         continue;
       }
       const bool pelaChave = layout == c240 && c.recusado240 && !c.recusado400;
@@ -501,7 +503,9 @@ TEST_F(Sicredi, DobrasNoFimDoCampoCheioNoArquivoGravado) {
       b.SetDirArqRemessa(pasta.path());
       const QString arquivo = b.GerarRemessa(3);
       const QByteArray bytes = cob::LoadBytesFromFile(arquivo);
-      if (!bytesAnteriores.isEmpty()) EXPECT_EQ(bytes, bytesAnteriores);
+      if (!bytesAnteriores.isEmpty()) {
+        EXPECT_EQ(bytes, bytesAnteriores);
+      }
       bytesAnteriores = bytes;
       const QStringList linhas = cob::LinesFromBytes(bytes);
       ASSERT_EQ(QString::fromLatin1(bytes), linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));

@@ -277,7 +277,7 @@ TEST_F(EnderecosQueCedem, RuaBairroECidadeCedemAntesDeUFeCEPEmTodaCaixaDeTodoLay
       for (const auto& banda : r.Bands()) {
         if (!banda->Visible()) continue;
         for (const auto& e : banda->Elements()) {
-          if (!e->Visible() || e->Kind() != cob::report::ekLabel && e->Kind() != cob::report::ekMemo) continue;
+          if (!e->Visible() || (e->Kind() != cob::report::ekLabel && e->Kind() != cob::report::ekMemo)) continue;
           const QString texto = Corrido(e->Text());
           const QString lido = Corrido(impresso[e->Name()].join(QLatin1Char(' ')));
           for (const TEndereco& endereco : enderecos) {
@@ -290,16 +290,24 @@ TEST_F(EnderecosQueCedem, RuaBairroECidadeCedemAntesDeUFeCEPEmTodaCaixaDeTodoLay
                                             << "): " << lido.toStdString());
             caixas.insert(e->Name());
             if (cortados.count(e->Name())) ++cortadas;
-            for (int p = kUF; p < kPedacos; ++p)
-              if (tem[p] && caso.ufECepCabem) EXPECT_TRUE(Contem(lido, endereco, p)) << kNomePedaco[p];
-            if (caso.cidadeCabe && tem[kCidade]) EXPECT_TRUE(Contem(lido, endereco, kCidade));
+            for (int p = kUF; p < kPedacos; ++p) {
+              if (tem[p] && caso.ufECepCabem) {
+                EXPECT_TRUE(Contem(lido, endereco, p)) << kNomePedaco[p];
+              }
+            }
+            if (caso.cidadeCabe && tem[kCidade]) {
+              EXPECT_TRUE(Contem(lido, endereco, kCidade));
+            }
             // A piece printed whole: every piece that gives after it is whole
             // (the state and the CEP give last, in no order between them).
-            for (int p = kRua; p < kPedacos; ++p)
-              for (int depois = p + 1; depois < kPedacos; ++depois)
-                if (tem[p] && tem[depois] && p != kUF && Contem(lido, endereco, p))
+            for (int p = kRua; p < kPedacos; ++p) {
+              for (int depois = p + 1; depois < kPedacos; ++depois) {
+                if (tem[p] && tem[depois] && p != kUF && Contem(lido, endereco, p)) {
                   EXPECT_TRUE(Contem(lido, endereco, depois))
                       << kNomePedaco[p] << " inteiro, " << kNomePedaco[depois] << " não";
+                }
+              }
+            }
           }
         }
       }

@@ -160,7 +160,9 @@ TEST(Text, DobrarCnabFoldsIntoTheBanksCharacterSet) {
     const QChar c(static_cast<char16_t>(u));
     const QString dobra = cob::DobrarCnab(QStringView(&c, 1));
     for (const QChar d : dobra) ASSERT_TRUE(cob::NoConjuntoCnab(d.unicode())) << "U+" << std::hex << static_cast<int>(u);
-    if (u < 0x80) ASSERT_EQ(dobra, cob::NoConjuntoCnab(c.unicode()) ? QString(c) : QStringLiteral(" "));
+    if (u < 0x80) {
+      ASSERT_EQ(dobra, cob::NoConjuntoCnab(c.unicode()) ? QString(c) : QStringLiteral(" "));
+    }
   }
 }
 
