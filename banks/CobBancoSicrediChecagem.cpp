@@ -13,8 +13,9 @@
 //    one charged from a day later than the day after the due date;
 //  - a discount percentage of 100 % or more, a discount amount not under
 //    the document's;
-//  - a protest or negativation term beyond 99 days or of 1 or 2 days, and
-//    a title that asks for both (the bank takes one or the other);
+//  - a protest or negativation date before the due date, a term
+//    beyond 99 days or of 1 or 2 days, and a title that asks for both (the
+//    bank takes one or the other);
 //  - discounts the layout cannot say (the tables below, per layout);
 //  - CNAB 400: a protest or negativation date on a type C title (its record
 //    has no such fields) and a guarantor without the mandatory fields of its
@@ -121,6 +122,19 @@ void ChecarMulta(const TCobTitulo& ATitulo, const QString& ALayout) {
 // A protest and a negativation each go as days after the due date, from 3
 // to 99; a title may ask for one of them only.
 void ChecarProtestoENegativacao(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout) {
+  // A date before the due date is no term the files can carry (the slip
+  // would show it as days after the due date all the same); one on the due
+  // date asks for no protest or negativation.
+  const struct {
+    const char* Nome;
+    cob::TDateTime Data;
+  } datas[] = {{"protesto", ATitulo.DataProtesto()}, {"negativação", ATitulo.DataNegativacao()}};
+  for (const auto& d : datas) {
+    if (d.Data > 0 && d.Data < ATitulo.Vencimento())
+      Recusar(CobErros::kDataInstrucaoRemessa.arg(QString::fromUtf8(d.Nome), cob::DateToStr(d.Data),
+                                                  cob::DateToStr(ATitulo.Vencimento()), NomeLayout(ALayout),
+                                                  ATitulo.NumeroDocumento()));
+  }
   const int protesto = TCobBancoSicredi::DiasDaInstrucao(ATitulo, ATitulo.DataProtesto());
   const int negativacao = TCobBancoSicredi::DiasDaInstrucao(ATitulo, ATitulo.DataNegativacao());
   const bool cnab240 = ALayout == c240;

@@ -337,6 +337,11 @@ inline const QString kCasasDecimaisRemessa = QStringLiteral(
 inline const QString kProtestoENegativacaoRemessa = QStringLiteral(
     "Protesto e negativação no mesmo título não podem ir na remessa CNAB %1: o banco aceita um ou outro. "
     "Documento: \"%2\"");
+// %1: "protesto" or "negativação", %2: its date, %3: the due date, %4: the
+// layout, %5: the document number.
+inline const QString kDataInstrucaoRemessa = QStringLiteral(
+    "Data de %1 %2 anterior ao vencimento (%3) não pode ir na remessa CNAB %4: o banco leva o prazo em dias após "
+    "o vencimento. Documento: \"%5\"");
 // %1: the days (1 or 2), %2: the layout, %3: the document number.
 inline const QString kPrazoNegativacaoCurtoRemessa = QStringLiteral(
     "Prazo de negativação de %1 dias não é aceito pelo banco na remessa CNAB %2 (mínimo 3 dias). "

@@ -236,6 +236,17 @@ TEST_F(RemessaRecusas, MultaSoPercentualAbaixoDe100EDuasCasas) {
       {"multa a partir de dois dias após o vencimento",
        [](TCobTitulo& t) { t.SetPercentualMulta(2), t.SetDataMulta(t.Vencimento() + 2); },
        [](const QString& l) { return CobErros::kDataMultaRemessa.arg("17/07/2024", l, "15/07/2024", "DOC-77"); }},
+      // A protest or negativation goes as days after the due date; the slip
+      // shows a date before it as days after it all the same.
+      {"protesto na data do vencimento", [](TCobTitulo& t) { t.SetDataProtesto(t.Vencimento()); }, nullptr},
+      {"protesto um dia antes do vencimento", [](TCobTitulo& t) { t.SetDataProtesto(t.Vencimento() - 1); },
+       [](const QString& l) {
+         return CobErros::kDataInstrucaoRemessa.arg("protesto", "14/07/2024", "15/07/2024", l, "DOC-77");
+       }},
+      {"negativação antes do vencimento", [](TCobTitulo& t) { t.SetDataNegativacao(t.Vencimento() - 3); },
+       [](const QString& l) {
+         return CobErros::kDataInstrucaoRemessa.arg("negativação", "12/07/2024", "15/07/2024", l, "DOC-77");
+       }},
       // A discount is less than what it is taken from (the document: 150,00).
       {"desconto de 99,99 %",
        [](TCobTitulo& t) {
