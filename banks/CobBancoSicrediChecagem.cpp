@@ -20,7 +20,8 @@
 //  - CNAB 400: a protest or negativation date on a type C title (its record
 //    has no such fields) and a guarantor without the mandatory fields of its
 //    record 6 (a valid CPF or CNPJ and a state among them); CNAB 240: a
-//    guarantor's number that is not a valid CPF of a person or CNPJ of a
+//    per-day discount of early payment (ValorDescontoAntDia), which it has
+//    no field for, and a guarantor's number that is not a valid CPF of a person or CNPJ of a
 //    company (segment Q tells the kind by the guarantor's Pessoa);
 //  - with the beneficiary's PIX key, the PIX fields, which go as they are
 //    (a changed key or id would be another one): a transaction id that is
@@ -375,6 +376,10 @@ cob::TJuros TCobBancoSicredi::ChecarTituloRemessa(const TCobTitulo& ATitulo, TCo
   if (pix && !pix->Chave().isEmpty()) ChecarPix(ATitulo, pix->Chave(), ALayout);
   ChecarValoresDosDescontos(ATitulo, NomeLayout(ALayout));
   if (ALayout == c240) {
+    // The per-day discount of the CNAB 400 (083-092) has no field here.
+    if (ATitulo.ValorDescontoAntDia() > Money())
+      Recusar(CobErros::kDescontoAntecipacaoRemessa240.arg(cob::FormatFloatBr(ATitulo.ValorDescontoAntDia()),
+                                                           ATitulo.NumeroDocumento()));
     ChecarDescontos240(ATitulo);
     // Segment Q carries the guarantor's number, when the title has one, and
     // its kind by the guarantor's Pessoa (154): a number that is no valid

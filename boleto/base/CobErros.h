@@ -283,6 +283,10 @@ inline const QString kDescontoSemDataRemessa240 = QStringLiteral(
 inline const QString kDescontoCancelamentoComValorRemessa240 = QStringLiteral(
     "Desconto %1 do tipo \"cancelamento de desconto\" com valor de %2 não pode ir na remessa CNAB 240: o "
     "cancelamento não leva valor. Documento: \"%3\"");
+// %1: the amount per day, %2: the document number.
+inline const QString kDescontoAntecipacaoRemessa240 = QStringLiteral(
+    "Desconto por dia de antecipação (ValorDescontoAntDia) de %1 não cabe na remessa CNAB 240, que não tem campo "
+    "para ele: informe-o como desconto do tipo \"valor por antecipação dia corrido\". Documento: \"%2\"");
 // %1: the guarantor's CPF/CNPJ as the title holds it, %2: the document
 // number.
 inline const QString kAvalistaDocumentoRemessa240 = QStringLiteral(

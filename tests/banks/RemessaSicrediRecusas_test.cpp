@@ -198,7 +198,7 @@ TEST_F(RemessaRecusas, MultaSoPercentualAbaixoDe100EDuasCasas) {
   struct Caso {
     const char* nome;
     void (*preparar)(TCobTitulo&);
-    QString (*mensagem)(const QString& ALayout);  // null: written
+    QString (*mensagem)(const QString& ALayout);  // null, or empty for the layout: written
   };
   const Caso casos[] = {
       {"multa de 2 %", [](TCobTitulo& t) { t.SetPercentualMulta(2); }, nullptr},
@@ -247,6 +247,11 @@ TEST_F(RemessaRecusas, MultaSoPercentualAbaixoDe100EDuasCasas) {
        [](const QString& l) {
          return CobErros::kDataInstrucaoRemessa.arg("negativação", "12/07/2024", "15/07/2024", l, "DOC-77");
        }},
+      // The CNAB 240 has no field for the per-day discount of 083-092.
+      {"desconto por dia de antecipação", [](TCobTitulo& t) { t.SetValorDescontoAntDia(Money::FromCentavos(35)); },
+       [](const QString& l) {
+         return l == QLatin1String("400") ? QString() : CobErros::kDescontoAntecipacaoRemessa240.arg("0,35", "DOC-77");
+       }},
       // A discount is less than what it is taken from (the document: 150,00).
       {"desconto de 99,99 %",
        [](TCobTitulo& t) {
@@ -286,7 +291,7 @@ TEST_F(RemessaRecusas, MultaSoPercentualAbaixoDe100EDuasCasas) {
       SCOPED_TRACE(nome.toStdString());
       Renovar();
       c.preparar(*titulo);
-      if (!c.mensagem) {
+      if (!c.mensagem || c.mensagem(nome).isEmpty()) {
         EXPECT_NO_THROW(GerarTitulo(layout));
         continue;
       }

@@ -278,8 +278,9 @@ bool Recusado(const TVariante& t, TCobLayoutRemessa ALayout, bool ATipoC) {
   if (p < 0 || n < 0) return true;  // a date before the due date is no term
   if (p > 99 || n > 99 || p == 1 || p == 2 || n == 1 || n == 2 || (p && n)) return true;
   if (ALayout == c240) {
-    // Segment Q carries the guarantor's number, which must be one.
-    if (t.Avalista == TAvalista::DocumentoErrado) return true;
+    // Segment Q carries the guarantor's number, which must be one; no
+    // segment has a field for the per-day discount of CNAB 400's 083-092.
+    if (t.Avalista == TAvalista::DocumentoErrado || t.AntecipacaoCentavos) return true;
     int dados = 0;
     bool porDia = false;
     for (const TDesconto& d : t.Descontos) {
