@@ -12,14 +12,17 @@
 // Before its first record a title goes through its one check
 // (TCobBancoSicredi::ChecarTituloRemessa, CobBancoSicrediChecagem.cpp),
 // which refuses what this layout cannot say as the title means it: a fine
-// that is no percentage under 100 %, an amount with more than two decimals,
-// a protest or negativation of 1, 2 or more than 99 days, both at once, or
-// either on a type "C" title; a discount kind with no place in the record,
-// a second or third discount without the first, without its date or of
-// another kind than the first (record 7 is read with 018's kind); the per-day
-// discount beside another; a guarantor without the mandatory fields of
-// record 6. The writer then builds the records without checking again: a
-// value too long for a text field is cut to it, and one too large for a
+// that is no percentage under 100 % or is charged from later than the day
+// after the due date, an amount with more than two decimals, a protest or
+// negativation dated before the due date, of 1, 2 or more than 99 days,
+// both at once, or either on a type "C" title; a discount of 100 % or more
+// or not under the document's amount, a discount kind with no place in the
+// record, a second or third discount without the first, without its date
+// or of another kind than the first (record 7 is read with 018's kind); the
+// per-day discount beside another; a guarantor without the mandatory fields
+// of record 6 (a valid CPF or CNPJ and one of the states among them). The
+// writer then builds the records without checking again: a value too long
+// for a text field is cut to it, and one too large for a
 // numeric field is refused by the field engine, naming the title and field.
 //
 // Every line has 400 characters of the bank's character set, whatever the

@@ -9,13 +9,20 @@
 //  - what no record of any bank may carry (cob::ChecarTituloParaRemessa);
 //  - an amount or percentage with more decimals than the two of its field;
 //  - a fine as a fixed amount, or of 100 % or more (both layouts take a
-//    percentage with two decimals, and the CNAB 240 reads four digits);
-//  - a protest or negativation term beyond 99 days or of 1 or 2 days, and
-//    a title that asks for both (the bank takes one or the other);
+//    percentage with two decimals, and the CNAB 240 reads four digits), or
+//    one charged from a day later than the day after the due date;
+//  - a discount percentage of 100 % or more, a discount amount not under
+//    the document's;
+//  - a protest or negativation date before the due date, a term
+//    beyond 99 days or of 1 or 2 days, and a title that asks for both (the
+//    bank takes one or the other);
 //  - discounts the layout cannot say (the tables below, per layout);
 //  - CNAB 400: a protest or negativation date on a type C title (its record
 //    has no such fields) and a guarantor without the mandatory fields of its
-//    record 6;
+//    record 6 (a valid CPF or CNPJ and a state among them); CNAB 240: a
+//    per-day discount of early payment (ValorDescontoAntDia), which it has
+//    no field for, and a guarantor's number that is not a valid CPF of a person or CNPJ of a
+//    company (segment Q tells the kind by the guarantor's Pessoa);
 //  - with the beneficiary's PIX key, the PIX fields, which go as they are
 //    (a changed key or id would be another one): a transaction id that is
 //    not ASCII letters and digits only or is longer than its field (record
@@ -33,6 +40,7 @@
 #include "banks/CobBancoSicredi400.h"
 #include "boleto/base/BrFormat.h"
 #include "boleto/base/CobErros.h"
+#include "boleto/base/CobValidador.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
 #include "boleto/cnab/TituloRemessa.h"
@@ -103,11 +111,32 @@ void ChecarMulta(const TCobTitulo& ATitulo, const QString& ALayout) {
   if (MaisDeDuasCasas(multa))
     Recusar(CobErros::kCasasDecimaisRemessa.arg(QStringLiteral("PercentualMulta"), QString::number(multa, 'g', 15),
                                                 ALayout, ATitulo.NumeroDocumento()));
+  // The bank charges the fine on any payment after the due date (the CNAB
+  // 400 has no date for it, the CNAB 240's is the due date for Sicredi): a
+  // title that charges it from a later day cannot be sent. The day after
+  // the due date, or an earlier one, says the same as the bank.
+  const cob::TDateTime data = ATitulo.DataMulta();
+  if (data > 0 && data > cob::IncDay(ATitulo.Vencimento(), 1))
+    Recusar(CobErros::kDataMultaRemessa.arg(cob::DateToStr(data), ALayout, cob::DateToStr(ATitulo.Vencimento()),
+                                            ATitulo.NumeroDocumento()));
 }
 
 // A protest and a negativation each go as days after the due date, from 3
 // to 99; a title may ask for one of them only.
 void ChecarProtestoENegativacao(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout) {
+  // A date before the due date is no term the files can carry (the slip
+  // would show it as days after the due date all the same); one on the due
+  // date asks for no protest or negativation.
+  const struct {
+    const char* Nome;
+    cob::TDateTime Data;
+  } datas[] = {{"protesto", ATitulo.DataProtesto()}, {"negativação", ATitulo.DataNegativacao()}};
+  for (const auto& d : datas) {
+    if (d.Data > 0 && d.Data < ATitulo.Vencimento())
+      Recusar(CobErros::kDataInstrucaoRemessa.arg(QString::fromUtf8(d.Nome), cob::DateToStr(d.Data),
+                                                  cob::DateToStr(ATitulo.Vencimento()), NomeLayout(ALayout),
+                                                  ATitulo.NumeroDocumento()));
+  }
   const int protesto = TCobBancoSicredi::DiasDaInstrucao(ATitulo, ATitulo.DataProtesto());
   const int negativacao = TCobBancoSicredi::DiasDaInstrucao(ATitulo, ATitulo.DataNegativacao());
   const bool cnab240 = ALayout == c240;
@@ -140,6 +169,28 @@ std::array<TDescontoDoTitulo, 3> DescontosDoTitulo(const TCobTitulo& ATitulo) {
            {3, ATitulo.TipoDesconto3(), ATitulo.ValorDesconto3(), ATitulo.DataDesconto3()}}};
 }
 
+bool Percentual(TCobTipoDesconto ATipo) {
+  return ATipo == tdPercentualAteDataInformada || ATipo == tdPercentualSobreValorNominalDiaCorrido ||
+         ATipo == tdPercentualSobreValorNominalDiaUtil;
+}
+
+// In either layout a discount is less than what it is taken from: a
+// percentage under 100, an amount (fixed or per day) under the document's.
+void ChecarValoresDosDescontos(const TCobTitulo& ATitulo, const QString& ALayout) {
+  for (const TDescontoDoTitulo& d : DescontosDoTitulo(ATitulo)) {
+    if (!(d.Valor > Money()) || d.Tipo == tdCancelamentoDesconto) continue;
+    if (Percentual(d.Tipo)) {
+      if (!(d.Valor < Money::FromCentavos(10000)))
+        Recusar(CobErros::kDescontoPercentualRemessa.arg(QString::number(d.Numero), cob::FormatFloatBr(d.Valor),
+                                                         ALayout, ATitulo.NumeroDocumento()));
+    } else if (!(d.Valor < ATitulo.ValorDocumento())) {
+      Recusar(CobErros::kDescontoAcimaDoDocumentoRemessa.arg(QString::number(d.Numero), cob::FormatFloatBr(d.Valor),
+                                                             ALayout, cob::FormatFloatBr(ATitulo.ValorDocumento()),
+                                                             ATitulo.NumeroDocumento()));
+    }
+  }
+}
+
 // The CNAB 240 code of a discount as one character; 0 for none.
 char16_t Codigo240(const TDescontoDoTitulo& ADesconto) {
   const QStringView codigo = TCobBancoSicredi::CodigoDesconto240(ADesconto.Tipo, ADesconto.Valor);
@@ -159,6 +210,10 @@ void ChecarDescontos240(const TCobTitulo& ATitulo) {
                                                                       ATitulo.NumeroDocumento()));
     if (codigo == u'7' && ATitulo.OcorrenciaOriginal()->Tipo() != toRemessaOutrasOcorrencias)
       Recusar(CobErros::kDescontoCancelamentoRemessa240.arg(d.Numero).arg(ATitulo.NumeroDocumento()));
+    if (codigo == u'7' && d.Valor > Money())
+      Recusar(CobErros::kDescontoCancelamentoComValorRemessa240.arg(QString::number(d.Numero),
+                                                                   cob::FormatFloatBr(d.Valor),
+                                                                   ATitulo.NumeroDocumento()));
     if ((codigo == u'1' || codigo == u'2') && d.Data <= 0)
       Recusar(CobErros::kDescontoSemDataRemessa240.arg(d.Numero).arg(
           cob::FormatFloatBr(d.Valor),
@@ -244,6 +299,28 @@ bool PreenchidoNoRegistro6(const QString& ATexto, std::string_view ACampo) {
   return Preenchido(ATexto, LarguraDoCampo(sicredi::Registro400("avalista"), ACampo));
 }
 
+// A CPF of 11 digits or a CNPJ of 14 with their check digits; punctuation
+// aside, nothing else is a document the bank can read (a longer number
+// would lose digits to the field, a wrong one names nobody).
+bool DocumentoValido(const QString& ADocumento) {
+  const QString digitos = cob::OnlyNumber(ADocumento);
+  if (digitos.size() == 11) return cob::VerificarCPF(digitos).isEmpty();
+  if (digitos.size() == 14) return cob::VerificarCNPJ(digitos).isEmpty();
+  return false;
+}
+
+// The states' abbreviations, as the field takes them once folded to the
+// bank's characters (two letters, no blank about them); any other text is
+// no state the bank reads (a third letter would be cut, a single one read
+// as another).
+constexpr std::string_view kUFs[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
+                                     "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
+
+bool UFValida(const QString& AUF) {
+  const QByteArray uf = cob::DobrarCnab(AUF).toUpper().toLatin1();
+  return std::find(std::begin(kUFs), std::end(kUFs), std::string_view(uf.constData(), uf.size())) != std::end(kUFs);
+}
+
 // The fields record 6 cannot go without, by their name in the messages.
 struct TCampoAvalista {
   const char* Nome;
@@ -251,7 +328,7 @@ struct TCampoAvalista {
 };
 
 constexpr TCampoAvalista kCamposAvalista[] = {
-    {"CPF/CNPJ", [](const TCobSacadoAvalista& a) { return TemDigito(a.CNPJCPF()); }},
+    {"CPF/CNPJ válido", [](const TCobSacadoAvalista& a) { return DocumentoValido(a.CNPJCPF()); }},
     {"nome", [](const TCobSacadoAvalista& a) { return PreenchidoNoRegistro6(a.NomeAvalista(), "NomeAvalista"); }},
     // The street opens the address field.
     {"endereço",
@@ -261,7 +338,7 @@ constexpr TCampoAvalista kCamposAvalista[] = {
        const QString cep = cob::OnlyNumber(a.CEP());
        return cep.size() == 8 && cep != QLatin1String("00000000");
      }},
-    {"UF", [](const TCobSacadoAvalista& a) { return PreenchidoNoRegistro6(a.UF(), "UFAvalista"); }},
+    {"UF válida", [](const TCobSacadoAvalista& a) { return UFValida(a.UF()); }},
 };
 
 void ChecarAvalista400(const TCobTitulo& ATitulo) {
@@ -289,11 +366,12 @@ void ChecarPix(const TCobTitulo& ATitulo, const QString& AChave, TCobLayoutRemes
   const int larguraTxId = cnab240 ? LarguraDoCampo(cob::sicredi240::TabelaSegmentoY(), "TxId")
                                   : LarguraDoCampo(sicredi::Registro400("pix"), "TxId");
   if (txId.size() > larguraTxId || !std::all_of(txId.begin(), txId.end(), LetraOuDigitoAscii))
-    Recusar(CobErros::kTxIdPixRemessa.arg(txId, NomeLayout(ALayout)).arg(larguraTxId).arg(ATitulo.NumeroDocumento()));
+    Recusar(CobErros::kTxIdPixRemessa.arg(txId, NomeLayout(ALayout), QString::number(larguraTxId),
+                                          ATitulo.NumeroDocumento()));
   if (!cnab240) return;
   const int larguraChave = LarguraDoCampo(cob::sicredi240::TabelaSegmentoY(), "ChavePix");
   if (AChave.size() > larguraChave || !std::all_of(AChave.begin(), AChave.end(), AsciiImprimivelSemBranco))
-    Recusar(CobErros::kChavePixRemessa240.arg(AChave).arg(larguraChave).arg(ATitulo.NumeroDocumento()));
+    Recusar(CobErros::kChavePixRemessa240.arg(AChave, QString::number(larguraChave), ATitulo.NumeroDocumento()));
 }
 
 }  // namespace
@@ -315,8 +393,23 @@ cob::TJuros TCobBancoSicredi::ChecarTituloRemessa(const TCobTitulo& ATitulo, TCo
   ChecarProtestoENegativacao(ATitulo, ALayout);
   const TCobBoletoChavePIX* pix = Cedente()->PIX();
   if (pix && !pix->Chave().isEmpty()) ChecarPix(ATitulo, pix->Chave(), ALayout);
+  ChecarValoresDosDescontos(ATitulo, NomeLayout(ALayout));
   if (ALayout == c240) {
+    // The per-day discount of the CNAB 400 (083-092) has no field here.
+    if (ATitulo.ValorDescontoAntDia() > Money())
+      Recusar(CobErros::kDescontoAntecipacaoRemessa240.arg(cob::FormatFloatBr(ATitulo.ValorDescontoAntDia()),
+                                                           ATitulo.NumeroDocumento()));
     ChecarDescontos240(ATitulo);
+    // Segment Q carries the guarantor's number, when the title has one, and
+    // its kind by the guarantor's Pessoa (154): a number that is no valid
+    // CPF or CNPJ, or one of the other kind, is refused rather than sent.
+    const TCobSacadoAvalista* avalista = ATitulo.Sacado()->SacadoAvalistaSeHouver();
+    if (avalista && TemDigito(avalista->CNPJCPF())) {
+      const qsizetype digitos = cob::OnlyNumber(avalista->CNPJCPF()).size();
+      const qsizetype doTipo = avalista->Pessoa() == pFisica ? 11 : avalista->Pessoa() == pJuridica ? 14 : 0;
+      if (digitos != doTipo || !DocumentoValido(avalista->CNPJCPF()))
+        Recusar(CobErros::kAvalistaDocumentoRemessa240.arg(avalista->CNPJCPF(), ATitulo.NumeroDocumento()));
+    }
     return juros;
   }
   ChecarDescontos400(ATitulo);

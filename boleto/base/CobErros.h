@@ -289,6 +289,19 @@ inline const QString kDescontoCancelamentoRemessa240 = QStringLiteral(
 inline const QString kDescontoSemDataRemessa240 = QStringLiteral(
     "Desconto %1 de %2 do tipo \"%3\" sem data não pode ir na remessa CNAB 240: informe a data do desconto. "
     "Documento: \"%4\"");
+// %1: which discount (1 to 3), %2: its amount, %3: the document number.
+inline const QString kDescontoCancelamentoComValorRemessa240 = QStringLiteral(
+    "Desconto %1 do tipo \"cancelamento de desconto\" com valor de %2 não pode ir na remessa CNAB 240: o "
+    "cancelamento não leva valor. Documento: \"%3\"");
+// %1: the amount per day, %2: the document number.
+inline const QString kDescontoAntecipacaoRemessa240 = QStringLiteral(
+    "Desconto por dia de antecipação (ValorDescontoAntDia) de %1 não cabe na remessa CNAB 240, que não tem campo "
+    "para ele: informe-o como desconto do tipo \"valor por antecipação dia corrido\". Documento: \"%2\"");
+// %1: the guarantor's CPF/CNPJ as the title holds it, %2: the document
+// number.
+inline const QString kAvalistaDocumentoRemessa240 = QStringLiteral(
+    "Avalista com CPF/CNPJ \"%1\" não pode ir na remessa CNAB 240: o segmento Q leva o CPF válido de uma pessoa "
+    "física ou o CNPJ válido de uma pessoa jurídica, com o tipo de pessoa do avalista. Documento: \"%2\"");
 // %1: which discount is per day (1 to 3), %2: which other discount is
 // given, %3: the document number.
 inline const QString kDescontoPorDiaUnicoRemessa240 = QStringLiteral(
@@ -307,6 +320,21 @@ inline const QString kRegistroPixSemTitulo =
 
 // Sicredi remittance, both layouts (%N: "400" or "240")
 namespace CobErros {
+// %1: which discount (1 to 3), %2: the percentage, %3: the layout, %4: the
+// document number.
+inline const QString kDescontoPercentualRemessa = QStringLiteral(
+    "Desconto %1 de %2 % não pode ir na remessa CNAB %3: o banco aceita desconto percentual abaixo de 100 %. "
+    "Documento: \"%4\"");
+// %1: which discount (1 to 3), %2: its amount, %3: the layout, %4: the
+// document's amount, %5: the document number.
+inline const QString kDescontoAcimaDoDocumentoRemessa = QStringLiteral(
+    "Desconto %1 de %2 não pode ir na remessa CNAB %3: não é menor que o valor do documento (%4). "
+    "Documento: \"%5\"");
+// %1: the date the title charges the fine from, %2: the layout, %3: the
+// due date, %4: the document number.
+inline const QString kDataMultaRemessa = QStringLiteral(
+    "Multa a partir de %1 não pode ir na remessa CNAB %2: o banco cobra a multa de todo pagamento após o "
+    "vencimento (%3). Documento: \"%4\"");
 // %1: the amount, %2: the layout, %3: the document number.
 inline const QString kMultaValorFixoRemessa = QStringLiteral(
     "Multa em valor fixo de %1 não pode ir na remessa CNAB %2: o banco aceita a multa só como percentual. "
@@ -323,6 +351,11 @@ inline const QString kCasasDecimaisRemessa = QStringLiteral(
 inline const QString kProtestoENegativacaoRemessa = QStringLiteral(
     "Protesto e negativação no mesmo título não podem ir na remessa CNAB %1: o banco aceita um ou outro. "
     "Documento: \"%2\"");
+// %1: "protesto" or "negativação", %2: its date, %3: the due date, %4: the
+// layout, %5: the document number.
+inline const QString kDataInstrucaoRemessa = QStringLiteral(
+    "Data de %1 %2 anterior ao vencimento (%3) não pode ir na remessa CNAB %4: o banco leva o prazo em dias após "
+    "o vencimento. Documento: \"%5\"");
 // %1: the days (1 or 2), %2: the layout, %3: the document number.
 inline const QString kPrazoNegativacaoCurtoRemessa = QStringLiteral(
     "Prazo de negativação de %1 dias não é aceito pelo banco na remessa CNAB %2 (mínimo 3 dias). "
@@ -361,11 +394,11 @@ inline const QString kDescontoAntecipacaoComDescontoRemessa400 = QStringLiteral(
 // %1: "data de protesto" or "data de negativação", %2: the document number.
 inline const QString kInstrucaoSemRegistroRemessa400 = QStringLiteral(
     "Título de cobrança sem registro (tipo C) não leva %1 na remessa CNAB 400. Documento: \"%2\"");
-// %1: the missing field ("CPF/CNPJ", "nome", "endereço", "CEP válido",
-// "UF"), %2: the document number.
+// %1: the missing field ("CPF/CNPJ válido", "nome", "endereço", "CEP
+// válido", "UF válida"), %2: the document number.
 inline const QString kAvalistaIncompletoRemessa400 = QStringLiteral(
-    "Avalista sem %1 não pode ir na remessa CNAB 400 (o registro 6 exige CPF/CNPJ, nome, endereço, CEP válido e UF "
-    "do avalista). Documento: \"%2\"");
+    "Avalista sem %1 não pode ir na remessa CNAB 400 (o registro 6 exige CPF/CNPJ válido, nome, endereço, CEP "
+    "válido e UF válida do avalista). Documento: \"%2\"");
 }  // namespace CobErros
 
 // Sicredi remittance, the PIX fields (written as they are, never folded)

@@ -277,13 +277,16 @@ TEST_F(Sicredi240, CodigosDoCedenteDoSacadoEDoAvalista) {
       {"banco nao reemite, nenhuma", tbBancoNaoReemite, pNenhum, "22", "9", "9", "0"},
       {"banco pre-emite, cliente distribui", tbBancoPreEmite, pFisica, "12", "1", "1", "1"},
   };
-  titulo->Sacado()->SacadoAvalista()->SetCNPJCPF(QStringLiteral("12345678909"));
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     Cedente().SetResponEmissao(c.emissao);
     Cedente().SetTipoInscricao(c.pessoa);
     titulo->Sacado()->SetPessoa(c.pessoa);
+    // The guarantor's number of its kind; none for another kind.
     titulo->Sacado()->SacadoAvalista()->SetPessoa(c.pessoa);
+    titulo->Sacado()->SacadoAvalista()->SetCNPJCPF(c.pessoa == pFisica     ? QStringLiteral("12345678909")
+                                                   : c.pessoa == pJuridica ? QStringLiteral("11444777000161")
+                                                                           : QString());
     const QStringList cabecalhos = Linhas(Regras().GerarRegistroHeader240(1));
     EXPECT_EQ(Recortar(cabecalhos[0], 18, 18).toStdString(), c.inscricao);
     EXPECT_EQ(Recortar(cabecalhos[1], 18, 18).toStdString(), c.inscricao);
@@ -386,6 +389,12 @@ TEST_F(Sicredi240, CodigosDeDescontoDoBanco) {
                                                                              QStringLiteral("1001")));
       }
     }
+    // A cancelling carries no amount: one with an amount is refused, not
+    // written as a cancelling with that amount.
+    titulo->OcorrenciaOriginal()->SetTipo(toRemessaOutrasOcorrencias);
+    l.definir(titulo, tdCancelamentoDesconto, Money::FromCentavos(100));
+    EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }),
+              CobErros::kDescontoCancelamentoComValorRemessa240.arg(QString::number(l.desconto), "1,00", "1001"));
     l.definir(titulo, tdNaoConcederDesconto, Money());
   }
   titulo->OcorrenciaOriginal()->SetTipo(toRemessaRegistrar);
@@ -478,6 +487,44 @@ TEST_F(Sicredi240, TipoDoAvalistaSoComAvalista) {
   }
   a->SetCNPJCPF(QStringLiteral("11.444.777/0001-61"));
   EXPECT_EQ(Recortar(Segmento(1), 154, 169), QStringLiteral("2011444777000161"));
+}
+
+// Q 154-209: the guarantor's kind by its Pessoa, its number and its name.
+// A number that is no valid CPF of a person or CNPJ of a company would be
+// read as another one or none: the title is refused, naming the number.
+TEST_F(Sicredi240, AvalistaSoComCPFOuCNPJValidoDoSeuTipo) {
+  struct Caso {
+    const char* nome;
+    TCobPessoa pessoa;
+    const char* numero;
+    const char* escrito;  // Q 154-169; null: refused
+  };
+  const Caso casos[] = {
+      {"CPF de pessoa física", pFisica, "529.982.247-25", "1000052998224725"},
+      {"CNPJ de pessoa jurídica", pJuridica, "11.444.777/0001-61", "2011444777000161"},
+      {"só o nome", pFisica, "", "0000000000000000"},
+      {"CPF com dígito errado", pFisica, "529.982.247-26", nullptr},
+      {"CNPJ com dígito errado", pJuridica, "11.444.777/0001-62", nullptr},
+      {"CNPJ de 15 dígitos", pJuridica, "911.444.777/0001-61", nullptr},  // Q 155-169 would hold it
+      {"um dígito", pFisica, "1", nullptr},
+      {"CNPJ de pessoa física", pFisica, "11.444.777/0001-61", nullptr},  // "1" would make it a CPF
+      {"CPF de pessoa jurídica", pJuridica, "529.982.247-25", nullptr},
+      {"CPF de outra pessoa", pOutras, "529.982.247-25", nullptr},  // "0" says no number
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    TCobSacadoAvalista* a = titulo->Sacado()->SacadoAvalista();
+    a->SetPessoa(c.pessoa);
+    a->SetCNPJCPF(QString::fromUtf8(c.numero));
+    a->SetNomeAvalista(QStringLiteral("Ana Fiadora"));
+    if (!c.escrito) {
+      EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }),
+                CobErros::kAvalistaDocumentoRemessa240.arg(QString::fromUtf8(c.numero), "1001"));
+      continue;
+    }
+    EXPECT_EQ(Recortar(Segmento(1), 154, 169), QString::fromLatin1(c.escrito));
+    EXPECT_EQ(Recortar(Segmento(1), 170, 209), QStringLiteral("ANA FIADORA").leftJustified(40));
+  }
 }
 
 // P 38-57: the nosso número's digits left-aligned, blank-filled; blanks

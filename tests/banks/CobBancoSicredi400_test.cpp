@@ -468,13 +468,25 @@ TEST_F(Sicredi400, AvalistaSemCampoObrigatorioERecusado) {
   const Caso casos[] = {
       {"completo", [](TCobSacadoAvalista*) {}, ""},
       {"sem cidade", [](TCobSacadoAvalista* a) { a->SetCidade(QString()); }, ""},
-      {"sem CPF", [](TCobSacadoAvalista* a) { a->SetCNPJCPF(QStringLiteral("   .   .   -  ")); }, "CPF/CNPJ"},
+      {"sem CPF", [](TCobSacadoAvalista* a) { a->SetCNPJCPF(QStringLiteral("   .   .   -  ")); }, "CPF/CNPJ válido"},
       {"sem nome", [](TCobSacadoAvalista* a) { a->SetNomeAvalista(QStringLiteral("  ")); }, "nome"},
       {"sem endereço", [](TCobSacadoAvalista* a) { a->SetLogradouro(QString()); }, "endereço"},
       {"sem CEP", [](TCobSacadoAvalista* a) { a->SetCEP(QStringLiteral("-")); }, "CEP válido"},
       {"CEP curto", [](TCobSacadoAvalista* a) { a->SetCEP(QStringLiteral("9001-000")); }, "CEP válido"},
       {"CEP zerado", [](TCobSacadoAvalista* a) { a->SetCEP(QStringLiteral("00000-000")); }, "CEP válido"},
-      {"sem UF", [](TCobSacadoAvalista* a) { a->SetUF(QString()); }, "UF"},
+      {"sem UF", [](TCobSacadoAvalista* a) { a->SetUF(QString()); }, "UF válida"},
+      // A number that is none, or that 032-045 would cut, names nobody.
+      {"CPF com dígito errado", [](TCobSacadoAvalista* a) { a->SetCNPJCPF(QStringLiteral("123.456.789-08")); },
+       "CPF/CNPJ válido"},
+      {"CNPJ de 15 dígitos", [](TCobSacadoAvalista* a) { a->SetCNPJCPF(QStringLiteral("911.444.777/0001-61")); },
+       "CPF/CNPJ válido"},
+      {"CPF de um dígito", [](TCobSacadoAvalista* a) { a->SetCNPJCPF(QStringLiteral("9")); }, "CPF/CNPJ válido"},
+      // 160-161: one of the country's states; the bank upper-cases letters.
+      {"UF em minúsculas", [](TCobSacadoAvalista* a) { a->SetUF(QStringLiteral("rs")); }, ""},
+      {"UF com branco antes", [](TCobSacadoAvalista* a) { a->SetUF(QStringLiteral(" RS")); }, "UF válida"},  // " R"
+      {"UF de uma letra", [](TCobSacadoAvalista* a) { a->SetUF(QStringLiteral("R")); }, "UF válida"},
+      {"UF de três letras", [](TCobSacadoAvalista* a) { a->SetUF(QStringLiteral("RSC")); }, "UF válida"},  // cut
+      {"UF que não existe", [](TCobSacadoAvalista* a) { a->SetUF(QStringLiteral("XX")); }, "UF válida"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

@@ -118,7 +118,8 @@ void EncherDeTexto(TCobTitulo& ATitulo, TTextoAleatorio& AAleatorio, bool AComPi
   s->SetUF(AAleatorio.Texto(3));
   if (AAleatorio.Entre(0, 2) == 0) {
     // Record 6 requires the guarantor's number, name, address, CEP and
-    // state: those are filled, the rest is any text.
+    // state: those are filled (the state one of the country's, in lower
+    // case), the rest is any text.
     TCobSacadoAvalista* a = s->SacadoAvalista();
     a->SetPessoa(pFisica);
     a->SetCNPJCPF(QStringLiteral("52998224725"));
@@ -128,7 +129,7 @@ void EncherDeTexto(TCobTitulo& ATitulo, TTextoAleatorio& AAleatorio, bool AComPi
     a->SetBairro(AAleatorio.Texto(20));
     a->SetComplemento(AAleatorio.Texto(20));
     a->SetCidade(AAleatorio.Texto(25));
-    a->SetUF(AAleatorio.Preenchido(1));
+    a->SetUF(QStringLiteral("sc"));
     a->SetCEP(QStringLiteral("90035-000"));
   }
   for (int m = AAleatorio.Entre(0, 5); m > 0; --m) ATitulo.Mensagem().append(AAleatorio.Texto(90));
@@ -269,6 +270,9 @@ TEST_F(Sicredi, CamposPixRecusadosEmVezDeMudados) {
       {"chave só de brancos", "   ", QStringLiteral("Tx1"), false, true},
       {"chave de 77", "", QStringLiteral("Tx1"), false, false},
       {"chave de 78", "", QStringLiteral("Tx1"), false, true},
+      // The message shows the value as it is, a "%" and a digit in it too.
+      {"txid com %4", "pix@sindicato.org.br", QStringLiteral("ab%4"), true, true},
+      {"chave com %2 e acento", "pix%2@sindicato.org.brá", QStringLiteral("Tx1"), false, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -300,8 +304,8 @@ TEST_F(Sicredi, CamposPixRecusadosEmVezDeMudados) {
         continue;
       }
       const bool pelaChave = layout == c240 && c.recusado240 && !c.recusado400;
-      const QString esperado = pelaChave ? CobErros::kChavePixRemessa240.arg(chave).arg(77).arg("NF-77")
-                                         : CobErros::kTxIdPixRemessa.arg(c.txId, layoutTexto).arg(35).arg("NF-77");
+      const QString esperado = pelaChave ? CobErros::kChavePixRemessa240.arg(chave, "77", "NF-77")
+                                         : CobErros::kTxIdPixRemessa.arg(c.txId, layoutTexto, "35", "NF-77");
       EXPECT_EQ(recusa, esperado) << layoutTexto.toStdString();
     }
   }
@@ -323,10 +327,10 @@ TEST_F(Sicredi, AvalistaComCampoQueODobramentoApagaERecusado) {
   const Caso casos[] = {
       {"nome só de emoji", "nome", &TCobSacadoAvalista::SetNomeAvalista, simbolos},
       {"endereço só de símbolos", "endereço", &TCobSacadoAvalista::SetLogradouro, simbolos},
-      {"UF em outra escrita", "UF", &TCobSacadoAvalista::SetUF, simbolos},
+      {"UF em outra escrita", "UF válida", &TCobSacadoAvalista::SetUF, simbolos},
       // The field holds its width of blanks: the letters come after it.
-      {"UF com dois brancos antes", "UF", &TCobSacadoAvalista::SetUF, QStringLiteral("  RS")},
-      {"UF com tabulação e emoji antes", "UF", &TCobSacadoAvalista::SetUF, QString::fromUtf8("\t😀RS")},
+      {"UF com dois brancos antes", "UF válida", &TCobSacadoAvalista::SetUF, QStringLiteral("  RS")},
+      {"UF com tabulação e emoji antes", "UF válida", &TCobSacadoAvalista::SetUF, QString::fromUtf8("\t😀RS")},
       {"nome com 41 brancos antes", "nome", &TCobSacadoAvalista::SetNomeAvalista, QString(41, u' ') + u'A'},
       {"endereço com 45 tabulações antes", "endereço", &TCobSacadoAvalista::SetLogradouro,
        QString(45, u'\t') + QStringLiteral("Rua A")},

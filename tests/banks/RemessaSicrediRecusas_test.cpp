@@ -4,6 +4,8 @@
 // by the rules' writers, the facade's and the component's remittance, which
 // then writes nothing.
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 #include <limits>
 
@@ -196,7 +198,7 @@ TEST_F(RemessaRecusas, MultaSoPercentualAbaixoDe100EDuasCasas) {
   struct Caso {
     const char* nome;
     void (*preparar)(TCobTitulo&);
-    QString (*mensagem)(const QString& ALayout);  // null: written
+    QString (*mensagem)(const QString& ALayout);  // null, or empty for the layout: written
   };
   const Caso casos[] = {
       {"multa de 2 %", [](TCobTitulo& t) { t.SetPercentualMulta(2); }, nullptr},
@@ -225,6 +227,62 @@ TEST_F(RemessaRecusas, MultaSoPercentualAbaixoDe100EDuasCasas) {
        [](const QString& l) { return CobErros::kCasasDecimaisRemessa.arg("ValorAbatimento", "0,005", l, "DOC-77"); }},
       {"juros de 0,125 ao dia", [](TCobTitulo& t) { t.SetCodigoMora(QStringLiteral("A")), t.SetValorMoraJuros(0.125); },
        [](const QString& l) { return CobErros::kCasasDecimaisRemessa.arg("ValorMoraJuros", "0.125", l, "DOC-77"); }},
+      // The bank charges the fine on any payment after the due date (15/07).
+      {"multa a partir do dia seguinte ao vencimento",
+       [](TCobTitulo& t) { t.SetPercentualMulta(2), t.SetDataMulta(t.Vencimento() + 1); }, nullptr},
+      {"multa com data antes do vencimento",
+       [](TCobTitulo& t) { t.SetPercentualMulta(2), t.SetDataMulta(t.Vencimento() - 3); }, nullptr},
+      {"data de multa sem multa", [](TCobTitulo& t) { t.SetDataMulta(t.Vencimento() + 10); }, nullptr},
+      {"multa a partir de dois dias após o vencimento",
+       [](TCobTitulo& t) { t.SetPercentualMulta(2), t.SetDataMulta(t.Vencimento() + 2); },
+       [](const QString& l) { return CobErros::kDataMultaRemessa.arg("17/07/2024", l, "15/07/2024", "DOC-77"); }},
+      // A protest or negativation goes as days after the due date; the slip
+      // shows a date before it as days after it all the same.
+      {"protesto na data do vencimento", [](TCobTitulo& t) { t.SetDataProtesto(t.Vencimento()); }, nullptr},
+      {"protesto um dia antes do vencimento", [](TCobTitulo& t) { t.SetDataProtesto(t.Vencimento() - 1); },
+       [](const QString& l) {
+         return CobErros::kDataInstrucaoRemessa.arg("protesto", "14/07/2024", "15/07/2024", l, "DOC-77");
+       }},
+      {"negativação antes do vencimento", [](TCobTitulo& t) { t.SetDataNegativacao(t.Vencimento() - 3); },
+       [](const QString& l) {
+         return CobErros::kDataInstrucaoRemessa.arg("negativação", "12/07/2024", "15/07/2024", l, "DOC-77");
+       }},
+      // The CNAB 240 has no field for the per-day discount of 083-092.
+      {"desconto por dia de antecipação", [](TCobTitulo& t) { t.SetValorDescontoAntDia(Money::FromCentavos(35)); },
+       [](const QString& l) {
+         return l == QLatin1String("400") ? QString() : CobErros::kDescontoAntecipacaoRemessa240.arg("0,35", "DOC-77");
+       }},
+      // A discount is less than what it is taken from (the document: 150,00).
+      {"desconto de 99,99 %",
+       [](TCobTitulo& t) {
+         t.SetTipoDesconto(tdPercentualAteDataInformada);
+         t.SetValorDesconto(Money::FromCentavos(9999));
+         t.SetDataDesconto(t.Vencimento() - 1);
+       },
+       nullptr},
+      {"desconto de 100 %",
+       [](TCobTitulo& t) {
+         t.SetTipoDesconto(tdPercentualAteDataInformada);
+         t.SetValorDesconto(Money::FromCentavos(10000));
+         t.SetDataDesconto(t.Vencimento() - 1);
+       },
+       [](const QString& l) { return CobErros::kDescontoPercentualRemessa.arg("1", "100,00", l, "DOC-77"); }},
+      {"desconto de um centavo a menos que o documento",
+       [](TCobTitulo& t) {
+         t.SetTipoDesconto(tdValorFixoAteDataInformada);
+         t.SetValorDesconto(t.ValorDocumento() - Money::FromCentavos(1));
+         t.SetDataDesconto(t.Vencimento() - 1);
+       },
+       nullptr},
+      {"desconto do valor do documento",
+       [](TCobTitulo& t) {
+         t.SetTipoDesconto(tdValorFixoAteDataInformada);
+         t.SetValorDesconto(t.ValorDocumento());
+         t.SetDataDesconto(t.Vencimento() - 1);
+       },
+       [](const QString& l) {
+         return CobErros::kDescontoAcimaDoDocumentoRemessa.arg("1", "150,00", l, "150,00", "DOC-77");
+       }},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -233,7 +291,7 @@ TEST_F(RemessaRecusas, MultaSoPercentualAbaixoDe100EDuasCasas) {
       SCOPED_TRACE(nome.toStdString());
       Renovar();
       c.preparar(*titulo);
-      if (!c.mensagem) {
+      if (!c.mensagem || c.mensagem(nome).isEmpty()) {
         EXPECT_NO_THROW(GerarTitulo(layout));
         continue;
       }
@@ -347,6 +405,49 @@ TEST_F(RemessaRecusas, OCicloEmVigorSegueORelogio) {
   titulo->SetVencimento(EncodeDate(2074, 6, 5));  // 9000 days after 2049-10-14, the third rollover
   EXPECT_EQ(Recusa([&] { Banco().MontarCodigoBarras(titulo); }),
             DoTitulo(CobErros::kVencimentoForaDoFator.arg("05/06/2074", "08/10/1997", "04/06/2074")));
+}
+
+// A refused title amid good ones: the message names it, not a neighbour,
+// and the file front writes nothing, leaving a file of the same name as it
+// was; without it the same list is written whole.
+TEST_F(RemessaRecusas, TituloRecusadoNoMeioDaListaNadaEscrito) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  for (const TCobLayoutRemessa layout : {c400, c240}) {
+    SCOPED_TRACE(layout == c400 ? "400" : "240");
+    boleto.ListadeBoletos()->Clear();
+    boleto.SetLayoutRemessa(layout);
+    boleto.SetDirArqRemessa(pasta.path());
+    boleto.SetNomeArqRemessa(QStringLiteral("remessa.rem"));
+    const QString caminho = pasta.filePath(QStringLiteral("remessa.rem"));
+    {
+      QFile antigo(caminho);
+      ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+      antigo.write("anterior");
+    }
+    const char* documentos[] = {"BOM-1", "RUIM-2", "BOM-3"};
+    TCobTitulo* ruim = nullptr;
+    for (int i = 0; i < 3; ++i) {
+      TCobTitulo* t = teste::NovoTitulo(boleto);
+      t->SetNumeroDocumento(QString::fromLatin1(documentos[i]));
+      t->SetNossoNumero(QString::number(20 + i));
+      if (i == 1) ruim = t;
+    }
+    ruim->SetTipoDesconto(tdPercentualAteDataInformada);
+    ruim->SetValorDesconto(Money::FromCentavos(10000));
+    ruim->SetDataDesconto(ruim->Vencimento() - 1);
+    EXPECT_EQ(Recusa([&] { boleto.GerarRemessa(1); }),
+              CobErros::kDescontoPercentualRemessa.arg("1", "100,00", layout == c400 ? "400" : "240", "RUIM-2"));
+    QFile depois(caminho);
+    ASSERT_TRUE(depois.open(QIODevice::ReadOnly));
+    EXPECT_EQ(depois.readAll(), QByteArray("anterior"));
+    depois.close();
+    ruim->SetValorDesconto(Money::FromCentavos(9999));
+    EXPECT_EQ(boleto.GerarRemessa(1), caminho);
+    ASSERT_TRUE(depois.open(QIODevice::ReadOnly));
+    const QByteArray bytes = depois.readAll();
+    for (const char* d : documentos) EXPECT_TRUE(bytes.contains(d)) << d;
+  }
 }
 
 }  // namespace

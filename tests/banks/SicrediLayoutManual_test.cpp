@@ -45,7 +45,9 @@ constexpr TCobTipoDesconto kTodos[] = {
 };
 constexpr TCobCodigoJuros kJuros[] = {cjValorDia, cjTaxaMensal, cjIsento, cjValorMensal, cjTaxaDiaria};
 
-enum class TAvalista { Nenhum, Completo, SemCidade, SoNome, SoDocumento, SemEndereco, SemCEP, CEPInvalido, SemUF };
+enum class TAvalista {
+  Nenhum, Completo, SemCidade, SoNome, SoDocumento, SemEndereco, SemCEP, CEPInvalido, SemUF, DocumentoErrado, UFErrada
+};
 
 struct TDesconto {
   TCobTipoDesconto Tipo = tdNaoConcederDesconto;
@@ -60,6 +62,7 @@ struct TVariante {
   std::int64_t AntecipacaoCentavos = 0;
   double Multa = 0;
   bool MultaFixa = false;
+  int DiasMulta = 0;  // the fine charged from the due date plus these days
   int DiasProtesto = 0, DiasNegativacao = 0;
   TAvalista Avalista = TAvalista::Nenhum;
   bool Movimento31 = false;
@@ -99,6 +102,12 @@ std::vector<TVariante> Variantes() {
     t.Nome = QStringLiteral("desconto de três casas");
     t.Descontos[0].DezMilesimos = 11250;
     v.push_back(t);
+    t.Nome = QStringLiteral("desconto de 100 %");
+    t.Descontos[0].DezMilesimos = 1000000;
+    v.push_back(t);
+    t.Nome = QStringLiteral("desconto de 99,99 %");
+    t.Descontos[0].DezMilesimos = 999900;
+    v.push_back(t);
     t = {};
     t.Nome = QStringLiteral("só desconto por antecipação");
     t.AntecipacaoCentavos = 35;
@@ -111,7 +120,8 @@ std::vector<TVariante> Variantes() {
     const char* nome;
     double multa;
     bool fixa;
-  } multas[] = {{"multa 2 %", 2, false},      {"multa 2,5 %", 2.5, false},   {"multa 99,99 %", 99.99, false},
+    int dias = 0;
+  } multas[] = {{"multa 2 % do dia seguinte", 2, false, 1}, {"multa 2 % após 5 dias", 2, false, 5},{"multa 2 %", 2, false},      {"multa 2,5 %", 2.5, false},   {"multa 99,99 %", 99.99, false},
                 {"multa 100 %", 100, false},  {"multa 150 %", 150, false},   {"multa 1,125 %", 1.125, false},
                 {"multa R$ 2,00", 2, true},   {"multa fixa zero", 0, true}};
   for (const auto& m : multas) {
@@ -119,12 +129,13 @@ std::vector<TVariante> Variantes() {
     t.Nome = QString::fromUtf8(m.nome);
     t.Multa = m.multa;
     t.MultaFixa = m.fixa;
+    t.DiasMulta = m.dias;
     v.push_back(t);
   }
   const struct {
     int protesto, negativacao;
   } prazos[] = {{3, 0}, {30, 0}, {99, 0}, {100, 0}, {1, 0}, {2, 0}, {0, 3},
-                {0, 10}, {0, 99}, {0, 100}, {0, 1}, {0, 2}, {5, 10}, {10, 5}};
+                {0, 10}, {0, 99}, {0, 100}, {0, 1}, {0, 2}, {5, 10}, {10, 5}, {-2, 0}, {0, -5}};
   for (const auto& p : prazos) {
     TVariante t;
     t.Nome = QStringLiteral("protesto %1 negativação %2").arg(p.protesto).arg(p.negativacao);
@@ -133,7 +144,8 @@ std::vector<TVariante> Variantes() {
     v.push_back(t);
   }
   for (TAvalista a : {TAvalista::Completo, TAvalista::SemCidade, TAvalista::SoNome, TAvalista::SoDocumento,
-                      TAvalista::SemEndereco, TAvalista::SemCEP, TAvalista::CEPInvalido, TAvalista::SemUF}) {
+                      TAvalista::SemEndereco, TAvalista::SemCEP, TAvalista::CEPInvalido, TAvalista::SemUF,
+                      TAvalista::DocumentoErrado, TAvalista::UFErrada}) {
     TVariante t;
     t.Nome = QStringLiteral("avalista %1").arg(int(a));
     t.Avalista = a;
@@ -150,7 +162,9 @@ void Avalista(TCobSacado* ASacado, TAvalista AAvalista, int AIndice) {
   const bool empresa = AIndice % 2 == 0;
   a->SetPessoa(empresa ? pJuridica : pFisica);
   if (AAvalista != TAvalista::SoDocumento) a->SetNomeAvalista(QStringLiteral("Açougue São Jorge %1").arg(AIndice));
-  if (AAvalista != TAvalista::SoNome)
+  if (AAvalista == TAvalista::DocumentoErrado)  // a check digit off by one
+    a->SetCNPJCPF(empresa ? QStringLiteral("11.444.777/0001-62") : QStringLiteral("529.982.247-26"));
+  else if (AAvalista != TAvalista::SoNome)
     a->SetCNPJCPF(empresa ? QStringLiteral("11.444.777/0001-61") : QStringLiteral("529.982.247-25"));
   if (AAvalista == TAvalista::SoNome || AAvalista == TAvalista::SoDocumento) return;
   if (AAvalista != TAvalista::SemEndereco) a->SetLogradouro(QStringLiteral("Avenida Łukasz Straße"));
@@ -158,7 +172,7 @@ void Avalista(TCobSacado* ASacado, TAvalista AAvalista, int AIndice) {
   a->SetBairro(QStringLiteral("Praia de Belas"));
   a->SetComplemento(QStringLiteral("Sala 3"));
   if (AAvalista != TAvalista::SemCidade) a->SetCidade(QStringLiteral("Porto Alegre"));
-  if (AAvalista != TAvalista::SemUF) a->SetUF(QStringLiteral("RS"));
+  if (AAvalista != TAvalista::SemUF) a->SetUF(AAvalista == TAvalista::UFErrada ? QStringLiteral("RGS") : QStringLiteral("RS"));
   if (AAvalista == TAvalista::CEPInvalido)
     a->SetCEP(QStringLiteral("9016"));
   else if (AAvalista != TAvalista::SemCEP)
@@ -194,7 +208,7 @@ void Preencher(TCobTitulo* t, const TVariante& AVariante, int i, bool ABancoEmit
   t->SetValorDescontoAntDia(Money::FromCentavos(AVariante.AntecipacaoCentavos));
   t->SetPercentualMulta(AVariante.Multa);
   t->SetMultaValorFixo(AVariante.MultaFixa);
-  if (AVariante.Multa > 0) t->SetDataMulta(kVencimento);
+  if (AVariante.Multa > 0) t->SetDataMulta(kVencimento + AVariante.DiasMulta);
   if (AVariante.DiasProtesto) t->SetDataProtesto(kVencimento + AVariante.DiasProtesto);
   if (AVariante.DiasNegativacao) t->SetDataNegativacao(kVencimento + AVariante.DiasNegativacao);
   if (i % 6 == 0) t->SetValorAbatimento(Money::FromCentavos(500));
@@ -248,17 +262,25 @@ QString Letra400(const TDesconto& d) {
 
 bool AvalistaIncompleto(TAvalista a) {
   return a == TAvalista::SoNome || a == TAvalista::SoDocumento || a == TAvalista::SemEndereco ||
-         a == TAvalista::SemCEP || a == TAvalista::CEPInvalido || a == TAvalista::SemUF;
+         a == TAvalista::SemCEP || a == TAvalista::CEPInvalido || a == TAvalista::SemUF ||
+         a == TAvalista::DocumentoErrado || a == TAvalista::UFErrada;
 }
 
 // Whether the manual leaves the bank no way to read the title as it means.
 bool Recusado(const TVariante& t, TCobLayoutRemessa ALayout, bool ATipoC) {
   if (t.Multa > 0 && (t.MultaFixa || t.Multa >= 100 || std::abs(t.Multa * 100 - std::round(t.Multa * 100)) > 1e-6)) return true;
+  if (t.Multa > 0 && t.DiasMulta > 1) return true;  // the bank charges it from the day after the due date
   for (const TDesconto& d : t.Descontos)
     if (d.DezMilesimos % 100) return true;
+  for (const TDesconto& d : t.Descontos)  // a percentage of 100 or more
+    if (d.Tipo == tdPercentualAteDataInformada && d.DezMilesimos >= 1000000) return true;
   const int p = t.DiasProtesto, n = t.DiasNegativacao;
+  if (p < 0 || n < 0) return true;  // a date before the due date is no term
   if (p > 99 || n > 99 || p == 1 || p == 2 || n == 1 || n == 2 || (p && n)) return true;
   if (ALayout == c240) {
+    // Segment Q carries the guarantor's number, which must be one; no
+    // segment has a field for the per-day discount of CNAB 400's 083-092.
+    if (t.Avalista == TAvalista::DocumentoErrado || t.AntecipacaoCentavos) return true;
     int dados = 0;
     bool porDia = false;
     for (const TDesconto& d : t.Descontos) {

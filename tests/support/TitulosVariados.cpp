@@ -48,6 +48,19 @@ QString Digitos(long long AValor, int ATamanho) {
   return QString::number(AValor).rightJustified(ATamanho, QLatin1Char('0')).right(ATamanho);
 }
 
+// A CPF with its two check digits after the nine digits of ABase (record 6
+// takes only a valid one).
+QString CPF(long long ABase) {
+  QString cpf = Digitos(ABase, 9);
+  for (int peso = 10; peso <= 11; ++peso) {
+    int soma = 0;
+    for (int k = 0; k < cpf.size(); ++k) soma += cpf[k].digitValue() * (peso - k);
+    const int resto = soma % 11;
+    cpf += QChar(u'0' + (resto < 2 ? 0 : 11 - resto));
+  }
+  return cpf;
+}
+
 }  // namespace
 
 void AcrescentarTitulosVariados(TCobBoleto& ABoleto, int AQuantidade) {
@@ -120,7 +133,7 @@ void AcrescentarTitulosVariados(TCobBoleto& ABoleto, int AQuantidade) {
       TCobSacadoAvalista* a = s->SacadoAvalista();
       a->SetPessoa(i % 8 == 0 ? pJuridica : pFisica);
       a->SetNomeAvalista(Um(kNomes, i + 3));
-      a->SetCNPJCPF(Digitos(98765432100LL + i, 11));
+      a->SetCNPJCPF(i % 8 == 0 ? QStringLiteral("11444777000161") : CPF(987654321LL + i));
       a->SetLogradouro(Um(kLogradouros, i + 1));
       a->SetNumero(QString::number(i % 300));
       a->SetBairro(Um(kBairros, i + 2));
