@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
+#include <string>
 
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
@@ -134,12 +137,24 @@ TEST(Text, DobrarCnabFoldsIntoTheBanksCharacterSet) {
   // A lone surrogate is one blank, and so is either half of a broken pair.
   const QChar sozinhos[] = {QChar(0xD83D), QLatin1Char('x'), QChar(0xDE00)};
   EXPECT_EQ(cob::DobrarCnab(QStringView(sozinhos, 3)), QStringLiteral(" x "));
-  // The cut keeps the leftmost characters of the folded text: "ß" gives two
-  // of which the first fills the last place.
-  QChar campo[4];
-  EXPECT_EQ(cob::DobrarCnab(u"abcß", campo, 4), 4);
-  EXPECT_EQ(QString(campo, 4), QStringLiteral("abcS"));
-  EXPECT_EQ(cob::DobrarCnab(u"ab", campo, 4), 2);
+  // The cut keeps the leftmost characters of the folded text wherever it
+  // falls (in a run of ASCII, inside a folding: "ß" gives two of which the
+  // first fills the last place, just after one), and nothing is written
+  // past it.
+  struct Corte { const char16_t* text; qsizetype max; const char* folded; };
+  const Corte cortes[] = {
+      {u"abcß", 4, "abcS"},   {u"abcdef", 4, "abcd"}, {u"a\tbé?d", 4, "a be"}, {u"a\tbé?d", 6, "a be d"},
+      {u"éab", 2, "ea"},      {u"aßßb", 5, "aSSSS"},  {u"a😀b", 3, "a b"},      {u"aé", 0, ""},
+      {u"ab", 4, "ab"},       {u"", 4, ""},
+  };
+  for (const Corte& c : cortes) {
+    SCOPED_TRACE(QString::fromUtf16(c.text).toStdString() + " in " + std::to_string(c.max));
+    QChar campo[8];
+    std::fill(std::begin(campo), std::end(campo), QLatin1Char('X'));
+    const qsizetype escritos = cob::DobrarCnab(c.text, campo, c.max);
+    EXPECT_EQ(QString(campo, escritos).toStdString(), c.folded);
+    EXPECT_EQ(QString(campo + escritos, 8 - escritos), QString(8 - escritos, QLatin1Char('X')));
+  }
   // Every BMP character folds into the set, and the set is exactly what
   // is kept of ASCII.
   for (char32_t u = 0; u <= 0xFFFF; ++u) {
