@@ -163,6 +163,20 @@ TEST(Text, DobrarCnabFoldsIntoTheBanksCharacterSet) {
     for (const QChar d : dobra) ASSERT_TRUE(cob::NoConjuntoCnab(d.unicode())) << "U+" << std::hex << static_cast<int>(u);
     if (u < 0x80) ASSERT_EQ(dobra, cob::NoConjuntoCnab(c.unicode()) ? QString(c) : QStringLiteral(" "));
   }
+  // A long text folds as its characters one by one, however its runs of
+  // ASCII are taken: every ASCII character at every place of a group of
+  // eight, and runs broken by other characters.
+  QString ascii;
+  for (char16_t u = 0; u < 0x80; ++u) ascii += QChar(u);
+  QStringList textos;
+  for (int giro = 0; giro < 8; ++giro) textos << ascii.mid(giro) + ascii.left(giro);
+  textos << QString(ascii).insert(77, u"ﬁ").insert(13, u"é") << QStringLiteral("ÁÉÍÓÚ") + ascii + QStringLiteral("ßç");
+  for (const QString& texto : textos) {
+    SCOPED_TRACE(texto.toStdString());
+    QString umAUm;
+    for (const QChar c : texto) umAUm += cob::DobrarCnab(QStringView(&c, 1));
+    EXPECT_EQ(cob::DobrarCnab(texto), umAUm);
+  }
 }
 
 TEST(Text, IntegersAtThe32BitLimits) {
