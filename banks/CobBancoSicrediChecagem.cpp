@@ -413,13 +413,15 @@ cob::TJuros TCobBancoSicredi::ChecarTituloRemessa(const TCobTitulo& ATitulo, TCo
     return juros;
   }
   ChecarDescontos400(ATitulo);
-  if (cob::StrToIntDef(Cedente()->Modalidade(), 1) != 1) {
-    if (DiasDaInstrucao(ATitulo, ATitulo.DataProtesto()) > 0)
+  // The modality is read only for a title with an instruction date.
+  const bool protesto = DiasDaInstrucao(ATitulo, ATitulo.DataProtesto()) > 0;
+  const bool negativacao = DiasDaInstrucao(ATitulo, ATitulo.DataNegativacao()) > 0;
+  if ((protesto || negativacao) && cob::StrToIntDef(Cedente()->Modalidade(), 1) != 1) {
+    if (protesto)
       Recusar(CobErros::kInstrucaoSemRegistroRemessa400.arg(QStringLiteral("data de protesto"),
                                                             ATitulo.NumeroDocumento()));
-    if (DiasDaInstrucao(ATitulo, ATitulo.DataNegativacao()) > 0)
-      Recusar(CobErros::kInstrucaoSemRegistroRemessa400.arg(QStringLiteral("data de negativação"),
-                                                            ATitulo.NumeroDocumento()));
+    Recusar(CobErros::kInstrucaoSemRegistroRemessa400.arg(QStringLiteral("data de negativação"),
+                                                          ATitulo.NumeroDocumento()));
   }
   ChecarAvalista400(ATitulo);
   return juros;

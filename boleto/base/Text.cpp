@@ -225,15 +225,29 @@ const QString& DobraGuardada(char16_t ACodigo) {
 qsizetype DobrarCnab(QStringView text, QChar* destination, qsizetype max) {
   const char16_t* s = text.utf16();
   const qsizetype size = text.size();
+  char16_t* d = reinterpret_cast<char16_t*>(destination);
+  qsizetype i = 0;
   qsizetype escritos = 0;
   const auto escrever = [&](const QString& dobra) {
-    for (qsizetype k = 0; k < dobra.size() && escritos < max; ++k) destination[escritos++] = dobra[k];
+    for (qsizetype k = 0; k < dobra.size() && escritos < max; ++k) d[escritos++] = dobra[k].unicode();
   };
-  for (qsizetype i = 0; i < size && escritos < max; ++i) {
+  while (i < size && escritos < max) {
+    // A run of ASCII (most fields are one whole): each character itself or
+    // a blank, as far as the text or the room goes.
+    const qsizetype cabe = std::min(size - i, max - escritos);
+    const char16_t* de = s + i;
+    char16_t* para = d + escritos;
+    qsizetype k = 0;
+    for (; k < cabe; ++k) {
+      const char16_t u = de[k];
+      if (u >= 0x80) break;
+      para[k] = kConjuntoCnab[u] ? u : u' ';
+    }
+    i += k;
+    escritos += k;
+    if (i == size || escritos == max) break;
     const char16_t u = s[i];
-    if (u < 0x80) {
-      destination[escritos++] = kConjuntoCnab[u] ? QChar(u) : QLatin1Char(' ');
-    } else if (u < kFimDobrasGuardadas) {
+    if (u < kFimDobrasGuardadas) {
       escrever(DobraGuardada(u));
     } else if (QChar::isHighSurrogate(u) && i + 1 < size && QChar::isLowSurrogate(s[i + 1])) {
       escrever(DobraDoCodigo(QChar::surrogateToUcs4(u, s[i + 1])));
@@ -241,6 +255,7 @@ qsizetype DobrarCnab(QStringView text, QChar* destination, qsizetype max) {
     } else {
       escrever(DobraDoCodigo(u));
     }
+    ++i;
   }
   return escritos;
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
+#include <string>
 
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
@@ -148,12 +151,24 @@ TEST(Text, DobrarCnabFoldsIntoTheBanksCharacterSet) {
   // NUL is a control character like the others: one blank.
   const QChar nul[] = {QLatin1Char('a'), QChar(0), QLatin1Char('b')};
   EXPECT_EQ(cob::DobrarCnab(QStringView(nul, 3)), QStringLiteral("a b"));
-  // The cut keeps the leftmost characters of the folded text: "ß" gives two
-  // of which the first fills the last place.
-  QChar campo[4];
-  EXPECT_EQ(cob::DobrarCnab(u"abcß", campo, 4), 4);
-  EXPECT_EQ(QString(campo, 4), QStringLiteral("abcS"));
-  EXPECT_EQ(cob::DobrarCnab(u"ab", campo, 4), 2);
+  // The cut keeps the leftmost characters of the folded text wherever it
+  // falls (in a run of ASCII, inside a folding: "ß" gives two of which the
+  // first fills the last place, just after one), and nothing is written
+  // past it.
+  struct Corte { const char16_t* text; qsizetype max; const char* folded; };
+  const Corte cortes[] = {
+      {u"abcß", 4, "abcS"},   {u"abcdef", 4, "abcd"}, {u"a\tbé?d", 4, "a be"}, {u"a\tbé?d", 6, "a be d"},
+      {u"éab", 2, "ea"},      {u"aßßb", 5, "aSSSS"},  {u"a😀b", 3, "a b"},      {u"aé", 0, ""},
+      {u"ab", 4, "ab"},       {u"", 4, ""},
+  };
+  for (const Corte& c : cortes) {
+    SCOPED_TRACE(QString::fromUtf16(c.text).toStdString() + " in " + std::to_string(c.max));
+    QChar campo[8];
+    std::fill(std::begin(campo), std::end(campo), QLatin1Char('X'));
+    const qsizetype escritos = cob::DobrarCnab(c.text, campo, c.max);
+    EXPECT_EQ(QString(campo, escritos).toStdString(), c.folded);
+    EXPECT_EQ(QString(campo + escritos, 8 - escritos), QString(8 - escritos, QLatin1Char('X')));
+  }
   // Every BMP character folds into the set, and the set is exactly what
   // is kept of ASCII.
   for (char32_t u = 0; u <= 0xFFFF; ++u) {
@@ -163,6 +178,20 @@ TEST(Text, DobrarCnabFoldsIntoTheBanksCharacterSet) {
     if (u < 0x80) {
       ASSERT_EQ(dobra, cob::NoConjuntoCnab(c.unicode()) ? QString(c) : QStringLiteral(" "));
     }
+  }
+  // A long text folds as its characters one by one, however its runs of
+  // ASCII are taken: every ASCII character at every place of a group of
+  // eight, and runs broken by other characters.
+  QString ascii;
+  for (char16_t u = 0; u < 0x80; ++u) ascii += QChar(u);
+  QStringList textos;
+  for (int giro = 0; giro < 8; ++giro) textos << ascii.mid(giro) + ascii.left(giro);
+  textos << QString(ascii).insert(77, u"ﬁ").insert(13, u"é") << QStringLiteral("ÁÉÍÓÚ") + ascii + QStringLiteral("ßç");
+  for (const QString& texto : textos) {
+    SCOPED_TRACE(texto.toStdString());
+    QString umAUm;
+    for (const QChar c : texto) umAUm += cob::DobrarCnab(QStringView(&c, 1));
+    EXPECT_EQ(cob::DobrarCnab(texto), umAUm);
   }
 }
 
