@@ -20,9 +20,9 @@
 // record, a second or third discount without the first, without its date
 // or of another kind than the first (record 7 is read with 018's kind); the
 // per-day discount beside another; a guarantor without the mandatory fields
-// of record 6 (a valid CPF or CNPJ and one of the states among them). The
-// writer then builds the records without checking again: a value too long
-// for a text field is cut to it, and one too large for a
+// of record 6 (a CPF/CNPJ of at most 14 digits, name, address, a valid CEP
+// and state). The writer then builds the records without checking again: a
+// value too long for a text field is cut to it, and one too large for a
 // numeric field is refused by the field engine, naming the title and field.
 //
 // Every line has 400 characters of the bank's character set, whatever the

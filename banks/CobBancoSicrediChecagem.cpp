@@ -19,10 +19,9 @@
 //  - discounts the layout cannot say (the tables below, per layout);
 //  - CNAB 400: a protest or negativation date on a type C title (its record
 //    has no such fields) and a guarantor without the mandatory fields of its
-//    record 6 (a valid CPF or CNPJ and a state among them); CNAB 240: a
-//    per-day discount of early payment (ValorDescontoAntDia), which it has
-//    no field for, and a guarantor's number that is not a valid CPF of a person or CNPJ of a
-//    company (segment Q tells the kind by the guarantor's Pessoa);
+//    record 6 (a CPF/CNPJ of at most 14 digits, name, address, a valid CEP
+//    and state); CNAB 240: a per-day discount of early payment
+//    (ValorDescontoAntDia), which it has no field for;
 //  - with the beneficiary's PIX key, the PIX fields, which go as they are
 //    (a changed key or id would be another one): a transaction id that is
 //    not ASCII letters and digits only or is longer than its field (record
@@ -40,7 +39,6 @@
 #include "banks/CobBancoSicredi400.h"
 #include "boleto/base/BrFormat.h"
 #include "boleto/base/CobErros.h"
-#include "boleto/base/CobValidador.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
 #include "boleto/cnab/TituloRemessa.h"
@@ -299,26 +297,11 @@ bool PreenchidoNoRegistro6(const QString& ATexto, std::string_view ACampo) {
   return Preenchido(ATexto, LarguraDoCampo(sicredi::Registro400("avalista"), ACampo));
 }
 
-// A CPF of 11 digits or a CNPJ of 14 with their check digits; punctuation
-// aside, nothing else is a document the bank can read (a longer number
-// would lose digits to the field, a wrong one names nobody).
-bool DocumentoValido(const QString& ADocumento) {
-  const QString digitos = cob::OnlyNumber(ADocumento);
-  if (digitos.size() == 11) return cob::VerificarCPF(digitos).isEmpty();
-  if (digitos.size() == 14) return cob::VerificarCNPJ(digitos).isEmpty();
-  return false;
-}
-
-// The states' abbreviations, as the field takes them once folded to the
-// bank's characters (two letters, no blank about them); any other text is
-// no state the bank reads (a third letter would be cut, a single one read
-// as another).
-constexpr std::string_view kUFs[] = {"AC", "AL", "AM", "AP", "BA", "CE", "DF", "ES", "GO", "MA", "MG", "MS", "MT", "PA",
-                                     "PB", "PE", "PI", "PR", "RJ", "RN", "RO", "RR", "RS", "SC", "SE", "SP", "TO"};
-
-bool UFValida(const QString& AUF) {
-  const QByteArray uf = cob::DobrarCnab(AUF).toUpper().toLatin1();
-  return std::find(std::begin(kUFs), std::end(kUFs), std::string_view(uf.constData(), uf.size())) != std::end(kUFs);
+// The guarantor's CPF/CNPJ: digits, no more than the 14 of its field, so
+// that none is lost to it.
+bool DocumentoCabe(const QString& ADocumento) {
+  const qsizetype digitos = cob::OnlyNumber(ADocumento).size();
+  return digitos > 0 && digitos <= 14;
 }
 
 // The fields record 6 cannot go without, by their name in the messages.
@@ -328,7 +311,7 @@ struct TCampoAvalista {
 };
 
 constexpr TCampoAvalista kCamposAvalista[] = {
-    {"CPF/CNPJ válido", [](const TCobSacadoAvalista& a) { return DocumentoValido(a.CNPJCPF()); }},
+    {"CPF/CNPJ", [](const TCobSacadoAvalista& a) { return DocumentoCabe(a.CNPJCPF()); }},
     {"nome", [](const TCobSacadoAvalista& a) { return PreenchidoNoRegistro6(a.NomeAvalista(), "NomeAvalista"); }},
     // The street opens the address field.
     {"endereço",
@@ -338,7 +321,7 @@ constexpr TCampoAvalista kCamposAvalista[] = {
        const QString cep = cob::OnlyNumber(a.CEP());
        return cep.size() == 8 && cep != QLatin1String("00000000");
      }},
-    {"UF válida", [](const TCobSacadoAvalista& a) { return UFValida(a.UF()); }},
+    {"UF", [](const TCobSacadoAvalista& a) { return PreenchidoNoRegistro6(a.UF(), "UFAvalista"); }},
 };
 
 void ChecarAvalista400(const TCobTitulo& ATitulo) {
@@ -400,16 +383,6 @@ cob::TJuros TCobBancoSicredi::ChecarTituloRemessa(const TCobTitulo& ATitulo, TCo
       Recusar(CobErros::kDescontoAntecipacaoRemessa240.arg(cob::FormatFloatBr(ATitulo.ValorDescontoAntDia()),
                                                            ATitulo.NumeroDocumento()));
     ChecarDescontos240(ATitulo);
-    // Segment Q carries the guarantor's number, when the title has one, and
-    // its kind by the guarantor's Pessoa (154): a number that is no valid
-    // CPF or CNPJ, or one of the other kind, is refused rather than sent.
-    const TCobSacadoAvalista* avalista = ATitulo.Sacado()->SacadoAvalistaSeHouver();
-    if (avalista && TemDigito(avalista->CNPJCPF())) {
-      const qsizetype digitos = cob::OnlyNumber(avalista->CNPJCPF()).size();
-      const qsizetype doTipo = avalista->Pessoa() == pFisica ? 11 : avalista->Pessoa() == pJuridica ? 14 : 0;
-      if (digitos != doTipo || !DocumentoValido(avalista->CNPJCPF()))
-        Recusar(CobErros::kAvalistaDocumentoRemessa240.arg(avalista->CNPJCPF(), ATitulo.NumeroDocumento()));
-    }
     return juros;
   }
   ChecarDescontos400(ATitulo);

@@ -297,11 +297,6 @@ inline const QString kDescontoCancelamentoComValorRemessa240 = QStringLiteral(
 inline const QString kDescontoAntecipacaoRemessa240 = QStringLiteral(
     "Desconto por dia de antecipação (ValorDescontoAntDia) de %1 não cabe na remessa CNAB 240, que não tem campo "
     "para ele: informe-o como desconto do tipo \"valor por antecipação dia corrido\". Documento: \"%2\"");
-// %1: the guarantor's CPF/CNPJ as the title holds it, %2: the document
-// number.
-inline const QString kAvalistaDocumentoRemessa240 = QStringLiteral(
-    "Avalista com CPF/CNPJ \"%1\" não pode ir na remessa CNAB 240: o segmento Q leva o CPF válido de uma pessoa "
-    "física ou o CNPJ válido de uma pessoa jurídica, com o tipo de pessoa do avalista. Documento: \"%2\"");
 // %1: which discount is per day (1 to 3), %2: which other discount is
 // given, %3: the document number.
 inline const QString kDescontoPorDiaUnicoRemessa240 = QStringLiteral(

@@ -490,26 +490,19 @@ TEST_F(Sicredi240, TipoDoAvalistaSoComAvalista) {
 }
 
 // Q 154-209: the guarantor's kind by its Pessoa, its number and its name.
-// A number that is no valid CPF of a person or CNPJ of a company would be
-// read as another one or none: the title is refused, naming the number.
-TEST_F(Sicredi240, AvalistaSoComCPFOuCNPJValidoDoSeuTipo) {
+TEST_F(Sicredi240, AvalistaNoSegmentoQComoOTituloOTem) {
   struct Caso {
     const char* nome;
     TCobPessoa pessoa;
     const char* numero;
-    const char* escrito;  // Q 154-169; null: refused
+    const char* escrito;  // Q 154-169
   };
   const Caso casos[] = {
       {"CPF de pessoa física", pFisica, "529.982.247-25", "1000052998224725"},
       {"CNPJ de pessoa jurídica", pJuridica, "11.444.777/0001-61", "2011444777000161"},
       {"só o nome", pFisica, "", "0000000000000000"},
-      {"CPF com dígito errado", pFisica, "529.982.247-26", nullptr},
-      {"CNPJ com dígito errado", pJuridica, "11.444.777/0001-62", nullptr},
-      {"CNPJ de 15 dígitos", pJuridica, "911.444.777/0001-61", nullptr},  // Q 155-169 would hold it
-      {"um dígito", pFisica, "1", nullptr},
-      {"CNPJ de pessoa física", pFisica, "11.444.777/0001-61", nullptr},  // "1" would make it a CPF
-      {"CPF de pessoa jurídica", pJuridica, "529.982.247-25", nullptr},
-      {"CPF de outra pessoa", pOutras, "529.982.247-25", nullptr},  // "0" says no number
+      // The check digits are the title's own: the number goes as it holds it.
+      {"CPF com dígito errado", pFisica, "529.982.247-26", "1000052998224726"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -517,11 +510,6 @@ TEST_F(Sicredi240, AvalistaSoComCPFOuCNPJValidoDoSeuTipo) {
     a->SetPessoa(c.pessoa);
     a->SetCNPJCPF(QString::fromUtf8(c.numero));
     a->SetNomeAvalista(QStringLiteral("Ana Fiadora"));
-    if (!c.escrito) {
-      EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }),
-                CobErros::kAvalistaDocumentoRemessa240.arg(QString::fromUtf8(c.numero), "1001"));
-      continue;
-    }
     EXPECT_EQ(Recortar(Segmento(1), 154, 169), QString::fromLatin1(c.escrito));
     EXPECT_EQ(Recortar(Segmento(1), 170, 209), QStringLiteral("ANA FIADORA").leftJustified(40));
   }

@@ -327,10 +327,10 @@ TEST_F(Sicredi, AvalistaComCampoQueODobramentoApagaERecusado) {
   const Caso casos[] = {
       {"nome só de emoji", "nome", &TCobSacadoAvalista::SetNomeAvalista, simbolos},
       {"endereço só de símbolos", "endereço", &TCobSacadoAvalista::SetLogradouro, simbolos},
-      {"UF em outra escrita", "UF válida", &TCobSacadoAvalista::SetUF, simbolos},
+      {"UF em outra escrita", "UF", &TCobSacadoAvalista::SetUF, simbolos},
       // The field holds its width of blanks: the letters come after it.
-      {"UF com dois brancos antes", "UF válida", &TCobSacadoAvalista::SetUF, QStringLiteral("  RS")},
-      {"UF com tabulação e emoji antes", "UF válida", &TCobSacadoAvalista::SetUF, QString::fromUtf8("\t😀RS")},
+      {"UF com dois brancos antes", "UF", &TCobSacadoAvalista::SetUF, QStringLiteral("  RS")},
+      {"UF com tabulação e emoji antes", "UF", &TCobSacadoAvalista::SetUF, QString::fromUtf8("\t😀RS")},
       {"nome com 41 brancos antes", "nome", &TCobSacadoAvalista::SetNomeAvalista, QString(41, u' ') + u'A'},
       {"endereço com 45 tabulações antes", "endereço", &TCobSacadoAvalista::SetLogradouro,
        QString(45, u'\t') + QStringLiteral("Rua A")},

@@ -46,7 +46,7 @@ constexpr TCobTipoDesconto kTodos[] = {
 constexpr TCobCodigoJuros kJuros[] = {cjValorDia, cjTaxaMensal, cjIsento, cjValorMensal, cjTaxaDiaria};
 
 enum class TAvalista {
-  Nenhum, Completo, SemCidade, SoNome, SoDocumento, SemEndereco, SemCEP, CEPInvalido, SemUF, DocumentoErrado, UFErrada
+  Nenhum, Completo, SemCidade, SoNome, SoDocumento, SemEndereco, SemCEP, CEPInvalido, SemUF
 };
 
 struct TDesconto {
@@ -144,8 +144,8 @@ std::vector<TVariante> Variantes() {
     v.push_back(t);
   }
   for (TAvalista a : {TAvalista::Completo, TAvalista::SemCidade, TAvalista::SoNome, TAvalista::SoDocumento,
-                      TAvalista::SemEndereco, TAvalista::SemCEP, TAvalista::CEPInvalido, TAvalista::SemUF,
-                      TAvalista::DocumentoErrado, TAvalista::UFErrada}) {
+                      TAvalista::SemEndereco, TAvalista::SemCEP, TAvalista::CEPInvalido,
+                      TAvalista::SemUF}) {
     TVariante t;
     t.Nome = QStringLiteral("avalista %1").arg(int(a));
     t.Avalista = a;
@@ -162,9 +162,7 @@ void Avalista(TCobSacado* ASacado, TAvalista AAvalista, int AIndice) {
   const bool empresa = AIndice % 2 == 0;
   a->SetPessoa(empresa ? pJuridica : pFisica);
   if (AAvalista != TAvalista::SoDocumento) a->SetNomeAvalista(QStringLiteral("Açougue São Jorge %1").arg(AIndice));
-  if (AAvalista == TAvalista::DocumentoErrado)  // a check digit off by one
-    a->SetCNPJCPF(empresa ? QStringLiteral("11.444.777/0001-62") : QStringLiteral("529.982.247-26"));
-  else if (AAvalista != TAvalista::SoNome)
+  if (AAvalista != TAvalista::SoNome)
     a->SetCNPJCPF(empresa ? QStringLiteral("11.444.777/0001-61") : QStringLiteral("529.982.247-25"));
   if (AAvalista == TAvalista::SoNome || AAvalista == TAvalista::SoDocumento) return;
   if (AAvalista != TAvalista::SemEndereco) a->SetLogradouro(QStringLiteral("Avenida Łukasz Straße"));
@@ -172,7 +170,7 @@ void Avalista(TCobSacado* ASacado, TAvalista AAvalista, int AIndice) {
   a->SetBairro(QStringLiteral("Praia de Belas"));
   a->SetComplemento(QStringLiteral("Sala 3"));
   if (AAvalista != TAvalista::SemCidade) a->SetCidade(QStringLiteral("Porto Alegre"));
-  if (AAvalista != TAvalista::SemUF) a->SetUF(AAvalista == TAvalista::UFErrada ? QStringLiteral("RGS") : QStringLiteral("RS"));
+  if (AAvalista != TAvalista::SemUF) a->SetUF(QStringLiteral("RS"));
   if (AAvalista == TAvalista::CEPInvalido)
     a->SetCEP(QStringLiteral("9016"));
   else if (AAvalista != TAvalista::SemCEP)
@@ -262,8 +260,7 @@ QString Letra400(const TDesconto& d) {
 
 bool AvalistaIncompleto(TAvalista a) {
   return a == TAvalista::SoNome || a == TAvalista::SoDocumento || a == TAvalista::SemEndereco ||
-         a == TAvalista::SemCEP || a == TAvalista::CEPInvalido || a == TAvalista::SemUF ||
-         a == TAvalista::DocumentoErrado || a == TAvalista::UFErrada;
+         a == TAvalista::SemCEP || a == TAvalista::CEPInvalido || a == TAvalista::SemUF;
 }
 
 // Whether the manual leaves the bank no way to read the title as it means.
@@ -280,7 +277,7 @@ bool Recusado(const TVariante& t, TCobLayoutRemessa ALayout, bool ATipoC) {
   if (ALayout == c240) {
     // Segment Q carries the guarantor's number, which must be one; no
     // segment has a field for the per-day discount of CNAB 400's 083-092.
-    if (t.Avalista == TAvalista::DocumentoErrado || t.AntecipacaoCentavos) return true;
+    if (t.AntecipacaoCentavos) return true;
     int dados = 0;
     bool porDia = false;
     for (const TDesconto& d : t.Descontos) {
