@@ -15,12 +15,13 @@
 // that is no percentage under 100 % or is charged from later than the day
 // after the due date, an amount with more than two decimals, a protest or
 // negativation dated before the due date, of 1, 2 or more than 99 days,
-// both at once, or either on a type "C" title; a discount of 100 % or more
+// both at once, or either on a type "C" title (a protest request, movement
+// 09, goes without its term); a discount of 100 % or more
 // or not under the document's amount, a discount kind with no place in the
 // record, a second or third discount without the first, without its date
 // or of another kind than the first (record 7 is read with 018's kind); the
-// per-day discount beside another; a guarantor without the mandatory fields
-// of record 6 (a CPF/CNPJ of at most 14 digits, name, address, a valid CEP
+// per-day discount beside another; a guarantor (named, or given by any
+// field of record 6) without the mandatory fields of record 6 (a CPF/CNPJ of at most 14 digits, name, address, a valid CEP
 // and state). The writer then builds the records without checking again: a
 // value too long for a text field is cut to it, and one too large for a
 // numeric field is refused by the field engine, naming the title and field.

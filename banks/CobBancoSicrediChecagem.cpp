@@ -18,8 +18,9 @@
 //    bank takes one or the other);
 //  - discounts the layout cannot say (the tables below, per layout);
 //  - CNAB 400: a protest or negativation date on a type C title (its record
-//    has no such fields) and a guarantor without the mandatory fields of its
-//    record 6 (a CPF/CNPJ of at most 14 digits, name, address, a valid CEP
+//    has no such fields; a protest request, movement 09, carries no term)
+//    and a guarantor (named, or given by any field of its record 6) without
+//    the mandatory fields of its record 6 (a CPF/CNPJ of at most 14 digits, name, address, a valid CEP
 //    and state); CNAB 240: a per-day discount of early payment
 //    (ValorDescontoAntDia), which it has no field for;
 //  - with the beneficiary's PIX key, the PIX fields, which go as they are
@@ -324,9 +325,19 @@ constexpr TCampoAvalista kCamposAvalista[] = {
     {"UF", [](const TCobSacadoAvalista& a) { return PreenchidoNoRegistro6(a.UF(), "UFAvalista"); }},
 };
 
+// A guarantor the title gives: named, or with any other field of record 6
+// filled (one given by its address alone lacks its CPF/CNPJ and name, and
+// is refused rather than dropped).
+bool AvalistaInformado(const TCobSacadoAvalista& AAvalista) {
+  if (TCobBancoSicredi::AvalistaNomeado(AAvalista) || TemDigito(AAvalista.CEP())) return true;
+  const QString* textos[] = {&AAvalista.Logradouro(), &AAvalista.Numero(), &AAvalista.Complemento(),
+                             &AAvalista.Bairro(),     &AAvalista.Cidade(), &AAvalista.UF()};
+  return std::any_of(std::begin(textos), std::end(textos), [](const QString* t) { return Preenchido(*t); });
+}
+
 void ChecarAvalista400(const TCobTitulo& ATitulo) {
   const TCobSacadoAvalista* avalista = ATitulo.Sacado()->SacadoAvalistaSeHouver();
-  if (!avalista || !TCobBancoSicredi::AvalistaNomeado(*avalista)) return;
+  if (!avalista || !AvalistaInformado(*avalista)) return;
   for (const TCampoAvalista& campo : kCamposAvalista) {
     if (!campo.Presente(*avalista))
       Recusar(CobErros::kAvalistaIncompletoRemessa400.arg(QString::fromUtf8(campo.Nome), ATitulo.NumeroDocumento()));
@@ -386,8 +397,11 @@ cob::TJuros TCobBancoSicredi::ChecarTituloRemessa(const TCobTitulo& ATitulo, TCo
     return juros;
   }
   ChecarDescontos400(ATitulo);
-  // The modality is read only for a title with an instruction date.
-  const bool protesto = DiasDaInstrucao(ATitulo, ATitulo.DataProtesto()) > 0;
+  // The modality is read only for a title with an instruction date. A
+  // protest request (movement 09) asks for the protest itself and carries
+  // no term, so its protest date is no ground to refuse it.
+  const bool pedidoDeProtesto = ATitulo.OcorrenciaOriginal()->Tipo() == toRemessaProtestar;
+  const bool protesto = !pedidoDeProtesto && DiasDaInstrucao(ATitulo, ATitulo.DataProtesto()) > 0;
   const bool negativacao = DiasDaInstrucao(ATitulo, ATitulo.DataNegativacao()) > 0;
   if ((protesto || negativacao) && cob::StrToIntDef(Cedente()->Modalidade(), 1) != 1) {
     if (protesto)

@@ -253,6 +253,20 @@ TEST_F(Sicredi400, TituloSemRegistroNaoLevaDataDeProtestoNemDeNegativacao) {
   Regras().GerarRegistroTransacao400(titulo, remessa);
   ASSERT_EQ(remessa.size(), 1);
   EXPECT_EQ(Recortar(remessa[0], 109, 110), QStringLiteral("09"));
+  // The request goes the same with the title's protest date (no term is
+  // sent); a negativation date beside it still has no field.
+  const QString semData = remessa[0];
+  titulo->SetDataProtesto(titulo->Vencimento() + 12);
+  remessa.clear();
+  Regras().GerarRegistroTransacao400(titulo, remessa);
+  ASSERT_EQ(remessa.size(), 1);
+  EXPECT_EQ(remessa[0], semData);
+  titulo->SetDataProtesto(0);
+  titulo->SetDataNegativacao(titulo->Vencimento() + 12);
+  remessa.clear();
+  EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }),
+            CobErros::kInstrucaoSemRegistroRemessa400.arg(QStringLiteral("data de negativação"),
+                                                          QStringLiteral("1001")));
 }
 
 // A term beyond the two digits of its field is refused, and neither the
@@ -340,8 +354,13 @@ TEST_F(Sicredi400, RegistrosOpcionaisSoComSeusDados) {
       {"avalista só com a máscara do CPF",
        [](TCobTitulo* t, TCobCedente&) { t->Sacado()->SacadoAvalista()->SetCNPJCPF(QStringLiteral("   .   .   -  ")); },
        "1"},
-      {"avalista só com endereço",
-       [](TCobTitulo* t, TCobCedente&) { t->Sacado()->SacadoAvalista()->SetLogradouro(QStringLiteral("Rua")); },
+      // Blanks give no guarantor (one given by its address alone is refused:
+      // AvalistaSemCampoObrigatorioERecusado).
+      {"avalista só com brancos",
+       [](TCobTitulo* t, TCobCedente&) {
+         t->Sacado()->SacadoAvalista()->SetLogradouro(QStringLiteral("  "));
+         t->Sacado()->SacadoAvalista()->SetCidade(QStringLiteral("\t"));
+       },
        "1"},
       // Record 7 goes beside a first discount only (DescontosDoRegistro7).
       {"segundo desconto",
@@ -448,9 +467,11 @@ TEST_F(Sicredi400, DocumentoDoAvalistaNoRegistroDoTitulo) {
     TCobSacadoAvalista* avalista = titulo->Sacado()->SacadoAvalista();
     avalista->SetNomeAvalista(QString::fromUtf8(c.nome));
     avalista->SetCNPJCPF(QString::fromLatin1(c.documento));
-    avalista->SetLogradouro(QStringLiteral("Rua Um"));
-    avalista->SetCEP(QStringLiteral("90000-000"));
-    avalista->SetUF(QStringLiteral("RS"));
+    if (*c.nome == 'A') {
+      avalista->SetLogradouro(QStringLiteral("Rua Um"));
+      avalista->SetCEP(QStringLiteral("90000-000"));
+      avalista->SetUF(QStringLiteral("RS"));
+    }
     EXPECT_EQ(Recortar(RegistroDoTitulo(), 340, 353), QString::fromLatin1(c.campo));
   }
 }
@@ -481,6 +502,19 @@ TEST_F(Sicredi400, AvalistaSemCampoObrigatorioERecusado) {
        "CPF/CNPJ"},
       {"CPF com dígito errado", [](TCobSacadoAvalista* a) { a->SetCNPJCPF(QStringLiteral("123.456.789-08")); }, ""},
       {"UF em minúsculas", [](TCobSacadoAvalista* a) { a->SetUF(QStringLiteral("rs")); }, ""},
+      // A guarantor given by its address alone is not dropped.
+      {"só o endereço",
+       [](TCobSacadoAvalista* a) {
+         a->SetNomeAvalista(QStringLiteral("😀"));
+         a->SetCNPJCPF(QString());
+       },
+       "CPF/CNPJ"},
+      {"só a cidade",
+       [](TCobSacadoAvalista* a) {
+         *a = TCobSacadoAvalista();
+         a->SetCidade(QStringLiteral("Gravataí"));
+       },
+       "CPF/CNPJ"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

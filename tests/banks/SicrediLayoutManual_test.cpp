@@ -46,7 +46,7 @@ constexpr TCobTipoDesconto kTodos[] = {
 constexpr TCobCodigoJuros kJuros[] = {cjValorDia, cjTaxaMensal, cjIsento, cjValorMensal, cjTaxaDiaria};
 
 enum class TAvalista {
-  Nenhum, Completo, SemCidade, SoNome, SoDocumento, SemEndereco, SemCEP, CEPInvalido, SemUF
+  Nenhum, Completo, SemCidade, SoNome, SoDocumento, SemEndereco, SemCEP, CEPInvalido, SemUF, SoEndereco
 };
 
 struct TDesconto {
@@ -145,7 +145,7 @@ std::vector<TVariante> Variantes() {
   }
   for (TAvalista a : {TAvalista::Completo, TAvalista::SemCidade, TAvalista::SoNome, TAvalista::SoDocumento,
                       TAvalista::SemEndereco, TAvalista::SemCEP, TAvalista::CEPInvalido,
-                      TAvalista::SemUF}) {
+                      TAvalista::SemUF, TAvalista::SoEndereco}) {
     TVariante t;
     t.Nome = QStringLiteral("avalista %1").arg(int(a));
     t.Avalista = a;
@@ -161,8 +161,10 @@ void Avalista(TCobSacado* ASacado, TAvalista AAvalista, int AIndice) {
   TCobSacadoAvalista* a = ASacado->SacadoAvalista();
   const bool empresa = AIndice % 2 == 0;
   a->SetPessoa(empresa ? pJuridica : pFisica);
-  if (AAvalista != TAvalista::SoDocumento) a->SetNomeAvalista(QStringLiteral("Açougue São Jorge %1").arg(AIndice));
-  if (AAvalista != TAvalista::SoNome)
+  const bool endereco = AAvalista == TAvalista::SoEndereco;
+  if (AAvalista != TAvalista::SoDocumento && !endereco)
+    a->SetNomeAvalista(QStringLiteral("Açougue São Jorge %1").arg(AIndice));
+  if (AAvalista != TAvalista::SoNome && !endereco)
     a->SetCNPJCPF(empresa ? QStringLiteral("11.444.777/0001-61") : QStringLiteral("529.982.247-25"));
   if (AAvalista == TAvalista::SoNome || AAvalista == TAvalista::SoDocumento) return;
   if (AAvalista != TAvalista::SemEndereco) a->SetLogradouro(QStringLiteral("Avenida Łukasz Straße"));
@@ -260,7 +262,7 @@ QString Letra400(const TDesconto& d) {
 
 bool AvalistaIncompleto(TAvalista a) {
   return a == TAvalista::SoNome || a == TAvalista::SoDocumento || a == TAvalista::SemEndereco ||
-         a == TAvalista::SemCEP || a == TAvalista::CEPInvalido || a == TAvalista::SemUF;
+         a == TAvalista::SemCEP || a == TAvalista::CEPInvalido || a == TAvalista::SemUF || a == TAvalista::SoEndereco;
 }
 
 // Whether the manual leaves the bank no way to read the title as it means.
