@@ -21,8 +21,8 @@
 // record, a second or third discount without the first, without its date
 // or of another kind than the first (record 7 is read with 018's kind); the
 // per-day discount beside another; a guarantor (named, or given by any
-// field of record 6) without the mandatory fields of record 6 (a CPF/CNPJ of at most 14 digits, name, address, a valid CEP
-// and state). The writer then builds the records without checking again: a
+// field of record 6) without the mandatory fields of record 6 (a CPF/CNPJ
+// of at most 14 digits, name, address, a valid CEP and state). The writer then builds the records without checking again: a
 // value too long for a text field is cut to it, and one too large for a
 // numeric field is refused by the field engine, naming the title and field.
 //

@@ -26,8 +26,8 @@
 //  - with the beneficiary's PIX key, the PIX fields, which go as they are
 //    (a changed key or id would be another one): a transaction id that is
 //    not ASCII letters and digits only or is longer than its field (record
-//    8, segment Y), and in the CNAB 240 a key that is not printable ASCII
-//    without blanks or is longer than its field (segment Y; the CNAB 400
+//    8, segment Y), and in the CNAB 240 a key that is not printable ASCII,
+//    is blanks alone or is longer than its field (segment Y; the CNAB 400
 //    does not carry it).
 #include <algorithm>
 #include <array>
@@ -351,7 +351,7 @@ bool LetraOuDigitoAscii(QChar c) {
 // No PIX key (e-mail, telephone, CPF, CNPJ or random key) has a blank: one
 // that does, or that is all blanks, would reach the bank as another key or
 // as none beside a title that announces one.
-bool AsciiImprimivelSemBranco(QChar c) { return c > u' ' && c <= u'~'; }
+bool AsciiImprimivel(QChar c) { return c >= u' ' && c <= u'~'; }
 
 // The transaction id of record 8 and segment Y, and the key of segment Y.
 void ChecarPix(const TCobTitulo& ATitulo, const QString& AChave, TCobLayoutRemessa ALayout) {
@@ -364,7 +364,9 @@ void ChecarPix(const TCobTitulo& ATitulo, const QString& AChave, TCobLayoutRemes
                                           ATitulo.NumeroDocumento()));
   if (!cnab240) return;
   const int larguraChave = LarguraDoCampo(cob::sicredi240::TabelaSegmentoY(), "ChavePix");
-  if (AChave.size() > larguraChave || !std::all_of(AChave.begin(), AChave.end(), AsciiImprimivelSemBranco))
+  // A key of blanks alone would mark the title as PIX with no key at all.
+  if (AChave.size() > larguraChave || AChave.trimmed().isEmpty() ||
+      !std::all_of(AChave.begin(), AChave.end(), AsciiImprimivel))
     Recusar(CobErros::kChavePixRemessa240.arg(AChave, QString::number(larguraChave), ATitulo.NumeroDocumento()));
 }
 

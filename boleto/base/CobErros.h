@@ -389,11 +389,11 @@ inline const QString kDescontoAntecipacaoComDescontoRemessa400 = QStringLiteral(
 // %1: "data de protesto" or "data de negativação", %2: the document number.
 inline const QString kInstrucaoSemRegistroRemessa400 = QStringLiteral(
     "Título de cobrança sem registro (tipo C) não leva %1 na remessa CNAB 400. Documento: \"%2\"");
-// %1: the missing field ("CPF/CNPJ válido", "nome", "endereço", "CEP
-// válido", "UF válida"), %2: the document number.
+// %1: the missing field ("CPF/CNPJ", "nome", "endereço", "CEP válido",
+// "UF"), %2: the document number.
 inline const QString kAvalistaIncompletoRemessa400 = QStringLiteral(
-    "Avalista sem %1 não pode ir na remessa CNAB 400 (o registro 6 exige CPF/CNPJ válido, nome, endereço, CEP "
-    "válido e UF válida do avalista). Documento: \"%2\"");
+    "Avalista sem %1 não pode ir na remessa CNAB 400 (o registro 6 exige CPF/CNPJ, nome, endereço, CEP "
+    "válido e UF do avalista). Documento: \"%2\"");
 }  // namespace CobErros
 
 // Sicredi remittance, the PIX fields (written as they are, never folded)
@@ -406,7 +406,7 @@ inline const QString kTxIdPixRemessa = QStringLiteral(
 // %1: the key, %2: its width, %3: the document number.
 inline const QString kChavePixRemessa240 = QStringLiteral(
     "Chave PIX \"%1\" não pode ir na remessa CNAB 240: o banco a lê como está, e ela só pode ter caracteres "
-    "ASCII imprimíveis, sem brancos nem acentos, até %2 caracteres. Documento: \"%3\"");
+    "ASCII imprimíveis, sem acentos, até %2 caracteres, e não só brancos. Documento: \"%3\"");
 }  // namespace CobErros
 
 // INI boleto file

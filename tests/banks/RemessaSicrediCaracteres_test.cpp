@@ -97,9 +97,10 @@ bool TxIdLegivel(const QString& ATxId) {
 }
 
 bool ChaveLegivel(const QString& AChave) {
-  if (AChave.size() > 77) return false;
-  for (const QChar c : AChave)
-    if (c <= u' ' || c > u'~') return false;
+  if (AChave.size() > 77 || AChave.trimmed().isEmpty()) return false;
+  for (const QChar c : AChave) {
+    if (c < u' ' || c > u'~') return false;
+  }
   return true;
 }
 
@@ -265,8 +266,9 @@ TEST_F(Sicredi, CamposPixRecusadosEmVezDeMudados) {
       {"txid vazio", "pix@sindicato.org.br", QString(), false, false},
       {"chave com acento", "pix@sindicato.org.brá", QStringLiteral("Tx1"), false, true},
       {"chave com tabulação", "pix\t@sindicato.org.br", QStringLiteral("Tx1"), false, true},
-      {"chave com branco", "pix @sindicato.org.br", QStringLiteral("Tx1"), false, true},
-      {"chave com branco no fim", "pix@sindicato.org.br ", QStringLiteral("Tx1"), false, true},
+      // Printable ASCII goes as it is, a blank too.
+      {"chave com branco", "pix @sindicato.org.br", QStringLiteral("Tx1"), false, false},
+      {"chave com branco no fim", "pix@sindicato.org.br ", QStringLiteral("Tx1"), false, false},
       {"chave só de brancos", "   ", QStringLiteral("Tx1"), false, true},
       {"chave de 77", "", QStringLiteral("Tx1"), false, false},
       {"chave de 78", "", QStringLiteral("Tx1"), false, true},
