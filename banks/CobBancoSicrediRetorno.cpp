@@ -596,11 +596,10 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
     t->SetValorOutrasDespesas(ru.Valor(segmentoU::ValorOutrasDespesas));
     t->SetValorOutrosCreditos(ru.Valor(segmentoU::ValorOutrosCreditos));
     t->SetDataOcorrencia(ru.Data(segmentoU::DataOcorrencia, TFormatoData::DDMMAAAA));
-    // A credit date whose day is blank is the occurrence's (the rest of
-    // the field blanks or zeros: digits after a blank day are no date and
-    // refuse the file); one of zeros is no date.
+    // A credit date whose day (146-147) is blank is the occurrence's,
+    // whatever the rest of the field holds; one of zeros is no date.
     const QStringView credito = ru.Vista(segmentoU::DataCredito);
-    if (Branco(credito.left(2)) && cob::cnab::DataVazia(credito))
+    if (Branco(credito.left(2)))
       t->SetDataCredito(t->DataOcorrencia());
     else
       t->SetDataCredito(ru.Data(segmentoU::DataCredito, TFormatoData::DDMMAAAA));

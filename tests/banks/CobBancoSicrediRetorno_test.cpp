@@ -558,9 +558,9 @@ TEST_F(SicrediRetorno, Cnab240TipoDoSacadoQualquerOutroEOutras) {
   }
 }
 
-// The credit date of segment U (146-153): a blank day (146-147) with the
-// rest blank or zeros is the occurrence date (138-145); a date of zeros is
-// no date; digits after a blank day are no date and refuse the file.
+// The credit date of segment U (146-153): a blank day (146-147) is the
+// occurrence date (138-145), whatever follows it; a date of zeros is no
+// date.
 TEST_F(SicrediRetorno, Cnab240CreditoEmBrancoEODiaDaOcorrencia) {
   struct Caso {
     const char* nome;
@@ -578,8 +578,11 @@ TEST_F(SicrediRetorno, Cnab240CreditoEmBrancoEODiaDaOcorrencia) {
       // field of zeros and blanks is no date.
       {"um branco e zeros", "03082024", " 0000000", 0, {}},
       {"uma data", "03082024", "05082024", EncodeDate(2024, 8, 5), {}},
-      {"dia em branco e o resto uma data", "03082024", "  082024", 0,
-       CobErros::kDataRetornoInvalida.arg(4).arg(QStringLiteral("DataCredito"), QStringLiteral("  082024"))},
+      {"dia em branco e o resto uma data", "03082024", "  082024", EncodeDate(2024, 8, 3), {}},
+      {"dia em branco, resto que nao e data", "17072024", "  9913X7", EncodeDate(2024, 7, 17), {}},
+      {"dia em branco, ocorrencia em outro titulo", "01012025", "  122024", EncodeDate(2025, 1, 1), {}},
+      {"dia com um digito e um branco", "03082024", "5 082024", 0,
+       CobErros::kDataRetornoInvalida.arg(4).arg(QStringLiteral("DataCredito"), QStringLiteral("5 082024"))},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

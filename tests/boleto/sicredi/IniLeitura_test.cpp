@@ -408,6 +408,10 @@ TEST(IniLeitura, UnreadableValuesAreRefused) {
       {"Titulo1", "ValorDocumento", "0.001", CobErros::kValorMonetarioInvalido},
       {"Titulo1", "ValorDesconto2", "1.5", CobErros::kValorMonetarioInvalido},
       {"Titulo1", "ValorDocumento", "99999999999999999999", CobErros::kValorForaDoIntervalo},
+      {"Titulo1", "ValorDesconto", "1.0000,125", CobErros::kValorMonetarioInvalido},  // a group of four
+      {"Titulo1", "ValorAbatimento", "1..000,5", CobErros::kValorMonetarioInvalido},
+      {"Titulo1", "ValorIOF", "+0,12345", CobErros::kValorComSinal},
+      {"Titulo1", "ValorDesconto2", "1,125e0", CobErros::kValorMonetarioInvalido},
       {"NFe1", "ValorNFe", "10.5", CobErros::kValorMonetarioInvalido},
       {"NFe1", "ValorNFe", "-10,50", CobErros::kValorComSinal},
       {"NFe1", "EmissaoNFe", "32/01/2024", CobErros::kDataInvalida},
@@ -494,6 +498,12 @@ TEST(IniLeitura, MoneyKeepsFourDecimals) {
       {"ValorDocumento", "100,005", &TCobTitulo::ValorDocumento, 1000000},  // 100,0050, then to the even cent
       {"ValorDocumento", "100,015", &TCobTitulo::ValorDocumento, 1000200},
       {"ValorDocumento", "0,001", &TCobTitulo::ValorDocumento, 0},
+      {"ValorDesconto", "0,99995", &TCobTitulo::ValorDesconto, 10000},  // the half carries into the units
+      {"ValorDesconto2", "0,00005", &TCobTitulo::ValorDesconto2, 0},
+      {"ValorDesconto3", "0,00015", &TCobTitulo::ValorDesconto3, 2},
+      {"ValorAbatimento", "1.000.000,12345", &TCobTitulo::ValorAbatimento, 10000001234},
+      {"ValorIOF", "12,345650000001", &TCobTitulo::ValorIOF, 123457},  // past the half, not a tie
+      {"ValorOutrasDespesas", "3,7", &TCobTitulo::ValorOutrasDespesas, 37000},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.chave) + "=" + c.valor);

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <functional>
 #include <vector>
 
@@ -409,6 +411,22 @@ class RetornoTransferido : public RetornoEstrutura {
     }
     return QStringLiteral("(lido)");
   }
+  // The same bytes as a file the front finds by NomeArqRetorno in
+  // DirArqRetorno.
+  QString LerArquivo(const QByteArray& ABytes) {
+    QTemporaryDir pasta;
+    QFile arquivo(pasta.filePath(QStringLiteral("transferido.ret")));
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(ABytes) != ABytes.size()) return QStringLiteral("(sem arquivo)");
+    arquivo.close();
+    boleto.SetDirArqRetorno(pasta.path());
+    boleto.SetNomeArqRetorno(QStringLiteral("transferido.ret"));
+    try {
+      boleto.LerRetorno();
+    } catch (const ECobException& e) {
+      return e.Mensagem().section(QStringLiteral("\r\n"), -1);
+    }
+    return QStringLiteral("(lido)");
+  }
 };
 
 // Line ends of another system and padding after the trailer are not
@@ -482,6 +500,9 @@ TEST_F(RetornoTransferido, QuebrasDeLinhaEEnchimentoLemComoOArquivoLimpo) {
       Preparar(r);
       EXPECT_EQ(LerBytes(v.bytes(linhas)), QStringLiteral("(lido)"));
       EXPECT_EQ(Titulos(boleto), limpo);
+      Preparar(r);
+      EXPECT_EQ(LerArquivo(v.bytes(linhas)), QStringLiteral("(lido)"));
+      EXPECT_EQ(Titulos(boleto), limpo);
     }
   }
 }
@@ -553,12 +574,22 @@ TEST_F(RetornoTransferido, RecusaDepoisDeUmaBoaLeituraDeixaAListaVazia) {
   for (const Leitor& r : kLeitores) {
     const QStringList linhas = teste::LinhasDeTeste(QString::fromLatin1(r.arquivo));
     for (const Estrago& e : estragos) {
-      SCOPED_TRACE(std::string(r.nome) + ": " + e.nome);
-      Preparar(r);
-      ASSERT_EQ(LerBytes(Transferido(linhas, crlf)), QStringLiteral("(lido)"));
-      ASSERT_EQ(boleto.ListadeBoletos()->Count(), r.titulos);
-      EXPECT_NE(LerBytes(Transferido(e.estragar(linhas, r), crlf)), QStringLiteral("(lido)"));
-      EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
+      for (const bool peloCaminho : {false, true}) {
+        SCOPED_TRACE(std::string(r.nome) + ": " + e.nome + (peloCaminho ? ", pelo caminho" : ", pelo stream"));
+        const auto ler = [&](const QByteArray& ABytes) { return peloCaminho ? LerArquivo(ABytes) : LerBytes(ABytes); };
+        Preparar(r);
+        ASSERT_EQ(ler(Transferido(linhas, crlf)), QStringLiteral("(lido)"));
+        ASSERT_EQ(boleto.ListadeBoletos()->Count(), r.titulos);
+        // The beneficiary the good file gave stays, and the layout is the
+        // one detected whatever the caller set.
+        const QString cedente = Cedente().Nome() + u'|' + Cedente().CodigoCedente() + u'|' + Cedente().CNPJCPF();
+        boleto.SetLayoutRemessa(r.layout == c400 ? c240 : c400);
+        EXPECT_NE(ler(Transferido(e.estragar(linhas, r), crlf)), QStringLiteral("(lido)"));
+        EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
+        EXPECT_EQ(boleto.LayoutRemessa(), r.layout);
+        EXPECT_EQ(Cedente().Nome() + u'|' + Cedente().CodigoCedente() + u'|' + Cedente().CNPJCPF(), cedente);
+        EXPECT_EQ(boleto.Banco()->TipoCobranca(), r.banco);
+      }
     }
   }
 }
