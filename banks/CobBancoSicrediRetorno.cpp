@@ -361,20 +361,21 @@ class TTamanhoNossoNumeroRetorno {
 // must be given (kURLTXIDObrigatorio), through the dynamic PIX builder,
 // unless the beneficiary has no name or city for a payload (ARecebedor
 // false): then the URL and the transaction id are kept and the payload
-// stays empty. A URL the payload cannot carry refuses the file, naming the
-// line. A blank URL leaves the title's PIX data as they are.
+// stays empty. A URL the payload it builds cannot carry refuses the file,
+// naming the line. A blank URL leaves the title's PIX data as they are.
 void LerSegmentoY(const TRegistro& AY, TCobTitulo* ATitulo, bool ARecebedor) {
   const QString url = AY.TextoSemBrancos(segmentoY::Url);
   if (url.isEmpty()) return;
   const QString txId = AY.TextoSemBrancos(segmentoY::TxId);
   if (txId.isEmpty()) throw ECobException(CobErros::kURLTXIDObrigatorio);
-  try {
-    cob::ChecarURLPix(url);
-  } catch (const ECobException& e) {
-    throw ECobException(CobErros::kCampoDoRetorno.arg(AY.Numero()).arg(QLatin1String(segmentoY::Url.Nome)) +
-                        e.Mensagem());
-  }
   if (ARecebedor) {
+    // A payload is built: a URL it cannot carry refuses the file at its line.
+    try {
+      cob::ChecarURLPix(url);
+    } catch (const ECobException& e) {
+      throw ECobException(CobErros::kCampoDoRetorno.arg(AY.Numero()).arg(QLatin1String(segmentoY::Url.Nome)) +
+                          e.Mensagem());
+    }
     ATitulo->QrCode()->PIXQRCodeDinamico(url, txId, ATitulo);
   } else {
     ATitulo->QrCode()->Seturl(url);

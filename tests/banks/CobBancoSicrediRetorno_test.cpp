@@ -635,7 +635,7 @@ TEST_F(SicrediRetorno, Cnab240SegmentoYMontaOPix) {
        "pix.sicredi.com.br/qr/v2/cobv/9d36b84f", kTxId, ""},
       {"url sem txid", "Canoas", nullptr, nullptr, "           ", CobErros::kURLTXIDObrigatorio, "", "", ""},
       {"url sem txid e sem cidade", "", nullptr, nullptr, "           ", CobErros::kURLTXIDObrigatorio, "", "", ""},
-      {"url que o QR Code nao leva", "", nullptr, "http://pix.sicredi.com.br/x", kTxId,
+      {"url que o QR Code nao leva", "Canoas", nullptr, "http://pix.sicredi.com.br/x", kTxId,
        CobErros::kCampoDoRetorno.arg(5).arg(QStringLiteral("Url")) + CobErros::kPixURLInvalida +
            QStringLiteral("\"http://pix.sicredi.com.br/x\""),
        "", "", ""},
@@ -646,12 +646,16 @@ TEST_F(SicrediRetorno, Cnab240SegmentoYMontaOPix) {
        "pix.sicredi.com.br/qr/v2/cobv/0123456789abcdef0123456789abcdef0123456789abcde", kTxId,
        "00020101021226990014br.gov.bcb.pix2577pix.sicredi.com.br/qr/v2/cobv/0123456789abcdef0123456789abcdef0123456"
        "789abcde5204000053039865802BR5925SINDICATO DOS TRABALHADOR6006Canoas61089201000062070503***6304B27E"},
-      // A blank inside the URL is no location; the file is refused even
-      // where no payload would be built.
-      {"url com branco no meio", "", nullptr, "pix.sicredi.com.br/qr/v2/co bv/9d36b84f", kTxId,
+      // A blank inside the URL is no location for a payload: refused where
+      // one is built, kept as the file gives it where none is.
+      {"url com branco no meio", "Canoas", nullptr, "pix.sicredi.com.br/qr/v2/co bv/9d36b84f", kTxId,
        CobErros::kCampoDoRetorno.arg(5).arg(QStringLiteral("Url")) + CobErros::kPixURLInvalida +
            QStringLiteral("\"pix.sicredi.com.br/qr/v2/co bv/9d36b84f\""),
        "", "", ""},
+      {"url com branco no meio e sem cidade", "", nullptr, "pix.sicredi.com.br/qr/v2/co bv/9d36b84f", kTxId, semRecusa,
+       "pix.sicredi.com.br/qr/v2/co bv/9d36b84f", kTxId, ""},
+      {"url que o QR Code nao leva e sem cidade", "", nullptr, "http://pix.sicredi.com.br/x", kTxId, semRecusa,
+       "http://pix.sicredi.com.br/x", kTxId, ""},
       // The transaction id is not in the payload (a dynamic one carries
       // "***"): it is kept as the file gives it, case and symbols included.
       {"txid com minusculas e simbolos", "Canoas", nullptr, nullptr, "tx-id_01.ab/c+d", semRecusa,
