@@ -196,15 +196,12 @@ void EscreverCampo(QChar* ADestino, const char* ANome, int ATamanho, TPreenchime
                    TTipoCampo ATipo, const char* AFormato, const TValorCampo& AValor) {
   switch (ATipo) {
     case TTipoCampo::Texto:
-      if (const auto* texto = AValor.Texto())
-        return EscreverTextoDobrado(ADestino, *texto, ATamanho, APreenchimento);
-      if (const auto* vista = AValor.Vista()) return EscreverTextoDobrado(ADestino, *vista, ATamanho, APreenchimento);
+    case TTipoCampo::TextoExato: {
+      const auto escrever = ATipo == TTipoCampo::Texto ? EscreverTextoDobrado : EscreverTexto;
+      if (const auto* texto = AValor.Texto()) return escrever(ADestino, *texto, ATamanho, APreenchimento);
+      if (const auto* vista = AValor.Vista()) return escrever(ADestino, *vista, ATamanho, APreenchimento);
       break;
-    case TTipoCampo::TextoExato:
-      if (const auto* texto = AValor.Texto())
-        return EscreverTexto(ADestino, *texto, ATamanho, APreenchimento);
-      if (const auto* vista = AValor.Vista()) return EscreverTexto(ADestino, *vista, ATamanho, APreenchimento);
-      break;
+    }
     case TTipoCampo::Numero:
       if (const auto* numero = AValor.Numero())
         return EscreverNumero(ADestino, ANome, *numero, ATamanho, APreenchimento, ATipo);

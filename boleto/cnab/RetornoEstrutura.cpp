@@ -117,15 +117,21 @@ void ChecarContagem(const QString& ALinha, int ANumero, const TCampoLeitura& ACa
 // record repeated (a title block sent twice, counts adjusted) or lost.
 // Numbers past the field's size run on by their rightmost digits, as the
 // counts do.
-void ChecarNumeroRegistro(const QString& ALinha, int ANumero, const TCampoLeitura& ACampo, int AEsperado) {
-  const int lido = LerCodigo(Trecho(ALinha, ACampo), TOrigem{ANumero, ACampo.Nome});
+// A running number as its field holds it: past the field's size, by its
+// rightmost digits.
+int NoCampo(const TCampoLeitura& ACampo, int ANumero) {
   int modulo = 1;
   for (int i = 0; i < ACampo.Tamanho(); ++i) modulo *= 10;
-  if (lido != AEsperado % modulo)
+  return ANumero % modulo;
+}
+
+void ChecarNumeroRegistro(const QString& ALinha, int ANumero, const TCampoLeitura& ACampo, int AEsperado) {
+  const int lido = LerCodigo(Trecho(ALinha, ACampo), TOrigem{ANumero, ACampo.Nome});
+  if (lido != NoCampo(ACampo, AEsperado))
     throw ECobException(CobErros::kNumeroRegistroRetorno.arg(ANumero)
                             .arg(QString::fromLatin1(ACampo.Nome))
                             .arg(lido)
-                            .arg(AEsperado % modulo));
+                            .arg(NoCampo(ACampo, AEsperado)));
 }
 
 // A field every record of a file, or of a lot, carries alike.
@@ -223,8 +229,8 @@ int ChecarArquivoRetorno240(const QStringList& ARetorno, TNomeDoCampo ANome) {
         ++lotes;
         // A lot sent twice would pass every other check: its records
         // number from 1 again, as any lot's do.
-        if (const int lido = LerCodigo(numeroLote, TOrigem{numero, kLote240.Nome}); lido != lotes % 10000)
-          throw ECobException(CobErros::kNumeroLoteRetorno.arg(numero).arg(lido).arg(lotes % 10000));
+        if (const int lido = LerCodigo(numeroLote, TOrigem{numero, kLote240.Nome}); lido != NoCampo(kLote240, lotes))
+          throw ECobException(CobErros::kNumeroLoteRetorno.arg(numero).arg(lido).arg(NoCampo(kLote240, lotes)));
         depoisDoU = false;
         continue;
       case u'3': {
