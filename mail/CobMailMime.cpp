@@ -143,19 +143,17 @@ QList<QByteArray> PalavrasSimples(const QString& ATexto, qsizetype ALivre) {
   return palavras;
 }
 
-// ATexto as UTF-8 encoded words, each a piece of at most 75 characters
-// (RFC 2047) holding whole characters only; the first one sized to the
-// room left on the header's line when a character fits there.
+// ATexto (not empty) as UTF-8 encoded words, each a piece of at most 75
+// characters (RFC 2047) holding whole characters only; the first one sized
+// to the room left on the header's line when a character fits there.
 void SomaPalavrasCodificadas(TCabecalho& ACabecalho, const QString& ATexto) {
   const qsizetype kMaxPalavra = kLinhaCabecalho - 1;  // 75
   const auto tamanho = [](qsizetype ABytes) { return 12 + (ABytes + 2) / 3 * 4; };  // =?UTF-8?B?...?=
   qsizetype limite = ACabecalho.Livre();
   QByteArray palavra;
-  bool algum = false;
   const auto fecha = [&] {
     ACabecalho.Soma("=?UTF-8?B?" + palavra.toBase64() + "?=");
     palavra.clear();
-    algum = true;
     limite = kMaxPalavra;
   };
   for (qsizetype i = 0; i < ATexto.size(); ++i) {
@@ -170,7 +168,7 @@ void SomaPalavrasCodificadas(TCabecalho& ACabecalho, const QString& ATexto) {
     }
     palavra += caractere;
   }
-  if (!palavra.isEmpty() || !algum) fecha();
+  if (!palavra.isEmpty()) fecha();
 }
 
 // A text as its plain words when it may go so, else as encoded words.
