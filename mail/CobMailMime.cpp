@@ -14,12 +14,27 @@ namespace {
 
 const QByteArray kCrLf = QByteArrayLiteral("\r\n");
 
+// Longest header line wanted, without its CR LF: RFC 2047's limit for a
+// line with encoded words, within RFC 5322's 78.
+constexpr qsizetype kLinhaCabecalho = 76;
+
+// Longest mailbox: an SMTP path holds 256 bytes with its angle brackets
+// (RFC 5321), which also keeps every address line far below 998 bytes.
+constexpr qsizetype kMaxCaixa = 254;
+
 QString EntreAspas(const QString& AValor) { return QLatin1Char('"') + AValor + QLatin1Char('"'); }
 
 bool AsciiImprimivel(const QString& ATexto) {
   for (QChar c : ATexto)
     if (c.unicode() < 0x20 || c.unicode() > 0x7e) return false;
   return true;
+}
+
+// A C0 control (CR, LF, NUL, tab...) or DEL.
+bool TemControle(const QString& ATexto) {
+  for (QChar c : ATexto)
+    if (c.unicode() < 0x20 || c.unicode() == 0x7f) return true;
+  return false;
 }
 
 [[noreturn]] void EnderecoInvalido(const QString& ATexto) {
@@ -81,24 +96,112 @@ QByteArray ParteAnexo(const TCobMailAnexo& AAnexo) {
          Base64EmLinhas(dados);
 }
 
-QByteArray FormatarEndereco(const TEnderecoEmail& AEndereco) {
-  if (AEndereco.Nome.isEmpty()) return AEndereco.Endereco.toUtf8();
-  QByteArray nome;
-  if (AsciiImprimivel(AEndereco.Nome)) {
-    QString escapado = AEndereco.Nome;
-    escapado.replace(QStringLiteral("\\"), QStringLiteral("\\\\")).replace(QStringLiteral("\""), QStringLiteral("\\\""));
-    nome = '"' + escapado.toLatin1() + '"';
-  } else {
-    nome = CodificarCabecalho(AEndereco.Nome);
+// A header field in lines of at most kLinhaCabecalho characters wherever
+// its pieces allow: every piece follows a blank, and a line breaks (CR LF,
+// the blank going to the next line) only before a piece that does not fit
+// where the line stands. A piece longer than a line stays whole on a line
+// of its own.
+class TCabecalho {
+ public:
+  explicit TCabecalho(const char* ANome) : fTexto(QByteArray(ANome) + ':'), fColuna(fTexto.size()) {}
+
+  // Room for a piece on this line, after its blank.
+  qsizetype Livre() const { return kLinhaCabecalho - fColuna - 1; }
+
+  void Soma(const QByteArray& APeca) {
+    if (!fLinhaVazia && APeca.size() > Livre()) Quebra();
+    fTexto += ' ' + APeca;
+    fColuna += 1 + APeca.size();
+    fLinhaVazia = false;
   }
-  return nome + " <" + AEndereco.Endereco.toUtf8() + ">";
+
+  // The next piece starts a line of its own.
+  void Quebra() {
+    fTexto += kCrLf;
+    fColuna = 0;
+    fLinhaVazia = true;
+  }
+
+  QByteArray Texto() const { return fTexto + kCrLf; }
+
+ private:
+  QByteArray fTexto;
+  qsizetype fColuna;
+  bool fLinhaVazia = true;  // no piece yet after the name or the last break
+};
+
+// The words of a plain text that can go as it is: printable ASCII without
+// "=?" (which a reader would take for an encoded word), single blanks
+// between words, none at the ends, the first word fitting where the header
+// stands and every other on a line of its own. Empty when it cannot.
+QList<QByteArray> PalavrasSimples(const QString& ATexto, qsizetype ALivre) {
+  if (!AsciiImprimivel(ATexto) || ATexto.contains(QLatin1String("=?"))) return {};
+  const QList<QByteArray> palavras = ATexto.toLatin1().split(' ');
+  for (qsizetype i = 0; i < palavras.size(); ++i)
+    if ((palavras[i].isEmpty() && palavras.size() > 1) || palavras[i].size() > (i ? kLinhaCabecalho - 1 : ALivre))
+      return {};
+  return palavras;
 }
 
+// ATexto (not empty) as UTF-8 encoded words, each a piece of at most 75
+// characters (RFC 2047) holding whole characters only; the first one sized
+// to the room left on the header's line when a character fits there.
+void SomaPalavrasCodificadas(TCabecalho& ACabecalho, const QString& ATexto) {
+  const qsizetype kMaxPalavra = kLinhaCabecalho - 1;  // 75
+  const auto tamanho = [](qsizetype ABytes) { return 12 + (ABytes + 2) / 3 * 4; };  // =?UTF-8?B?...?=
+  qsizetype limite = ACabecalho.Livre();
+  QByteArray palavra;
+  const auto fecha = [&] {
+    ACabecalho.Soma("=?UTF-8?B?" + palavra.toBase64() + "?=");
+    palavra.clear();
+    limite = kMaxPalavra;
+  };
+  for (qsizetype i = 0; i < ATexto.size(); ++i) {
+    const qsizetype tam = ATexto[i].isHighSurrogate() && i + 1 < ATexto.size() ? 2 : 1;
+    const QByteArray caractere = ATexto.mid(i, tam).toUtf8();
+    i += tam - 1;
+    if (tamanho(palavra.size() + caractere.size()) > limite) {
+      if (palavra.isEmpty())
+        limite = kMaxPalavra;  // not even one character fits on this line: the word starts the next
+      else
+        fecha();
+    }
+    palavra += caractere;
+  }
+  if (!palavra.isEmpty()) fecha();
+}
+
+// A text as its plain words when it may go so, else as encoded words.
+void SomaTexto(TCabecalho& ACabecalho, const QString& ATexto) {
+  const QList<QByteArray> palavras = PalavrasSimples(ATexto, ACabecalho.Livre());
+  if (palavras.isEmpty()) return SomaPalavrasCodificadas(ACabecalho, ATexto);
+  for (const QByteArray& palavra : palavras) ACabecalho.Soma(palavra);
+}
+
+// One address: its name (quoted when it is short plain ASCII, else encoded
+// words), then the mailbox in angle brackets, with AFim (a comma between
+// addresses) right after it.
+void SomaEndereco(TCabecalho& ACabecalho, const TEnderecoEmail& AEndereco, const QByteArray& AFim) {
+  const QByteArray caixa = AEndereco.Endereco.toUtf8();
+  if (AEndereco.Nome.isEmpty()) return ACabecalho.Soma(caixa + AFim);
+  QString escapado = AEndereco.Nome;
+  escapado.replace(QStringLiteral("\\"), QStringLiteral("\\\\")).replace(QStringLiteral("\""), QStringLiteral("\\\""));
+  if (AsciiImprimivel(AEndereco.Nome) && !AEndereco.Nome.contains(QLatin1String("=?")) &&
+      escapado.size() + 2 <= kLinhaCabecalho - 1)
+    ACabecalho.Soma('"' + escapado.toLatin1() + '"');
+  else
+    SomaPalavrasCodificadas(ACabecalho, AEndereco.Nome);
+  ACabecalho.Soma('<' + caixa + '>' + AFim);
+}
+
+// An address header, one address to a line.
 QByteArray CabecalhoEnderecos(const char* ANome, const QList<TEnderecoEmail>& AEnderecos) {
-  QByteArray linha = QByteArray(ANome) + ": ";
-  for (qsizetype i = 0; i < AEnderecos.size(); ++i)
-    linha += (i ? QByteArray(",\r\n ") : QByteArray()) + FormatarEndereco(AEnderecos[i]);
-  return linha + kCrLf;
+  TCabecalho cabecalho(ANome);
+  for (qsizetype i = 0; i < AEnderecos.size(); ++i) {
+    if (i) cabecalho.Quebra();
+    SomaEndereco(cabecalho, AEnderecos[i], i + 1 < AEnderecos.size() ? QByteArray(",") : QByteArray());
+  }
+  return cabecalho.Texto();
 }
 
 QList<TEnderecoEmail> Enderecos(const QList<TCobMailEndereco>& ALista) {
@@ -119,6 +222,10 @@ QByteArray Data(const QDateTime& AData) {
 }  // namespace
 
 TEnderecoEmail LerEnderecoEmail(const QString& ATexto, const QString& ANome) {
+  // Checked before anything is trimmed or split: a line break would end
+  // an SMTP command or a header, and turn the rest into another one.
+  if (TemControle(ATexto)) EnderecoInvalido(ATexto);
+  if (TemControle(ANome)) EnderecoInvalido(ANome);
   const QString texto = ATexto.trimmed();
   TEnderecoEmail endereco;
   endereco.Endereco = texto;
@@ -133,30 +240,18 @@ TEnderecoEmail LerEnderecoEmail(const QString& ATexto, const QString& ANome) {
   if (texto.isEmpty()) return {};
   const QString& caixa = endereco.Endereco;
   const qsizetype arroba = caixa.indexOf(u'@');
-  if (arroba <= 0 || arroba == caixa.size() - 1 || caixa.indexOf(u'@', arroba + 1) >= 0) EnderecoInvalido(ATexto);
+  if (arroba <= 0 || arroba == caixa.size() - 1 || caixa.indexOf(u'@', arroba + 1) >= 0 ||
+      caixa.toUtf8().size() > kMaxCaixa)
+    EnderecoInvalido(ATexto);
   for (QChar c : caixa)
     if (c.unicode() <= 32 || c.unicode() == 127 || QStringLiteral("<>,;\"").contains(c)) EnderecoInvalido(ATexto);
   return endereco;
 }
 
-QByteArray CodificarCabecalho(const QString& ATexto) {
-  if (AsciiImprimivel(ATexto) && ATexto.size() <= 200) return ATexto.toLatin1();
-  // Whole characters per word, so that no word splits a UTF-8 sequence.
-  QByteArray resultado, palavra;
-  auto fecha = [&] {
-    if (!resultado.isEmpty()) resultado += "\r\n ";
-    resultado += "=?UTF-8?B?" + palavra.toBase64() + "?=";
-    palavra.clear();
-  };
-  for (qsizetype i = 0; i < ATexto.size(); ++i) {
-    const qsizetype tam = ATexto[i].isHighSurrogate() && i + 1 < ATexto.size() ? 2 : 1;
-    const QByteArray caractere = ATexto.mid(i, tam).toUtf8();
-    i += tam - 1;
-    if (palavra.size() + caractere.size() > 45) fecha();
-    palavra += caractere;
-  }
-  if (!palavra.isEmpty() || resultado.isEmpty()) fecha();
-  return resultado;
+QByteArray CabecalhoTexto(const char* ANome, const QString& ATexto) {
+  TCabecalho cabecalho(ANome);
+  SomaTexto(cabecalho, ATexto);
+  return cabecalho.Texto();
 }
 
 QByteArray TipoMime(const QString& AArquivo) {
@@ -205,7 +300,7 @@ TMensagemMime MontarMensagemMime(const TCobMailMensagem& AMensagem, const TCobMa
   QByteArray cabecalhos = "Date: " + Data(AData) + kCrLf + CabecalhoEnderecos("From", {remetente});
   if (!para.isEmpty()) cabecalhos += CabecalhoEnderecos("To", para);
   if (!copias.isEmpty()) cabecalhos += CabecalhoEnderecos("Cc", copias);
-  cabecalhos += "Subject: " + CodificarCabecalho(AMensagem.Subject) + kCrLf;
+  cabecalhos += CabecalhoTexto("Subject", AMensagem.Subject);
   cabecalhos += "Message-ID: <" + AUnico + "@" + dominio.toUtf8() + ">" + kCrLf;
   cabecalhos += "MIME-Version: 1.0" + kCrLf;
 

@@ -2,7 +2,9 @@
 // The Internet message of a mail component's message: headers, bodies and
 // attachments as MIME, ready for an SMTP server. Texts are UTF-8 in base64;
 // headers with other than plain ASCII use encoded words; attachment names
-// other than plain ASCII use the extended parameter form.
+// other than plain ASCII use the extended parameter form. Header lines are
+// folded to at most 76 characters wherever a line can break (an address
+// alone may make a longer one, never past 998 bytes).
 //
 // Layout: a text part alone, or text and HTML as multipart/alternative
 // (HTML alone when there is no plain text); with attachments, that body
@@ -26,13 +28,17 @@ struct TEnderecoEmail {
 // Reads "a@b.com", "Name <a@b.com>" or "\"Name\" <a@b.com>", blanks around
 // dropped; a given ANome wins over the name in the text. A blank text gives
 // an empty Endereco (no address). Raises kEmailEnderecoInvalido, with the
-// text in double quotes, for a mailbox without text on both sides of one
-// "@", or with blanks, control characters, "<", ">", ",", ";" or quotes.
+// text in double quotes, for a text or a name with a control character
+// (C0 or DEL) anywhere, and for a mailbox without text on both sides of one
+// "@", with blanks, "<", ">", ",", ";" or quotes, or longer than 254 bytes.
 TEnderecoEmail LerEnderecoEmail(const QString& ATexto, const QString& ANome = QString());
 
-// A header value: printable ASCII of up to 200 characters as it is, any
-// other text as UTF-8 encoded words of at most 45 bytes each, folded.
-QByteArray CodificarCabecalho(const QString& ATexto);
+// The header field "ANome: ATexto" with its CR LF, folded: plain ASCII
+// words as they are when the text can be broken into lines of at most 76
+// characters at its single blanks (no blank at either end, no "=?");
+// otherwise the text as UTF-8 encoded words of at most 75 characters, each
+// of whole characters, one line to a word after the first.
+QByteArray CabecalhoTexto(const char* ANome, const QString& ATexto);
 
 // The media type of an attachment by its extension, e.g. application/pdf;
 // application/octet-stream for one not known.

@@ -9,8 +9,10 @@
 #   mensagem.eml   the message exactly as received
 #   resumo.json    envelope (mail_from, rcpt_tos, login) and, as Python's
 #                  e-mail parser reads the message: subject, from, to, cc
-#                  (headers decoded) and parts, one per leaf part with
-#                  content_type, charset, disposition, filename and file
+#                  (headers decoded), addresses (from, to and cc as lists of
+#                  [name, mailbox], the names decoded by RFC 2047) and parts,
+#                  one per leaf part with content_type, charset,
+#                  disposition, filename and file
 #   parte-<n>.bin  the decoded content of leaf part n (from 1)
 #
 # Usage: server-smtp.sh <rundir>. Prints only `export` lines; writes
@@ -33,11 +35,13 @@ QUELVARO_SMTP_DIR="$dir" QUELVARO_SMTP_PORTFILE="$state/port" \
 import asyncio
 import email
 import email.policy
+import email.utils
 import itertools
 import json
 import os
 
 from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword
+from email.header import decode_header, make_header
 
 PASTA = os.environ["QUELVARO_SMTP_DIR"]
 SENHA = b"senha-de-teste"
@@ -51,6 +55,13 @@ def autentica(server, session, envelope, mechanism, auth_data):
 
 def texto(valor):
     return None if valor is None else str(valor)
+
+
+# The address parser of the default policy keeps the blank between two
+# encoded words of a name, against RFC 2047; the older functions drop it.
+def enderecos(bruto, nome):
+    lista = email.message_from_bytes(bruto).get_all(nome, [])
+    return [[str(make_header(decode_header(n))), a] for n, a in email.utils.getaddresses(lista)]
 
 
 def salva(session, envelope):
@@ -85,6 +96,7 @@ def salva(session, envelope):
         "from": texto(msg["from"]),
         "to": texto(msg["to"]),
         "cc": texto(msg["cc"]),
+        "addresses": {h.lower(): enderecos(bruto, h) for h in ("From", "To", "Cc")},
         "parts": partes,
     }
     with open(os.path.join(tmp, "resumo.json"), "w", encoding="utf-8") as f:

@@ -1,11 +1,15 @@
 // The Internet message built from a mail component's message: addresses,
-// header encoding, media types and the part layout. The decoding of a whole
-// message by an independent reader is in the SMTP round trip.
+// header encoding and folding (read back by Python's e-mail parser), media
+// types and the part layout. The SMTP round trip reads a whole message too.
 #include "mail/CobMailMime.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -34,7 +38,7 @@ TEST(CobMailMime, ReadsAddressesAndRefusesBadOnes) {
   };
   const Caso casos[] = {
       {"mailbox alone", "a@x.com", "", "a@x.com", ""},
-      {"blanks around", "  a@x.com\t", "", "a@x.com", ""},
+      {"blanks around", "  a@x.com  ", "", "a@x.com", ""},
       {"name and mailbox", "Maria da Silva <m@x.com>", "", "m@x.com", "Maria da Silva"},
       {"quoted name with a comma", "\"Silva, J\" <j@x.com>", "", "j@x.com", "Silva, J"},
       {"a given name wins", "Maria <m@x.com>", "Tesouraria", "m@x.com", "Tesouraria"},
@@ -61,49 +65,183 @@ TEST(CobMailMime, ReadsAddressesAndRefusesBadOnes) {
   }
 }
 
-// The text of a header value made of encoded words, decoded back.
-QString DecodificaPalavras(const QByteArray& ACabecalho) {
-  static const QRegularExpression palavra(QStringLiteral("=\\?UTF-8\\?B\\?([A-Za-z0-9+/=]*)\\?="));
-  QByteArray bytes;
-  for (const auto& m : palavra.globalMatch(QString::fromLatin1(ACabecalho)))
-    bytes += QByteArray::fromBase64(m.captured(1).toLatin1());
-  return QString::fromUtf8(bytes);
-}
-
-TEST(CobMailMime, EncodesHeadersThatAreNotShortPlainAscii) {
+// A control character anywhere in an address text or a name refuses it:
+// before the fix, a CR LF made the rest of the text a display name and an
+// angle address of its own, so the mail went to evil@y.com.
+TEST(CobMailMime, RefusesControlCharactersAnywhere) {
   struct Caso {
     const char* rotulo;
     QString texto;
-    bool codificado;
+    QString nome;
+    QString citado;  // the text the message quotes
   };
+  const QString injecao = QStringLiteral("maria@x.com\r\nRCPT TO:<evil@y.com>");
+  const QString nomeInjetado = QStringLiteral("Maria\r\nBcc: evil@y.com");
   const Caso casos[] = {
-      {"plain ASCII stays", QStringLiteral("Boleto de julho 07/2024"), false},
-      {"empty stays", QString(), false},
-      {"accents", QStringLiteral("Contribuição assistencial — julho"), true},
-      {"line break cannot start a header", QStringLiteral("Boleto\r\nBcc: outro@x.com"), true},
-      {"long ASCII is folded as words", QString(250, u'a'), true},
-      // 4-byte characters must never be split between two words.
-      {"characters outside the basic plane", QStringLiteral("Pago ") + QString::fromUtf8("\xF0\x9F\x92\xB0").repeated(30), true},
+      {"CR LF then an SMTP command", injecao, QString(), injecao},
+      {"CR LF inside the name part", QStringLiteral("Maria\r\n <m@x.com>"), QString(), QStringLiteral("Maria\r\n <m@x.com>")},
+      {"LF alone before the angle address", QStringLiteral("Maria\n<m@x.com>"), QString(), QStringLiteral("Maria\n<m@x.com>")},
+      {"trailing CR LF, which trimming would hide", QStringLiteral("m@x.com\r\n"), QString(), QStringLiteral("m@x.com\r\n")},
+      {"leading tab", QStringLiteral("\tm@x.com"), QString(), QStringLiteral("\tm@x.com")},
+      {"NUL in the mailbox", QStringLiteral("m@x.com") + QChar(0) + QStringLiteral(".br"), QString(),
+       QStringLiteral("m@x.com") + QChar(0) + QStringLiteral(".br")},
+      {"ESC in the name part", QStringLiteral("Ma\x1bria <m@x.com>"), QString(), QStringLiteral("Ma\x1bria <m@x.com>")},
+      {"DEL in the mailbox", QStringLiteral("m@x.com\x7f"), QString(), QStringLiteral("m@x.com\x7f")},
+      {"CR LF in the given name", QStringLiteral("m@x.com"), nomeInjetado, nomeInjetado},
+      {"tab in the given name", QStringLiteral("m@x.com"), QStringLiteral("Maria\tSilva"), QStringLiteral("Maria\tSilva")},
+      {"unit separator in the given name", QStringLiteral("m@x.com"), QStringLiteral("Maria\x1f"), QStringLiteral("Maria\x1f")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
-    const QByteArray cabecalho = cob::CodificarCabecalho(c.texto);
-    if (!c.codificado) {
-      EXPECT_EQ(cabecalho, c.texto.toLatin1());
-      continue;
-    }
-    EXPECT_EQ(DecodificaPalavras(cabecalho), c.texto);
-    for (const QByteArray& linha : cabecalho.split('\n')) {
-      EXPECT_LE(linha.size(), 78);
-      EXPECT_FALSE(linha.contains('\r') && !linha.endsWith('\r'));
-    }
-    for (const QByteArray& linha : cabecalho.split('\n').mid(1)) EXPECT_TRUE(linha.startsWith(' '));
-    for (const auto& m : QRegularExpression(QStringLiteral("\\?B\\?([^?]*)\\?=")).globalMatch(QString::fromLatin1(cabecalho)))
-    {
-      const QByteArray bytes = QByteArray::fromBase64(m.captured(1).toLatin1());
-      EXPECT_EQ(QString::fromUtf8(bytes).toUtf8(), bytes);  // whole UTF-8 sequences only
-    }
+    EXPECT_EQ(Mensagem([&] { cob::LerEnderecoEmail(c.texto, c.nome); }),
+              QStringLiteral("Endereço de e-mail inválido: \"") + c.citado + u'"');
   }
+  // Every C0 control and DEL, in the middle of the text.
+  for (char16_t u = 0; u <= 0x7f; u = u == 0x1f ? 0x7f : u + 1) {
+    SCOPED_TRACE(int(u));
+    const QString texto = QStringLiteral("Maria ") + QChar(u) + QStringLiteral(" <m@x.com>");
+    EXPECT_EQ(Mensagem([&] { cob::LerEnderecoEmail(texto); }), CobErros::kEmailEnderecoInvalido + u'"' + texto + u'"');
+    if (u == 0x7f) break;
+  }
+}
+
+TEST(CobMailMime, MailboxUpTo254Bytes) {
+  const QString dominio = QStringLiteral("@sindicato.test");  // 15 characters
+  const QString caixa254 = QString(239, u'a') + dominio;
+  const QString caixa255 = QString(240, u'a') + dominio;
+  // Two bytes each in UTF-8: 120 of them and the domain make 255 bytes.
+  const QString caixaAcentuada = QString(120, u'ç') + dominio;
+  EXPECT_EQ(cob::LerEnderecoEmail(caixa254).Endereco, caixa254);
+  EXPECT_EQ(Mensagem([&] { cob::LerEnderecoEmail(caixa255); }), CobErros::kEmailEnderecoInvalido + u'"' + caixa255 + u'"');
+  EXPECT_EQ(Mensagem([&] { cob::LerEnderecoEmail(caixaAcentuada); }),
+            CobErros::kEmailEnderecoInvalido + u'"' + caixaAcentuada + u'"');
+}
+
+// A message as Python's e-mail parser reads it: the subject (default
+// policy), each address header as [name, mailbox] pairs, and any defect the
+// parser found in the message or those headers. Names are read with the
+// parser's older functions: its newer address parser keeps the blank
+// between two encoded words of a name, against RFC 2047, and fails on long
+// names of its own making too.
+QJsonObject LidaPeloPython(const QByteArray& AConteudo) {
+  static const char* const kLeitor = R"(
+import email, email.policy, email.utils, json, sys
+from email.header import decode_header, make_header
+bruto = sys.stdin.buffer.read()
+m = email.message_from_bytes(bruto, policy=email.policy.default)
+antigo = email.message_from_bytes(bruto)
+def enderecos(nome):
+    return [[str(make_header(decode_header(n))), a] for n, a in email.utils.getaddresses(antigo.get_all(nome, []))]
+defeitos = [repr(d) for d in m.defects]
+for nome in ("From", "To", "Cc", "Subject"):
+    if m[nome] is not None:
+        defeitos += ["%s: %r" % (nome, d) for d in m[nome].defects]
+json.dump({"subject": str(m["subject"]), "from": enderecos("From"), "to": enderecos("To"),
+           "cc": enderecos("Cc"), "defects": defeitos, "headers": m.keys()}, sys.stdout)
+)";
+  QProcess python;
+  python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(kLeitor)});
+  python.write(AConteudo);
+  python.closeWriteChannel();
+  if (!python.waitForFinished(30000) || python.exitCode() != 0) {
+    ADD_FAILURE() << "python3: " << python.readAllStandardError().toStdString();
+    return {};
+  }
+  return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+QJsonValue Par(const QString& ANome, const QString& ACaixa) { return QJsonArray{ANome, ACaixa}; }
+
+// A JSON array as text, for readable failures.
+std::string Json(const QJsonValue& AValor) {
+  return QJsonDocument(AValor.toArray()).toJson(QJsonDocument::Compact).toStdString();
+}
+
+// Long names and subjects, of ASCII, accented and astral characters, come
+// back from an independent reader exactly as given, in header lines of at
+// most 78 characters; a 1,500-character name once made a 1,518-byte line.
+TEST(CobMailMime, LongNamesAndSubjectsFoldAndReadBack) {
+  const QString dinheiro = QString::fromUtf8("\xF0\x9F\x92\xB0");  // U+1F4B0, 4 bytes in UTF-8
+  const QString clave = QString::fromUtf8("\xF0\x9D\x84\x9E");     // U+1D11E
+  struct Caso {
+    const char* rotulo;
+    QString texto;
+    bool comoNome;  // also a display name (a name loses blanks at its ends)
+  };
+  const Caso casos[] = {
+      {"short plain ASCII", QStringLiteral("Boleto de julho 07/2024"), true},
+      {"1,500 characters of ASCII words", QStringLiteral("Maria da Silva Pereira ").repeated(66).left(1500), true},
+      {"1,500 ASCII characters without a blank", QString(1500, u'M'), true},
+      {"1,500 accented characters", QStringLiteral("José Conceição Araújo ").repeated(70).left(1500), true},
+      {"accented only, no blank", QStringLiteral("çãéíõúâ").repeated(215).left(1500), true},
+      {"astral characters", (dinheiro + clave).repeated(400), true},
+      // One ASCII character first shifts every 4-byte character off the word
+      // boundaries the row above meets.
+      {"astral characters after one ASCII", QStringLiteral("a") + (dinheiro + QStringLiteral("é") + clave).repeated(300),
+       true},
+      {"quotes, backslash and comma", QStringLiteral("Silva, \"J\" \\ Cia"), true},
+      {"looks like an encoded word", QStringLiteral("=?UTF-8?B?ZXZpbA==?= taxa"), true},
+      {"line break and a header after it", QStringLiteral("Boleto\r\nBcc: outro@x.com"), false},
+      {"blanks at the ends and doubled", QStringLiteral("  Boleto  de julho "), false},
+      {"empty", QString(), false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    TCobMailMensagem m;
+    m.Subject = c.texto;
+    m.AltBody = QStringLiteral("corpo");
+    TCobMailEndereco remetente{QStringLiteral("cobranca@sindicato.test"), QString()};
+    QJsonArray para{Par(QString(), QStringLiteral("maria@x.test"))};
+    QJsonArray de{Par(QString(), QStringLiteral("cobranca@sindicato.test"))};
+    QJsonArray copias;
+    m.Para = {{QStringLiteral("maria@x.test"), QString()}};
+    if (c.comoNome) {
+      remetente.Nome = c.texto;
+      de = {Par(c.texto, QStringLiteral("cobranca@sindicato.test"))};
+      m.Para.append({QStringLiteral("j@y.test"), c.texto});
+      para.append(Par(c.texto, QStringLiteral("j@y.test")));
+      m.CC = {{QStringLiteral("tes@sindicato.test"), c.texto}, {QStringLiteral("Outro <o@z.test>"), QString()}};
+      copias = {Par(c.texto, QStringLiteral("tes@sindicato.test")), Par(QStringLiteral("Outro"), QStringLiteral("o@z.test"))};
+    }
+    const cob::TMensagemMime mime =
+        cob::MontarMensagemMime(m, remetente, QDateTime(QDate(2024, 7, 15), QTime(10, 30)), "u1");
+
+    const QByteArray cabecalhos = mime.Conteudo.left(mime.Conteudo.indexOf("\r\n\r\n"));
+    for (const QByteArray& linha : cabecalhos.split('\n')) {
+      EXPECT_LE(linha.size(), 79) << linha.toStdString();  // 78 and the CR
+      EXPECT_FALSE(linha.chopped(linha.endsWith('\r') ? 1 : 0).contains('\r'));
+    }
+    static const QRegularExpression palavra(QStringLiteral("=\\?UTF-8\\?B\\?([A-Za-z0-9+/=]*)\\?="));
+    for (const auto& p : palavra.globalMatch(QString::fromLatin1(cabecalhos))) {
+      EXPECT_LE(p.capturedLength(), 75);
+      const QByteArray bytes = QByteArray::fromBase64(p.captured(1).toLatin1());
+      EXPECT_EQ(QString::fromUtf8(bytes).toUtf8(), bytes) << "a character split between words";
+    }
+
+    const QJsonObject lida = LidaPeloPython(mime.Conteudo);
+    EXPECT_EQ(lida[QStringLiteral("subject")].toString(), c.texto);
+    EXPECT_EQ(Json(lida[QStringLiteral("from")]), Json(de));
+    EXPECT_EQ(Json(lida[QStringLiteral("to")]), Json(para));
+    EXPECT_EQ(Json(lida[QStringLiteral("cc")]), Json(copias));
+    EXPECT_EQ(Json(lida[QStringLiteral("defects")]), Json(QJsonArray()));
+    QJsonArray nomes{"Date", "From", "To"};
+    if (c.comoNome) nomes.append(QStringLiteral("Cc"));
+    for (const char* nome : {"Subject", "Message-ID", "MIME-Version", "Content-Type", "Content-Transfer-Encoding"})
+      nomes.append(QString::fromLatin1(nome));
+    EXPECT_EQ(Json(lida[QStringLiteral("headers")]), Json(nomes));
+  }
+}
+
+// Plain ASCII words go as they are, broken only at their blanks, and a long
+// ASCII name is quoted when it fits a line.
+TEST(CobMailMime, PlainWordsFoldAtTheirBlanks) {
+  EXPECT_EQ(cob::CabecalhoTexto("Subject", QStringLiteral("Boleto de julho")), "Subject: Boleto de julho\r\n");
+  EXPECT_EQ(cob::CabecalhoTexto("Subject", QString()), "Subject: \r\n");
+  const QString longo = QStringLiteral("Contribuicao assistencial do mes de julho de 2024 da empresa Comercio de "
+                                       "Tecidos Boa Vista Ltda");
+  EXPECT_EQ(cob::CabecalhoTexto("Subject", longo),
+            "Subject: Contribuicao assistencial do mes de julho de 2024 da empresa\r\n"
+            " Comercio de Tecidos Boa Vista Ltda\r\n");
 }
 
 TEST(CobMailMime, MediaTypeByExtension) {

@@ -224,6 +224,104 @@ TEST_F(SmtpServidor, LoginAndRefusals) {
   }
 }
 
+// Names and subjects of 1,500 characters reach the server, which refuses a
+// line over 1,000 bytes, and read back as given, in header lines of at
+// most 78 characters and every line within 998 bytes.
+TEST_F(SmtpServidor, LongNamesAndSubjectsReadBackWhole) {
+  const QString dinheiro = QString::fromUtf8("\xF0\x9F\x92\xB0");  // U+1F4B0, 4 bytes in UTF-8
+  struct Caso {
+    const char* rotulo;
+    QString texto;
+  };
+  const Caso casos[] = {
+      {"ASCII words", QStringLiteral("Maria da Silva Pereira ").repeated(66).left(1500)},
+      {"accented words", QStringLiteral("José Conceição Araújo ").repeated(70).left(1500)},
+      {"astral and accented", (dinheiro + QStringLiteral("ção")).repeated(375)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    marca = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    TConfigSmtp config = Config();
+    config.NomeDe = c.texto;
+    TCobMail mail;
+    mail.SetTransporte(std::make_unique<TCobMailSmtp>(config));
+    mail.AddAddress(QStringLiteral("maria@x.test"), c.texto);
+    mail.AddAddress(QStringLiteral("j@y.test"));
+    mail.AddCC(QStringLiteral("tes@sindicato.test"), c.texto);
+    const QString assunto = c.texto + u' ' + marca;
+    mail.SetSubject(assunto);
+    mail.SetAltBody(QStringLiteral("corpo"));
+    try {
+      mail.Send();
+    } catch (const ECobException& e) {
+      ADD_FAILURE() << e.Mensagem().toStdString();
+      continue;
+    }
+    const QList<TRecebida> recebidas = Recebidas();
+    ASSERT_EQ(recebidas.size(), 1);
+    const QJsonObject& s = recebidas[0].Resumo;
+    EXPECT_EQ(s[QStringLiteral("subject")].toString(), assunto);
+    const QJsonObject enderecos = s[QStringLiteral("addresses")].toObject();
+    EXPECT_EQ(enderecos[QStringLiteral("from")].toArray(),
+              QJsonArray({QJsonArray{c.texto, QStringLiteral("cobranca@sindicato.test")}}));
+    EXPECT_EQ(enderecos[QStringLiteral("to")].toArray(),
+              QJsonArray({QJsonArray{c.texto, QStringLiteral("maria@x.test")}, QJsonArray{QString(), QStringLiteral("j@y.test")}}));
+    EXPECT_EQ(enderecos[QStringLiteral("cc")].toArray(),
+              QJsonArray({QJsonArray{c.texto, QStringLiteral("tes@sindicato.test")}}));
+    EXPECT_EQ(recebidas[0].Parte(0), "corpo");
+
+    const QByteArray bruto = Ler(recebidas[0].Pasta + QStringLiteral("/mensagem.eml"));
+    const qsizetype fimCabecalhos = bruto.indexOf("\r\n\r\n");
+    ASSERT_GT(fimCabecalhos, 0);
+    for (const QByteArray& linha : bruto.split('\n')) EXPECT_LE(linha.size(), 999);  // 998 and the CR
+    for (const QByteArray& linha : bruto.left(fimCabecalhos).split('\n')) EXPECT_LE(linha.size(), 79);
+  }
+}
+
+// A control character in any address or name stops the message before
+// the server is reached: a CR LF once sent the mail to evil@y.com.
+TEST_F(SmtpServidor, ControlCharactersRefuseTheMessage) {
+  struct Caso {
+    const char* rotulo;
+    QString para, nomePara, copia, de, nomeDe;
+    QString citado;
+  };
+  const QString injecao = QStringLiteral("maria@x.com\r\nRCPT TO:<evil@y.com>");
+  const QString valido = QStringLiteral("maria@x.test");
+  const QString remetente = QStringLiteral("Sindicato <cobranca@sindicato.test>");
+  const Caso casos[] = {
+      {"recipient", injecao, QString(), QString(), remetente, QString(), injecao},
+      {"recipient's name", valido, QStringLiteral("Maria\r\nBcc: evil@y.com"), QString(), remetente, QString(),
+       QStringLiteral("Maria\r\nBcc: evil@y.com")},
+      {"copy", valido, QString(), QStringLiteral("tes@x.test\n"), remetente, QString(), QStringLiteral("tes@x.test\n")},
+      {"sender", valido, QString(), QString(), QStringLiteral("c@s.test\r\nRCPT TO:<evil@y.com>"), QString(),
+       QStringLiteral("c@s.test\r\nRCPT TO:<evil@y.com>")},
+      {"sender's name", valido, QString(), QString(), remetente, QStringLiteral("Sindicato") + QChar(0),
+       QStringLiteral("Sindicato") + QChar(0)},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    marca = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    TConfigSmtp config = Config();
+    config.De = c.de;
+    config.NomeDe = c.nomeDe;
+    TCobMail mail;
+    mail.SetTransporte(std::make_unique<TCobMailSmtp>(config));
+    mail.AddAddress(c.para, c.nomePara);
+    if (!c.copia.isEmpty()) mail.AddCC(c.copia);
+    mail.SetSubject(QStringLiteral("Teste ") + marca);
+    mail.SetAltBody(QStringLiteral("corpo"));
+    QString erro;
+    try {
+      mail.Send();
+    } catch (const ECobException& e) {
+      erro = e.Mensagem();
+    }
+    EXPECT_EQ(erro, QStringLiteral("Endereço de e-mail inválido: \"") + c.citado + u'"');
+    EXPECT_TRUE(Recebidas().isEmpty());
+  }
+}
+
 TEST(CobMailSmtp, RefusesBadSettingsBeforeConnecting) {
   struct Caso {
     const char* rotulo;

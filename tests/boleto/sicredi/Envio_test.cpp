@@ -36,6 +36,10 @@ TEST(SepararEnderecosEmail, SplitsAsTheRecipientTextIsWritten) {
       {"quote never closed takes the rest", "\"Silva, J <j@x.com>, b@y.com", {"Silva, J <j@x.com>, b@y.com"}},
       {"empty text gives no address", "", {}},
       {"a lone separator", ";", {"", ""}},
+      // The transport refuses such an address whole (a line break is no
+      // separator, so nothing of it becomes an address of its own).
+      {"a line break stays inside its address", "maria@x.com\r\nRCPT TO:<evil@y.com>",
+       {"maria@x.com\r\nRCPT TO:<evil@y.com>"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
