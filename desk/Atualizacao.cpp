@@ -224,8 +224,11 @@ TResultadoAtualizacao TAtualizacao::Executa() {
     return Falha(Texto(e));
   }
 
-  QString remoto;
+  QString remoto, remotoAssinatura;
   TFtpArquivo entrada;
+  const auto recusa = [&](const QString& aCausa) {
+    return Falha(AtualizacaoErros::kErroAssinatura + QLatin1Char('\n') + aCausa);
+  };
   try {
     const QStringList lista = fServicos.Ftp.Lista(kPastaAtualizacoes);
     if (!cob::FindHostFileInfo(lista, QFileInfo(NomeArquivo()).fileName(), remoto)) {
@@ -240,6 +243,15 @@ TResultadoAtualizacao TAtualizacao::Executa() {
     if (entrada.Tamanho > kTamanhoMaximoArquivo)
       throw ECobException(
           AtualizacaoErros::kArquivoGrandeDemais.arg(remoto).arg(entrada.Tamanho).arg(kTamanhoMaximoArquivo));
+    if (fServicos.Assinatura) {
+      // Refused before anything is downloaded: no signature, or one whose
+      // size no Ed25519 signature has.
+      if (!cob::FindHostFileInfo(lista, remoto + kExtensaoAssinatura, remotoAssinatura))
+        return recusa(AtualizacaoErros::kAssinaturaAusente + remoto + kExtensaoAssinatura);
+      const qint64 tamanho = fServicos.Ftp.Detalhes(kPastaAtualizacoes, remotoAssinatura).Tamanho;
+      if (tamanho != TAssinaturaEd25519::kTamanhoAssinatura)
+        return recusa(AtualizacaoErros::kAssinaturaTamanho.arg(tamanho));
+    }
   } catch (const std::exception& e) {
     if (fInterromper) return Interrompida();  // the operator left while the server was asked
     return Falha(Texto(e));
@@ -261,25 +273,54 @@ TResultadoAtualizacao TAtualizacao::Executa() {
     return Falha(Cabecalho(e, AtualizacaoErros::kErroDisco));
   }
   const QString arquivo = QDir(preparo).filePath(QFileInfo(NomeArquivo()).fileName());
-  bool excedeu = false;
+  const QString assinatura = arquivo + kExtensaoAssinatura;
+  // The file the server sent more of than its SIZE said, and that size.
+  QString excedido;
+  qint64 anunciado = 0;
+  // Downloads aRemoto, of aTamanho bytes by the server's word, into
+  // aDestino; aMostra: its progress moves the bar.
+  const auto baixa = [&](const QString& aRemoto, qint64 aTamanho, const QString& aDestino, bool aMostra) {
+    const qint64 recebidos = fServicos.Ftp.Baixa(kPastaAtualizacoes, aRemoto, aDestino, [&](qint64 n) {
+      if (n > aTamanho) {  // a server that sends more is cut
+        excedido = aRemoto;
+        anunciado = aTamanho;
+      }
+      return (aMostra ? IdFTP1Work(n) : !fInterromper) && excedido.isEmpty();
+    });
+    if (recebidos > aTamanho) {
+      excedido = aRemoto;
+      anunciado = aTamanho;
+    }
+    if (!excedido.isEmpty())
+      throw ECobException(AtualizacaoErros::kFtpDownloadExcedente.arg(excedido).arg(anunciado));
+    if (recebidos != aTamanho)
+      throw ECobException(AtualizacaoErros::kFtpDownloadIncompleto.arg(aRemoto).arg(recebidos).arg(aTamanho));
+  };
   try {
     fServicos.Tela.MostraProgresso(entrada.Tamanho);
-    const qint64 recebidos = fServicos.Ftp.Baixa(kPastaAtualizacoes, remoto, arquivo, [&](qint64 n) {
-      excedeu = excedeu || n > entrada.Tamanho;  // a server that sends more is cut
-      return IdFTP1Work(n) && !excedeu;
-    });
-    if (recebidos > entrada.Tamanho) excedeu = true;
-    if (excedeu) throw ECobException(AtualizacaoErros::kFtpDownloadExcedente.arg(remoto).arg(entrada.Tamanho));
-    if (recebidos != entrada.Tamanho)
-      throw ECobException(
-          AtualizacaoErros::kFtpDownloadIncompleto.arg(remoto).arg(recebidos).arg(entrada.Tamanho));
+    baixa(remoto, entrada.Tamanho, arquivo, true);
+    if (fServicos.Assinatura) baixa(remotoAssinatura, TAssinaturaEd25519::kTamanhoAssinatura, assinatura, false);
   } catch (const std::exception& e) {
     limpa();
     if (fInterromper) return Interrompida();
-    if (excedeu)
+    if (!excedido.isEmpty())
       return Falha(AtualizacaoErros::kErroDownload + QLatin1Char('\n') +
-                   AtualizacaoErros::kFtpDownloadExcedente.arg(remoto).arg(entrada.Tamanho));
+                   AtualizacaoErros::kFtpDownloadExcedente.arg(excedido).arg(anunciado));
     return Falha(Cabecalho(e, AtualizacaoErros::kErroDownload));
+  }
+  // Nothing of the archive is unpacked, let alone run, before this.
+  if (fServicos.Assinatura) {
+    try {
+      VerificaAssinatura(arquivo, assinatura);
+    } catch (const std::exception& e) {
+      limpa();
+      if (fInterromper) return Interrompida();
+      return Falha(Cabecalho(e, AtualizacaoErros::kErroAssinatura));
+    }
+    if (fInterromper) {
+      limpa();
+      return Interrompida();
+    }
   }
   try {
     itens = Prepara(entrada, preparo, arquivo);
@@ -372,6 +413,13 @@ void TAtualizacao::Extrai(const QString& aArquivo, const QString& aPasta) {
   };
   cob::EsperaPasso([&] { fServicos.Zip.Extrai(aArquivo, aPasta, aoExtrair); }, sinal, TFtpCurl::kIntervaloEsperaMs,
                    [this] { fServicos.Tela.Aguarda(); }, &progresso, [this] { return fInterromper; });
+}
+
+void TAtualizacao::VerificaAssinatura(const QString& aArquivo, const QString& aAssinatura) {
+  const QByteArray bytes = fArquivos->Le(aAssinatura);
+  TSinalEspera sinal;
+  cob::EsperaPasso([&] { fServicos.Assinatura->Verifica(aArquivo, bytes); }, sinal, TFtpCurl::kIntervaloEsperaMs,
+                   [this] { fServicos.Tela.Aguarda(); }, nullptr, [this] { return fInterromper; });
 }
 
 // The first folder of aRelativo, under the program's folder, that is a

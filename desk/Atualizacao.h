@@ -3,8 +3,13 @@
 // program compares its own file with the archive named after it (its
 // extension replaced by ".zip") in the server's update folder; when the
 // archive is newer, to the minute, it downloads the archive into a staging
-// folder beside the program (hidden, ".<program>.novo-XXXXXX"), unpacks it
-// there and checks it: the program is in it, no entry would land on the
+// folder beside the program (hidden, ".<program>.novo-XXXXXX"). When the
+// installation has an update key (TServicosAtualizacao::Assinatura), it
+// also downloads the archive's signature (the archive's name followed by
+// ".sig", kExtensaoAssinatura) and verifies the archive against it before
+// anything is unpacked: an archive without a valid signature of that key
+// is refused, the staging folder removed, and nothing else changes.
+// It unpacks the archive there and checks it: the program is in it, no entry would land on the
 // backup, the archive or a staging folder, none clashes with what the
 // program's folder holds (a file where a folder is, or the reverse) and none
 // would be written through a symbolic link of the program's folder. Only
@@ -37,6 +42,7 @@
 #include <memory>
 
 #include "desk/Arquivos.h"
+#include "desk/Assinatura.h"
 #include "desk/Ftp.h"
 #include "desk/Zip.h"
 
@@ -110,6 +116,9 @@ struct TServicosAtualizacao {
   // the working folder) with the count of its steps so far, from 1 in each
   // check (tests stop the process there).
   std::function<void(int aPasso)> AposPasso = {};
+  // The check of the archive's signature; null: the installation has no
+  // update key, and the archive is installed as the server sends it.
+  IAssinatura* Assinatura = nullptr;
 };
 
 enum class TResultadoAtualizacao {
@@ -135,6 +144,8 @@ QString TextoMinuto(const QDateTime& aData);
 class TAtualizacao {
  public:
   static inline const QString kPastaAtualizacoes = QStringLiteral("/public_html/atualizacoes");
+  // Added to the archive's name, as the server spells it, for its signature.
+  static inline const QString kExtensaoAssinatura = QStringLiteral(".sig");
   static constexpr qint64 kPausaAposFalhaMs = 10 * 60 * 1000;
   // An archive the server says is larger is not downloaded.
   static constexpr qint64 kTamanhoMaximoArquivo = 512LL * 1024 * 1024;
@@ -194,6 +205,9 @@ class TAtualizacao {
   TResultadoAtualizacao Executa();
   void Recupera();
   void Extrai(const QString& aArquivo, const QString& aPasta);
+  // Verifies the downloaded archive against the downloaded signature, on a
+  // thread of its own while the window's messages run; raises the cause.
+  void VerificaAssinatura(const QString& aArquivo, const QString& aAssinatura);
   QList<TItemPasta> Prepara(const TFtpArquivo& aEntrada, const QString& aPreparo, const QString& aArquivo);
   void Desconecta();
   bool IdFTP1Work(qint64 aBytes);

@@ -45,9 +45,24 @@ inline const QString kRestauracaoIncompleta =
 inline const QString kArquivoGrandeDemais =
     QStringLiteral("O arquivo de atualização %1 tem %2 bytes, mais que o limite de %3 bytes");
 
+// The archive's signature (QUELVARO_CHAVE_ATUALIZACAO). The heading of a
+// refused update; the cause follows on a line of its own.
+inline const QString kErroAssinatura =
+    QStringLiteral("Atualização recusada: a assinatura do arquivo de atualização não foi confirmada !");
+inline const QString kAssinaturaAusente = QStringLiteral("O servidor de atualização não tem a assinatura: ");
+inline const QString kAssinaturaTamanho =
+    QStringLiteral("A assinatura tem %1 bytes; uma assinatura Ed25519 tem 64");
+inline const QString kAssinaturaNaoConfere =
+    QStringLiteral("A assinatura não confere com o arquivo baixado e a chave de atualização %1");
+inline const QString kChaveLer = QStringLiteral("Não foi possível ler a chave de atualização: ");
+inline const QString kChaveInvalida =
+    QStringLiteral("A chave de atualização %1 não é uma chave pública Ed25519 em PEM");
+
 // FTP client
 inline const QString kServidorFtp = QStringLiteral("Falha no servidor de atualização %1: %2");
 inline const QString kPortaFtpInvalida = QStringLiteral("Porta do servidor de atualização inválida: ");
+inline const QString kTlsFtpInvalido = QStringLiteral(
+    "Valor inválido em QUELVARO_FTP_TLS (1 exige TLS, 0 ou vazio usa FTP sem TLS): ");
 inline const QString kFtpSemData = QStringLiteral("O servidor de atualização não informou a data de: ");
 inline const QString kFtpSemTamanho = QStringLiteral("O servidor de atualização não informou o tamanho de: ");
 inline const QString kFtpDownloadIncompleto =

@@ -32,7 +32,7 @@ QString TInstalacao::BackupNovo(const QString& aBackup) {
 }
 
 void TInstalacao::Anota(QChar aTipo, const QString& aValor) {
-  QByteArray linha(1, static_cast<char>(aTipo.toLatin1()));
+  QByteArray linha(1, aTipo.toLatin1());
   if (!aValor.isEmpty()) linha += ' ' + QUrl::toPercentEncoding(aValor, "/");
   fArquivos.Acrescenta(NoPreparo(kDiario), linha + '\n');
 }

@@ -308,7 +308,14 @@ void TTelaQt::Encerra() {
 }
 
 TAtualizador::TAtualizador(QWidget* aJanela, QProgressBar* aBarra, QString aPrograma,
-                           TConfigFtp aConfig, TLimitesFtp aLimites)
+                           TConfigFtp aConfig, TLimitesFtp aLimites, QString aChave)
     : fFtp(std::move(aConfig), [this] { fTela.ProcessaMensagens(); }, aLimites),
       fTela(aJanela, aBarra),
-      fAtualizacao(TServicosAtualizacao{fFtp, fZip, fArquivos, fProcessos, fTela}, std::move(aPrograma)) {}
+      fAssinatura(aChave.isEmpty() ? nullptr : std::make_unique<TAssinaturaEd25519>(std::move(aChave))),
+      fAtualizacao(
+          [this] {
+            TServicosAtualizacao servicos{fFtp, fZip, fArquivos, fProcessos, fTela};
+            servicos.Assinatura = fAssinatura.get();
+            return servicos;
+          }(),
+          std::move(aPrograma)) {}

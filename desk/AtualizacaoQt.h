@@ -83,11 +83,14 @@ class TTelaQt : public ITela {
 
 class TAtualizador {
  public:
-  // aPrograma: the running program file; aConfig: the update account. The
-  // FTP client runs the window's messages while it waits on the server.
+  // aPrograma: the running program file; aConfig: the update account;
+  // aChave: the file of the update's public key (empty: the archive is not
+  // checked). The FTP client runs the window's messages while it waits on
+  // the server.
   TAtualizador(QWidget* aJanela, QProgressBar* aBarra,
                QString aPrograma = QCoreApplication::applicationFilePath(),
-               TConfigFtp aConfig = ConfigFtpDoAmbiente(), TLimitesFtp aLimites = {});
+               TConfigFtp aConfig = ConfigFtpDoAmbiente(), TLimitesFtp aLimites = {},
+               QString aChave = ChaveAtualizacaoDoAmbiente());
   TAtualizador(const TAtualizador&) = delete;
   TAtualizador& operator=(const TAtualizador&) = delete;
 
@@ -103,5 +106,6 @@ class TAtualizador {
   TArquivosLocais fArquivos;
   TProcessosQt fProcessos;
   TTelaQt fTela;
+  std::unique_ptr<TAssinaturaEd25519> fAssinatura;  // null without a key
   TAtualizacao fAtualizacao;
 };

@@ -120,6 +120,12 @@ constexpr TErroCurl kErrosCurl[] = {
     {CURLE_OUT_OF_MEMORY, "memória insuficiente"},
     {CURLE_ABORTED_BY_CALLBACK, "transferência interrompida"},
     {CURLE_FILESIZE_EXCEEDED, "arquivo maior que o permitido"},
+    {CURLE_USE_SSL_FAILED, "o servidor não aceitou TLS, que a configuração exige (QUELVARO_FTP_TLS)"},
+    {CURLE_PEER_FAILED_VERIFICATION,
+     "o certificado do servidor não foi confirmado (autoridade não reconhecida, nome de outro servidor ou fora "
+     "da validade)"},
+    {CURLE_SSL_CONNECT_ERROR, "falha na negociação TLS com o servidor"},
+    {CURLE_SSL_CACERT_BADFILE, "não foi possível ler o arquivo de autoridades certificadoras (QUELVARO_FTP_CA)"},
 };
 
 QString TextoCurl(CURLcode aCodigo) {
@@ -199,7 +205,9 @@ TConfigFtp ConfigFtpDoAmbiente() {
   return TConfigFtp{Variavel("QUELVARO_FTP_HOST", QStringLiteral(QUELVARO_DEFAULT_FTP_HOST)),
                     Variavel("QUELVARO_FTP_PORT", QString::number(QUELVARO_DEFAULT_FTP_PORT)),
                     Variavel("QUELVARO_FTP_USER", QStringLiteral(QUELVARO_DEFAULT_FTP_USER)),
-                    Variavel("QUELVARO_FTP_PASSWORD", QStringLiteral(QUELVARO_DEFAULT_FTP_PASSWORD))};
+                    Variavel("QUELVARO_FTP_PASSWORD", QStringLiteral(QUELVARO_DEFAULT_FTP_PASSWORD)),
+                    Variavel("QUELVARO_FTP_TLS", QStringLiteral(QUELVARO_DEFAULT_FTP_TLS)),
+                    Variavel("QUELVARO_FTP_CA", QStringLiteral(QUELVARO_DEFAULT_FTP_CA))};
 }
 
 // The multi handle keeps the connection between requests of one check; the
@@ -209,7 +217,7 @@ struct TFtpCurl::TEstado {
   CURLM* Multi = nullptr;
   CURL* Curl = nullptr;
   char Erro[CURL_ERROR_SIZE] = {};
-  QByteArray Usuario, Senha;
+  QByteArray Usuario, Senha, Ca;
 };
 
 TFtpCurl::TFtpCurl(TConfigFtp aConfig, TFtpEspera aEspera, TLimitesFtp aLimites)
@@ -290,10 +298,14 @@ void* TFtpCurl::Handle() {
     e.Curl = curl_easy_init();
     if (!e.Curl) Falha(QStringLiteral("libcurl não inicializou"));
   }
+  const QString tls = fConfig.Tls.trimmed();
+  if (!tls.isEmpty() && tls != QLatin1String("0") && tls != QLatin1String("1"))
+    throw ECobException(AtualizacaoErros::kTlsFtpInvalido + QLatin1Char('"') + fConfig.Tls + QLatin1Char('"'));
   curl_easy_reset(e.Curl);
   e.Erro[0] = '\0';
   e.Usuario = fConfig.Usuario.toUtf8();
   e.Senha = fConfig.Senha.toUtf8();
+  e.Ca = QFile::encodeName(fConfig.Ca);
   curl_easy_setopt(e.Curl, CURLOPT_ERRORBUFFER, e.Erro);
   curl_easy_setopt(e.Curl, CURLOPT_USERNAME, e.Usuario.constData());
   curl_easy_setopt(e.Curl, CURLOPT_PASSWORD, e.Senha.constData());
@@ -308,6 +320,15 @@ void* TFtpCurl::Handle() {
   curl_easy_setopt(e.Curl, CURLOPT_LOW_SPEED_TIME, fLimites.Parado);
   curl_easy_setopt(e.Curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e.Curl, CURLOPT_WRITEFUNCTION, Descarta);
+  if (tls == QLatin1String("1")) {
+    // Explicit FTPS: AUTH TLS before USER and PASS, or no connection; the
+    // data connections are protected too (PROT P).
+    curl_easy_setopt(e.Curl, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    curl_easy_setopt(e.Curl, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+    curl_easy_setopt(e.Curl, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(e.Curl, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!e.Ca.isEmpty()) curl_easy_setopt(e.Curl, CURLOPT_CAINFO, e.Ca.constData());
+  }
   return e.Curl;
 }
 
@@ -371,7 +392,7 @@ void TFtpCurl::FalhaPedido(int aCodigo) const {
 
 QStringList TFtpCurl::Lista(const QString& aPasta) {
   const QByteArray url = Url(aPasta, {}).toUtf8();
-  CURL* c = static_cast<CURL*>(Handle());
+  CURL* c = Handle();
   TListagem listagem;
   listagem.Limite = fLimites.Listagem;
   curl_easy_setopt(c, CURLOPT_URL, url.constData());
@@ -394,7 +415,7 @@ QStringList TFtpCurl::Lista(const QString& aPasta) {
 
 TFtpArquivo TFtpCurl::Detalhes(const QString& aPasta, const QString& aNome) {
   const QByteArray url = Url(aPasta, aNome).toUtf8();
-  CURL* c = static_cast<CURL*>(Handle());
+  CURL* c = Handle();
   TRespostas respostas;
   curl_easy_setopt(c, CURLOPT_URL, url.constData());
   curl_easy_setopt(c, CURLOPT_NOBODY, 1L);  // MDTM and SIZE, no transfer
@@ -425,7 +446,7 @@ qint64 TFtpCurl::Baixa(const QString& aPasta, const QString& aNome, const QStrin
   errno = 0;
   if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
     falhaDisco(errno ? errno : EACCES);
-  CURL* c = static_cast<CURL*>(Handle());
+  CURL* c = Handle();
   TSinalEspera sinal;
   TDownload d;
   d.Arquivo = &arquivo;

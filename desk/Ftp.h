@@ -17,18 +17,26 @@
 
 #include "desk/Espera.h"
 
-// Account of the update server. The port is text so that a bad installation
-// setting is reported, naming it, when the server is first used.
+// Account of the update server. The port and the TLS switch are text so
+// that a bad installation setting is reported, naming it, when the server
+// is first used.
 struct TConfigFtp {
   QString Host;
   QString Porta;
   QString Usuario;
   QString Senha;
+  // "1": explicit FTPS is required (AUTH TLS before the login, the data
+  // connections protected too) and the server's certificate is verified,
+  // its name included; "0" or empty: plain FTP. Anything else is refused.
+  QString Tls = {};
+  // PEM file of the certificate authorities the server's certificate must
+  // chain to; empty: the system's.
+  QString Ca = {};
 };
 
-// QUELVARO_FTP_HOST, QUELVARO_FTP_PORT, QUELVARO_FTP_USER and
-// QUELVARO_FTP_PASSWORD, each falling back to the value compiled in when the
-// variable is not set.
+// QUELVARO_FTP_HOST, QUELVARO_FTP_PORT, QUELVARO_FTP_USER,
+// QUELVARO_FTP_PASSWORD, QUELVARO_FTP_TLS and QUELVARO_FTP_CA, each falling
+// back to the value compiled in when the variable is not set.
 TConfigFtp ConfigFtpDoAmbiente();
 
 // One file of a server folder: its name as the server spells it, its
@@ -89,7 +97,8 @@ struct TLimitesFtp {
 using TFtpEspera = std::function<void()>;
 
 // libcurl: passive mode with the data connection to the control host, IPv4,
-// binary, no proxy, the bounds above. Each request (and the QUIT of
+// binary, no proxy, the bounds above; explicit FTPS when the account asks
+// for TLS. Each request (and the QUIT of
 // Desconecta) runs on a thread of its own while the calling thread waits
 // for it, calling aEspera at least every kIntervaloEsperaMs and the
 // download's progress for each new byte count; so the caller's window never

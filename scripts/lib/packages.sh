@@ -5,9 +5,9 @@ QUELVARO_PACKAGES=(
   clang libclang-rt-dev
   qt6-base-dev libqt6sql6-mysql
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcurl4-openssl-dev libzip-dev libqrencode-dev libjpeg62-turbo-dev
+  libcurl4-openssl-dev libssl-dev openssl libzip-dev libqrencode-dev libjpeg62-turbo-dev
   mariadb-server mariadb-client
-  python3-pyftpdlib python3-aiosmtpd
+  python3-pyftpdlib python3-openssl python3-aiosmtpd
   poppler-utils zbar-tools chromium
   fonts-liberation fonts-dejavu-core
   xvfb xauth x11-apps imagemagick

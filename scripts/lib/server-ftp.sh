@@ -11,6 +11,12 @@
 #                              never confirmed on the control connection.
 # A second user, with the same password and home, gets a name listing
 # that never ends.
+# A second port serves the same users and home over explicit FTPS only
+# (pyftpdlib's TLS handler, which needs python3-openssl): its certificate,
+# for 127.0.0.1, is signed by a certificate authority made here with
+# openssl (QUELVARO_TEST_FTPS_CA); another authority, which signed nothing
+# of the server's, stands for one the server's certificate does not chain
+# to (QUELVARO_TEST_FTPS_OTHER_CA).
 # Usage: server-ftp.sh <rundir>. Prints only `export` lines; writes
 # <rundir>/ftp.stop, which stops the server.
 set -euo pipefail
@@ -25,16 +31,35 @@ rm -f "$base/port" "$base/pid"
 user="quelvaro"
 password="$(head -c 12 /dev/urandom | od -An -tx1 | tr -d ' \n')"
 
+# The FTPS side's authorities and certificate, made anew on each start.
+tls="$base/tls"
+rm -rf "$tls"
+mkdir -p "$tls"
+new_ca() {  # <name> <common name>
+  openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes -days 3650 \
+    -keyout "$tls/$1.key" -out "$tls/$1.pem" -subj "/CN=$2" \
+    -addext "basicConstraints=critical,CA:TRUE" -addext "keyUsage=critical,keyCertSign,cRLSign" 2>/dev/null
+}
+new_ca ca "Quelvaro CA de testes"
+new_ca outra-ca "Outra CA de testes"
+openssl req -newkey ec -pkeyopt ec_paramgen_curve:P-256 -nodes \
+  -keyout "$tls/servidor.key" -out "$tls/servidor.csr" -subj "/CN=127.0.0.1" 2>/dev/null
+printf 'subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\nextendedKeyUsage=serverAuth\n' >"$tls/servidor.ext"
+openssl x509 -req -in "$tls/servidor.csr" -CA "$tls/ca.pem" -CAkey "$tls/ca.key" -CAcreateserial \
+  -days 3650 -extfile "$tls/servidor.ext" -out "$tls/servidor.pem" 2>/dev/null
+
 # Debian's interpreter: another python3 may come first on PATH without the
 # package.
 QUELVARO_FTP_HOME="$home" QUELVARO_FTP_USER="$user" QUELVARO_FTP_PASSWORD="$password" \
 QUELVARO_FTP_ENDLESS_USER="$user-sem-fim" \
 QUELVARO_FTP_PORTFILE="$base/port" \
+QUELVARO_FTPS_CERT="$tls/servidor.pem" QUELVARO_FTPS_KEY="$tls/servidor.key" \
   nohup /usr/bin/python3 - >"$base/server.log" 2>&1 <<'PY' &
 import itertools
 import os
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.handlers import BufferedIteratorProducer, FTPHandler, ThrottledDTPHandler
+from pyftpdlib.handlers import (BufferedIteratorProducer, FTPHandler, ThrottledDTPHandler, TLS_DTPHandler,
+                                TLS_FTPHandler)
 from pyftpdlib.servers import FTPServer
 
 ENDLESS = os.environ["QUELVARO_FTP_ENDLESS_USER"]
@@ -129,10 +154,36 @@ handler.authorizer = authorizer
 handler.use_gmt_times = True
 server = FTPServer(("127.0.0.1", 0), handler)
 server.max_cons = 256
-port = server.socket.getsockname()[1]
+
+
+class TlsDataChannel(TLS_DTPHandler):
+    """libcurl opens TLS on a data connection as soon as it connects, before
+    it sends the transfer command; pyftpdlib's channel takes bytes arriving
+    before a transfer for a hang-up, so the handshake is let through."""
+
+    def readable(self):
+        return self._ssl_accepting or super().readable()
+
+
+class TlsHandler(TLS_FTPHandler):
+    """Explicit FTPS only: no login and no transfer without TLS."""
+
+    dtp_handler = TlsDataChannel
+    tls_control_required = True
+    tls_data_required = True
+
+
+TlsHandler.authorizer = authorizer
+TlsHandler.use_gmt_times = True
+TlsHandler.certfile = os.environ["QUELVARO_FTPS_CERT"]
+TlsHandler.keyfile = os.environ["QUELVARO_FTPS_KEY"]
+tls_server = FTPServer(("127.0.0.1", 0), TlsHandler)  # same loop as server
+tls_server.max_cons = 64
+
+ports = "%d %d" % (server.socket.getsockname()[1], tls_server.socket.getsockname()[1])
 tmp = os.environ["QUELVARO_FTP_PORTFILE"] + ".tmp"
 with open(tmp, "w") as f:
-    f.write(str(port))
+    f.write(ports)
 os.rename(tmp, os.environ["QUELVARO_FTP_PORTFILE"])
 server.serve_forever()
 PY
@@ -156,7 +207,7 @@ if [ ! -s "$base/port" ]; then
   kill "$pid" 2>/dev/null || true
   exit 1
 fi
-port="$(cat "$base/port")"
+read -r port tls_port <"$base/port" || true  # no end of line
 
 echo "export QUELVARO_FTP_HOST=127.0.0.1"
 echo "export QUELVARO_FTP_PORT=$port"
@@ -164,3 +215,6 @@ echo "export QUELVARO_FTP_USER=$user"
 echo "export QUELVARO_FTP_PASSWORD=$password"
 echo "export QUELVARO_TEST_FTP_ROOT=$home"
 echo "export QUELVARO_TEST_FTP_ENDLESS_USER=$user-sem-fim"
+echo "export QUELVARO_TEST_FTPS_PORT=$tls_port"
+echo "export QUELVARO_TEST_FTPS_CA=$tls/ca.pem"
+echo "export QUELVARO_TEST_FTPS_OTHER_CA=$tls/outra-ca.pem"

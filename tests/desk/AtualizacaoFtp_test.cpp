@@ -733,6 +733,160 @@ TEST_F(AtualizacaoFtpTest, ATricklingServerIsGivenUpAndALeavingOperatorStopsTheD
   }
 }
 
+const QString kRecusada =
+    QStringLiteral("Atualização recusada: a assinatura do arquivo de atualização não foi confirmada !\n");
+
+// An installation with an update key, against the test server: signatures
+// are made by the openssl command line on the server's files. Every archive
+// but the signed one is refused with the old program kept, nothing
+// unpacked, nothing started; the signed one installs.
+TEST_F(AtualizacaoFtpTest, OnlyTheArchiveSignedWithTheKeyInstalls) {
+  teste::TChaveTeste chave, outraChave;
+  ASSERT_TRUE(chave.Erro.isEmpty()) << chave.Erro.toStdString();
+  ASSERT_TRUE(outraChave.Erro.isEmpty()) << outraChave.Erro.toStdString();
+  const QString arquivo = nome + QStringLiteral(".zip");
+  const QString assinatura = arquivo + QStringLiteral(".sig");
+  publicados << assinatura;
+  const auto assina = [&](const teste::TChaveTeste& aChave, const QString& aArquivo) {
+    ASSERT_EQ(aChave.Assina(aArquivo, servidor.Arquivo(assinatura)), QString());
+  };
+  const QString naoConfere = kRecusada +
+                             QStringLiteral("A assinatura não confere com o arquivo baixado e a chave de atualização ") +
+                             chave.Publica;
+  struct Caso {
+    const char* rotulo;
+    std::function<void()> publica;  // after the archive is published
+    QString mensagem;               // empty: installed
+  };
+  const Caso casos[] = {
+      {"an unsigned archive", [] {},
+       kRecusada + QStringLiteral("O servidor de atualização não tem a assinatura: ") + assinatura},
+      {"one byte altered after signing",
+       [&] {
+         assina(chave, servidor.Arquivo(arquivo));
+         QByteArray bytes = teste::Le(servidor.Arquivo(arquivo));
+         bytes[bytes.size() - 10] = static_cast<char>(bytes[bytes.size() - 10] ^ 0x20);  // in the directory's end
+         teste::Grava(servidor.Arquivo(arquivo), bytes);
+         teste::DefineData(servidor.Arquivo(arquivo), kPrograma.addSecs(120));
+       },
+       naoConfere},
+      {"another archive's signature",
+       [&] {
+         const QString outro = pastas.Raiz.filePath(QStringLiteral("outro.zip"));
+         teste::CriaZip(outro, {{nome, teste::Programa(QStringLiteral("v3")), true, 0100755}});
+         assina(chave, outro);
+       },
+       naoConfere},
+      {"signed with another key", [&] { assina(outraChave, servidor.Arquivo(arquivo)); }, naoConfere},
+      {"a cut signature",
+       [&] {
+         assina(chave, servidor.Arquivo(arquivo));
+         teste::Grava(servidor.Arquivo(assinatura), teste::Le(servidor.Arquivo(assinatura)).left(63));
+       },
+       kRecusada + QStringLiteral("A assinatura tem 63 bytes; uma assinatura Ed25519 tem 64")},
+      {"the archive as signed", [&] { assina(chave, servidor.Arquivo(arquivo)); }, {}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    QFile::remove(servidor.Arquivo(assinatura));
+    ASSERT_NO_FATAL_FAILURE(Publica(arquivo, 120, Novo(teste::BytesAleatorios(500000))));
+    ASSERT_NO_FATAL_FAILURE(c.publica());
+    const auto antes = teste::Retrato(pastas.Raiz.path());
+
+    TFtpCurl ftp(servidor.Config);
+    TZipLibzip zip;
+    TArquivosLocais arquivos;
+    teste::TProcessosGravados processos;
+    teste::TTelaGravada tela;
+    TAssinaturaEd25519 verificador(chave.Publica);
+    TServicosAtualizacao servicos{ftp, zip, arquivos, processos, tela};
+    servicos.Assinatura = &verificador;
+    TAtualizacao a{servicos, pastas.ArquivoPrograma, pastas.Trabalho};
+
+    if (c.mensagem.isEmpty()) {
+      EXPECT_EQ(a.VerificaAtualizacao(), R::raAtualizado) << tela.Erros.join('\n').toStdString();
+      EXPECT_EQ(processos.Iniciados, QStringList{pastas.ArquivoPrograma});
+      EXPECT_EQ(Executa(), QStringLiteral("v2"));
+      EXPECT_EQ(QDir(pastas.Programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                (QStringList{"dados", nome}));
+      continue;
+    }
+    EXPECT_EQ(a.VerificaAtualizacao(), R::raFalha);
+    EXPECT_EQ(tela.Erros, QStringList{c.mensagem});
+    EXPECT_TRUE(processos.Iniciados.isEmpty());
+    EXPECT_EQ(tela.Encerramentos, 0);
+    EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
+    EXPECT_EQ(Executa(), QStringLiteral("v1"));
+  }
+}
+
+// The desk's wired updater with every setting from the environment: the
+// key, and FTPS with the test authority. An unsigned archive is refused in
+// a dialog, leaving the folder as it was; once signed by scripts/sign-update
+// the update goes through, in a desk process of its own that it replaces.
+TEST_F(AtualizacaoFtpTest, TheDesksUpdaterTakesTheKeyAndTlsFromTheEnvironment) {
+  teste::TChaveTeste chave;
+  ASSERT_TRUE(chave.Erro.isEmpty()) << chave.Erro.toStdString();
+  const QString arquivo = nome + QStringLiteral(".zip");
+  publicados << arquivo + QStringLiteral(".sig");
+  ASSERT_NO_FATAL_FAILURE(Publica(arquivo, 120, Novo()));
+  // The settings for this test only.
+  struct TAmbiente {
+    QList<std::pair<const char*, QByteArray>> Antes;
+    void Define(const char* aNome, const QString& aValor) {
+      Antes << std::pair{aNome, qgetenv(aNome)};
+      qputenv(aNome, aValor.toUtf8());
+    }
+    ~TAmbiente() {
+      for (const auto& [nome, valor] : Antes) valor.isNull() ? (void)qunsetenv(nome) : (void)qputenv(nome, valor);
+    }
+  } ambiente;
+  ambiente.Define("QUELVARO_FTP_PORT", servidor.PortaTls);
+  ambiente.Define("QUELVARO_FTP_TLS", QStringLiteral("1"));
+  ambiente.Define("QUELVARO_FTP_CA", servidor.Ca);
+  ambiente.Define("QUELVARO_CHAVE_ATUALIZACAO", chave.Publica);
+
+  const auto antes = teste::Retrato(pastas.Raiz.path());
+  const QString diretorioAntes = QDir::currentPath();
+  QDir::setCurrent(pastas.Trabalho);  // the wired updater works in the current folder
+  QStringList dialogos;
+  QTimer fechaDialogos;
+  QObject::connect(&fechaDialogos, &QTimer::timeout, [&] {
+    if (auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      dialogos << caixa->text();
+      caixa->done(0);
+    }
+  });
+  fechaDialogos.start(50);
+  R r;
+  {
+    QWidget janela;
+    auto* barra = new QProgressBar(&janela);
+    TAtualizador atualizador(&janela, barra, pastas.ArquivoPrograma);
+    r = atualizador.VerificaAtualizacao();
+  }
+  QDir::setCurrent(diretorioAntes);
+  EXPECT_EQ(r, R::raFalha);
+  EXPECT_EQ(dialogos, QStringList{kRecusada + QStringLiteral("O servidor de atualização não tem a assinatura: ") +
+                                  arquivo + QStringLiteral(".sig")});
+  EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
+  EXPECT_EQ(Executa(), QStringLiteral("v1"));
+
+  QProcess assina;
+  assina.start(QStringLiteral(QUELVARO_SOURCE_DIR "/scripts/sign-update"), {chave.Privada, servidor.Arquivo(arquivo)});
+  ASSERT_TRUE(assina.waitForFinished(30000));
+  ASSERT_EQ(assina.exitCode(), 0) << assina.readAllStandardError().toStdString();
+  ASSERT_EQ(QFileInfo(servidor.Arquivo(arquivo + QStringLiteral(".sig"))).size(), 64);
+  QProcess desk;
+  desk.setWorkingDirectory(pastas.Trabalho);
+  desk.start(QStringLiteral(QUELVARO_UPDATE_CHECK), {pastas.ArquivoPrograma});
+  ASSERT_TRUE(desk.waitForFinished(60000));
+  EXPECT_TRUE(QString::fromUtf8(desk.readAllStandardOutput()).endsWith(QLatin1String("\n1\n")))
+      << desk.readAllStandardError().toStdString();
+  EXPECT_EQ(Executa(), QStringLiteral("v2"));
+  EXPECT_EQ(teste::Le(pastas.Programa + QStringLiteral("/dados/tabela.bin")), QByteArray("dados novos"));
+}
+
 // The working folder on another file system (/dev/shm is a tmpfs of its
 // own): the backup is a synced copy there, and the update goes through.
 TEST_F(AtualizacaoFtpTest, UpdatesWithTheWorkingFolderOnAnotherFileSystem) {

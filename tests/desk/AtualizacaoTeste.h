@@ -179,6 +179,56 @@ inline QByteArray BytesAleatorios(qsizetype aTamanho) {
   return b;
 }
 
+// ---- update keys and signatures, made by the openssl command line ---------
+
+// Runs openssl; gives its error output when it fails, empty when it works.
+inline QString Openssl(const QStringList& aArgumentos) {
+  QProcess p;
+  p.start(QStringLiteral("openssl"), aArgumentos);
+  if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    return QStringLiteral("openssl %1: %2%3")
+        .arg(aArgumentos.join(QLatin1Char(' ')), p.errorString(), QString::fromUtf8(p.readAllStandardError()));
+  return {};
+}
+
+// An Ed25519 key pair as the union's publisher makes it:
+//   openssl genpkey -algorithm ed25519 -out privada.pem
+//   openssl pkey -in privada.pem -pubout -out publica.pem
+// Erro holds openssl's complaint when it could not be made.
+struct TChaveTeste {
+  QTemporaryDir Pasta;
+  QString Privada = Pasta.filePath(QStringLiteral("privada.pem"));
+  QString Publica = Pasta.filePath(QStringLiteral("publica.pem"));
+  QString Erro;
+
+  TChaveTeste() {
+    Erro = Openssl({QStringLiteral("genpkey"), QStringLiteral("-algorithm"), QStringLiteral("ed25519"),
+                    QStringLiteral("-out"), Privada});
+    if (Erro.isEmpty())
+      Erro = Openssl({QStringLiteral("pkey"), QStringLiteral("-in"), Privada, QStringLiteral("-pubout"),
+                      QStringLiteral("-out"), Publica});
+  }
+  // Signs the file aArquivo as the publisher does, into aAssinatura:
+  //   openssl pkeyutl -sign -rawin -inkey privada.pem -in <aArquivo> -out <aAssinatura>
+  // Gives openssl's complaint, empty when signed.
+  QString Assina(const QString& aArquivo, const QString& aAssinatura) const {
+    return Openssl({QStringLiteral("pkeyutl"), QStringLiteral("-sign"), QStringLiteral("-rawin"),
+                    QStringLiteral("-inkey"), Privada, QStringLiteral("-in"), aArquivo, QStringLiteral("-out"),
+                    aAssinatura});
+  }
+  // The signature of aDados, as openssl writes it for a file of those bytes.
+  QByteArray Assinatura(const QByteArray& aDados) const {
+    QTemporaryDir d;
+    const QString arquivo = d.filePath(QStringLiteral("dados")), assinatura = arquivo + QStringLiteral(".sig");
+    QFile f(arquivo);
+    if (!f.open(QIODevice::WriteOnly) || f.write(aDados) != aDados.size()) return {};
+    f.close();
+    if (!Assina(arquivo, assinatura).isEmpty()) return {};
+    QFile s(assinatura);
+    return s.open(QIODevice::ReadOnly) ? s.readAll() : QByteArray();
+  }
+};
+
 // ---- files ---------------------------------------------------------------
 
 inline void Grava(const QString& aCaminho, const QByteArray& aDados) {
@@ -291,6 +341,18 @@ struct TServidorTeste {
   TConfigFtp Config;
   QString Raiz;  // the account's home on disk
   QString UsuarioSemFim;  // same password and home; its name listings never end
+  // The same account over explicit FTPS only, on another port; its
+  // certificate (for 127.0.0.1) chains to Ca, not to OutraCa.
+  QString PortaTls, Ca, OutraCa;
+
+  // The account over FTPS, trusting aCa.
+  TConfigFtp ConfigTls(const QString& aCa) const {
+    TConfigFtp c = Config;
+    c.Porta = PortaTls;
+    c.Tls = QStringLiteral("1");
+    c.Ca = aCa;
+    return c;
+  }
 
   // The update folder on disk.
   QString Atualizacoes() const { return Raiz + QStringLiteral("/public_html/atualizacoes"); }
@@ -302,7 +364,8 @@ struct TServidorTeste {
 inline QString ServidorDoAmbiente(TServidorTeste& aServidor) {
   QStringList faltam;
   for (const char* v : {"QUELVARO_FTP_HOST", "QUELVARO_FTP_PORT", "QUELVARO_FTP_USER",
-                        "QUELVARO_FTP_PASSWORD", "QUELVARO_TEST_FTP_ROOT", "QUELVARO_TEST_FTP_ENDLESS_USER"})
+                        "QUELVARO_FTP_PASSWORD", "QUELVARO_TEST_FTP_ROOT", "QUELVARO_TEST_FTP_ENDLESS_USER",
+                        "QUELVARO_TEST_FTPS_PORT", "QUELVARO_TEST_FTPS_CA", "QUELVARO_TEST_FTPS_OTHER_CA"})
     if (qEnvironmentVariableIsEmpty(v)) faltam << QString::fromLatin1(v);
   if (!faltam.isEmpty())
     return QStringLiteral("missing %1: run the tests through scripts/test, or start "
@@ -314,6 +377,9 @@ inline QString ServidorDoAmbiente(TServidorTeste& aServidor) {
                                 qEnvironmentVariable("QUELVARO_FTP_PASSWORD")};
   aServidor.Raiz = qEnvironmentVariable("QUELVARO_TEST_FTP_ROOT");
   aServidor.UsuarioSemFim = qEnvironmentVariable("QUELVARO_TEST_FTP_ENDLESS_USER");
+  aServidor.PortaTls = qEnvironmentVariable("QUELVARO_TEST_FTPS_PORT");
+  aServidor.Ca = qEnvironmentVariable("QUELVARO_TEST_FTPS_CA");
+  aServidor.OutraCa = qEnvironmentVariable("QUELVARO_TEST_FTPS_OTHER_CA");
   if (!QDir(aServidor.Atualizacoes()).exists())
     return QStringLiteral("no update folder at ") + aServidor.Atualizacoes();
   return {};

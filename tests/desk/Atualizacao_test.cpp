@@ -9,6 +9,7 @@
 #include <QProgressBar>
 #include <QUrl>
 #include <QWidget>
+#include <optional>
 
 #include "AtualizacaoTeste.h"
 #include "desk/AtualizacaoErros.h"
@@ -872,6 +873,169 @@ TEST_F(AtualizacaoTest, LeavingDuringTheUnpackingStopsItAndLeavesTheFolderAsItWa
     ASSERT_EQ(t.Fases.size(), 2);
     EXPECT_LT(t.Fases[1].Posicoes.last(), t.Fases[1].Maximo);
     EXPECT_TRUE(processos.Iniciados.isEmpty());
+    EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
+    EXPECT_EQ(Executa(), QStringLiteral("v1"));
+  }
+}
+
+// The real ZIP reader, counting the archives it unpacks.
+struct TZipContado : IZip {
+  IZip& Real;
+  int Extracoes = 0;
+  explicit TZipContado(IZip& aReal) : Real(aReal) {}
+  void Extrai(const QString& aArquivo, const QString& aPasta, const TZipProgresso& aProgresso) override {
+    ++Extracoes;
+    Real.Extrai(aArquivo, aPasta, aProgresso);
+  }
+};
+
+// Notes what the check hands the verifier, and how many archives had been
+// unpacked by then, and lets the real verifier decide.
+struct TAssinaturaGravada : IAssinatura {
+  IAssinatura* Real = nullptr;
+  const TZipContado* Zip = nullptr;
+  QByteArray Arquivo, Assinatura;
+  int ExtracoesAntes = -1;
+  void Verifica(const QString& aArquivo, const QByteArray& aAssinatura) override {
+    Arquivo = teste::Le(aArquivo);
+    Assinatura = aAssinatura;
+    ExtracoesAntes = Zip->Extracoes;
+    Real->Verifica(aArquivo, aAssinatura);
+  }
+};
+
+const QString kRecusada =
+    QStringLiteral("Atualização recusada: a assinatura do arquivo de atualização não foi confirmada !\n");
+
+// An installation with an update key: the server's archives come with
+// signatures made by the openssl command line.
+class AtualizacaoAssinadaTest : public AtualizacaoTest {
+ protected:
+  teste::TChaveTeste chave, outraChave;
+  TZipContado zipContado{zip};
+  TAssinaturaEd25519 verificador{chave.Publica};
+  TAssinaturaGravada gravada;
+
+  void SetUp() override {
+    ASSERT_TRUE(chave.Erro.isEmpty()) << chave.Erro.toStdString();
+    ASSERT_TRUE(outraChave.Erro.isEmpty()) << outraChave.Erro.toStdString();
+    AtualizacaoTest::SetUp();
+    gravada.Real = &verificador;
+    gravada.Zip = &zipContado;
+  }
+  TServicosAtualizacao Servicos(IFtp& aFtp, teste::TProcessosGravados& aProcessos, teste::TTelaGravada& aTela) {
+    TServicosAtualizacao s{aFtp, zipContado, arquivos, aProcessos, aTela, [this] { return agora; }};
+    s.Assinatura = &gravada;
+    return s;
+  }
+};
+
+TEST_F(AtualizacaoAssinadaTest, InstallsASignedArchiveVerifiedBeforeItIsUnpacked) {
+  struct Caso {
+    const char* rotulo;
+    const char* arquivo;
+    const char* assinatura;
+  };
+  const Caso casos[] = {
+      {"the names as the program expects them", "prog.zip", "prog.zip.sig"},
+      {"the names in other case", "PROG.ZIP", "Prog.Zip.SIG"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    teste::TPastas p{QStringLiteral("prog")};
+    ASSERT_NO_FATAL_FAILURE(teste::GravaPrograma(p.ArquivoPrograma, QStringLiteral("v1")));
+    teste::DefineData(p.ArquivoPrograma, kPrograma);
+    TFtpFalso servidor;
+    teste::TProcessosGravados iniciados;
+    teste::TTelaGravada t;
+    const QByteArray zipado = ZipBom();
+    const QByteArray assinatura = chave.Assinatura(zipado);
+    ASSERT_EQ(assinatura.size(), 64);
+    servidor.Pasta[QString::fromUtf8(c.arquivo)] = {kPrograma.addSecs(60), zipado};
+    servidor.Pasta[QString::fromUtf8(c.assinatura)] = {kPrograma.addSecs(-86400), assinatura};
+    const int extracoes = zipContado.Extracoes;
+    TAtualizacao a{Servicos(servidor, iniciados, t), p.ArquivoPrograma, p.Trabalho};
+
+    EXPECT_EQ(a.VerificaAtualizacao(), R::raAtualizado);
+
+    EXPECT_TRUE(t.Erros.isEmpty()) << t.Erros.join('\n').toStdString();
+    EXPECT_EQ(servidor.Baixados, (QStringList{QString::fromUtf8(c.arquivo), QString::fromUtf8(c.assinatura)}));
+    EXPECT_EQ(gravada.Arquivo, zipado);
+    EXPECT_EQ(gravada.Assinatura, assinatura);
+    EXPECT_EQ(gravada.ExtracoesAntes, extracoes);  // verified before the unpacking
+    EXPECT_EQ(zipContado.Extracoes, extracoes + 1);
+    EXPECT_EQ(teste::ExecutaPrograma(p.ArquivoPrograma, p.Trabalho), QStringLiteral("v2"));
+    EXPECT_EQ(iniciados.Iniciados, QStringList{p.ArquivoPrograma});
+    EXPECT_EQ(QDir(p.Programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              (QStringList{"dados", "prog"}));
+    EXPECT_EQ(QDir(p.Trabalho).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{"prog.BAK"});
+  }
+}
+
+// Each refusal shows one dialog, unpacks nothing, starts nothing and leaves
+// the whole test folder as it was, the old program in its place and
+// runnable; only what was downloaded came and went.
+TEST_F(AtualizacaoAssinadaTest, RefusesAnArchiveWithoutTheKeysSignatureAndKeepsTheOldProgram) {
+  const QByteArray zipado = ZipBom();
+  QByteArray alterado = zipado;
+  alterado[zipado.size() / 2] = static_cast<char>(alterado[zipado.size() / 2] ^ 0x01);
+  const QByteArray assinatura = chave.Assinatura(zipado);
+  ASSERT_EQ(assinatura.size(), 64);
+  TAssinaturaEd25519 semArquivo{pastas.Raiz.filePath(QStringLiteral("nao-existe.pem"))};
+  TAssinaturaEd25519 chavePrivada{chave.Privada};
+  const QString naoConfere = kRecusada +
+                             QStringLiteral("A assinatura não confere com o arquivo baixado e a chave de atualização ") +
+                             chave.Publica;
+  struct Caso {
+    const char* rotulo;
+    QByteArray arquivo;
+    std::optional<QByteArray> assinatura;  // none: the server has no prog.zip.sig
+    QString mensagem;
+    QStringList baixados;
+    IAssinatura* verificador = nullptr;  // the key's when null
+  };
+  const QStringList ambos{QStringLiteral("prog.zip"), QStringLiteral("prog.zip.sig")};
+  const Caso casos[] = {
+      {"an unsigned archive", zipado, std::nullopt,
+       kRecusada + QStringLiteral("O servidor de atualização não tem a assinatura: prog.zip.sig"), {}},
+      {"one byte altered after signing", alterado, assinatura, naoConfere, ambos},
+      {"another archive's signature", zipado, chave.Assinatura(ZipBom() + "PK"), naoConfere, ambos},
+      {"signed with another key", zipado, outraChave.Assinatura(zipado), naoConfere, ambos},
+      {"a cut signature", zipado, assinatura.left(32),
+       kRecusada + QStringLiteral("A assinatura tem 32 bytes; uma assinatura Ed25519 tem 64"), {}},
+      {"an empty signature", zipado, QByteArray(),
+       kRecusada + QStringLiteral("A assinatura tem 0 bytes; uma assinatura Ed25519 tem 64"), {}},
+      {"a key file that is not there", zipado, assinatura,
+       kRecusada + QStringLiteral("Não foi possível ler a chave de atualização: %1 (arquivo ou pasta inexistente)")
+                       .arg(semArquivo.ArquivoChave()),
+       ambos, &semArquivo},
+      {"the private key in place of the public one", zipado, assinatura,
+       kRecusada +
+           QStringLiteral("A chave de atualização %1 não é uma chave pública Ed25519 em PEM").arg(chave.Privada),
+       ambos, &chavePrivada},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    ftp = TFtpFalso();
+    tela = teste::TTelaGravada();
+    agora += TAtualizacao::kPausaAposFalhaMs;
+    gravada.Real = c.verificador ? c.verificador : &verificador;
+    Publica(QStringLiteral("prog.zip"), 60, c.arquivo);
+    if (c.assinatura) Publica(QStringLiteral("prog.zip.sig"), 0, *c.assinatura);
+    const int extracoes = zipContado.Extracoes;
+    const auto antes = teste::Retrato(pastas.Raiz.path());
+    TAtualizacao a{Servicos(ftp, processos, tela), pastas.ArquivoPrograma, pastas.Trabalho};
+
+    EXPECT_EQ(a.VerificaAtualizacao(), R::raFalha);
+
+    EXPECT_EQ(tela.Erros, QStringList{c.mensagem});
+    EXPECT_EQ(ftp.Baixados, c.baixados);
+    EXPECT_EQ(zipContado.Extracoes, extracoes);
+    EXPECT_TRUE(processos.Iniciados.isEmpty());
+    EXPECT_EQ(tela.Encerramentos, 0);
+    EXPECT_FALSE(tela.Visivel);
+    EXPECT_GE(ftp.Desconexoes, 1);
     EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
     EXPECT_EQ(Executa(), QStringLiteral("v1"));
   }

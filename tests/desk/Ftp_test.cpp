@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <cstring>
+#include <thread>
 
 #include "AtualizacaoTeste.h"
 #include "desk/AtualizacaoErros.h"
@@ -112,6 +114,9 @@ TEST_F(FtpTest, FailuresNameTheServerOrTheValue) {
            " (arquivo ou pasta inexistente)"},
       {"a full disk", semMudar, [&](IFtp& f) { f.Baixa(kPasta, nome, QStringLiteral("/dev/full"), {}); }, false,
        AtualizacaoErros::kGravarArquivo + "/dev/full (sem espaço em disco)"},
+      {"a TLS setting that is neither 1 nor 0", [](TConfigFtp& c) { c.Tls = QStringLiteral("sim"); },
+       [&](IFtp& f) { f.Lista(kPasta); }, false,
+       QStringLiteral("Valor inválido em QUELVARO_FTP_TLS (1 exige TLS, 0 ou vazio usa FTP sem TLS): \"sim\"")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
@@ -378,24 +383,133 @@ TEST(TMedidorLentidao, GivesUpATransferAveragingUnderTheMinimumOverTheWindow) {
 }
 
 TEST(ConfigFtpDoAmbiente, TakesTheInstallationSettingsFromTheEnvironment) {
-  const char* nomes[] = {"QUELVARO_FTP_HOST", "QUELVARO_FTP_PORT", "QUELVARO_FTP_USER", "QUELVARO_FTP_PASSWORD"};
+  const char* nomes[] = {"QUELVARO_FTP_HOST", "QUELVARO_FTP_PORT", "QUELVARO_FTP_USER", "QUELVARO_FTP_PASSWORD",
+                         "QUELVARO_FTP_TLS",  "QUELVARO_FTP_CA"};
   QList<QByteArray> antes;
   for (const char* n : nomes) antes << qgetenv(n);
   qputenv("QUELVARO_FTP_HOST", "ftp.exemplo.org");
   qputenv("QUELVARO_FTP_PORT", "2121");
   qputenv("QUELVARO_FTP_USER", "usuário");
   qputenv("QUELVARO_FTP_PASSWORD", "");
+  qputenv("QUELVARO_FTP_TLS", "1");
+  qputenv("QUELVARO_FTP_CA", "/etc/quelvaro/autoridade.pem");
   const TConfigFtp c = ConfigFtpDoAmbiente();
   EXPECT_EQ(c.Host, QStringLiteral("ftp.exemplo.org"));
   EXPECT_EQ(c.Porta, QStringLiteral("2121"));
   EXPECT_EQ(c.Usuario, QStringLiteral("usuário"));
   EXPECT_EQ(c.Senha, QString());  // set but empty: an empty password, not the default
-  for (int i = 0; i < 4; ++i) {
+  EXPECT_EQ(c.Tls, QStringLiteral("1"));
+  EXPECT_EQ(c.Ca, QStringLiteral("/etc/quelvaro/autoridade.pem"));
+  for (int i = 0; i < 6; ++i) {
     if (antes[i].isNull())
       qunsetenv(nomes[i]);
     else
       qputenv(nomes[i], antes[i]);
   }
+}
+
+// Explicit FTPS on the test server's TLS port: with the authority that
+// signed its certificate trusted, the client lists, reads the details and
+// downloads as over plain FTP.
+TEST_F(FtpTest, OverTlsListsGivesTimeAndSizeAndDownloads) {
+  const QString nome = teste::NomeUnico(QStringLiteral("tls")) + QStringLiteral(".zip");
+  const QByteArray dados = teste::BytesAleatorios(2 * 1024 * 1024 + 3);
+  const QDateTime quando(QDate(2024, 2, 29), QTime(23, 59, 58), QTimeZone::utc());
+  Publica(nome, dados, quando);
+
+  TFtpCurl ftp(servidor.ConfigTls(servidor.Ca));
+  EXPECT_TRUE(ftp.Lista(kPasta).contains(nome));
+  const TFtpArquivo info = ftp.Detalhes(kPasta, nome);
+  EXPECT_EQ(info.Modificacao, quando);
+  EXPECT_EQ(info.Tamanho, dados.size());
+  const QString destino = local.filePath(QStringLiteral("baixado.zip"));
+  QList<qint64> posicoes;
+  EXPECT_EQ(ftp.Baixa(kPasta, nome, destino, [&](qint64 n) { posicoes << n; return true; }), dados.size());
+  EXPECT_EQ(teste::Le(destino), dados);
+  ASSERT_FALSE(posicoes.isEmpty());
+  EXPECT_EQ(posicoes.last(), dados.size());
+  // The same connection serves the next request.
+  EXPECT_TRUE(ftp.Lista(kPasta).contains(nome));
+  ftp.Desconecta();
+}
+
+// Asked for TLS, the client refuses a certificate that does not chain to a
+// trusted authority or names another host, a server that does not take
+// TLS, and an authority file it cannot read; none of them gets a listing.
+TEST_F(FtpTest, OverTlsRefusesAnUntrustedCertificateAndAServerWithoutTls) {
+  const QString naoConfirmado = QStringLiteral(
+      "o certificado do servidor não foi confirmado (autoridade não reconhecida, nome de outro servidor ou fora da "
+      "validade)");
+  TConfigFtp outroNome = servidor.ConfigTls(servidor.Ca);
+  outroNome.Host = QStringLiteral("localhost");  // the certificate names 127.0.0.1 only
+  TConfigFtp semTls = servidor.ConfigTls(servidor.Ca);
+  semTls.Porta = servidor.Config.Porta;
+  struct Caso {
+    const char* rotulo;
+    TConfigFtp config;
+    QString causa;
+  };
+  const Caso casos[] = {
+      {"an authority that did not sign the certificate", servidor.ConfigTls(servidor.OutraCa), naoConfirmado},
+      {"the system's authorities only", servidor.ConfigTls({}), naoConfirmado},
+      {"the trusted certificate, reached under another name", outroNome, naoConfirmado},
+      {"a server without TLS", semTls,
+       QStringLiteral("o servidor não aceitou TLS, que a configuração exige (QUELVARO_FTP_TLS)")},
+      {"an authority file that is not there", servidor.ConfigTls(local.filePath(QStringLiteral("nao-existe.pem"))),
+       QStringLiteral("não foi possível ler o arquivo de autoridades certificadoras (QUELVARO_FTP_CA)")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    TFtpCurl ftp(c.config);
+    try {
+      ftp.Lista(kPasta);
+      ADD_FAILURE() << "listed";
+    } catch (const ECobException& e) {
+      EXPECT_EQ(e.Mensagem(), QStringLiteral("Falha no servidor de atualização %1:%2: %3")
+                                  .arg(c.config.Host, c.config.Porta, c.causa));
+    }
+  }
+}
+
+// A server that greets and refuses every command: asked for TLS, the
+// client ends at the refused AUTH, and neither the user name nor the
+// password reaches the wire.
+TEST_F(FtpTest, OverTlsNoLoginTravelsToAServerThatRefusesTls) {
+  teste::TServidorMudo escuta;
+  QByteArray recebido;
+  std::thread servidorFalso([&] {
+    const int conexao = ::accept(escuta.Socket, nullptr, nullptr);
+    if (conexao < 0) return;
+    const auto envia = [&](const char* aTexto) { (void)::send(conexao, aTexto, std::strlen(aTexto), MSG_NOSIGNAL); };
+    envia("220 pronto\r\n");
+    QByteArray linha;
+    char c;
+    while (::recv(conexao, &c, 1, 0) == 1) {
+      recebido.append(c);
+      linha.append(c);
+      if (c == '\n') {
+        envia(linha.startsWith("QUIT") ? "221 tchau\r\n" : "502 comando não implementado\r\n");
+        linha.clear();
+      }
+    }
+    ::close(conexao);
+  });
+  TConfigFtp config = servidor.ConfigTls(servidor.Ca);
+  config.Porta = QString::number(escuta.Porta);
+  {
+    TFtpCurl ftp(config);
+    try {
+      ftp.Lista(kPasta);
+      ADD_FAILURE() << "listed";
+    } catch (const ECobException& e) {
+      EXPECT_EQ(e.Mensagem(),
+                Prefixo(config) + QStringLiteral("o servidor não aceitou TLS, que a configuração exige (QUELVARO_FTP_TLS)"));
+    }
+  }
+  servidorFalso.join();
+  EXPECT_TRUE(recebido.startsWith("AUTH TLS\r\n")) << recebido.constData();
+  EXPECT_FALSE(recebido.contains("USER")) << recebido.constData();
+  EXPECT_FALSE(recebido.contains(config.Senha.toUtf8())) << recebido.constData();
 }
 
 // A server that takes the connection and never greets: the operator's

@@ -1,0 +1,167 @@
+// The Ed25519 check of an update archive, with keys and signatures made by
+// the openssl command line, and the test vectors of RFC 8032.
+#include "desk/Assinatura.h"
+
+#include <gtest/gtest.h>
+
+#include "AtualizacaoTeste.h"
+
+namespace {
+
+// The PEM of a raw Ed25519 public key: the SubjectPublicKeyInfo of RFC 8410
+// (SEQUENCE { SEQUENCE { OID 1.3.101.112 }, BIT STRING }) before the key.
+QByteArray PemPublica(const QByteArray& aChaveHex) {
+  const QByteArray der = QByteArray::fromHex("302a300506032b6570032100") + QByteArray::fromHex(aChaveHex);
+  return "-----BEGIN PUBLIC KEY-----\n" + der.toBase64() + "\n-----END PUBLIC KEY-----\n";
+}
+
+class AssinaturaTest : public ::testing::Test {
+ protected:
+  teste::TChaveTeste chave, outraChave;
+  QTemporaryDir pasta;
+  QString arquivo = pasta.filePath(QStringLiteral("quelvaro.zip"));
+  QByteArray dados = teste::BytesAleatorios(300000);
+
+  void SetUp() override {
+    ASSERT_TRUE(chave.Erro.isEmpty()) << chave.Erro.toStdString();
+    ASSERT_TRUE(outraChave.Erro.isEmpty()) << outraChave.Erro.toStdString();
+    ASSERT_NO_FATAL_FAILURE(teste::Grava(arquivo, dados));
+  }
+  // Empty when accepted; the cause otherwise.
+  static QString Verifica(const QString& aChave, const QString& aArquivo, const QByteArray& aAssinatura) {
+    try {
+      TAssinaturaEd25519(aChave).Verifica(aArquivo, aAssinatura);
+      return {};
+    } catch (const ECobException& e) {
+      return e.Mensagem();
+    }
+  }
+};
+
+TEST_F(AssinaturaTest, AcceptsOnlyTheKeysSignatureOfTheArchivesVeryBytes) {
+  const QByteArray assinatura = chave.Assinatura(dados);
+  ASSERT_EQ(assinatura.size(), 64);
+  const QString naoConfere = QStringLiteral("A assinatura não confere com o arquivo baixado e a chave de atualização ") +
+                             chave.Publica;
+  QByteArray umByte = dados;
+  umByte[150000] = static_cast<char>(umByte[150000] ^ 0x01);
+  QByteArray umBit = assinatura;
+  umBit[63] = static_cast<char>(umBit[63] ^ 0x80);
+  struct Caso {
+    const char* rotulo;
+    QByteArray arquivo;     // the bytes checked
+    QByteArray assinatura;
+    QString erro;           // empty: accepted
+  };
+  const Caso casos[] = {
+      {"the archive as signed", dados, assinatura, {}},
+      {"one byte of the archive changed after signing", umByte, assinatura, naoConfere},
+      {"one byte more at the end", dados + 'x', assinatura, naoConfere},
+      {"the last byte cut off", dados.chopped(1), assinatura, naoConfere},
+      {"another archive's signature", dados, chave.Assinatura(teste::BytesAleatorios(1000)), naoConfere},
+      {"signed with another key", dados, outraChave.Assinatura(dados), naoConfere},
+      {"one bit of the signature changed", dados, umBit, naoConfere},
+      {"a cut signature", dados, assinatura.left(63), QStringLiteral("A assinatura tem 63 bytes; uma assinatura Ed25519 tem 64")},
+      {"an empty signature", dados, {}, QStringLiteral("A assinatura tem 0 bytes; uma assinatura Ed25519 tem 64")},
+      {"a signature with a byte more", dados, assinatura + '\0',
+       QStringLiteral("A assinatura tem 65 bytes; uma assinatura Ed25519 tem 64")},
+      {"the signature's text in hexadecimal", dados, assinatura.toHex(),
+       QStringLiteral("A assinatura tem 128 bytes; uma assinatura Ed25519 tem 64")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    ASSERT_NO_FATAL_FAILURE(teste::Grava(arquivo, c.arquivo));
+    EXPECT_EQ(Verifica(chave.Publica, arquivo, c.assinatura), c.erro);
+  }
+}
+
+// RFC 8032, section 7.1, tests 1 (the empty message) and 2 (one byte, 0x72):
+// an independent check that the bytes are read as Ed25519 means them.
+TEST_F(AssinaturaTest, VerifiesTheTestVectorsOfRfc8032) {
+  struct Caso {
+    const char* rotulo;
+    const char* chave;
+    const char* mensagem;
+    const char* assinatura;
+  };
+  const Caso casos[] = {
+      {"test 1, empty message", "d75a980182b10ab7d54bfed3c964073a0ee172f3daa62325af021a68f707511a", "",
+       "e5564300c360ac729086e2cc806e828a84877f1eb8e5d974d873e065224901555fb8821590a33bacc61e39701cf9b46bd25bf5f0595bb"
+       "e24655141438e7a100b"},
+      {"test 2, one byte", "3d4017c3e843895a92b70aa74d1b7ebc9c982ccf2ec4968cc0cd55f12af4660c", "72",
+       "92a009a9f0d4cab8720e820b5f642540a2b27b5416503f8fb3762223ebdb69da085ac1e43e15996e458f3613d0f11d8c387b2eaeb4302"
+       "aeeb00d291612bb0c00"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    const QString publica = pasta.filePath(QStringLiteral("rfc.pem"));
+    ASSERT_NO_FATAL_FAILURE(teste::Grava(publica, PemPublica(c.chave)));
+    ASSERT_NO_FATAL_FAILURE(teste::Grava(arquivo, QByteArray::fromHex(c.mensagem)));
+    const QByteArray assinatura = QByteArray::fromHex(c.assinatura);
+    EXPECT_EQ(Verifica(publica, arquivo, assinatura), QString());
+    // The same signature does not cover a message with a byte more.
+    ASSERT_NO_FATAL_FAILURE(teste::Grava(arquivo, QByteArray::fromHex(c.mensagem) + '\0'));
+    EXPECT_EQ(Verifica(publica, arquivo, assinatura),
+              QStringLiteral("A assinatura não confere com o arquivo baixado e a chave de atualização ") + publica);
+  }
+}
+
+// A key file that cannot be read, or holds anything but an Ed25519 public
+// key in PEM, refuses every archive, naming the file.
+TEST_F(AssinaturaTest, RefusesAKeyFileThatIsNotAnEd25519PublicKey) {
+  const QString ec = pasta.filePath(QStringLiteral("ec.pem")), ecPublica = pasta.filePath(QStringLiteral("ec-pub.pem"));
+  ASSERT_EQ(teste::Openssl({"genpkey", "-algorithm", "EC", "-pkeyopt", "ec_paramgen_curve:P-256", "-out", ec}), QString());
+  ASSERT_EQ(teste::Openssl({"pkey", "-in", ec, "-pubout", "-out", ecPublica}), QString());
+  const QString der = pasta.filePath(QStringLiteral("publica.der"));
+  ASSERT_EQ(teste::Openssl({"pkey", "-in", chave.Privada, "-pubout", "-outform", "DER", "-out", der}), QString());
+  const QString vazia = pasta.filePath(QStringLiteral("vazia.pem"));
+  ASSERT_NO_FATAL_FAILURE(teste::Grava(vazia, {}));
+  const QString grande = pasta.filePath(QStringLiteral("grande.pem"));
+  ASSERT_NO_FATAL_FAILURE(
+      teste::Grava(grande, QByteArray(70 * 1024, '\n') + teste::Le(chave.Publica)));  // a key, after 70 KiB
+  const QString inexistente = pasta.filePath(QStringLiteral("nao-existe.pem"));
+  const auto invalida = [](const QString& aArquivo) {
+    return QStringLiteral("A chave de atualização %1 não é uma chave pública Ed25519 em PEM").arg(aArquivo);
+  };
+  struct Caso {
+    const char* rotulo;
+    QString chave;
+    QString erro;
+  };
+  const Caso casos[] = {
+      {"no such file", inexistente,
+       QStringLiteral("Não foi possível ler a chave de atualização: %1 (arquivo ou pasta inexistente)").arg(inexistente)},
+      {"a folder", pasta.path(),
+       QStringLiteral("Não foi possível ler a chave de atualização: %1 (é uma pasta)").arg(pasta.path())},
+      {"the private key", chave.Privada, invalida(chave.Privada)},
+      {"a P-256 public key", ecPublica, invalida(ecPublica)},
+      {"the public key in DER", der, invalida(der)},
+      {"an empty file", vazia, invalida(vazia)},
+      {"a key past 64 KiB of text", grande, invalida(grande)},
+  };
+  const QByteArray assinatura = chave.Assinatura(dados);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    EXPECT_EQ(Verifica(c.chave, arquivo, assinatura), c.erro);
+  }
+}
+
+TEST_F(AssinaturaTest, RefusesAnArchiveThatCannotBeRead) {
+  const QString ausente = pasta.filePath(QStringLiteral("ausente.zip"));
+  EXPECT_EQ(Verifica(chave.Publica, ausente, chave.Assinatura(dados)),
+            QStringLiteral("Não foi possível ler o arquivo: %1 (arquivo ou pasta inexistente)").arg(ausente));
+}
+
+TEST(ChaveAtualizacaoDoAmbiente, TakesTheKeyFileFromTheEnvironment) {
+  const QByteArray antes = qgetenv("QUELVARO_CHAVE_ATUALIZACAO");
+  qputenv("QUELVARO_CHAVE_ATUALIZACAO", "/etc/quelvaro/atualização.pem");
+  EXPECT_EQ(ChaveAtualizacaoDoAmbiente(), QStringLiteral("/etc/quelvaro/atualização.pem"));
+  qputenv("QUELVARO_CHAVE_ATUALIZACAO", "");
+  EXPECT_EQ(ChaveAtualizacaoDoAmbiente(), QString());  // set but empty: no key, not the default
+  if (antes.isNull())
+    qunsetenv("QUELVARO_CHAVE_ATUALIZACAO");
+  else
+    qputenv("QUELVARO_CHAVE_ATUALIZACAO", antes);
+}
+
+}  // namespace
