@@ -281,7 +281,8 @@ TEST_F(Sicredi400, PedidoDeProtestoSemRegistroNaoLevaPrazo) {
        "Prazo de protesto de 2 dias não é aceito pelo banco na remessa CNAB 400 (mínimo 3 dias). Documento: \"1001\""},
       {"três dias", 3, "0603"},
       {"99 dias", 99, "0699"},
-      {"120 dias", 120, "Prazo de protesto de 120 dias não cabe na remessa CNAB 400 (máximo 99 dias). Documento: \"1001\""},
+      {"120 dias", 120,
+       "Prazo de protesto de 120 dias não cabe na remessa CNAB 400 (máximo 99 dias). Documento: \"1001\""},
       {"antes do vencimento", -4,
        "Data de protesto 11/07/2024 anterior ao vencimento (15/07/2024) não pode ir na remessa CNAB 400: o banco "
        "leva o prazo em dias após o vencimento. Documento: \"1001\""},

@@ -507,4 +507,24 @@ TEST(SicrediLayoutManual, CadaTituloDeUmaMatrizEscritoComoOBancoLeOuRecusadoNome
   }
 }
 
+// The checker finds an abatement in the type C record's filler (193-218
+// are zeros, manual 9.3), which the bank would not read.
+TEST(SicrediLayoutManual, OConferidorAchaAbatimentoNoTipoC) {
+  const cob::FixedClock relogio(cob::EncodeDateTime(2024, 7, 10, 10, 30, 0));
+  TCobBoleto boleto;
+  boleto.Banco()->SetTipoCobranca(cobSicred);
+  teste::PreencherCedente(*boleto.Cedente());
+  boleto.Cedente()->SetModalidade(QStringLiteral("3"));
+  teste::NovoTitulo(boleto)->SetNossoNumero(QStringLiteral("77"));
+  QBuffer saida;
+  saida.open(QIODevice::WriteOnly);
+  boleto.GerarRemessaStream(1, &saida);
+  QStringList linhas = cob::LinesFromBytes(saida.data());
+  ASSERT_EQ(manual::ConferirArquivo400(linhas, true), QStringList());
+  linhas[1].replace(214, 4, QStringLiteral("1250"));
+  const QString falhas = manual::ConferirArquivo400(linhas, true).join(QLatin1Char('\n'));
+  EXPECT_TRUE(falhas.contains(QStringLiteral("linha 2 (1C): Filler (197-218) [0000000000000000001250]")))
+      << falhas.toStdString();
+}
+
 }  // namespace
