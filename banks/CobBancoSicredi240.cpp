@@ -330,9 +330,17 @@ constexpr TCodigoEspecie kEspecies[] = {
 // beneficiary issues and sends; the bank issues and sends; the bank
 // re-issues (it issues) and sends; the bank does not re-issue (the
 // beneficiary issued it) and the beneficiary sends; slips the bank
-// pre-issues reach the payer through the beneficiary.
+// pre-issues reach the payer through the beneficiary. A beneficiary that
+// issues its own boletos but leaves a title's to the bank (CarteiraEnvio
+// tceBanco, "A" in the CNAB 400's 074) gets "11" for that title
+// (EmissaoDistribuicao).
 constexpr const char16_t* kEmissaoDistribuicao[] = {u"22", u"11", u"11", u"22", u"12"};
 static_assert(std::size(kEmissaoDistribuicao) == tbBancoPreEmite + 1);
+
+QStringView EmissaoDistribuicao(TCobResponEmissao AResponEmissao, TCobCarteiraEnvio ACarteiraEnvio) {
+  if (AResponEmissao == tbCliEmite && ACarteiraEnvio == tceBanco) return u"11";
+  return kEmissaoDistribuicao[AResponEmissao];
+}
 
 // Sicredi's discount codes (P 142, R 18, R 42), indexed by the title's
 // discount kind: the bank reads 1 a fixed amount up to the date, 2 a
@@ -548,7 +556,7 @@ QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
   AcrescentarDigitosNossoNumero(CobTitulo, memoria.NossoNumero);
   dados.NossoNumero = memoria.NossoNumero;
   dados.TipoDocumento = DefineTipoDocumento();
-  const QStringView emissao = kEmissaoDistribuicao[cedente->ResponEmissao()];
+  const QStringView emissao = EmissaoDistribuicao(cedente->ResponEmissao(), CobTitulo->CarteiraEnvio());
   dados.CodigoEmissao = emissao.first(1);
   dados.CodigoDistribuicao = emissao.sliced(1, 1);
   dados.EspecieDoc = CodigoEspecie(CobTitulo->EspecieDoc());

@@ -11,20 +11,25 @@
 //
 // Before its first record a title goes through its one check
 // (TCobBancoSicredi::ChecarTituloRemessa, CobBancoSicrediChecagem.cpp),
-// which refuses what this layout cannot say as the title means it: a fine
-// that is no percentage under 100 % or is charged from later than the day
-// after the due date, an amount with more than two decimals, a protest or
-// negativation dated before the due date, of 1, 2 or more than 99 days,
-// both at once, or either on a type "C" title (a protest request, movement
-// 09, goes without its term); a discount of 100 % or more
-// or not under the document's amount, a discount kind with no place in the
-// record, a second or third discount without the first, without its date
-// or of another kind than the first (record 7 is read with 018's kind); the
-// per-day discount beside another; a guarantor (named, or given by any
-// field of record 6) without the mandatory fields of record 6 (a CPF/CNPJ
-// of at most 14 digits, name, address, a valid CEP and state). The writer then builds the records without checking again: a
-// value too long for a text field is cut to it, and one too large for a
-// numeric field is refused by the field engine, naming the title and field.
+// which refuses what this layout cannot say as the title means it: a title
+// without a due date or a document date; a fine that is no percentage
+// under 100 % or is charged from later than the day after the due date,
+// and interest charged from later than that day (161-173 is interest per
+// day late); a protest or negativation dated before the due date, of 1, 2
+// or more than 99 days, both at once, or either on a type "C" title (a
+// protest request, movement 09, goes without its term: 157-160 blank), and
+// an abatement on a type "C" title (193-218 zeros); a discount kind with
+// no place in the record, a second or third discount without the first,
+// without its date or of another kind than the first (record 7 is read
+// with 018's kind); the per-day discount beside another; a guarantor
+// (named, or given by any field of record 6) without the mandatory fields
+// of record 6 (a CPF/CNPJ of at most 14 digits, name, address, a valid CEP
+// and state). The writer then builds the records without checking again:
+// an amount or percentage goes rounded to its field's two decimals, halves
+// to the even neighbour (a discount of 100 % or more, or not under the
+// document's amount, goes as the title holds it); a value too long for a
+// text field is cut to it, and one too large for a numeric field is
+// refused by the field engine, naming the title and field.
 //
 // Every line has 400 characters of the bank's character set, whatever the
 // component's accent setting: the field engine folds every text field into

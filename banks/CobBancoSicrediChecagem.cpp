@@ -4,34 +4,43 @@
 // records nor the bank facade check the title a second time.
 //
 // The rule: the bank reads what the title means, or the title is refused,
-// naming its document number and what cannot be sent. Nothing is dropped,
-// cut or read as something else:
+// naming its document number and what cannot be sent. Nothing is dropped
+// or read as something else:
+//  - a title without a due date or without a document date (the layouts
+//    have no form for an empty date), whatever its movement;
 //  - what no record of any bank may carry (cob::ChecarTituloParaRemessa);
-//  - an amount or percentage with more decimals than the two of its field;
-//  - a fine as a fixed amount, or of 100 % or more (both layouts take a
-//    percentage with two decimals, and the CNAB 240 reads four digits), or
-//    one charged from a day later than the day after the due date;
-//  - a discount percentage of 100 % or more, a discount amount not under
-//    the document's;
+//  - a fine as a fixed amount, or of 100 % or more once rounded to its two
+//    decimals (both layouts take a percentage with two decimals, and the
+//    CNAB 240 reads four digits), or one charged from a day later than the
+//    day after the due date;
 //  - a protest or negativation date before the due date, a term
 //    beyond 99 days or of 1 or 2 days, and a title that asks for both (the
 //    bank takes one or the other);
 //  - discounts the layout cannot say (the tables below, per layout);
-//  - CNAB 400: a protest or negativation date on a type C title (its record
-//    has no such fields; a protest request, movement 09, carries no term)
-//    and a guarantor (named, or given by any field of its record 6) without
-//    the mandatory fields of its record 6 (a CPF/CNPJ of at most 14 digits, name, address, a valid CEP
-//    and state); CNAB 240: a per-day discount of early payment
-//    (ValorDescontoAntDia), which it has no field for;
+//  - CNAB 400: interest charged from a day later than the day after the
+//    due date (161-173 is interest per day late: the bank counts every
+//    day); on a type C title a protest or negativation date and an
+//    abatement (its record has no such fields; a protest request,
+//    movement 09, carries no term, so its protest date is not judged); a
+//    guarantor (named, or given by any field of its record 6) without the
+//    mandatory fields of its record 6 (a CPF/CNPJ of at most 14 digits,
+//    name, address, a valid CEP and state); CNAB 240: a per-day discount
+//    of early payment (ValorDescontoAntDia), which it has no field for;
 //  - with the beneficiary's PIX key, the PIX fields, which go as they are
 //    (a changed key or id would be another one): a transaction id that is
 //    not ASCII letters and digits only or is longer than its field (record
 //    8, segment Y), and in the CNAB 240 a key that is not printable ASCII,
 //    is blanks alone or is longer than its field (segment Y; the CNAB 400
 //    does not carry it).
+//
+// What the bank reads and answers for itself goes as the title holds it:
+// an amount or percentage with more decimals than the two of its field goes
+// rounded to two by the field engine, halves to the even neighbour; a
+// discount of 100 % or more, or not under the document's amount, goes as
+// it is (the bank's return refuses it, motive 29); a CNAB 240 cancelling of
+// the discount (code 7) goes with the amount the title gives it.
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <span>
 #include <string_view>
 
@@ -40,7 +49,9 @@
 #include "banks/CobBancoSicredi400.h"
 #include "boleto/base/BrFormat.h"
 #include "boleto/base/CobErros.h"
+#include "boleto/base/Dates.h"
 #include "boleto/base/Error.h"
+#include "boleto/base/Money.h"
 #include "boleto/base/Text.h"
 #include "boleto/cnab/TituloRemessa.h"
 #include "boleto/modelo/CobBoleto.h"
@@ -58,58 +69,33 @@ QString NomeLayout(TCobLayoutRemessa ALayout) { return ALayout == c240 ? QString
 
 [[noreturn]] void Recusar(const QString& AMensagem) { throw ECobException(AMensagem); }
 
-bool MaisDeDuasCasas(Money AValor) { return AValor.TenThousandths() % 100 != 0; }
+// A date that falls on day 0 (30/12/1899), the value of a date never set.
+bool SemData(cob::TDateTime AData) { return AData > -1 && AData < 1; }
 
-bool MaisDeDuasCasas(double AValor) {
-  const double centesimos = AValor * 100;
-  return std::abs(centesimos - std::nearbyint(centesimos)) > 1e-6 * std::max(1.0, std::abs(centesimos));
+// The layouts have no form for an empty date: a title without its due date
+// or its document date would go as 30/12/1899.
+void ChecarDatas(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout) {
+  if (SemData(ATitulo.Vencimento()))
+    Recusar(CobErros::kTituloSemDataRemessa.arg(QStringLiteral("data de vencimento"), NomeLayout(ALayout),
+                                                ATitulo.NumeroDocumento()));
+  if (SemData(ATitulo.DataDocumento()))
+    Recusar(CobErros::kTituloSemDataRemessa.arg(QStringLiteral("data do documento"), NomeLayout(ALayout),
+                                                ATitulo.NumeroDocumento()));
 }
 
-// The amounts and percentages of a title that go to a field of two
-// decimals, by property name.
-struct TValorComCasas {
-  const char* Nome;
-  Money (TCobTitulo::*Valor)() const;
-};
-
-constexpr TValorComCasas kValoresComCasas[] = {
-    {"ValorDocumento", &TCobTitulo::ValorDocumento},   {"ValorAbatimento", &TCobTitulo::ValorAbatimento},
-    {"ValorDesconto", &TCobTitulo::ValorDesconto},     {"ValorDesconto2", &TCobTitulo::ValorDesconto2},
-    {"ValorDesconto3", &TCobTitulo::ValorDesconto3},   {"ValorDescontoAntDia", &TCobTitulo::ValorDescontoAntDia},
-    {"ValorIOF", &TCobTitulo::ValorIOF},
-};
-
-void ChecarCasas(const TCobTitulo& ATitulo, const cob::TJuros& AJuros, TCobLayoutRemessa ALayout) {
-  const QString layout = NomeLayout(ALayout);
-  for (const TValorComCasas& v : kValoresComCasas) {
-    const Money valor = (ATitulo.*v.Valor)();
-    if (MaisDeDuasCasas(valor))
-      Recusar(CobErros::kCasasDecimaisRemessa.arg(QString::fromUtf8(v.Nome), cob::FormatFloatBr(valor, ",0.00##"),
-                                                  layout, ATitulo.NumeroDocumento()));
-  }
-  // The interest goes as the title holds it when the record carries it as
-  // such: an amount per day in both layouts, a daily rate in the CNAB 400
-  // ("B"), a monthly rate in the CNAB 240 ("2"). An amount per day worked
-  // out from a rate is whole cents already.
-  const bool comoEsta = AJuros.Tipo == cob::TTipoJuros::ValorPorDia ||
-                        AJuros.Tipo == (ALayout == c240 ? cob::TTipoJuros::TaxaMensal : cob::TTipoJuros::TaxaDiaria);
-  if (comoEsta && MaisDeDuasCasas(AJuros.Taxa))
-    Recusar(CobErros::kCasasDecimaisRemessa.arg(QStringLiteral("ValorMoraJuros"), QString::number(AJuros.Taxa, 'g', 15),
-                                                layout, ATitulo.NumeroDocumento()));
-}
-
-// Both layouts read the fine as a percentage with two decimals, under 100.
+// Both layouts read the fine as a percentage with two decimals, under 100:
+// one that rounds to 100,00 or more cannot go.
 void ChecarMulta(const TCobTitulo& ATitulo, const QString& ALayout) {
   const double multa = ATitulo.PercentualMulta();
   if (multa <= 0) return;
+  // The amount as the title holds it, with the decimals beyond the cent it
+  // has ("2,125"), not rounded to another.
   if (ATitulo.MultaValorFixo())
-    Recusar(CobErros::kMultaValorFixoRemessa.arg(cob::FormatFloatBr(multa), ALayout, ATitulo.NumeroDocumento()));
-  if (multa >= 100)
+    Recusar(CobErros::kMultaValorFixoRemessa.arg(cob::FormatFloatBr(multa, QStringLiteral(",0.00##")), ALayout,
+                                                 ATitulo.NumeroDocumento()));
+  if (cob::ToCentavos(multa) >= 10000)
     Recusar(CobErros::kMultaPercentualRemessa.arg(QString::number(multa, 'g', 15), ALayout,
                                                   ATitulo.NumeroDocumento()));
-  if (MaisDeDuasCasas(multa))
-    Recusar(CobErros::kCasasDecimaisRemessa.arg(QStringLiteral("PercentualMulta"), QString::number(multa, 'g', 15),
-                                                ALayout, ATitulo.NumeroDocumento()));
   // The bank charges the fine on any payment after the due date (the CNAB
   // 400 has no date for it, the CNAB 240's is the due date for Sicredi): a
   // title that charges it from a later day cannot be sent. The day after
@@ -121,22 +107,23 @@ void ChecarMulta(const TCobTitulo& ATitulo, const QString& ALayout) {
 }
 
 // A protest and a negativation each go as days after the due date, from 3
-// to 99; a title may ask for one of them only.
-void ChecarProtestoENegativacao(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout) {
+// to 99; a title may ask for one of them only. AProtesto is the protest
+// date the record carries a term for (0 when it carries none).
+void ChecarProtestoENegativacao(const TCobTitulo& ATitulo, cob::TDateTime AProtesto, TCobLayoutRemessa ALayout) {
   // A date before the due date is no term the files can carry (the slip
   // would show it as days after the due date all the same); one on the due
   // date asks for no protest or negativation.
   const struct {
     const char* Nome;
     cob::TDateTime Data;
-  } datas[] = {{"protesto", ATitulo.DataProtesto()}, {"negativação", ATitulo.DataNegativacao()}};
+  } datas[] = {{"protesto", AProtesto}, {"negativação", ATitulo.DataNegativacao()}};
   for (const auto& d : datas) {
     if (d.Data > 0 && d.Data < ATitulo.Vencimento())
       Recusar(CobErros::kDataInstrucaoRemessa.arg(QString::fromUtf8(d.Nome), cob::DateToStr(d.Data),
                                                   cob::DateToStr(ATitulo.Vencimento()), NomeLayout(ALayout),
                                                   ATitulo.NumeroDocumento()));
   }
-  const int protesto = TCobBancoSicredi::DiasDaInstrucao(ATitulo, ATitulo.DataProtesto());
+  const int protesto = TCobBancoSicredi::DiasDaInstrucao(ATitulo, AProtesto);
   const int negativacao = TCobBancoSicredi::DiasDaInstrucao(ATitulo, ATitulo.DataNegativacao());
   const bool cnab240 = ALayout == c240;
   const QString& prazoLongo = cnab240 ? CobErros::kPrazoInstrucaoRemessa240 : CobErros::kPrazoInstrucaoRemessa400;
@@ -168,28 +155,6 @@ std::array<TDescontoDoTitulo, 3> DescontosDoTitulo(const TCobTitulo& ATitulo) {
            {3, ATitulo.TipoDesconto3(), ATitulo.ValorDesconto3(), ATitulo.DataDesconto3()}}};
 }
 
-bool Percentual(TCobTipoDesconto ATipo) {
-  return ATipo == tdPercentualAteDataInformada || ATipo == tdPercentualSobreValorNominalDiaCorrido ||
-         ATipo == tdPercentualSobreValorNominalDiaUtil;
-}
-
-// In either layout a discount is less than what it is taken from: a
-// percentage under 100, an amount (fixed or per day) under the document's.
-void ChecarValoresDosDescontos(const TCobTitulo& ATitulo, const QString& ALayout) {
-  for (const TDescontoDoTitulo& d : DescontosDoTitulo(ATitulo)) {
-    if (!(d.Valor > Money()) || d.Tipo == tdCancelamentoDesconto) continue;
-    if (Percentual(d.Tipo)) {
-      if (!(d.Valor < Money::FromCentavos(10000)))
-        Recusar(CobErros::kDescontoPercentualRemessa.arg(QString::number(d.Numero), cob::FormatFloatBr(d.Valor),
-                                                         ALayout, ATitulo.NumeroDocumento()));
-    } else if (!(d.Valor < ATitulo.ValorDocumento())) {
-      Recusar(CobErros::kDescontoAcimaDoDocumentoRemessa.arg(QString::number(d.Numero), cob::FormatFloatBr(d.Valor),
-                                                             ALayout, cob::FormatFloatBr(ATitulo.ValorDocumento()),
-                                                             ATitulo.NumeroDocumento()));
-    }
-  }
-}
-
 // The CNAB 240 code of a discount as one character; 0 for none.
 char16_t Codigo240(const TDescontoDoTitulo& ADesconto) {
   const QStringView codigo = TCobBancoSicredi::CodigoDesconto240(ADesconto.Tipo, ADesconto.Valor);
@@ -197,7 +162,8 @@ char16_t Codigo240(const TDescontoDoTitulo& ADesconto) {
 }
 
 // CNAB 240 (P 142, R 18, R 42): the bank's codes only; 7 (cancel) with
-// movement 31 only; 1 and 2 with their date; 3 as the only discount.
+// movement 31 only (with the amount the title gives it, if any); 1 and 2
+// with their date; 3 as the only discount.
 void ChecarDescontos240(const TCobTitulo& ATitulo) {
   const auto descontos = DescontosDoTitulo(ATitulo);
   char16_t codigos[3];
@@ -209,10 +175,6 @@ void ChecarDescontos240(const TCobTitulo& ATitulo) {
                                                                       ATitulo.NumeroDocumento()));
     if (codigo == u'7' && ATitulo.OcorrenciaOriginal()->Tipo() != toRemessaOutrasOcorrencias)
       Recusar(CobErros::kDescontoCancelamentoRemessa240.arg(d.Numero).arg(ATitulo.NumeroDocumento()));
-    if (codigo == u'7' && d.Valor > Money())
-      Recusar(CobErros::kDescontoCancelamentoComValorRemessa240.arg(QString::number(d.Numero),
-                                                                   cob::FormatFloatBr(d.Valor),
-                                                                   ATitulo.NumeroDocumento()));
     if ((codigo == u'1' || codigo == u'2') && d.Data <= 0)
       Recusar(CobErros::kDescontoSemDataRemessa240.arg(d.Numero).arg(
           cob::FormatFloatBr(d.Valor),
@@ -383,14 +345,22 @@ bool TCobBancoSicredi::AvalistaNomeado(const TCobSacadoAvalista& AAvalista) {
 }
 
 cob::TJuros TCobBancoSicredi::ChecarTituloRemessa(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout) const {
+  ChecarDatas(ATitulo, ALayout);
   const cob::TJuros juros = cob::ChecarTituloParaRemessa(ATitulo);
-  ChecarCasas(ATitulo, juros, ALayout);
   ChecarMulta(ATitulo, NomeLayout(ALayout));
-  ChecarProtestoENegativacao(ATitulo, ALayout);
+  const bool cnab400 = ALayout != c240;
+  // The modality is read only where it decides: for a CNAB 400 title with
+  // an instruction date or an abatement.
+  const auto semRegistro = [this] { return cob::StrToIntDef(Cedente()->Modalidade(), 1) != 1; };
+  // A protest request (movement 09) asks for the protest itself: the type C
+  // record carries no term (157-160 blank), so its protest date is no
+  // ground to refuse it.
+  const bool pedidoDeProtesto = ATitulo.OcorrenciaOriginal()->Tipo() == toRemessaProtestar;
+  const bool protestoSemPrazo = cnab400 && pedidoDeProtesto && ATitulo.DataProtesto() > 0 && semRegistro();
+  ChecarProtestoENegativacao(ATitulo, protestoSemPrazo ? 0 : ATitulo.DataProtesto(), ALayout);
   const TCobBoletoChavePIX* pix = Cedente()->PIX();
   if (pix && !pix->Chave().isEmpty()) ChecarPix(ATitulo, pix->Chave(), ALayout);
-  ChecarValoresDosDescontos(ATitulo, NomeLayout(ALayout));
-  if (ALayout == c240) {
+  if (!cnab400) {
     // The per-day discount of the CNAB 400 (083-092) has no field here.
     if (ATitulo.ValorDescontoAntDia() > Money())
       Recusar(CobErros::kDescontoAntecipacaoRemessa240.arg(cob::FormatFloatBr(ATitulo.ValorDescontoAntDia()),
@@ -398,19 +368,28 @@ cob::TJuros TCobBancoSicredi::ChecarTituloRemessa(const TCobTitulo& ATitulo, TCo
     ChecarDescontos240(ATitulo);
     return juros;
   }
+  // 161-173 is interest per day late, with no day for it to start: the bank
+  // charges every day after the due date. The day after the due date, or an
+  // earlier one, says the same.
+  const cob::TDateTime dataJuros = ATitulo.DataMoraJuros();
+  if (juros.Tipo != cob::TTipoJuros::Isento && juros.Taxa > 0 && dataJuros > 0 &&
+      cob::DateOf(dataJuros) > cob::IncDay(cob::DateOf(ATitulo.Vencimento()), 1))
+    Recusar(CobErros::kDataJurosRemessa400.arg(cob::DateToStr(dataJuros), cob::DateToStr(ATitulo.Vencimento()),
+                                               ATitulo.NumeroDocumento()));
   ChecarDescontos400(ATitulo);
-  // The modality is read only for a title with an instruction date. A
-  // protest request (movement 09) asks for the protest itself and carries
-  // no term, so its protest date is no ground to refuse it.
-  const bool pedidoDeProtesto = ATitulo.OcorrenciaOriginal()->Tipo() == toRemessaProtestar;
   const bool protesto = !pedidoDeProtesto && DiasDaInstrucao(ATitulo, ATitulo.DataProtesto()) > 0;
   const bool negativacao = DiasDaInstrucao(ATitulo, ATitulo.DataNegativacao()) > 0;
-  if ((protesto || negativacao) && cob::StrToIntDef(Cedente()->Modalidade(), 1) != 1) {
+  const bool abatimento = ATitulo.ValorAbatimento() > Money();
+  if ((protesto || negativacao || abatimento) && semRegistro()) {
     if (protesto)
       Recusar(CobErros::kInstrucaoSemRegistroRemessa400.arg(QStringLiteral("data de protesto"),
                                                             ATitulo.NumeroDocumento()));
-    Recusar(CobErros::kInstrucaoSemRegistroRemessa400.arg(QStringLiteral("data de negativação"),
-                                                          ATitulo.NumeroDocumento()));
+    if (negativacao)
+      Recusar(CobErros::kInstrucaoSemRegistroRemessa400.arg(QStringLiteral("data de negativação"),
+                                                            ATitulo.NumeroDocumento()));
+    // 193-218 of the type C record are zeros: the abatement would be lost.
+    Recusar(CobErros::kAbatimentoSemRegistroRemessa400.arg(cob::FormatFloatBr(ATitulo.ValorAbatimento()),
+                                                           ATitulo.NumeroDocumento()));
   }
   ChecarAvalista400(ATitulo);
   return juros;

@@ -289,10 +289,6 @@ inline const QString kDescontoCancelamentoRemessa240 = QStringLiteral(
 inline const QString kDescontoSemDataRemessa240 = QStringLiteral(
     "Desconto %1 de %2 do tipo \"%3\" sem data não pode ir na remessa CNAB 240: informe a data do desconto. "
     "Documento: \"%4\"");
-// %1: which discount (1 to 3), %2: its amount, %3: the document number.
-inline const QString kDescontoCancelamentoComValorRemessa240 = QStringLiteral(
-    "Desconto %1 do tipo \"cancelamento de desconto\" com valor de %2 não pode ir na remessa CNAB 240: o "
-    "cancelamento não leva valor. Documento: \"%3\"");
 // %1: the amount per day, %2: the document number.
 inline const QString kDescontoAntecipacaoRemessa240 = QStringLiteral(
     "Desconto por dia de antecipação (ValorDescontoAntDia) de %1 não cabe na remessa CNAB 240, que não tem campo "
@@ -315,16 +311,10 @@ inline const QString kRegistroPixSemTitulo =
 
 // Sicredi remittance, both layouts (%N: "400" or "240")
 namespace CobErros {
-// %1: which discount (1 to 3), %2: the percentage, %3: the layout, %4: the
-// document number.
-inline const QString kDescontoPercentualRemessa = QStringLiteral(
-    "Desconto %1 de %2 % não pode ir na remessa CNAB %3: o banco aceita desconto percentual abaixo de 100 %. "
-    "Documento: \"%4\"");
-// %1: which discount (1 to 3), %2: its amount, %3: the layout, %4: the
-// document's amount, %5: the document number.
-inline const QString kDescontoAcimaDoDocumentoRemessa = QStringLiteral(
-    "Desconto %1 de %2 não pode ir na remessa CNAB %3: não é menor que o valor do documento (%4). "
-    "Documento: \"%5\"");
+// %1: the date missing ("data de vencimento" or "data do documento"), %2:
+// the layout, %3: the document number.
+inline const QString kTituloSemDataRemessa = QStringLiteral(
+    "Título sem %1 não pode ir na remessa CNAB %2: o banco não lê data vazia. Documento: \"%3\"");
 // %1: the date the title charges the fine from, %2: the layout, %3: the
 // due date, %4: the document number.
 inline const QString kDataMultaRemessa = QStringLiteral(
@@ -337,11 +327,6 @@ inline const QString kMultaValorFixoRemessa = QStringLiteral(
 // %1: the percentage, %2: the layout, %3: the document number.
 inline const QString kMultaPercentualRemessa = QStringLiteral(
     "Multa de %1 % não pode ir na remessa CNAB %2: o banco aceita multa abaixo de 100 %. Documento: \"%3\"");
-// %1: what it is (property name), %2: the value, %3: the layout, %4: the
-// document number.
-inline const QString kCasasDecimaisRemessa = QStringLiteral(
-    "%1 de %2 tem mais de duas casas decimais e não pode ir na remessa CNAB %3 sem ser arredondado. "
-    "Documento: \"%4\"");
 // %1: the layout, %2: the document number.
 inline const QString kProtestoENegativacaoRemessa = QStringLiteral(
     "Protesto e negativação no mesmo título não podem ir na remessa CNAB %1: o banco aceita um ou outro. "
@@ -389,6 +374,15 @@ inline const QString kDescontoAntecipacaoComDescontoRemessa400 = QStringLiteral(
 // %1: "data de protesto" or "data de negativação", %2: the document number.
 inline const QString kInstrucaoSemRegistroRemessa400 = QStringLiteral(
     "Título de cobrança sem registro (tipo C) não leva %1 na remessa CNAB 400. Documento: \"%2\"");
+// %1: the abatement, %2: the document number.
+inline const QString kAbatimentoSemRegistroRemessa400 = QStringLiteral(
+    "Abatimento de %1 não pode ir na remessa CNAB 400 em título de cobrança sem registro (tipo C): o registro "
+    "não tem campo para ele. Documento: \"%2\"");
+// %1: the date the title charges interest from, %2: the due date, %3: the
+// document number.
+inline const QString kDataJurosRemessa400 = QStringLiteral(
+    "Juros a partir de %1 não podem ir na remessa CNAB 400: o banco cobra os juros de cada dia de atraso após o "
+    "vencimento (%2). Documento: \"%3\"");
 // %1: the missing field ("CPF/CNPJ", "nome", "endereço", "CEP válido",
 // "UF"), %2: the document number.
 inline const QString kAvalistaIncompletoRemessa400 = QStringLiteral(

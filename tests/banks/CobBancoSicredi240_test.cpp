@@ -260,10 +260,16 @@ TEST_F(Sicredi240, EspecieDoDocumento) {
   }
 }
 
+// P 61-62: who issues and who distributes. A beneficiary that issues its
+// own boletos but leaves a title's to the bank (CarteiraEnvio tceBanco, the
+// CNAB 400's "A" in 074: Sicredi prints) has the bank issue and distribute
+// it, "11"; the other kinds of ResponEmissao keep their codes whatever the
+// title's CarteiraEnvio.
 TEST_F(Sicredi240, CodigosDoCedenteDoSacadoEDoAvalista) {
   struct Caso {
     const char* nome;
     TCobResponEmissao emissao;
+    TCobCarteiraEnvio carteira;
     TCobPessoa pessoa;  // beneficiary, payer and guarantor
     const char* emissaoP;
     const char* inscricao;
@@ -271,15 +277,20 @@ TEST_F(Sicredi240, CodigosDoCedenteDoSacadoEDoAvalista) {
     const char* avalista;
   };
   const Caso casos[] = {
-      {"cliente emite, pessoas fisicas", tbCliEmite, pFisica, "22", "1", "1", "1"},
-      {"banco emite, pessoas juridicas", tbBancoEmite, pJuridica, "11", "2", "2", "2"},
-      {"banco reemite, outras", tbBancoReemite, pOutras, "11", "9", "9", "0"},
-      {"banco nao reemite, nenhuma", tbBancoNaoReemite, pNenhum, "22", "9", "9", "0"},
-      {"banco pre-emite, cliente distribui", tbBancoPreEmite, pFisica, "12", "1", "1", "1"},
+      {"cliente emite, pessoas fisicas", tbCliEmite, tceCedente, pFisica, "22", "1", "1", "1"},
+      {"cliente emite, o banco envia este", tbCliEmite, tceBanco, pFisica, "11", "1", "1", "1"},
+      {"cliente emite, o banco envia por e-mail", tbCliEmite, tceBancoEmail, pFisica, "22", "1", "1", "1"},
+      {"banco emite, pessoas juridicas", tbBancoEmite, tceBanco, pJuridica, "11", "2", "2", "2"},
+      {"banco emite, o cliente envia", tbBancoEmite, tceCedente, pJuridica, "11", "2", "2", "2"},
+      {"banco reemite, outras", tbBancoReemite, tceBanco, pOutras, "11", "9", "9", "0"},
+      {"banco nao reemite, nenhuma", tbBancoNaoReemite, tceBanco, pNenhum, "22", "9", "9", "0"},
+      {"banco nao reemite, o cliente envia", tbBancoNaoReemite, tceCedente, pNenhum, "22", "9", "9", "0"},
+      {"banco pre-emite, cliente distribui", tbBancoPreEmite, tceBanco, pFisica, "12", "1", "1", "1"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     Cedente().SetResponEmissao(c.emissao);
+    titulo->SetCarteiraEnvio(c.carteira);
     Cedente().SetTipoInscricao(c.pessoa);
     titulo->Sacado()->SetPessoa(c.pessoa);
     // The guarantor's number of its kind; none for another kind.
@@ -389,12 +400,11 @@ TEST_F(Sicredi240, CodigosDeDescontoDoBanco) {
                                                                              QStringLiteral("1001")));
       }
     }
-    // A cancelling carries no amount: one with an amount is refused, not
-    // written as a cancelling with that amount.
+    // A cancelling that still carries an amount goes as code 7 with that
+    // amount, its date zeros (P 142-165, R 18-41, R 42-65).
     titulo->OcorrenciaOriginal()->SetTipo(toRemessaOutrasOcorrencias);
     l.definir(titulo, tdCancelamentoDesconto, Money::FromCentavos(100));
-    EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }),
-              CobErros::kDescontoCancelamentoComValorRemessa240.arg(QString::number(l.desconto), "1,00", "1001"));
+    EXPECT_EQ(Recortar(Segmento(l.segmento), l.posicao, l.posicao + 23), QStringLiteral("700000000000000000000100"));
     l.definir(titulo, tdNaoConcederDesconto, Money());
   }
   titulo->OcorrenciaOriginal()->SetTipo(toRemessaRegistrar);

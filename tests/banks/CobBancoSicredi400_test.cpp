@@ -1,5 +1,7 @@
 #include "banks/CobBancoSicredi400.h"
 
+#include <cstring>
+
 #include "SicrediFixture.h"
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Dates.h"
@@ -253,20 +255,127 @@ TEST_F(Sicredi400, TituloSemRegistroNaoLevaDataDeProtestoNemDeNegativacao) {
   Regras().GerarRegistroTransacao400(titulo, remessa);
   ASSERT_EQ(remessa.size(), 1);
   EXPECT_EQ(Recortar(remessa[0], 109, 110), QStringLiteral("09"));
-  // The request goes the same with the title's protest date (no term is
-  // sent); a negativation date beside it still has no field.
-  const QString semData = remessa[0];
-  titulo->SetDataProtesto(titulo->Vencimento() + 12);
-  remessa.clear();
-  Regras().GerarRegistroTransacao400(titulo, remessa);
-  ASSERT_EQ(remessa.size(), 1);
-  EXPECT_EQ(remessa[0], semData);
-  titulo->SetDataProtesto(0);
+  EXPECT_EQ(Recortar(remessa[0], 157, 160), QStringLiteral("    "));
   titulo->SetDataNegativacao(titulo->Vencimento() + 12);
   remessa.clear();
   EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }),
-            CobErros::kInstrucaoSemRegistroRemessa400.arg(QStringLiteral("data de negativação"),
-                                                          QStringLiteral("1001")));
+            QStringLiteral("Título de cobrança sem registro (tipo C) não leva data de negativação na remessa CNAB 400. "
+                           "Documento: \"1001\""));
+}
+
+// A protest request (movement 09) of a type C title goes whatever its
+// protest date, since its record carries no term (157-160 blank, manual
+// 9.3): the record is the one without a protest date. A type A request
+// carries its term (157-160), which the bank takes from 3 to 99 days.
+TEST_F(Sicredi400, PedidoDeProtestoSemRegistroNaoLevaPrazo) {
+  titulo->OcorrenciaOriginal()->SetTipo(toRemessaProtestar);
+  struct Caso {
+    const char* nome;
+    int dias;           // protest date after the due date
+    const char* tipoA;  // 157-160 of type A, or the refusal
+  };
+  const Caso casos[] = {
+      {"um dia", 1,
+       "Prazo de protesto de 1 dias não é aceito pelo banco na remessa CNAB 400 (mínimo 3 dias). Documento: \"1001\""},
+      {"dois dias", 2,
+       "Prazo de protesto de 2 dias não é aceito pelo banco na remessa CNAB 400 (mínimo 3 dias). Documento: \"1001\""},
+      {"três dias", 3, "0603"},
+      {"99 dias", 99, "0699"},
+      {"120 dias", 120,
+       "Prazo de protesto de 120 dias não cabe na remessa CNAB 400 (máximo 99 dias). Documento: \"1001\""},
+      {"antes do vencimento", -4,
+       "Data de protesto 11/07/2024 anterior ao vencimento (15/07/2024) não pode ir na remessa CNAB 400: o banco "
+       "leva o prazo em dias após o vencimento. Documento: \"1001\""},
+  };
+  Cedente().SetModalidade(QStringLiteral("3"));
+  const QString semData = RegistroDoTitulo();
+  EXPECT_EQ(Recortar(semData, 2, 2), QStringLiteral("C"));
+  EXPECT_EQ(Recortar(semData, 157, 160), QStringLiteral("    "));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    titulo->SetDataProtesto(titulo->Vencimento() + c.dias);
+    Cedente().SetModalidade(QStringLiteral("3"));
+    EXPECT_EQ(RegistroDoTitulo(), semData);
+    Cedente().SetModalidade(QStringLiteral("1"));
+    if (std::strlen(c.tipoA) == 4) {
+      EXPECT_EQ(Recortar(RegistroDoTitulo(), 157, 160), QString::fromLatin1(c.tipoA));
+    } else {
+      QStringList remessa;
+      EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }), QString::fromUtf8(c.tipoA));
+      EXPECT_TRUE(remessa.isEmpty());
+    }
+  }
+}
+
+// The type C record has no abatement field (193-218 zeros, manual 9.3): a
+// type C title with an abatement is refused instead of losing it, whatever
+// its movement; type A carries it in 206-218.
+TEST_F(Sicredi400, AbatimentoSoNoTituloRegistrado) {
+  titulo->SetValorAbatimento(Money::FromCentavos(1250));
+  EXPECT_EQ(Recortar(RegistroDoTitulo(), 193, 218), QString(22, u'0') + QStringLiteral("1250"));
+  Cedente().SetModalidade(QStringLiteral("3"));
+  for (TCobTipoOcorrencia movimento : {toRemessaRegistrar, toRemessaConcederAbatimento}) {
+    SCOPED_TRACE(static_cast<int>(movimento));
+    titulo->OcorrenciaOriginal()->SetTipo(movimento);
+    QStringList remessa;
+    EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }),
+              QStringLiteral("Abatimento de 12,50 não pode ir na remessa CNAB 400 em título de cobrança sem registro "
+                             "(tipo C): o registro não tem campo para ele. Documento: \"1001\""));
+    EXPECT_TRUE(remessa.isEmpty());
+  }
+  titulo->OcorrenciaOriginal()->SetTipo(toRemessaRegistrar);
+  titulo->SetValorAbatimento(Money());
+  EXPECT_EQ(Recortar(RegistroDoTitulo(), 193, 218), QString(26, u'0'));
+}
+
+// 161-173 is interest per day late, with no day for it to start: the bank
+// charges from the day after the due date (15/07). A title whose interest
+// starts later is refused rather than charged more than it says; one
+// without interest, and the CNAB 240 (P 119-126 carries the date), go.
+TEST_F(Sicredi400, JurosAPartirDeDiaPosteriorERecusado) {
+  struct Caso {
+    const char* nome;
+    const char* codigoMora;
+    double valor;
+    cob::TDateTime data;
+    const char* recusa;  // empty: written
+  };
+  const cob::TDateTime vencimento = titulo->Vencimento();
+  const Caso casos[] = {
+      {"do dia seguinte", "A", 1, vencimento + 1, ""},
+      {"do dia seguinte, à tarde", "A", 1, vencimento + 1.75, ""},
+      {"do vencimento", "A", 1, vencimento, ""},
+      {"de antes do vencimento", "A", 1, vencimento - 5, ""},
+      {"sem data", "A", 1, 0, ""},
+      // R$ 1,00 a day from the 25th: paid on the 25th it would cost 9,00
+      // more than the title says.
+      {"do dia 25", "A", 1, EncodeDate(2024, 7, 25),
+       "Juros a partir de 25/07/2024 não podem ir na remessa CNAB 400: o banco cobra os juros de cada dia de "
+       "atraso após o vencimento (15/07/2024). Documento: \"1001\""},
+      {"dois dias depois, taxa diária", "B", 0.5, vencimento + 2,
+       "Juros a partir de 17/07/2024 não podem ir na remessa CNAB 400: o banco cobra os juros de cada dia de "
+       "atraso após o vencimento (15/07/2024). Documento: \"1001\""},
+      {"isento com data", "3", 1, vencimento + 10, ""},
+      {"sem valor com data", "A", 0, vencimento + 10, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    titulo->SetCodigoMora(QString::fromLatin1(c.codigoMora));
+    titulo->SetValorMoraJuros(c.valor);
+    titulo->SetDataMoraJuros(c.data);
+    QStringList remessa;
+    if (*c.recusa) {
+      EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }), QString::fromUtf8(c.recusa));
+      EXPECT_TRUE(remessa.isEmpty());
+      boleto.SetLayoutRemessa(c240);
+      const QString p = Regras().GerarRegistroTransacao240(titulo).left(240);
+      EXPECT_EQ(Recortar(p, 119, 126), cob::FormatDateTime(QStringLiteral("ddmmyyyy"), c.data));
+      boleto.SetLayoutRemessa(c400);
+    } else {
+      Regras().GerarRegistroTransacao400(titulo, remessa);
+      EXPECT_EQ(remessa.size(), 1);
+    }
+  }
 }
 
 // A term beyond the two digits of its field is refused, and neither the

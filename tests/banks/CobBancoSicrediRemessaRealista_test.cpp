@@ -292,6 +292,11 @@ TEST(SicrediLayoutManual, RecusaOsValoresQueOBancoNaoLe) {
       {"código 0 com valor", false, 6, 142, "0", "código do desconto 142 com data/valor"},
       {"TXID do 400 à esquerda", true, 3, 41, "SindTx0001aBcD                     ", "TXID (41-75)"},
       {"TXID do 240 à direita", false, 5, 159, "                     SindTx0001aBcD", "TXID (159-193)"},
+      // An empty date goes as day 0, 30/12/1899.
+      {"vencimento vazio no 400", true, 1, 121, "301299", "Data de vencimento (121-126) [301299]"},
+      {"emissão zerada no 400", true, 4, 151, "000000", "Data de emissão (151-156) [000000]"},
+      {"vencimento vazio no 240", false, 2, 78, "30121899", "Data de vencimento (78-85) [30121899]"},
+      {"emissão zerada no 240", false, 6, 110, "00000000", "Data de emissão (110-117) [00000000]"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

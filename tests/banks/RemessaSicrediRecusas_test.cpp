@@ -8,11 +8,13 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "SicrediFixture.h"
 #include "boleto/base/BrFormat.h"
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Dates.h"
+#include "boleto/cnab/Campo.h"
 
 namespace {
 
@@ -189,12 +191,12 @@ TEST_F(RemessaRecusas, JurosOuMultaSemValorEmCentavosNomeiamOTituloEOCampo) {
   }
 }
 
-// The bank takes the fine only as a percentage with two decimals under
-// 100 %, and every amount or percentage with the two decimals of its field:
-// a fixed fine, a fine of 100 % or more, and a value with more decimals are
-// refused naming the title and what cannot go, in both layouts, never sent
-// as something else or rounded.
-TEST_F(RemessaRecusas, MultaSoPercentualAbaixoDe100EDuasCasas) {
+// The bank takes the fine only as a percentage under 100 % once rounded to
+// the two decimals of its field: a fixed fine and a fine of 100 % or more
+// are refused naming the title and what cannot go, in both layouts, never
+// sent as something else. So are a fine charged from later than the day
+// after the due date and a protest or negativation dated before it.
+TEST_F(RemessaRecusas, MultaSoPercentualAbaixoDe100) {
   struct Caso {
     const char* nome;
     void (*preparar)(TCobTitulo&);
@@ -203,6 +205,8 @@ TEST_F(RemessaRecusas, MultaSoPercentualAbaixoDe100EDuasCasas) {
   const Caso casos[] = {
       {"multa de 2 %", [](TCobTitulo& t) { t.SetPercentualMulta(2); }, nullptr},
       {"multa de 99,99 %", [](TCobTitulo& t) { t.SetPercentualMulta(99.99); }, nullptr},
+      // 9999,4 hundredths: 99,99 %.
+      {"multa de 99,994 %", [](TCobTitulo& t) { t.SetPercentualMulta(99.994); }, nullptr},
       {"multa fixa sem valor", [](TCobTitulo& t) { t.SetMultaValorFixo(true); }, nullptr},
       {"multa fixa de R$ 2,00",
        [](TCobTitulo& t) {
@@ -210,23 +214,23 @@ TEST_F(RemessaRecusas, MultaSoPercentualAbaixoDe100EDuasCasas) {
          t.SetPercentualMulta(2);
        },
        [](const QString& l) { return CobErros::kMultaValorFixoRemessa.arg("2,00", l, "DOC-77"); }},
+      {"multa fixa de R$ 2,125",
+       [](TCobTitulo& t) {
+         t.SetMultaValorFixo(true);
+         t.SetPercentualMulta(2.125);
+       },
+       [](const QString& l) {
+         return QStringLiteral("Multa em valor fixo de 2,125 não pode ir na remessa CNAB %1: o banco aceita a multa só "
+                               "como percentual. Documento: \"DOC-77\"")
+             .arg(l);
+       }},
       {"multa de 100 %", [](TCobTitulo& t) { t.SetPercentualMulta(100); },
        [](const QString& l) { return CobErros::kMultaPercentualRemessa.arg("100", l, "DOC-77"); }},
       {"multa de 150 %", [](TCobTitulo& t) { t.SetPercentualMulta(150); },
        [](const QString& l) { return CobErros::kMultaPercentualRemessa.arg("150", l, "DOC-77"); }},
-      {"multa de 1,125 %", [](TCobTitulo& t) { t.SetPercentualMulta(1.125); },
-       [](const QString& l) { return CobErros::kCasasDecimaisRemessa.arg("PercentualMulta", "1.125", l, "DOC-77"); }},
-      {"desconto de 1,125 %",
-       [](TCobTitulo& t) {
-         t.SetTipoDesconto(tdPercentualAteDataInformada);
-         t.SetValorDesconto(Money::FromTenThousandths(11250));
-         t.SetDataDesconto(t.Vencimento() - 1);
-       },
-       [](const QString& l) { return CobErros::kCasasDecimaisRemessa.arg("ValorDesconto", "1,125", l, "DOC-77"); }},
-      {"abatimento de meio centavo", [](TCobTitulo& t) { t.SetValorAbatimento(Money::FromTenThousandths(50)); },
-       [](const QString& l) { return CobErros::kCasasDecimaisRemessa.arg("ValorAbatimento", "0,005", l, "DOC-77"); }},
-      {"juros de 0,125 ao dia", [](TCobTitulo& t) { t.SetCodigoMora(QStringLiteral("A")), t.SetValorMoraJuros(0.125); },
-       [](const QString& l) { return CobErros::kCasasDecimaisRemessa.arg("ValorMoraJuros", "0.125", l, "DOC-77"); }},
+      // 9999,5 hundredths go to the even 10000: 100,00 %.
+      {"multa de 99,995 %", [](TCobTitulo& t) { t.SetPercentualMulta(99.995); },
+       [](const QString& l) { return CobErros::kMultaPercentualRemessa.arg("99.995", l, "DOC-77"); }},
       // The bank charges the fine on any payment after the due date (15/07).
       {"multa a partir do dia seguinte ao vencimento",
        [](TCobTitulo& t) { t.SetPercentualMulta(2), t.SetDataMulta(t.Vencimento() + 1); }, nullptr},
@@ -252,37 +256,6 @@ TEST_F(RemessaRecusas, MultaSoPercentualAbaixoDe100EDuasCasas) {
        [](const QString& l) {
          return l == QLatin1String("400") ? QString() : CobErros::kDescontoAntecipacaoRemessa240.arg("0,35", "DOC-77");
        }},
-      // A discount is less than what it is taken from (the document: 150,00).
-      {"desconto de 99,99 %",
-       [](TCobTitulo& t) {
-         t.SetTipoDesconto(tdPercentualAteDataInformada);
-         t.SetValorDesconto(Money::FromCentavos(9999));
-         t.SetDataDesconto(t.Vencimento() - 1);
-       },
-       nullptr},
-      {"desconto de 100 %",
-       [](TCobTitulo& t) {
-         t.SetTipoDesconto(tdPercentualAteDataInformada);
-         t.SetValorDesconto(Money::FromCentavos(10000));
-         t.SetDataDesconto(t.Vencimento() - 1);
-       },
-       [](const QString& l) { return CobErros::kDescontoPercentualRemessa.arg("1", "100,00", l, "DOC-77"); }},
-      {"desconto de um centavo a menos que o documento",
-       [](TCobTitulo& t) {
-         t.SetTipoDesconto(tdValorFixoAteDataInformada);
-         t.SetValorDesconto(t.ValorDocumento() - Money::FromCentavos(1));
-         t.SetDataDesconto(t.Vencimento() - 1);
-       },
-       nullptr},
-      {"desconto do valor do documento",
-       [](TCobTitulo& t) {
-         t.SetTipoDesconto(tdValorFixoAteDataInformada);
-         t.SetValorDesconto(t.ValorDocumento());
-         t.SetDataDesconto(t.Vencimento() - 1);
-       },
-       [](const QString& l) {
-         return CobErros::kDescontoAcimaDoDocumentoRemessa.arg("1", "150,00", l, "150,00", "DOC-77");
-       }},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -299,14 +272,227 @@ TEST_F(RemessaRecusas, MultaSoPercentualAbaixoDe100EDuasCasas) {
       EXPECT_EQ(RecusaDaRemessa(layout), c.mensagem(nome));
     }
   }
-  // A monthly rate goes as it is in the CNAB 240 (P 127-141) only; the CNAB
-  // 400 sends the amount per day it gives, in whole cents.
+}
+
+// A field of the title's records: in the CNAB 400 the title record
+// (ARegistro 0); in the CNAB 240 segment P (0), Q (1) or R (2).
+struct CampoEsperado {
+  int registro;
+  int inicio, fim;
+  const char* valor;
+};
+
+// An amount or percentage with more decimals than the two of its field goes
+// rounded to two, halves to the even neighbour, in both layouts (title of
+// 150,00 due 15/07/2024). Interest is read as Sicredi takes it: the CNAB
+// 400 an amount ("A") or a daily rate ("B") per day, the CNAB 240 an amount
+// per day ("1") or a monthly rate ("2"); each kind the layout has no code
+// for goes as the amount per day it gives on the title's amount.
+TEST_F(RemessaRecusas, ValoresComMaisDeDuasCasasVaoArredondados) {
+  struct Caso {
+    const char* nome;
+    void (*preparar)(TCobTitulo&);
+    std::vector<CampoEsperado> c400, c240;
+  };
+  const Caso casos[] = {
+      // 150,00 x 0,033 % = 0,0495 a day, worked out by the caller.
+      {"juros de 0,0495 ao dia",
+       [](TCobTitulo& t) { t.SetCodigoMoraJuros(cjValorDia), t.SetValorMoraJuros(0.0495); },
+       {{0, 19, 19, "A"}, {0, 161, 173, "0000000000005"}},
+       {{0, 118, 118, "1"}, {0, 127, 141, "000000000000005"}}},
+      // 1 % a month of 123,45 over 30 days: 0,04115 a day.
+      {"juros de 1 % ao mês de 123,45 por dia, pelo cliente",
+       [](TCobTitulo& t) {
+         t.setValorDocumento(Money::FromCentavos(12345));
+         t.SetCodigoMora(QStringLiteral("A")), t.SetValorMoraJuros(0.04115);
+       },
+       {{0, 19, 19, "A"}, {0, 161, 173, "0000000000004"}},
+       {{0, 118, 118, "1"}, {0, 127, 141, "000000000000004"}}},
+      {"taxa de 1 % ao mês de 123,45",
+       [](TCobTitulo& t) {
+         t.setValorDocumento(Money::FromCentavos(12345));
+         t.SetCodigoMoraJuros(cjTaxaMensal), t.SetValorMoraJuros(1);
+       },
+       {{0, 19, 19, "A"}, {0, 161, 173, "0000000000004"}},
+       {{0, 118, 118, "2"}, {0, 127, 141, "000000000000100"}}},
+      // The CNAB 400 takes the daily rate, 0,03 %; the CNAB 240 has no daily
+      // rate and takes its 0,0495 a day.
+      {"taxa de 0,033 % ao dia",
+       [](TCobTitulo& t) { t.SetCodigoMoraJuros(cjTaxaDiaria), t.SetValorMoraJuros(0.033); },
+       {{0, 19, 19, "B"}, {0, 161, 173, "0000000000003"}},
+       {{0, 118, 118, "1"}, {0, 127, 141, "000000000000005"}}},
+      // 150,00 x 1,125 % / 30 = 0,05625 a day in the CNAB 400; 112,5
+      // hundredths of a percent go to the even 112 in the CNAB 240.
+      {"taxa de 1,125 % ao mês",
+       [](TCobTitulo& t) { t.SetCodigoMoraJuros(cjTaxaMensal), t.SetValorMoraJuros(1.125); },
+       {{0, 19, 19, "A"}, {0, 161, 173, "0000000000006"}},
+       {{0, 118, 118, "2"}, {0, 127, 141, "000000000000112"}}},
+      {"juros de 0,125 ao dia", [](TCobTitulo& t) { t.SetCodigoMora(QStringLiteral("A")), t.SetValorMoraJuros(0.125); },
+       {{0, 161, 173, "0000000000012"}}, {{0, 127, 141, "000000000000012"}}},
+      {"juros de 0,135 ao dia", [](TCobTitulo& t) { t.SetCodigoMora(QStringLiteral("A")), t.SetValorMoraJuros(0.135); },
+       {{0, 161, 173, "0000000000014"}}, {{0, 127, 141, "000000000000014"}}},
+      {"multa de 2,125 %", [](TCobTitulo& t) { t.SetPercentualMulta(2.125); }, {{0, 93, 96, "0212"}},
+       {{2, 75, 89, "000000000000212"}}},
+      {"multa de 1,135 %", [](TCobTitulo& t) { t.SetPercentualMulta(1.135); }, {{0, 93, 96, "0114"}},
+       {{2, 75, 89, "000000000000114"}}},
+      {"multa de 99,994 %", [](TCobTitulo& t) { t.SetPercentualMulta(99.994); }, {{0, 93, 96, "9999"}},
+       {{2, 75, 89, "000000000009999"}}},
+      {"desconto de 5,5553",
+       [](TCobTitulo& t) {
+         t.SetTipoDesconto(tdValorFixoAteDataInformada);
+         t.SetValorDesconto(Money::FromTenThousandths(55553));
+         t.SetDataDesconto(EncodeDate(2024, 7, 10));
+       },
+       {{0, 18, 18, "A"}, {0, 174, 192, "1007240000000000556"}},
+       {{0, 142, 165, "110072024000000000000556"}}},
+      {"desconto de 1,125 %",
+       [](TCobTitulo& t) {
+         t.SetTipoDesconto(tdPercentualAteDataInformada);
+         t.SetValorDesconto(Money::FromTenThousandths(11250));
+         t.SetDataDesconto(EncodeDate(2024, 7, 10));
+       },
+       {{0, 18, 18, "B"}, {0, 174, 192, "1007240000000000112"}},
+       {{0, 142, 165, "210072024000000000000112"}}},
+      {"segundo desconto de 2,0050",
+       [](TCobTitulo& t) {
+         t.SetValorDesconto(Money::FromCentavos(500));
+         t.SetDataDesconto(EncodeDate(2024, 7, 10));
+         t.SetValorDesconto2(Money::FromTenThousandths(20050));
+         t.SetDataDesconto2(EncodeDate(2024, 7, 12));
+       },
+       {{1, 55, 73, "1207240000000000200"}}, {{2, 18, 41, "112072024000000000000200"}}},
+      {"abatimento de 1,0050 e de 1,0150 no desconto por antecipação",
+       [](TCobTitulo& t) {
+         t.SetValorAbatimento(Money::FromTenThousandths(10050));
+         t.SetValorDescontoAntDia(Money::FromTenThousandths(10150));
+       },
+       {{0, 206, 218, "0000000000100"}, {0, 83, 92, "0000000102"}}, {}},
+      {"abatimento de 1,0050 e IOF de 0,125",
+       [](TCobTitulo& t) {
+         t.SetValorAbatimento(Money::FromTenThousandths(10050));
+         t.SetValorIOF(Money::FromTenThousandths(1250));
+       },
+       {{0, 206, 218, "0000000000100"}}, {{0, 166, 195, "000000000000012000000000000100"}}},
+      {"documento de 100,0050", [](TCobTitulo& t) { t.setValorDocumento(Money::FromTenThousandths(1000050)); },
+       {{0, 127, 139, "0000000010000"}}, {{0, 86, 100, "000000000010000"}}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Renovar();
+    c.preparar(*titulo);
+    boleto.SetLayoutRemessa(c400);
+    QStringList remessa;
+    Regras().GerarRegistroTransacao400(titulo, remessa);
+    for (const CampoEsperado& e : c.c400) {
+      SCOPED_TRACE("400 " + std::to_string(e.inicio));
+      EXPECT_EQ(cob::cnab::Recortar(remessa.value(e.registro), e.inicio, e.fim), QString::fromLatin1(e.valor));
+    }
+    if (c.c240.empty()) continue;
+    boleto.SetLayoutRemessa(c240);
+    const QStringList segmentos = Regras().GerarRegistroTransacao240(titulo).split(QStringLiteral("\r\n"));
+    for (const CampoEsperado& e : c.c240) {
+      SCOPED_TRACE("240 " + std::to_string(e.inicio));
+      EXPECT_EQ(cob::cnab::Recortar(segmentos.value(e.registro), e.inicio, e.fim), QString::fromLatin1(e.valor));
+    }
+  }
+}
+
+// A discount of 100 % or more, or not under the document's amount (150,00),
+// goes as the title holds it: the bank answers it in its return (motive
+// 29), the file says what the title says.
+TEST_F(RemessaRecusas, DescontoGrandeVaiComoOTituloTem) {
+  struct Caso {
+    const char* nome;
+    TCobTipoDesconto tipo;
+    std::int64_t centavos;
+    const char* c400;  // 018, 174-192
+    const char* c240;  // P 142-165
+  };
+  const Caso casos[] = {
+      {"100 %", tdPercentualAteDataInformada, 10000, "B1007240000000010000", "210072024000000000010000"},
+      {"150 %", tdPercentualAteDataInformada, 15000, "B1007240000000015000", "210072024000000000015000"},
+      {"o valor do documento", tdValorFixoAteDataInformada, 15000, "A1007240000000015000",
+       "110072024000000000015000"},
+      {"acima do documento", tdValorFixoAteDataInformada, 20000, "A1007240000000020000", "110072024000000000020000"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Renovar();
+    titulo->SetTipoDesconto(c.tipo);
+    titulo->SetValorDesconto(Money::FromCentavos(c.centavos));
+    titulo->SetDataDesconto(EncodeDate(2024, 7, 10));
+    boleto.SetLayoutRemessa(c400);
+    QStringList remessa;
+    Regras().GerarRegistroTransacao400(titulo, remessa);
+    ASSERT_EQ(remessa.size(), 1);
+    EXPECT_EQ(cob::cnab::Recortar(remessa[0], 18, 18) + cob::cnab::Recortar(remessa[0], 174, 192),
+              QString::fromLatin1(c.c400));
+    boleto.SetLayoutRemessa(c240);
+    EXPECT_EQ(cob::cnab::Recortar(Regras().GerarRegistroTransacao240(titulo), 142, 165), QString::fromLatin1(c.c240));
+  }
+  // The second and third discounts too, beside a first of the same kind.
   Renovar();
-  titulo->SetCodigoMoraJuros(cjTaxaMensal);
-  titulo->SetValorMoraJuros(1.125);
-  EXPECT_NO_THROW(GerarTitulo(c400));
-  EXPECT_EQ(Recusa([&] { GerarTituloNasRegras(c240); }),
-            CobErros::kCasasDecimaisRemessa.arg("ValorMoraJuros", "1.125", "240", "DOC-77"));
+  titulo->SetTipoDesconto(tdValorFixoAteDataInformada);
+  titulo->SetValorDesconto(Money::FromCentavos(16000));
+  titulo->SetDataDesconto(EncodeDate(2024, 7, 10));
+  titulo->SetTipoDesconto2(tdValorFixoAteDataInformada);
+  titulo->SetValorDesconto2(Money::FromCentavos(15000));
+  titulo->SetDataDesconto2(EncodeDate(2024, 7, 12));
+  boleto.SetLayoutRemessa(c400);
+  QStringList remessa;
+  Regras().GerarRegistroTransacao400(titulo, remessa);
+  ASSERT_EQ(remessa.size(), 2);
+  EXPECT_EQ(cob::cnab::Recortar(remessa[1], 55, 73), QStringLiteral("1207240000000015000"));
+  boleto.SetLayoutRemessa(c240);
+  const QStringList segmentos = Regras().GerarRegistroTransacao240(titulo).split(QStringLiteral("\r\n"));
+  EXPECT_EQ(cob::cnab::Recortar(segmentos.value(2), 18, 41), QStringLiteral("112072024000000000015000"));
+}
+
+// The layouts have no form for an empty date (it would go as 30/12/1899):
+// a title without its due date or its document date is refused, naming
+// the title, whatever its movement, in both layouts.
+TEST_F(RemessaRecusas, TituloSemDataERecusado) {
+  struct Caso {
+    const char* nome;
+    cob::TDateTime vencimento, documento;
+    const char* falta;  // empty: written
+  };
+  const Caso casos[] = {
+      {"com as duas datas", EncodeDate(2024, 7, 15), EncodeDate(2024, 7, 1), ""},
+      {"sem vencimento", 0, EncodeDate(2024, 7, 1), "data de vencimento"},
+      {"sem data do documento", EncodeDate(2024, 7, 15), 0, "data do documento"},
+      {"sem as duas", 0, 0, "data de vencimento"},
+      // An hour of day 0 is day 0 all the same.
+      {"data do documento no dia 0 às 10h", EncodeDate(2024, 7, 15), 10.0 / 24, "data do documento"},
+      {"data do documento no primeiro dia depois", EncodeDate(2024, 7, 15), 1, ""},
+  };
+  const TCobTipoOcorrencia movimentos[] = {toRemessaRegistrar, toRemessaBaixar, toRemessaProtestar,
+                                           toRemessaAlterarVencimento, toRemessaOutrasOcorrencias};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    for (const TCobTipoOcorrencia movimento : movimentos) {
+      SCOPED_TRACE(static_cast<int>(movimento));
+      for (const TCobLayoutRemessa layout : {c400, c240}) {
+        const QString nome = layout == c400 ? QStringLiteral("400") : QStringLiteral("240");
+        SCOPED_TRACE(nome.toStdString());
+        Renovar();
+        titulo->OcorrenciaOriginal()->SetTipo(movimento);
+        titulo->SetVencimento(c.vencimento);
+        titulo->SetDataDocumento(c.documento);
+        if (!*c.falta) {
+          EXPECT_NO_THROW(GerarTitulo(layout));
+          continue;
+        }
+        const QString esperado = CobErros::kTituloSemDataRemessa.arg(QString::fromUtf8(c.falta), nome, "DOC-77");
+        EXPECT_EQ(Recusa([&] { GerarTitulo(layout); }), esperado);
+        EXPECT_EQ(Recusa([&] { GerarTituloNasRegras(layout); }), esperado);
+        EXPECT_EQ(RecusaDaRemessa(layout), esperado);
+      }
+    }
+  }
+  EXPECT_EQ(CobErros::kTituloSemDataRemessa.arg("data de vencimento", "400", "DOC-77"),
+            QStringLiteral("Título sem data de vencimento não pode ir na remessa CNAB 400: o banco não lê data "
+                           "vazia. Documento: \"DOC-77\""));
 }
 
 // The widest amount of each layout's field is written whole; a cent more
@@ -433,16 +619,15 @@ TEST_F(RemessaRecusas, TituloRecusadoNoMeioDaListaNadaEscrito) {
       t->SetNossoNumero(QString::number(20 + i));
       if (i == 1) ruim = t;
     }
-    ruim->SetTipoDesconto(tdPercentualAteDataInformada);
-    ruim->SetValorDesconto(Money::FromCentavos(10000));
-    ruim->SetDataDesconto(ruim->Vencimento() - 1);
+    ruim->SetMultaValorFixo(true);
+    ruim->SetPercentualMulta(2);
     EXPECT_EQ(Recusa([&] { boleto.GerarRemessa(1); }),
-              CobErros::kDescontoPercentualRemessa.arg("1", "100,00", layout == c400 ? "400" : "240", "RUIM-2"));
+              CobErros::kMultaValorFixoRemessa.arg("2,00", layout == c400 ? "400" : "240", "RUIM-2"));
     QFile depois(caminho);
     ASSERT_TRUE(depois.open(QIODevice::ReadOnly));
     EXPECT_EQ(depois.readAll(), QByteArray("anterior"));
     depois.close();
-    ruim->SetValorDesconto(Money::FromCentavos(9999));
+    ruim->SetMultaValorFixo(false);
     EXPECT_EQ(boleto.GerarRemessa(1), caminho);
     ASSERT_TRUE(depois.open(QIODevice::ReadOnly));
     const QByteArray bytes = depois.readAll();

@@ -32,6 +32,8 @@ enum class TRegra {
   DataDDMMAA,   // a valid date, or zeros
   DataDDMMAAAA, // a valid date, or zeros
   DataAAAAMMDD, // a valid date
+  DataDDMMAAObrigatoria,    // a valid date, never zeros nor 30/12/(18)99, the form of an empty date
+  DataDDMMAAAAObrigatoria,  // the same in ddmmaaaa
   Hora,         // hhmmss
 };
 
@@ -149,6 +151,13 @@ inline QString Conferir(const TCampo& c, const QString& v, bool AMaiusculas) {
       return Data(v, "ddMMyyyy", true) ? QString() : QStringLiteral("data ddmmaaaa");
     case TRegra::DataAAAAMMDD:
       return Data(v, "yyyyMMdd", false) ? QString() : QStringLiteral("data aaaammdd");
+    case TRegra::DataDDMMAAObrigatoria:
+      return Data(v, "ddMMyy", false) && v != QLatin1String("301299") ? QString()
+                                                                       : QStringLiteral("data ddmmaa obrigatória");
+    case TRegra::DataDDMMAAAAObrigatoria:
+      return Data(v, "ddMMyyyy", false) && v != QLatin1String("30121899")
+                 ? QString()
+                 : QStringLiteral("data ddmmaaaa obrigatória");
     case TRegra::Hora:
       return QTime::fromString(v, QStringLiteral("HHmmss")).isValid() ? QString() : QStringLiteral("hora hhmmss");
   }
@@ -230,12 +239,12 @@ inline const TLayout kTitulo400A = {
     {97, 108, "Filler", R::Brancos},
     {109, 110, "Instrução", R::Opcoes, kOcorrencias400},
     {111, 120, "Seu número", R::Alfa},
-    {121, 126, "Data de vencimento", R::DataDDMMAA},
+    {121, 126, "Data de vencimento", R::DataDDMMAAObrigatoria},
     {127, 139, "Valor do título", R::Num},
     {140, 148, "Filler", R::Brancos},
     {149, 149, "Espécie de documento", R::Opcoes, kEspecies400},
     {150, 150, "Aceite", R::Opcoes, "S|N"},
-    {151, 156, "Data de emissão", R::DataDDMMAA},
+    {151, 156, "Data de emissão", R::DataDDMMAAObrigatoria},
     {157, 158, "Instrução de protesto", R::Opcoes, "00|06"},
     {159, 160, "Dias para protesto", R::Num},
     {161, 173, "Valor/% de juros por dia de atraso", R::Num},
@@ -287,18 +296,19 @@ inline const TLayout kTitulo400C = {
     {97, 108, "Filler", R::Brancos},
     {109, 110, "Instrução", R::Opcoes, kOcorrencias400},
     {111, 120, "Seu número", R::Alfa},
-    {121, 126, "Data de vencimento", R::DataDDMMAA},
+    {121, 126, "Data de vencimento", R::DataDDMMAAObrigatoria},
     {127, 139, "Valor do título", R::Num},
     {140, 148, "Filler", R::Brancos},
     {149, 149, "Espécie de documento", R::Opcoes, kEspecies400},
     {150, 150, "Filler", R::Brancos},
-    {151, 156, "Data de emissão", R::DataDDMMAA},
+    {151, 156, "Data de emissão", R::DataDDMMAAObrigatoria},
     {157, 160, "Filler", R::Brancos},
     {161, 173, "Valor/% de juros por dia de atraso", R::Num},
     {174, 179, "Data limite para desconto", R::DataDDMMAA},
     {180, 192, "Valor/% do desconto", R::Num},
+    // No negativation term nor abatement in this form (manual 9.3).
     {193, 196, "Filler", R::Fixo, "0000"},
-    {197, 218, "Filler", R::Num},
+    {197, 218, "Filler", R::Fixo, "0000000000000000000000"},
     {219, 219, "Tipo de pessoa do pagador", R::Opcoes, "1|2"},
     {220, 220, "Filler", R::Brancos},
     {221, 234, "CPF/CNPJ do pagador", R::Num},
@@ -585,13 +595,13 @@ inline const TLayout kSegmentoP240 = Junto(Cabecalho240("P"), {
     {61, 61, "Emissão do boleto", R::Opcoes, "1|2"},
     {62, 62, "Distribuição do boleto", R::Opcoes, "1|2"},
     {63, 77, "Número do documento", R::Alfa},
-    {78, 85, "Data de vencimento", R::DataDDMMAAAA},
+    {78, 85, "Data de vencimento", R::DataDDMMAAAAObrigatoria},
     {86, 100, "Valor nominal", R::Num},
     {101, 105, "Agência cobradora", R::Fixo, "00000"},
     {106, 106, "Dígito da agência cobradora", R::Brancos},
     {107, 108, "Espécie do título", R::Opcoes, "03|05|06|07|12|13|16|17|19|32|99"},
     {109, 109, "Aceite", R::Opcoes, "A|N"},
-    {110, 117, "Data de emissão", R::DataDDMMAAAA},
+    {110, 117, "Data de emissão", R::DataDDMMAAAAObrigatoria},
     {118, 118, "Código dos juros de mora", R::Opcoes, "1|2|3"},
     {119, 126, "Data dos juros de mora", R::DataDDMMAAAA},
     {127, 141, "Juros de mora por dia/taxa", R::Num},

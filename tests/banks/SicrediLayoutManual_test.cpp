@@ -2,11 +2,14 @@
 // (SicrediLayoutManual.h) and against what each title means: both layouts,
 // collection types A and C, PIX on and off; within each file every discount
 // kind in every slot with and without its date, every pair of kinds in the
-// first two slots, each under movements 01 and 31, the per-day discount of
-// CNAB 400 beside another, fines (percentages, a fixed amount, 100 % and
-// more, three decimals), protest and negativation terms (1 to 100 days,
-// both at once), guarantors complete and lacking each mandatory field;
-// interest kinds, payers and texts with accents vary along. Each title is
+// first two slots, each under movements 01 and 31, a cancelling with an
+// amount, discounts of 100 % and more and with more than two decimals, the
+// per-day discount of CNAB 400 beside another, fines (percentages, a fixed
+// amount, 100 % and more, three decimals), protest and negativation terms
+// (1 to 100 days, both at once, and under a protest request), interest from
+// a later day, guarantors complete and lacking each mandatory field;
+// interest kinds, abatements, payers and texts with accents vary along.
+// Each title is
 // either refused, naming its document number, exactly when the manual
 // leaves the bank no way to read it (Recusado, below, says so from the
 // manual's notes), or written so that the file passes the layout checker
@@ -66,6 +69,8 @@ struct TVariante {
   int DiasProtesto = 0, DiasNegativacao = 0;
   TAvalista Avalista = TAvalista::Nenhum;
   bool Movimento31 = false;
+  bool PedidoProtesto = false;  // movement 09
+  int DiasJuros = 1;            // interest charged from the due date plus these days
 };
 
 std::vector<TVariante> Variantes() {
@@ -105,9 +110,26 @@ std::vector<TVariante> Variantes() {
     t.Nome = QStringLiteral("desconto de 100 %");
     t.Descontos[0].DezMilesimos = 1000000;
     v.push_back(t);
+    t.Nome = QStringLiteral("desconto de 150 %");
+    t.Descontos[0].DezMilesimos = 1500000;
+    v.push_back(t);
     t.Nome = QStringLiteral("desconto de 99,99 %");
     t.Descontos[0].DezMilesimos = 999900;
     v.push_back(t);
+    t = {};
+    t.Nome = QStringLiteral("desconto de 5,5553");
+    t.Descontos[0] = {tdValorFixoAteDataInformada, 55553, true};
+    v.push_back(t);
+    t.Nome = QStringLiteral("desconto acima do documento");
+    t.Descontos[0] = {tdValorFixoAteDataInformada, 50000000, true};
+    v.push_back(t);
+    for (int slot = 0; slot < 3; ++slot) {
+      t = {};
+      t.Nome = QStringLiteral("cancelamento do desconto %1 com valor mov 31").arg(slot + 1);
+      t.Descontos[slot] = {tdCancelamentoDesconto, 15000, true};
+      t.Movimento31 = true;
+      v.push_back(t);
+    }
     t = {};
     t.Nome = QStringLiteral("só desconto por antecipação");
     t.AntecipacaoCentavos = 35;
@@ -123,6 +145,7 @@ std::vector<TVariante> Variantes() {
     int dias = 0;
   } multas[] = {{"multa 2 % do dia seguinte", 2, false, 1}, {"multa 2 % após 5 dias", 2, false, 5},{"multa 2 %", 2, false},      {"multa 2,5 %", 2.5, false},   {"multa 99,99 %", 99.99, false},
                 {"multa 100 %", 100, false},  {"multa 150 %", 150, false},   {"multa 1,125 %", 1.125, false},
+                {"multa 2,125 %", 2.125, false}, {"multa 99,995 %", 99.995, false}, {"multa 99,994 %", 99.994, false},
                 {"multa R$ 2,00", 2, true},   {"multa fixa zero", 0, true}};
   for (const auto& m : multas) {
     TVariante t;
@@ -143,6 +166,19 @@ std::vector<TVariante> Variantes() {
     t.DiasNegativacao = p.negativacao;
     v.push_back(t);
   }
+  for (int dias : {1, 2, 5, 120, -2}) {
+    TVariante t;
+    t.Nome = QStringLiteral("pedido de protesto %1").arg(dias);
+    t.DiasProtesto = dias;
+    t.PedidoProtesto = true;
+    v.push_back(t);
+  }
+  for (int dias : {0, 2, 10}) {
+    TVariante t;
+    t.Nome = QStringLiteral("juros a partir de %1 dias").arg(dias);
+    t.DiasJuros = dias;
+    v.push_back(t);
+  }
   for (TAvalista a : {TAvalista::Completo, TAvalista::SemCidade, TAvalista::SoNome, TAvalista::SoDocumento,
                       TAvalista::SemEndereco, TAvalista::SemCEP, TAvalista::CEPInvalido,
                       TAvalista::SemUF, TAvalista::SoEndereco}) {
@@ -155,6 +191,19 @@ std::vector<TVariante> Variantes() {
 }
 
 const cob::TDateTime kVencimento = EncodeDate(2024, 8, 20);
+
+// Which titles of the matrix carry an abatement and which charge interest
+// (Preencher).
+bool ComAbatimento(int AIndice) { return AIndice % 6 == 0; }
+bool ComJuros(int AIndice) { return AIndice % 5 != 4; }
+
+// Ten-thousandths as whole cents, a half going to the even cent.
+std::int64_t CentavosPar(std::int64_t ADezMilesimos) {
+  std::int64_t centavos = ADezMilesimos / 100;
+  const std::int64_t resto = ADezMilesimos % 100;
+  if (resto > 50 || (resto == 50 && centavos % 2)) ++centavos;
+  return centavos;
+}
 
 void Avalista(TCobSacado* ASacado, TAvalista AAvalista, int AIndice) {
   if (AAvalista == TAvalista::Nenhum) return;
@@ -187,11 +236,12 @@ void Preencher(TCobTitulo* t, const TVariante& AVariante, int i, bool ABancoEmit
   t->setValorDocumento(Money::FromCentavos(100000 + 37 * i));
   const TCobCodigoJuros juros = kJuros[i % std::size(kJuros)];
   t->SetCodigoMoraJuros(juros);
-  if (i % 5 != 4) {
+  if (ComJuros(i)) {
     t->SetValorMoraJuros(juros == cjTaxaMensal || juros == cjTaxaDiaria ? 1.5 : 0.35);
-    t->SetDataMoraJuros(kVencimento + 1);
+    t->SetDataMoraJuros(kVencimento + AVariante.DiasJuros);
   }
   if (AVariante.Movimento31) t->OcorrenciaOriginal()->SetTipo(toRemessaOutrasOcorrencias);
+  if (AVariante.PedidoProtesto) t->OcorrenciaOriginal()->SetTipo(toRemessaProtestar);
   const cob::TDateTime datas[] = {kVencimento - 5, kVencimento - 3, kVencimento - 1};
   for (int k = 0; k < 3; ++k) {
     const TDesconto& d = AVariante.Descontos[k];
@@ -211,7 +261,7 @@ void Preencher(TCobTitulo* t, const TVariante& AVariante, int i, bool ABancoEmit
   if (AVariante.Multa > 0) t->SetDataMulta(kVencimento + AVariante.DiasMulta);
   if (AVariante.DiasProtesto) t->SetDataProtesto(kVencimento + AVariante.DiasProtesto);
   if (AVariante.DiasNegativacao) t->SetDataNegativacao(kVencimento + AVariante.DiasNegativacao);
-  if (i % 6 == 0) t->SetValorAbatimento(Money::FromCentavos(500));
+  if (ComAbatimento(i)) t->SetValorAbatimento(Money::FromCentavos(500));
   if (i % 7 == 3) {
     t->SetTipoImpressao(tipCarne);
     t->SetParcela(1 + i % 12);
@@ -266,14 +316,14 @@ bool AvalistaIncompleto(TAvalista a) {
 }
 
 // Whether the manual leaves the bank no way to read the title as it means.
-bool Recusado(const TVariante& t, TCobLayoutRemessa ALayout, bool ATipoC) {
-  if (t.Multa > 0 && (t.MultaFixa || t.Multa >= 100 || std::abs(t.Multa * 100 - std::round(t.Multa * 100)) > 1e-6)) return true;
+// AIndice is the title's place in the matrix (Preencher).
+bool Recusado(const TVariante& t, TCobLayoutRemessa ALayout, bool ATipoC, int AIndice) {
+  // The fine is a percentage under 100 once rounded to two decimals.
+  if (t.Multa > 0 && (t.MultaFixa || CentavosPar(std::llround(t.Multa * 10000)) >= 10000)) return true;
   if (t.Multa > 0 && t.DiasMulta > 1) return true;  // the bank charges it from the day after the due date
-  for (const TDesconto& d : t.Descontos)
-    if (d.DezMilesimos % 100) return true;
-  for (const TDesconto& d : t.Descontos)  // a percentage of 100 or more
-    if (d.Tipo == tdPercentualAteDataInformada && d.DezMilesimos >= 1000000) return true;
-  const int p = t.DiasProtesto, n = t.DiasNegativacao;
+  // A type C protest request carries no term: its protest date is not read.
+  const bool semPrazo = ALayout == c400 && ATipoC && t.PedidoProtesto;
+  const int p = semPrazo ? 0 : t.DiasProtesto, n = t.DiasNegativacao;
   if (p < 0 || n < 0) return true;  // a date before the due date is no term
   if (p > 99 || n > 99 || p == 1 || p == 2 || n == 1 || n == 2 || (p && n)) return true;
   if (ALayout == c240) {
@@ -292,6 +342,9 @@ bool Recusado(const TVariante& t, TCobLayoutRemessa ALayout, bool ATipoC) {
     }
     return porDia && dados > 1;
   }
+  // 161-173 is interest per day late: the bank charges from the day after
+  // the due date.
+  if (ComJuros(AIndice) && t.DiasJuros > 1) return true;
   for (const TDesconto& d : t.Descontos)
     if (Letra400(d).isEmpty()) return true;
   for (int k = 1; k < 3; ++k) {
@@ -301,12 +354,13 @@ bool Recusado(const TVariante& t, TCobLayoutRemessa ALayout, bool ATipoC) {
   }
   const bool algumDesconto = Dado(t.Descontos[0]) || Dado(t.Descontos[1]) || Dado(t.Descontos[2]);
   if (t.AntecipacaoCentavos && algumDesconto) return true;
-  if (ATipoC && (p || n)) return true;
+  // The type C record has no term fields and no abatement field.
+  if (ATipoC && (p || n || ComAbatimento(AIndice))) return true;
   return AvalistaIncompleto(t.Avalista);
 }
 
 QString Centavos(std::int64_t ADezMilesimos, int ALargura) {
-  return QStringLiteral("%1").arg(ADezMilesimos / 100, ALargura, 10, QLatin1Char('0'));
+  return QStringLiteral("%1").arg(CentavosPar(ADezMilesimos), ALargura, 10, QLatin1Char('0'));
 }
 
 // The faults of a written title's fields against what it holds: the title
@@ -325,7 +379,9 @@ QStringList Significado(const TVariante& t, TCobLayoutRemessa ALayout, const QSt
       const TDesconto& d = t.Descontos[k];
       const QString codigo = Codigo240(d);
       igual(QStringLiteral("código do desconto %1").arg(k + 1), linha.mid(posicoes[k] - 1, 1), codigo);
-      const bool leva = codigo == QLatin1String("1") || codigo == QLatin1String("2") || codigo == QLatin1String("3");
+      // A cancelling goes with the amount the title gives it.
+      const bool leva = codigo == QLatin1String("1") || codigo == QLatin1String("2") || codigo == QLatin1String("3") ||
+                        codigo == QLatin1String("7");
       igual(QStringLiteral("valor do desconto %1").arg(k + 1), linha.mid(posicoes[k] + 8, 15),
             Centavos(leva ? d.DezMilesimos : 0, 15));
       if (codigo == QLatin1String("1") || codigo == QLatin1String("2"))
@@ -406,7 +462,8 @@ TEST(SicrediLayoutManual, CadaTituloDeUmaMatrizEscritoComoOBancoLeOuRecusadoNome
       } catch (const ECobException& e) {
         recusa = e.Mensagem();
       }
-      EXPECT_EQ(!recusa.isEmpty(), Recusado(v, a.layout, tipoC)) << v.Nome.toStdString() << ": " << recusa.toStdString();
+      EXPECT_EQ(!recusa.isEmpty(), Recusado(v, a.layout, tipoC, i)) << v.Nome.toStdString() << ": "
+                                                                    << recusa.toStdString();
       if (recusa.isEmpty()) continue;
       ++recusados;
       EXPECT_TRUE(recusa.contains(QStringLiteral("\"%1\"").arg(titulo->NumeroDocumento())))
@@ -414,7 +471,7 @@ TEST(SicrediLayoutManual, CadaTituloDeUmaMatrizEscritoComoOBancoLeOuRecusadoNome
       boleto.ListadeBoletos()->Delete(i);
     }
     for (std::size_t i = 0; i < variantes.size(); ++i)
-      if (!Recusado(variantes[i], a.layout, tipoC)) escritos.push_back(&variantes[i]);
+      if (!Recusado(variantes[i], a.layout, tipoC, static_cast<int>(i))) escritos.push_back(&variantes[i]);
     ASSERT_EQ(static_cast<int>(escritos.size()), boleto.ListadeBoletos()->Count());
     EXPECT_GT(recusados, 50);
     EXPECT_GT(escritos.size(), 25u);
@@ -448,6 +505,26 @@ TEST(SicrediLayoutManual, CadaTituloDeUmaMatrizEscritoComoOBancoLeOuRecusadoNome
     }
     EXPECT_EQ(proximo, escritos.size());
   }
+}
+
+// The checker finds an abatement in the type C record's filler (193-218
+// are zeros, manual 9.3), which the bank would not read.
+TEST(SicrediLayoutManual, OConferidorAchaAbatimentoNoTipoC) {
+  const cob::FixedClock relogio(cob::EncodeDateTime(2024, 7, 10, 10, 30, 0));
+  TCobBoleto boleto;
+  boleto.Banco()->SetTipoCobranca(cobSicred);
+  teste::PreencherCedente(*boleto.Cedente());
+  boleto.Cedente()->SetModalidade(QStringLiteral("3"));
+  teste::NovoTitulo(boleto)->SetNossoNumero(QStringLiteral("77"));
+  QBuffer saida;
+  saida.open(QIODevice::WriteOnly);
+  boleto.GerarRemessaStream(1, &saida);
+  QStringList linhas = cob::LinesFromBytes(saida.data());
+  ASSERT_EQ(manual::ConferirArquivo400(linhas, true), QStringList());
+  linhas[1].replace(214, 4, QStringLiteral("1250"));
+  const QString falhas = manual::ConferirArquivo400(linhas, true).join(QLatin1Char('\n'));
+  EXPECT_TRUE(falhas.contains(QStringLiteral("linha 2 (1C): Filler (197-218) [0000000000000000001250]")))
+      << falhas.toStdString();
 }
 
 }  // namespace
