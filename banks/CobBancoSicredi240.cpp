@@ -332,13 +332,13 @@ constexpr TCodigoEspecie kEspecies[] = {
 // beneficiary issued it) and the beneficiary sends; slips the bank
 // pre-issues reach the payer through the beneficiary. A beneficiary that
 // issues its own boletos but leaves a title's to the bank (CarteiraEnvio
-// tceBanco, "A" in the CNAB 400's 074) gets "11" for that title
-// (EmissaoDistribuicao).
+// tceBanco or tceBancoEmail, "A" in the CNAB 400's 074) gets "11" for that
+// title (EmissaoDistribuicao).
 constexpr const char16_t* kEmissaoDistribuicao[] = {u"22", u"11", u"11", u"22", u"12"};
 static_assert(std::size(kEmissaoDistribuicao) == tbBancoPreEmite + 1);
 
 QStringView EmissaoDistribuicao(TCobResponEmissao AResponEmissao, TCobCarteiraEnvio ACarteiraEnvio) {
-  if (AResponEmissao == tbCliEmite && ACarteiraEnvio == tceBanco) return u"11";
+  if (AResponEmissao == tbCliEmite && ACarteiraEnvio != tceCedente) return u"11";
   return kEmissaoDistribuicao[AResponEmissao];
 }
 

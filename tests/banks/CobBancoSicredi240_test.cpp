@@ -261,10 +261,10 @@ TEST_F(Sicredi240, EspecieDoDocumento) {
 }
 
 // P 61-62: who issues and who distributes. A beneficiary that issues its
-// own boletos but leaves a title's to the bank (CarteiraEnvio tceBanco, the
-// CNAB 400's "A" in 074: Sicredi prints) has the bank issue and distribute
-// it, "11"; the other kinds of ResponEmissao keep their codes whatever the
-// title's CarteiraEnvio.
+// own boletos but leaves a title's to the bank (CarteiraEnvio tceBanco or
+// tceBancoEmail, the CNAB 400's "A" in 074: Sicredi prints) has the bank
+// issue and distribute it, "11"; the other kinds of ResponEmissao keep their
+// codes whatever the title's CarteiraEnvio.
 TEST_F(Sicredi240, CodigosDoCedenteDoSacadoEDoAvalista) {
   struct Caso {
     const char* nome;
@@ -279,7 +279,7 @@ TEST_F(Sicredi240, CodigosDoCedenteDoSacadoEDoAvalista) {
   const Caso casos[] = {
       {"cliente emite, pessoas fisicas", tbCliEmite, tceCedente, pFisica, "22", "1", "1", "1"},
       {"cliente emite, o banco envia este", tbCliEmite, tceBanco, pFisica, "11", "1", "1", "1"},
-      {"cliente emite, o banco envia por e-mail", tbCliEmite, tceBancoEmail, pFisica, "22", "1", "1", "1"},
+      {"cliente emite, o banco envia por e-mail", tbCliEmite, tceBancoEmail, pFisica, "11", "1", "1", "1"},
       {"banco emite, pessoas juridicas", tbBancoEmite, tceBanco, pJuridica, "11", "2", "2", "2"},
       {"banco emite, o cliente envia", tbBancoEmite, tceCedente, pJuridica, "11", "2", "2", "2"},
       {"banco reemite, outras", tbBancoReemite, tceBanco, pOutras, "11", "9", "9", "0"},
