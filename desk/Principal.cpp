@@ -56,6 +56,47 @@ bool TeclaEnter(QEvent* AEvento) {
   return tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
 }
 
+// Swallows the user's input to the widgets of a window, but for one
+// button's.
+class TFiltroEntrada : public QObject {
+ public:
+  TFiltroEntrada(QWidget* AJanela, QWidget* ALivre) : fJanela(AJanela), fLivre(ALivre) {}
+
+ protected:
+  bool eventFilter(QObject* AObjeto, QEvent* AEvento) override {
+    if (!AObjeto->isWidgetType() || AObjeto == fLivre) return false;
+    auto* widget = static_cast<QWidget*>(AObjeto);
+    if (widget->window() != fJanela) return false;
+    switch (AEvento->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseMove:
+      case QEvent::Wheel:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::ShortcutOverride:
+      case QEvent::Shortcut:
+      case QEvent::TouchBegin:
+      case QEvent::TouchUpdate:
+      case QEvent::TouchEnd:
+      case QEvent::TouchCancel:
+      case QEvent::TabletPress:
+      case QEvent::TabletRelease:
+      case QEvent::TabletMove:
+      case QEvent::ContextMenu:
+      case QEvent::InputMethod:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+ private:
+  QWidget* const fJanela;
+  QWidget* const fLivre;
+};
+
 QLabel* NovoRotulo(const QString& ATexto, QWidget* APai, int AX, int AY) {
   auto* rotulo = new QLabel(ATexto, APai);
   rotulo->move(AX, AY);
@@ -219,16 +260,20 @@ void TFormPrin::CriarComponentes(const TServicosPrin& AServicos) {
 
 template <typename F>
 void TFormPrin::Protegido(F&& AAcao) {
+  ++fAcoes;
   try {
     AAcao();
   } catch (const ECobException& e) {
-    fDialogos->Erro(this, e.Mensagem());
+    CaixaErro(e.Mensagem());
   } catch (const std::exception& e) {
     const QString texto = QString::fromUtf8(e.what());
-    fDialogos->Erro(this, texto.isEmpty() ? PrincipalMensagens::kErroDesconhecido : texto);
+    CaixaErro(texto.isEmpty() ? PrincipalMensagens::kErroDesconhecido : texto);
   } catch (...) {
-    fDialogos->Erro(this, PrincipalMensagens::kErroDesconhecido);
+    CaixaErro(PrincipalMensagens::kErroDesconhecido);
   }
+  // "Sair" pressed while a reading was waited for, read as a box opened:
+  // the window closes once the action, its box answered, is over.
+  if (--fAcoes == 0 && std::exchange(fSairPendente, false)) close();
 }
 
 void TFormPrin::FormCreate() {
@@ -313,6 +358,41 @@ void TFormPrin::EsperaBanco(bool AEsperando) {
     QApplication::restoreOverrideCursor();
 }
 
+void TFormPrin::LerEntradaRetida() {
+  if (fLendoEntradaRetida) return;
+  // A modal box blocks, and so drops, the input that reaches the window
+  // while it is open, a click or a key that came during a reading of the
+  // database waited for among it: such input is read before the box. All
+  // but "Sair" is dropped, as the box would; the timers wait (a ping now
+  // would hold the box back).
+  TFiltroEntrada filtro(this, BotaoSair);
+  qApp->installEventFilter(&filtro);
+  fLendoEntradaRetida = true;
+  QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::X11ExcludeTimers);
+  fLendoEntradaRetida = false;
+  qApp->removeEventFilter(&filtro);
+}
+
+void TFormPrin::CaixaAviso(const QString& ATexto) {
+  LerEntradaRetida();
+  fDialogos->Aviso(this, ATexto);
+}
+
+void TFormPrin::CaixaMensagem(const QString& ATexto) {
+  LerEntradaRetida();
+  fDialogos->Mensagem(this, ATexto);
+}
+
+bool TFormPrin::CaixaConfirma(const QString& ATexto) {
+  LerEntradaRetida();
+  return fDialogos->Confirma(this, ATexto);
+}
+
+void TFormPrin::CaixaErro(const QString& ATexto) {
+  LerEntradaRetida();
+  fDialogos->Erro(this, ATexto);
+}
+
 QString TFormPrin::SoNumero(const QString& Campo, int Tam) {
   const QString digitos = cob::OnlyNumber(Campo);
   return Tam < 0 ? digitos : cob::PadLeft(digitos, Tam, QLatin1Char('0'));
@@ -334,7 +414,7 @@ void TFormPrin::LocalizarEmpresa() {
     ComboTipo->setFocus();
     return;
   }
-  fDialogos->Aviso(this, PrincipalMensagens::kCNPJNaoCadastrado);
+  CaixaAviso(PrincipalMensagens::kCNPJNaoCadastrado);
   LimparEmpresa();
 }
 
@@ -369,6 +449,13 @@ void TFormPrin::changeEvent(QEvent* AEvento) {
 }
 
 void TFormPrin::closeEvent(QCloseEvent* AEvento) {
+  // Asked while the input is read before a box: the window closes once
+  // the action that shows the box is over.
+  if (fLendoEntradaRetida) {
+    fSairPendente = true;
+    AEvento->ignore();
+    return;
+  }
   // A reading waited for lets window events run, a close among them: the
   // window closes once the reading is over, never under it.
   if (fArquivos->IBSindicato->Waiting()) {

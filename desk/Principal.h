@@ -133,6 +133,16 @@ class TFormPrin : public QWidget {
   void LimparEmpresa();
   void EsperaBanco(bool AEsperando);
   void BancoRespondeu(bool ARespondeu);
+  // The modal boxes of the handlers. Each first reads the user's input
+  // that reached the window and was not handled yet (held back while a
+  // reading of the database was waited for), which the box would block:
+  // of it only "Sair" and the close box count, and they close the window
+  // once the action is over.
+  void LerEntradaRetida();
+  void CaixaAviso(const QString& ATexto);
+  void CaixaMensagem(const QString& ATexto);
+  bool CaixaConfirma(const QString& ATexto);
+  void CaixaErro(const QString& ATexto);
 
   TArquivos* fArquivos;
   IDialogos* fDialogos;
@@ -142,4 +152,9 @@ class TFormPrin : public QWidget {
   bool fPingEmCurso = false;
   bool fFechada = false;
   bool fSairAposAtualizacao = false;
+  // Handlers running (Protegido), input being read before a box, and a
+  // close asked meanwhile.
+  int fAcoes = 0;
+  bool fLendoEntradaRetida = false;
+  bool fSairPendente = false;
 };

@@ -39,12 +39,14 @@ QString Texto(const TSqlQuery* AConsulta, const char* ANome) { return Campo(ACon
 // 00000000), so the request stops there. A Numero column is a number the
 // boleto prints digit for digit: beyond being there, it holds digits and
 // separators only (a letter would be dropped and print another number),
-// not all of them zeros, and no more digits than MaxDigitos (more would be
-// cut to another number); a numeric field is a whole number above zero.
+// no more digits than MaxDigitos (more would be cut to another number) and
+// not all of them zeros; a numeric field is a whole number above zero.
+// A NossoNumero column is a Numero column whose digits beyond MaxDigitos
+// are refused with the title's own text, which gives the bank's maximum.
 // A Percentual column may be empty (none is charged) but never negative,
 // above 100 or no number at all. A Documento column is a CPF (11 digits) or
 // a CNPJ (14) whose check digits hold.
-enum class TForma { Texto, Digitos, Numero, Percentual, Documento };
+enum class TForma { Texto, Digitos, Numero, NossoNumero, Percentual, Documento };
 
 struct TColunaObrigatoria {
   const char* Tabela;
@@ -56,7 +58,7 @@ struct TColunaObrigatoria {
 
 // The contribution and its company, checked once the contribution is found.
 constexpr TColunaObrigatoria kColunasContribuicao[] = {
-    {"CONTRIBUICOES", "NOSSONUMERO", "nosso número", TForma::Numero, TCobBancoSicredi::kTamanhoNossoNumero},
+    {"CONTRIBUICOES", "NOSSONUMERO", "nosso número", TForma::NossoNumero, TCobBancoSicredi::kTamanhoNossoNumero},
     {"CONTRIBUICOES", "NUMERODOC", "número do documento", TForma::Numero, 0},
     {"CONTRIBUICOES", "CODCEDENTE", "conta bancária", TForma::Texto, 0},
     {"EMPRESAS", "RAZAOSOCIAL", "nome do sacado", TForma::Texto, 0},
@@ -85,17 +87,20 @@ bool Vazio(const TField& ACampo, TForma AForma) {
   return AForma == TForma::Texto ? texto.trimmed().isEmpty() : cob::OnlyNumber(texto).isEmpty();
 }
 
-// Whether a Numero column that is not empty holds a number the boleto can
-// print as it is.
-bool NumeroValido(const TField& ACampo, int AMaxDigitos) {
+// What a Numero column that is not empty holds: a number the boleto can
+// print as it is, one with more digits than it has room for, or no number
+// it can print (a letter, a sign, all zeros, not a whole number).
+enum class TNumero { Valido, Longo, Invalido };
+
+TNumero LerNumero(const TField& ACampo, int AMaxDigitos) {
   if (ACampo.DataType() == ftFloat || ACampo.DataType() == ftInteger) {
     const double valor = ACampo.AsFloat();
-    return valor >= 1 && valor == std::floor(valor) &&
-           (AMaxDigitos <= 0 || valor < std::pow(10.0, AMaxDigitos));
+    if (!(valor >= 1) || valor != std::floor(valor)) return TNumero::Invalido;
+    return AMaxDigitos > 0 && valor >= std::pow(10.0, AMaxDigitos) ? TNumero::Longo : TNumero::Valido;
   }
   const QString texto = ACampo.AsString().trimmed();
   // A sign or a separator at either end is no part of a number.
-  if (texto.isEmpty() || !texto.front().isDigit() || !texto.back().isDigit()) return false;
+  if (texto.isEmpty() || !texto.front().isDigit() || !texto.back().isDigit()) return TNumero::Invalido;
   int digitos = 0;
   bool significativo = false;
   for (QChar c : texto) {
@@ -103,10 +108,16 @@ bool NumeroValido(const TField& ACampo, int AMaxDigitos) {
       ++digitos;
       significativo = significativo || c != QLatin1Char('0');
     } else if (c != QLatin1Char('.') && c != QLatin1Char('-') && c != QLatin1Char('/') && c != QLatin1Char(' ')) {
-      return false;
+      return TNumero::Invalido;
     }
   }
-  return significativo && (AMaxDigitos <= 0 || digitos <= AMaxDigitos);
+  // Leading zeros count: the title takes every digit.
+  if (AMaxDigitos > 0 && digitos > AMaxDigitos) return TNumero::Longo;
+  return significativo ? TNumero::Valido : TNumero::Invalido;
+}
+
+bool NumeroValido(const TField& ACampo, int AMaxDigitos) {
+  return LerNumero(ACampo, AMaxDigitos) == TNumero::Valido;
 }
 
 bool DocumentoValido(const TField& ACampo) {
@@ -139,7 +150,13 @@ QString ColunaVazia(const TArquivos& AArquivos, std::span<const TColunaObrigator
       return PrincipalMensagens::kColunaVazia.arg(ACodigo, matricula, cob::DateToStr(AVencimento),
                                                   QString::fromUtf8(c.Uso), QString::fromLatin1(c.Coluna), tabela);
     }
-    const bool valido = c.Forma == TForma::Numero       ? NumeroValido(campo, c.MaxDigitos)
+    if (c.Forma == TForma::NossoNumero && LerNumero(campo, c.MaxDigitos) == TNumero::Longo) {
+      return PrincipalMensagens::kNossoNumeroLongo.arg(QString::number(c.MaxDigitos), ACodigo, matricula,
+                                                       cob::DateToStr(AVencimento), campo.AsString(),
+                                                       QString::fromLatin1(c.Coluna), tabela);
+    }
+    const bool valido = c.Forma == TForma::Numero || c.Forma == TForma::NossoNumero
+                            ? NumeroValido(campo, c.MaxDigitos)
                         : c.Forma == TForma::Percentual ? PercentualValido(campo)
                         : c.Forma == TForma::Documento  ? DocumentoValido(campo)
                                                         : true;
@@ -165,53 +182,53 @@ void TFormPrin::EmitirCobranca() {
 
   const cob::Money valor = EditValor->Value();
   if (valor <= cob::Money()) {
-    fDialogos->Mensagem(this, kValorInvalido);
+    CaixaMensagem(kValorInvalido);
     return;
   }
   const int indice = IndiceTipo();
   if (!ContribuicaoLiberada(indice)) {
-    fDialogos->Mensagem(this, kEmpresaNaoLiberada);
+    CaixaMensagem(kEmpresaNaoLiberada);
     return;
   }
   const QString codigo = CodigoTipoContribuicao(indice);
   const cob::TDateTime vencimento = cob::StrToDate(EditData->text());
   const QVariantList chave{Campo(a.qrEmpresas, "MATRICULA").AsFloat(), vencimento, codigo};
   if (!a.qContribuicoes->Locate(kChaveContribuicao, chave)) {
-    fDialogos->Aviso(this, kContribuicaoNaoGerada);
+    CaixaAviso(kContribuicaoNaoGerada);
     return;
   }
   if (Campo(a.qContribuicoes, "DATARECEBIMENTO").AsDateTime() > 0) {
-    fDialogos->Aviso(this, kContribuicaoPaga);
+    CaixaAviso(kContribuicaoPaga);
     return;
   }
   a.qrCidades->Locate(QStringLiteral("CODIGO"), Campo(a.qrEmpresas, "CODCIDADE").AsFloat());
   if (const QString vazia = ColunaVazia(a, kColunasContribuicao, codigo, vencimento);
       !vazia.isEmpty()) {
-    fDialogos->Aviso(this, vazia);
+    CaixaAviso(vazia);
     return;
   }
   // A boleto goes out only with the account the contribution names: never
   // with the agency and number of whichever account happens to be current.
   const double codCedente = Campo(a.qContribuicoes, "CODCEDENTE").AsFloat();
   if (!a.qContasBancaria->Locate(QStringLiteral("CODCEDENTE"), codCedente)) {
-    fDialogos->Aviso(this, kContaNaoEncontrada);
+    CaixaAviso(kContaNaoEncontrada);
     return;
   }
   if (const QString vazia = ColunaVazia(a, kColunasConta, codigo, vencimento);
       !vazia.isEmpty()) {
-    fDialogos->Aviso(this, vazia);
+    CaixaAviso(vazia);
     return;
   }
-  if (!fDialogos->Confirma(this, kConfirmaImpressao)) return;
+  if (!CaixaConfirma(kConfirmaImpressao)) return;
 
   // Timer ticks and the update check may have run while the box was open:
   // position the rows again before reading them.
   if (!a.qContribuicoes->Locate(kChaveContribuicao, chave)) {
-    fDialogos->Aviso(this, kContribuicaoNaoGerada);
+    CaixaAviso(kContribuicaoNaoGerada);
     return;
   }
   if (!a.qContasBancaria->Locate(QStringLiteral("CODCEDENTE"), codCedente)) {
-    fDialogos->Aviso(this, kContaNaoEncontrada);
+    CaixaAviso(kContaNaoEncontrada);
     return;
   }
   CobBoleto1->Banco()->SetTipoCobranca(cobSicred);

@@ -3,6 +3,8 @@
 // shown exactly as written.
 #include <QString>
 
+#include "boleto/base/CobErros.h"
+
 namespace PrincipalMensagens {
 
 inline const QString kCaption = QStringLiteral("Sindicato de Corvália - Emissão de Boletos Bancários");
@@ -30,6 +32,13 @@ inline const QString kColunaVazia = QStringLiteral(
 inline const QString kColunaInvalida = QStringLiteral(
     "A contribuição de tipo %1 da empresa %2 com vencimento em %3 não pode ser emitida com "
     "%4 '%5': a coluna %6 de %7 não tem um número válido.");
+// A nosso número with more digits than the bank's maximum: the title's own
+// refusal, which gives the maximum (%1), then %2-%4 as above, %5 the value
+// read, %6 the column, %7 its table.
+inline const QString kNossoNumeroLongo =
+    CobErros::kTamanhoMaximoNossoNumero +
+    QStringLiteral("%1. A contribuição de tipo %2 da empresa %3 com vencimento em %4 tem o nosso número "
+                   "'%5' (coluna %6 de %7).");
 inline const QString kConfirmaImpressao = QStringLiteral("Confirma a impressão da cobrança?");
 
 // Shown beside the CNPJ while a call to the database is waited for.

@@ -3,14 +3,14 @@
 QUELVARO_PACKAGES=(
   build-essential cmake ninja-build pkg-config git
   clang libclang-rt-dev
-  qt6-base-dev libqt6sql6-mysql
+  qt6-base-dev qt6-base-private-dev libqt6sql6-mysql
   libgtest-dev libgmock-dev libbenchmark-dev
   libcurl4-openssl-dev libssl-dev openssl libzip-dev libqrencode-dev libjpeg62-turbo-dev
   mariadb-server mariadb-client
   python3-pyftpdlib python3-openssl python3-aiosmtpd
   poppler-utils zbar-tools chromium
   fonts-liberation fonts-dejavu-core
-  xvfb xauth x11-apps imagemagick
+  xvfb xauth x11-apps x11-utils imagemagick
 )
 
 quelvaro_install_packages() {

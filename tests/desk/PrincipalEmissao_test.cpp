@@ -136,7 +136,7 @@ TEST_F(PrincipalEmissaoTest, FillsBeneficiaryTitleAndPayerAndPrintsOnce) {
 }
 
 // (A nosso número wider than the bank's is refused before the confirmation,
-// naming its contribution: see the test of broken columns below.)
+// with the maximum and its contribution: see its own test below.)
 TEST_F(PrincipalEmissaoTest, EngineRefusalsEndTheRequestInTheErrorBoxAndKeepTheWindow) {
   ASSERT_NO_FATAL_FAILURE(Iniciar());
   struct Caso {
@@ -220,12 +220,9 @@ TEST_F(PrincipalEmissaoTest, TheNossoNumeroWidthCheckLeavesTheFacadesRulesInPlac
     dialogos.Caixas.clear();
     janela->Button1Click();
     const Caixas esperadas =
-        c.recusado ? Caixas{{"Aviso", M::kColunaInvalida.arg(QStringLiteral("1"), QStringLiteral("101"),
-                                                             QStringLiteral("10/03/2026"),
-                                                             QStringLiteral("nosso número"),
-                                                             QString::fromLatin1(c.nossoNumero),
-                                                             QStringLiteral("NOSSONUMERO"),
-                                                             QStringLiteral("CONTRIBUICOES"))}}
+        c.recusado ? Caixas{{"Aviso", QStringLiteral("Tamanho Máximo do Nosso Número é: 5. A contribuição de tipo 1 "
+                                                     "da empresa 101 com vencimento em 10/03/2026 tem o nosso "
+                                                     "número '123456' (coluna NOSSONUMERO de CONTRIBUICOES).")}}
                    : Caixas{{"Confirma", M::kConfirmaImpressao}};
     EXPECT_EQ(dialogos.Caixas, esperadas);
     EXPECT_EQ(gRegrasSicrediCriadas, 0);
@@ -294,9 +291,6 @@ TEST_F(PrincipalEmissaoTest, AnEmptyOrBrokenColumnOfTheBoletoStopsTheRequestNami
   const Caso casos[] = {
       {"CONTRIBUICOES", "NOSSONUMERO", "'0'", "nosso número", "0"},
       {"CONTRIBUICOES", "NOSSONUMERO", "'00000'", "nosso número", "00000"},
-      {"CONTRIBUICOES", "NOSSONUMERO", "'123456'", "nosso número", "123456"},  // wider than the bank's 5
-      {"CONTRIBUICOES", "NOSSONUMERO", "'000000'", "nosso número", "000000"},
-      {"CONTRIBUICOES", "NOSSONUMERO", "'24/200123-5'", "nosso número", "24/200123-5"},
       {"CONTRIBUICOES", "NOSSONUMERO", "'001A3'", "nosso número", "001A3"},
       {"CONTRIBUICOES", "NOSSONUMERO", "'-123'", "nosso número", "-123"},
       {"CONTRIBUICOES", "NUMERODOC", "0", "número do documento", "0"},
@@ -358,6 +352,61 @@ TEST_F(PrincipalEmissaoTest, AnEmptyOrBrokenColumnOfTheBoletoStopsTheRequestNami
                : M::kColunaVazia.arg(QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("10/03/2026"),
                                      QString::fromUtf8(c.uso), colunaAviso, tabelaAviso);
     EXPECT_EQ(dialogos.Caixas, (Caixas{{"Aviso", aviso}}));
+    EXPECT_EQ(impressora->Impressoes, 0);
+    EXPECT_EQ(janela->CobBoleto1->ListadeBoletos()->Count(), 0);
+    EXPECT_TRUE(janela->PainelContribuicao->isEnabled());
+    programa = {};
+  }
+}
+
+// A nosso número with more digits than Sicredi's five is refused before
+// the confirmation with the title's own text, which gives the maximum,
+// and then names the contribution, the value and the column. Every digit
+// counts, leading zeros too, as the title counts them; separators do not.
+TEST_F(PrincipalEmissaoTest, ANossoNumeroLongerThanSicredisFiveIsRefusedGivingTheMaximum) {
+  struct Caso {
+    const char* valor;
+    const char* aviso;  // empty: the request goes on to the confirmation
+  };
+  const Caso casos[] = {
+      {"123456",
+       "Tamanho Máximo do Nosso Número é: 5. A contribuição de tipo 1 da empresa 101 com vencimento em "
+       "10/03/2026 tem o nosso número '123456' (coluna NOSSONUMERO de CONTRIBUICOES)."},
+      // Six zeros: too long before it is all zeros.
+      {"000000",
+       "Tamanho Máximo do Nosso Número é: 5. A contribuição de tipo 1 da empresa 101 com vencimento em "
+       "10/03/2026 tem o nosso número '000000' (coluna NOSSONUMERO de CONTRIBUICOES)."},
+      {"000123",
+       "Tamanho Máximo do Nosso Número é: 5. A contribuição de tipo 1 da empresa 101 com vencimento em "
+       "10/03/2026 tem o nosso número '000123' (coluna NOSSONUMERO de CONTRIBUICOES)."},
+      // The nosso número as the boleto prints it (year, byte, sequence,
+      // check digit) is no sequence of five.
+      {"24/200123-5",
+       "Tamanho Máximo do Nosso Número é: 5. A contribuição de tipo 1 da empresa 101 com vencimento em "
+       "10/03/2026 tem o nosso número '24/200123-5' (coluna NOSSONUMERO de CONTRIBUICOES)."},
+      {"12.345", ""},
+      {"00001", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.valor);
+    teste::TestDbCopy copia(env);
+    ASSERT_EQ(copia.Error(), QString());
+    ASSERT_EQ(copia.Run(QStringLiteral("UPDATE CONTRIBUICOES SET NOSSONUMERO='%1' WHERE CODIGO=101 AND "
+                                       "TIPOCONTRIBUICAO='1' AND DATACOBRANCA='2026-03-10'")
+                            .arg(QString::fromLatin1(c.valor))),
+              QString());
+    teste::TestDbEnv e = env;
+    e.Name = copia.Name();
+    ASSERT_NO_FATAL_FAILURE(Iniciar(e));
+    dialogos.RespostaConfirmacao = false;
+    Localizar(QStringLiteral("11.222.333/0001-81"));
+    Preencher(QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00");
+    dialogos.Caixas.clear();
+    janela->Button1Click();
+    const QString aviso = QString::fromUtf8(c.aviso);
+    const Caixas esperadas =
+        aviso.isEmpty() ? Caixas{{"Confirma", M::kConfirmaImpressao}} : Caixas{{"Aviso", aviso}};
+    EXPECT_EQ(dialogos.Caixas, esperadas);
     EXPECT_EQ(impressora->Impressoes, 0);
     EXPECT_EQ(janela->CobBoleto1->ListadeBoletos()->Count(), 0);
     EXPECT_TRUE(janela->PainelContribuicao->isEnabled());

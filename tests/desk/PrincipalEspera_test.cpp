@@ -3,14 +3,19 @@
 // painting, a lookup must say that it waits and give up with a message in
 // Portuguese, and the box of the ping's failure must close by itself once
 // the server answers again. Each test hangs a server of its own.
+#include <QDialog>
 #include <QElapsedTimer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QLabel>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <iostream>
+#include <qpa/qwindowsysteminterface.h>
 
 #include "PrincipalTeste.h"
+#include "desk/Tabelas.h"
 
 namespace {
 
@@ -67,6 +72,24 @@ class TPinturas : public QObject {
   QElapsedTimer fRelogio;
   QList<qint64> fTempos;
 };
+
+// A click on the button or the close box of its window as the window
+// system hands them over: queued, so that a reading of the database waited
+// for holds them back with the rest of the user's input.
+using Entrega = QWindowSystemInterface::AsynchronousDelivery;
+
+void CliqueNaFila(QWidget* ABotao) {
+  QWindow* janela = ABotao->window()->windowHandle();
+  const QPoint centro = ABotao->rect().center();
+  const QPointF local = ABotao->mapTo(ABotao->window(), centro);
+  const QPointF global = ABotao->mapToGlobal(centro);
+  QWindowSystemInterface::handleMouseEvent<Entrega>(janela, local, global, Qt::LeftButton, Qt::LeftButton,
+                                                    QEvent::MouseButtonPress);
+  QWindowSystemInterface::handleMouseEvent<Entrega>(janela, local, global, Qt::NoButton, Qt::LeftButton,
+                                                    QEvent::MouseButtonRelease);
+}
+
+void FecharNaFila(QWidget* AJanela) { QWindowSystemInterface::handleCloseEvent<Entrega>(AJanela->windowHandle()); }
 
 class PrincipalEsperaTest : public teste::ProgramaTest {
  protected:
@@ -173,6 +196,76 @@ TEST_F(PrincipalEsperaTest, TheFirstLookupAnsweredClosesTheStaleBoxOfThePing) {
   EXPECT_FALSE(dialogos.FalhaBancoAberta);
   EXPECT_EQ(dialogos.FalhasBancoFechadas, 1);
   EXPECT_EQ(dialogos.Textos(QStringLiteral("Erro")).size(), 1);
+}
+
+// "Sair" (or the close box) pressed while a lookup waits for the database
+// is held back until the lookup ends, with the rest of the user's input.
+// The window then closes, whether the database answered or failed: a
+// failure's box is modal, and the click must not be lost to it. The box
+// is answered first, the window closing after it.
+TEST_F(PrincipalEsperaTest, SairPressedWhileALookupWaitsClosesTheWindowOnceTheLookupEnds) {
+  struct Caso {
+    const char* rotulo;
+    bool responde;  // the server comes back during the lookup
+    bool caixaDeFechar;  // the close box instead of "Sair"
+  };
+  const Caso casos[] = {
+      {"the database answers", true, false},
+      {"the database fails", false, false},
+      {"the database fails, the close box", false, true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    if (janela->isHidden()) {
+      ASSERT_NO_FATAL_FAILURE(Iniciar(servidor.Env()));
+      Localizar(QStringLiteral("11.222.333/0001-81"));
+      dialogos.Caixas.clear();
+    }
+    // A lookup gives up after 3 s without a sign of the server.
+    programa.Arquivos->IBSindicato->SetSilencioMaximo(3000);
+    // Each box shown is a real modal dialog for a moment: it blocks the
+    // input that reaches the window meanwhile.
+    bool visivelNaCaixa = false;
+    dialogos.AoMostrar = [&](const teste::TDialogosTeste::TCaixa&) {
+      visivelNaCaixa = janela->isVisible();
+      QDialog caixa(janela);
+      caixa.setModal(true);
+      QTimer::singleShot(300, &caixa, &QDialog::accept);
+      caixa.exec();
+    };
+    ASSERT_TRUE(servidor.Freeze());
+    bool pedido = false;
+    QTimer::singleShot(700, janela, [&] {
+      pedido = true;
+      if (c.caixaDeFechar)
+        FecharNaFila(janela);
+      else
+        CliqueNaFila(janela->BotaoSair);
+    });
+    if (c.responde) QTimer::singleShot(1500, janela, [&] { servidor.Thaw(); });
+    // The company found before moves: its contributions and city are read
+    // from the hung server.
+    Localizar(QStringLiteral("55.888.999/0001-49"));
+    EXPECT_TRUE(pedido) << "the lookup did not wait";
+    if (c.responde) {
+      EXPECT_EQ(dialogos.Caixas, (QList<teste::TDialogosTeste::TCaixa>{}));
+      EXPECT_TRUE(teste::EsperaAte([&] { return janela->isHidden(); }, 5000));
+    } else {
+      ASSERT_TRUE(servidor.Thaw());
+      const QStringList erros = dialogos.Textos(QStringLiteral("Erro"));
+      ASSERT_EQ(erros.size(), 1);
+      EXPECT_EQ(dialogos.Caixas.size(), 1);
+      EXPECT_TRUE(erros[0].startsWith(QStringLiteral("Falha "))) << erros[0].toStdString();
+      EXPECT_TRUE(visivelNaCaixa);
+      EXPECT_TRUE(janela->isHidden());
+      // Nothing left to close it later.
+      teste::EsperaAte([&] { return false; }, 300);
+    }
+    EXPECT_TRUE(janela->isHidden());
+    EXPECT_FALSE(janela->Timer1->isActive());
+    EXPECT_FALSE(programa.Arquivos->qrEmpresas->Active());
+    dialogos.AoMostrar = nullptr;
+  }
 }
 
 }  // namespace
