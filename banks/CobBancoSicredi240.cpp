@@ -18,7 +18,16 @@
 // (TCobBancoSicredi::ChecarTituloRemessa, CobBancoSicrediChecagem.cpp),
 // which refuses what the bank would not read as the title means it (a PIX
 // key or transaction id the bank cannot read among them); the segments are
-// then built without checking again.
+// then built without checking again. A number too long for its field is
+// refused by the field engine, naming the title and the field: a CPF/CNPJ
+// of more than 14 digits (though its fields have room for 15), a CEP of
+// more than 8, a segment numbered past the lot's 99,999. The movement code
+// is the table's for the title's occurrence kind; a kind the table does
+// not name goes as "01" only when it asks for a new title and is refused
+// otherwise (TCobBancoSicredi::CodigoOcorrenciaRemessa). The header and the
+// segments refuse a beneficiary code that is not 1 to 5 digits
+// (TCobBancoSicredi::ChecarCodigoCedenteRemessa): it enters the nosso
+// número's check digit.
 #include "banks/CobBancoSicredi240.h"
 
 #include <algorithm>

@@ -26,6 +26,15 @@
 // value too long for a text field is cut to it, and one too large for a
 // numeric field is refused by the field engine, naming the title and field.
 //
+// The movement code (109-110) is the table's for the title's occurrence
+// kind; a kind the table does not name goes as "01" only when it asks for
+// a new title and is refused otherwise
+// (TCobBancoSicredi::CodigoOcorrenciaRemessa). Every writer refuses a
+// beneficiary code that is not 1 to 5 digits
+// (TCobBancoSicredi::ChecarCodigoCedenteRemessa). A title's records go into
+// the list all or none: a refusal in any of them (a sequence past 999,999
+// among them) leaves the list as it was.
+//
 // Every line has 400 characters of the bank's character set, whatever the
 // component's accent setting: the field engine folds every text field into
 // it (cob::DobrarCnab: accents stripped, a line break or any other

@@ -38,7 +38,9 @@ constexpr TEquivalente kEquivalentes[] = {
     {toRemessaProrrogarVencimento, toRemessaAlterarVencimento, "Alteração de vencimento"},
 };
 
-QString NomeLayout(TCobLayoutRemessa ALayout) { return ALayout == c240 ? QStringLiteral("240") : QStringLiteral("400"); }
+QString NomeLayout(TCobLayoutRemessa ALayout) {
+  return ALayout == c240 ? QStringLiteral("240") : QStringLiteral("400");
+}
 
 const TCodigoOcorrenciaRemessa* Procurar(std::span<const TCodigoOcorrenciaRemessa> ACodigos, TCobTipoOcorrencia ATipo) {
   const auto it = std::find_if(ACodigos.begin(), ACodigos.end(),

@@ -223,8 +223,10 @@ void EscreverCampo(QChar* ADestino, const char* ANome, int ATamanho, TPreenchime
         return EscreverNumero(ADestino, ANome, *numero, ATamanho, APreenchimento, ATipo, limite);
       break;
     case TTipoCampo::Digitos:
-      if (const auto* texto = AValor.Texto()) return EscreverDigitos(ADestino, ANome, *texto, ATamanho, APreenchimento, limite);
-      if (const auto* vista = AValor.Vista()) return EscreverDigitos(ADestino, ANome, *vista, ATamanho, APreenchimento, limite);
+      if (const auto* texto = AValor.Texto())
+        return EscreverDigitos(ADestino, ANome, *texto, ATamanho, APreenchimento, limite);
+      if (const auto* vista = AValor.Vista())
+        return EscreverDigitos(ADestino, ANome, *vista, ATamanho, APreenchimento, limite);
       break;
     case TTipoCampo::Data:
       if (const auto* data = AValor.Data())

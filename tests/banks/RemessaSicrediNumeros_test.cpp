@@ -79,14 +79,14 @@ TEST_F(RemessaNumeros, NumeroDoTituloNuncaECortado) {
        "CNPJCPFSacado", "112223330001810", 14},
       {"400 CNPJ do pagador com zeros antes", c400,
        [](TCobTitulo& t) { t.Sacado()->SetCNPJCPF(QStringLiteral("00.011.222.333/0001-81")); }, 0, 221,
-       "11222333000181"},
+       "11222333000181", nullptr, nullptr, 0},
       // The field has room for 15, the CNPJ has 14.
       {"240 CNPJ do pagador de 15 dígitos", c240,
        [](TCobTitulo& t) { t.Sacado()->SetCNPJCPF(QStringLiteral("112.223.330/0018-10")); }, 1, 19, nullptr,
        "CNPJCPFSacado", "112223330001810", 14},
       {"240 CNPJ do pagador com zeros antes", c240,
        [](TCobTitulo& t) { t.Sacado()->SetCNPJCPF(QStringLiteral("00.011.222.333/0001-81")); }, 1, 19,
-       "011222333000181"},
+       "011222333000181", nullptr, nullptr, 0},
       {"240 CNPJ do avalista de 15 dígitos", c240,
        [](TCobTitulo& t) {
          t.Sacado()->SacadoAvalista()->SetNomeAvalista(QStringLiteral("Avalista"));
@@ -96,18 +96,18 @@ TEST_F(RemessaNumeros, NumeroDoTituloNuncaECortado) {
       {"400 CEP de 9 dígitos", c400, [](TCobTitulo& t) { t.Sacado()->SetCEP(QStringLiteral("90020-0001")); }, 0, 327,
        nullptr, "CEPSacado", "900200001", 8},
       {"400 CEP com zero antes", c400, [](TCobTitulo& t) { t.Sacado()->SetCEP(QStringLiteral("090020-000")); }, 0, 327,
-       "90020000"},
+       "90020000", nullptr, nullptr, 0},
       {"240 CEP de 9 dígitos", c240, [](TCobTitulo& t) { t.Sacado()->SetCEP(QStringLiteral("90020-0001")); }, 1, 129,
        nullptr, "CEP", "900200001", 8},
       {"240 CEP com zero antes", c240, [](TCobTitulo& t) { t.Sacado()->SetCEP(QStringLiteral("090020-000")); }, 1, 129,
-       "90020000"},
+       "90020000", nullptr, nullptr, 0},
       {"400 parcela 99 de 99", c400,
        [](TCobTitulo& t) {
          t.SetTipoImpressao(tipCarne);
          t.SetTotalParcelas(99);
          t.SetParcela(99);
        },
-       0, 75, "9999"},
+       0, 75, "9999", nullptr, nullptr, 0},
       {"400 parcela 100 de 100", c400,
        [](TCobTitulo& t) {
          t.SetTipoImpressao(tipCarne);
@@ -257,6 +257,31 @@ TEST_F(RemessaNumeros, LoteCnab240DeAte99999Registros) {
             QStringLiteral("99993P 99994Q 99995R 99996Y"));
   EXPECT_EQ(Recusa([&] { Banco().GerarRegistroTransacao240(alemComPix); }),
             CobErros::kRegistroDoTitulo.arg("DOC-25000", NaoCabe("Sequencia", "100000", 5)));
+}
+
+// The same through the component with real titles: a full lot is written
+// whole; one title more is refused, naming it.
+TEST_F(RemessaNumeros, RemessaCnab240DeUmLoteCheio) {
+  boleto.ListadeBoletos()->Clear();
+  for (int i = 1; i <= 33'333; ++i) {
+    TCobTitulo* t = teste::NovoTitulo(boleto);
+    t->SetNumeroDocumento(QStringLiteral("DOC-%1").arg(i));
+    t->SetNossoNumero(QString::number(i % 99'999 + 1));
+  }
+  boleto.SetLayoutRemessa(c240);
+  QBuffer destino;
+  destino.open(QIODevice::WriteOnly);
+  boleto.GerarRemessaStream(1, &destino);
+  const QList<QByteArray> linhas = destino.data().split('\n');
+  ASSERT_EQ(linhas.size(), 100'003 + 1);  // the last line end leaves an empty piece
+  EXPECT_EQ(linhas.at(100'000).mid(8, 6), QByteArray("99999R"));
+  EXPECT_EQ(linhas.at(100'001).mid(17, 6), QByteArray("100001"));
+  EXPECT_EQ(linhas.at(100'002).mid(23, 6), QByteArray("100003"));
+
+  TCobTitulo* alem = teste::NovoTitulo(boleto);
+  alem->SetNumeroDocumento(QStringLiteral("DOC-33334"));
+  EXPECT_EQ(Recusa([&] { Banco().GerarRegistroTransacao240(alem); }),
+            CobErros::kRegistroDoTitulo.arg("DOC-33334", NaoCabe("Sequencia", "100000", 5)));
 }
 
 // The beneficiary's code opens the file's name and goes into the CNAB 400

@@ -31,7 +31,8 @@ class RemessaOcorrencias : public Sicredi {
     }
     const QStringList segmentos = Banco().GerarRegistroTransacao240(titulo).split(QStringLiteral("\r\n"));
     EXPECT_EQ(segmentos.size(), 3);
-    for (const QString& s : segmentos) EXPECT_EQ(s.mid(15, 2), segmentos.at(0).mid(15, 2)) << s.mid(13, 1).toStdString();
+    for (const QString& s : segmentos)
+      EXPECT_EQ(s.mid(15, 2), segmentos.at(0).mid(15, 2)) << s.mid(13, 1).toStdString();
     return segmentos.at(0).mid(15, 2);
   }
 
@@ -112,8 +113,8 @@ TEST_F(RemessaOcorrencias, TipoSemCodigoERecusadoNomeandoOTituloEOTipo) {
     const char* noBanco;
   };
   const Caso casos[] = {
-      {toRemessaSustarProtestoBaixarTitulo, "Remessa Sustar Protesto e baixar", "toRemessaCancelarInstrucaoProtestoBaixa",
-       "18", "10", "Sustar protesto e baixar título"},
+      {toRemessaSustarProtestoBaixarTitulo, "Remessa Sustar Protesto e baixar",
+       "toRemessaCancelarInstrucaoProtestoBaixa", "18", "10", "Sustar protesto e baixar título"},
       {toRemessaSustarProtestoManterCarteira, "Remessa Sustar Protesto e manter em carteira",
        "toRemessaCancelarInstrucaoProtesto", "19", "11", "Sustar protesto e manter em carteira"},
       {toRemessaPedidoNegativacao, "Remessa Pedido de negativação", "toRemessaNegativacaoSerasa", "45", "45",
@@ -132,13 +133,13 @@ TEST_F(RemessaOcorrencias, TipoSemCodigoERecusadoNomeandoOTituloEOTipo) {
     for (const TCobLayoutRemessa layout : {c400, c240}) {
       const QString numero = layout == c400 ? QStringLiteral("400") : QStringLiteral("240");
       SCOPED_TRACE(numero.toStdString());
+      const QString descricao = QString::fromUtf8(c.descricao);
       const QString esperado =
-          c.usar ? CobErros::kOcorrenciaEquivalenteRemessa.arg(nome, QString::fromUtf8(c.descricao), numero,
-                                                               QLatin1String(c.usar),
-                                                               QLatin1String(layout == c400 ? c.codigo400 : c.codigo240),
-                                                               QString::fromUtf8(c.noBanco), QStringLiteral("DOC-51"))
-                 : CobErros::kOcorrenciaSemCodigoRemessa.arg(nome, QString::fromUtf8(c.descricao), numero,
-                                                             QStringLiteral("DOC-51"));
+          c.usar ? CobErros::kOcorrenciaEquivalenteRemessa.arg(
+                       nome, descricao, numero, QLatin1String(c.usar),
+                       QLatin1String(layout == c400 ? c.codigo400 : c.codigo240), QString::fromUtf8(c.noBanco),
+                       QStringLiteral("DOC-51"))
+                 : CobErros::kOcorrenciaSemCodigoRemessa.arg(nome, descricao, numero, QStringLiteral("DOC-51"));
       EXPECT_EQ(Recusa([&] { Codigo(layout); }), esperado);
       EXPECT_EQ(RecusaDaRemessa(layout), esperado);
     }

@@ -274,7 +274,9 @@ TEST(CnabCampo, ANegativeOrTooWideNumberIsRefusedNamingTheFieldAndTheTitle) {
                 c.motivo.isEmpty() ? QString() : esperado);
       EXPECT_EQ(recusa([&] { modelo.Montar(contexto, peloModelo.data()); }), c.motivo.isEmpty() ? QString() : esperado);
       if (c.motivo.isEmpty()) {
-        EXPECT_EQ(pelaTabela, QStringLiteral("1%1%2").arg(c.centavos, 5, 10, QLatin1Char('0')).arg(c.sequencia, 3, 10, QLatin1Char('0')) +
+        EXPECT_EQ(pelaTabela, QStringLiteral("1%1%2")
+                                      .arg(c.centavos, 5, 10, QLatin1Char('0'))
+                                      .arg(c.sequencia, 3, 10, QLatin1Char('0')) +
                                   QStringLiteral("011222333000181"));
         EXPECT_EQ(peloModelo, pelaTabela);
       }
@@ -368,7 +370,8 @@ TEST(CnabCampo, MontarRegistroReusesTheLineAndWritesFixedValuesOfAnyText) {
   cob::cnab::MontarRegistro(std::span<const TCampo<TContexto>>(kTabela), TContexto{QStringLiteral("Ana"), 5}, linha);
   EXPECT_EQ(linha.toStdString(), "07  Acao0Ana   5");
   const QString copia = linha;  // shared: building again must not change the copy
-  cob::cnab::MontarRegistro(std::span<const TCampo<TContexto>>(kTabela), TContexto{QStringLiteral("Beatriz"), 123}, linha);
+  cob::cnab::MontarRegistro(std::span<const TCampo<TContexto>>(kTabela), TContexto{QStringLiteral("Beatriz"), 123},
+                            linha);
   EXPECT_EQ(linha.toStdString(), "07  Acao0Beat123");
   EXPECT_EQ(copia.toStdString(), "07  Acao0Ana   5");
 
@@ -447,10 +450,12 @@ TEST(CnabCampo, ChecarFormaFindsTheFirstFaultOfATable) {
   constexpr auto texto = [](const cob::cnab::TSemContexto&) -> TValorCampo { return QStringView(u"12"); };
   // A zero-filled field holds a number: a text there would be cut.
   static constexpr TCampoLeitura kTextoZerado[] = {{"A", 1, 2}, {"B", 3, 5, TP::ZerosEsquerda, TT::Texto, texto}};
-  static constexpr TCampoLeitura kDigitosZerados[] = {
-      {"A", 1, 2, TP::ZerosEsquerda, TT::Texto, nullptr, "00"}, {"B", 3, 5, TP::ZerosEsquerda, TT::Digitos, texto, "", "", 2}};
-  static constexpr TCampoLeitura kLimiteNoTexto[] = {{"A", 1, 2, TP::BrancosDireita, TT::Texto, texto, "", "", 1}, {"B", 3, 5}};
-  static constexpr TCampoLeitura kLimiteAlemDoCampo[] = {{"A", 1, 2}, {"B", 3, 5, TP::ZerosEsquerda, TT::Digitos, texto, "", "", 4}};
+  static constexpr TCampoLeitura kDigitosZerados[] = {{"A", 1, 2, TP::ZerosEsquerda, TT::Texto, nullptr, "00"},
+                                                      {"B", 3, 5, TP::ZerosEsquerda, TT::Digitos, texto, "", "", 2}};
+  static constexpr TCampoLeitura kLimiteNoTexto[] = {{"A", 1, 2, TP::BrancosDireita, TT::Texto, texto, "", "", 1},
+                                                     {"B", 3, 5}};
+  static constexpr TCampoLeitura kLimiteAlemDoCampo[] = {{"A", 1, 2},
+                                                         {"B", 3, 5, TP::ZerosEsquerda, TT::Digitos, texto, "", "", 4}};
 
   struct Caso {
     const char* nome;
