@@ -285,6 +285,9 @@ QString TCobBancoSicredi::CalcularNomeArquivoRemessa() {
   const TCobBoleto* boleto = CobBoleto();
   if (!boleto->NomeArqRemessa().isEmpty()) return CaminhoRemessa(boleto->DirArqRemessa(), boleto->NomeArqRemessa());
 
+  // The code opens the name: one that is not digits could name another
+  // folder ("../ab").
+  ChecarCodigoCedenteRemessa();
   const cob::TDateTime hoje = cob::Date();
   QString base;
   AcrescentarZeros(base, Cedente()->CodigoCedente(), 5);

@@ -15,6 +15,9 @@
 // Modalidade the collection type; the title's NossoNumero is the sequence
 // (5 digits), CodigoGeracao the "byte" (who generated the number, 2 to 9)
 // and the two-digit year of DataDocumento opens the nosso número.
+#include <QStringView>
+#include <span>
+
 #include "boleto/banco/CobBancoClass.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Money.h"
@@ -24,6 +27,13 @@ class TCobSacadoAvalista;
 namespace cob {
 struct TJuros;
 }
+
+// One row of a remittance layout's movement codes: the occurrence kind and
+// the code its records carry (CobBancoSicredi400.cpp, CobBancoSicredi240.cpp).
+struct TCodigoOcorrenciaRemessa {
+  TCobTipoOcorrencia Tipo;
+  const char16_t* Codigo;
+};
 
 class TCobBancoSicredi : public TCobBancoClass {
  public:
@@ -52,7 +62,8 @@ class TCobBancoSicredi : public TCobBancoClass {
   // "aaaa.pp.ccccc": cooperative, posto, beneficiary code.
   QString MontarCampoCodigoCedente(TCobTitulo* CobTitulo) override;
   // The first free name of the day in the remittance folder; raises when
-  // the ten names of the day are taken.
+  // the ten names of the day are taken, and when the beneficiary's code
+  // that opens it is not 1 to 5 digits (ChecarCodigoCedenteRemessa).
   QString CalcularNomeArquivoRemessa() override;
 
   // Appends the digits of MontarCampoNossoNumero's field (year, byte,
@@ -110,6 +121,22 @@ class TCobBancoSicredi : public TCobBancoClass {
   // A guarantor is named by its name or the digits of its CNPJ/CPF (the
   // punctuation of an empty input mask names nobody).
   static bool AvalistaNomeado(const TCobSacadoAvalista& AAvalista);
+
+  // The movement code a title's records carry in ALayout
+  // (CobBancoSicrediRemessa.cpp): the code of its occurrence kind in the
+  // layout's table ACodigos; "01", a new entry, for the kinds that register
+  // a title (toRemessaRegistrar, toRemessaRegistrarDireta,
+  // toRemessaHibrido). Any other kind would reach the bank as a new entry
+  // and lose its instruction: raises ECobException naming the document
+  // number and the kind, and the kind of the table that means the same to
+  // the bank where there is one.
+  static QStringView CodigoOcorrenciaRemessa(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout,
+                                             std::span<const TCodigoOcorrenciaRemessa> ACodigos);
+  // The beneficiary's code as a remittance carries it, 1 to 5 digits
+  // (the file name, the CNAB 400 header, informative records and trailer,
+  // and in both layouts the nosso número's check digit); raises
+  // ECobException naming the code for any other (CobBancoSicrediRemessa.cpp).
+  void ChecarCodigoCedenteRemessa() const;
 
   // The one check of a title before its first record, in the layout given
   // (CobBancoSicrediChecagem.cpp): whatever the bank cannot read as the

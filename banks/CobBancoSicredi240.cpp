@@ -18,7 +18,16 @@
 // (TCobBancoSicredi::ChecarTituloRemessa, CobBancoSicrediChecagem.cpp),
 // which refuses what the bank would not read as the title means it (a PIX
 // key or transaction id the bank cannot read among them); the segments are
-// then built without checking again.
+// then built without checking again. A number too long for its field is
+// refused by the field engine, naming the title and the field: a CPF/CNPJ
+// of more than 14 digits (though its fields have room for 15), a CEP of
+// more than 8, a segment numbered past the lot's 99,999. The movement code
+// is the table's for the title's occurrence kind; a kind the table does
+// not name goes as "01" only when it asks for a new title and is refused
+// otherwise (TCobBancoSicredi::CodigoOcorrenciaRemessa). The header and the
+// segments refuse a beneficiary code that is not 1 to 5 digits
+// (TCobBancoSicredi::ChecarCodigoCedenteRemessa): it enters the nosso
+// número's check digit.
 #include "banks/CobBancoSicredi240.h"
 
 #include <algorithm>
@@ -55,11 +64,11 @@ constexpr TCampo<H> kHeaderArquivo[] = {
     {"TipoRegistro", 8, 8, TP::ZerosEsquerda, TT::Texto, nullptr, "0"},
     {"Brancos1", 9, 17},
     {"TipoInscricao", 18, 18, TP::BrancosDireita, TT::Texto, [](const H& d) -> TValorCampo { return d.TipoInscricao; }},
-    {"CNPJCPF", 19, 32, TP::ZerosEsquerda, TT::Texto, [](const H& d) -> TValorCampo { return d.CNPJCPF; }},
+    {"CNPJCPF", 19, 32, TP::ZerosEsquerda, TT::Digitos, [](const H& d) -> TValorCampo { return d.CNPJCPF; }},
     {"Brancos2", 33, 52},
-    {"Agencia", 53, 57, TP::ZerosEsquerda, TT::Texto, [](const H& d) -> TValorCampo { return d.Agencia; }},
+    {"Agencia", 53, 57, TP::ZerosEsquerda, TT::Digitos, [](const H& d) -> TValorCampo { return d.Agencia; }},
     {"Brancos3", 58, 58},
-    {"Conta", 59, 70, TP::ZerosEsquerda, TT::Texto, [](const H& d) -> TValorCampo { return d.Conta; }},
+    {"Conta", 59, 70, TP::ZerosEsquerda, TT::Digitos, [](const H& d) -> TValorCampo { return d.Conta; }},
     // An empty digit is written as "0" here (a blank in the batch header).
     {"ContaDigito", 71, 71, TP::BrancosDireita, TT::Texto,
      [](const H& d) -> TValorCampo { return PadRight(d.ContaDigito, 1, QLatin1Char('0')); }},
@@ -92,11 +101,14 @@ constexpr TCampo<H> kHeaderLote[] = {
     {"VersaoLote", 14, 16, TP::ZerosEsquerda, TT::Numero, [](const H& d) -> TValorCampo { return std::int64_t{d.VersaoLote}; }},
     {"Brancos2", 17, 17},
     {"TipoInscricao", 18, 18, TP::BrancosDireita, TT::Texto, [](const H& d) -> TValorCampo { return d.TipoInscricao; }},
-    {"CNPJCPF", 19, 33, TP::ZerosEsquerda, TT::Texto, [](const H& d) -> TValorCampo { return d.CNPJCPF; }},
+    // A CPF/CNPJ has 14 digits at most, here and in segment Q: the field's
+    // fifteenth is a zero.
+    {"CNPJCPF", 19, 33, TP::ZerosEsquerda, TT::Digitos, [](const H& d) -> TValorCampo { return d.CNPJCPF; }, "", "",
+     14},
     {"Brancos3", 34, 53},
-    {"Agencia", 54, 58, TP::ZerosEsquerda, TT::Texto, [](const H& d) -> TValorCampo { return d.Agencia; }},
+    {"Agencia", 54, 58, TP::ZerosEsquerda, TT::Digitos, [](const H& d) -> TValorCampo { return d.Agencia; }},
     {"Brancos4", 59, 59},
-    {"Conta", 60, 71, TP::ZerosEsquerda, TT::Texto, [](const H& d) -> TValorCampo { return d.Conta; }},
+    {"Conta", 60, 71, TP::ZerosEsquerda, TT::Digitos, [](const H& d) -> TValorCampo { return d.Conta; }},
     {"ContaDigito", 72, 72, TP::BrancosDireita, TT::Texto, [](const H& d) -> TValorCampo { return d.ContaDigito; }},
     {"DigitoAgenciaConta", 73, 73, TP::BrancosDireita, TT::Texto,
      [](const H& d) -> TValorCampo { return d.DigitoAgenciaConta; }},
@@ -119,16 +131,16 @@ constexpr TCampo<D> kSegmentoP[] = {
      [](const D& d) -> TValorCampo { return std::int64_t{d.SequenciaBase} + 1; }},
     {"Segmento", 14, 14, TP::BrancosDireita, TT::Texto, nullptr, "P"},
     {"Brancos1", 15, 15},
-    {"CodigoOcorrencia", 16, 17, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoOcorrencia; }},
-    {"Agencia", 18, 22, TP::ZerosEsquerda, TT::Texto,
+    {"CodigoOcorrencia", 16, 17, TP::ZerosEsquerda, TT::Digitos, [](const D& d) -> TValorCampo { return d.CodigoOcorrencia; }},
+    {"Agencia", 18, 22, TP::ZerosEsquerda, TT::Digitos,
      [](const D& d) -> TValorCampo { return OnlyNumber(d.Cedente->Agencia()); }},
     {"Brancos2", 23, 23},
-    {"Conta", 24, 35, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return OnlyNumber(d.Cedente->Conta()); }},
+    {"Conta", 24, 35, TP::ZerosEsquerda, TT::Digitos, [](const D& d) -> TValorCampo { return OnlyNumber(d.Cedente->Conta()); }},
     {"ContaDigito", 36, 36, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.Cedente->ContaDigito(); }},
     {"Brancos3", 37, 37},
     // Alphanumeric: the digits on the left, blanks after them (all blanks
     // for a bank-issued title without a number), as the bank's return has it.
-    {"NossoNumero", 38, 57, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.NossoNumero; }},
+    {"NossoNumero", 38, 57, TP::BrancosDireita, TT::Digitos, [](const D& d) -> TValorCampo { return d.NossoNumero; }},
     {"Carteira", 58, 58, TP::BrancosDireita, TT::Texto, nullptr, "1"},
     {"FormaCadastro", 59, 59, TP::BrancosDireita, TT::Texto, nullptr, "1"},
     {"TipoDocumento", 60, 60, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.TipoDocumento; }},
@@ -143,16 +155,16 @@ constexpr TCampo<D> kSegmentoP[] = {
      [](const D& d) -> TValorCampo { return d.Titulo->ValorDocumento(); }},
     {"AgenciaCobradora", 101, 105, TP::ZerosEsquerda, TT::Texto, nullptr, "00000"},
     {"DigitoAgenciaCobradora", 106, 106},
-    {"EspecieDoc", 107, 108, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return d.EspecieDoc; }},
+    {"EspecieDoc", 107, 108, TP::ZerosEsquerda, TT::Digitos, [](const D& d) -> TValorCampo { return d.EspecieDoc; }},
     {"Aceite", 109, 109, TP::BrancosDireita, TT::Texto,
      [](const D& d) -> TValorCampo { return QStringView(d.Titulo->Aceite() == atSim ? u"A" : u"N"); }},
     {"DataDocumento", 110, 117, TP::ZerosEsquerda, TT::Data,
      [](const D& d) -> TValorCampo { return TData{d.Titulo->DataDocumento()}; }, "", "ddmmyyyy"},
     {"CodigoMora", 118, 118, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoMora; }},
-    {"DataMora", 119, 126, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return d.DataMora.Vista(); }},
+    {"DataMora", 119, 126, TP::ZerosEsquerda, TT::Digitos, [](const D& d) -> TValorCampo { return d.DataMora.Vista(); }},
     {"ValorMora", 127, 141, TP::ZerosEsquerda, TT::Centavos, [](const D& d) -> TValorCampo { return d.ValorMora; }},
     {"CodigoDesconto", 142, 142, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoDesconto; }},
-    {"DataDesconto", 143, 150, TP::ZerosEsquerda, TT::Texto,
+    {"DataDesconto", 143, 150, TP::ZerosEsquerda, TT::Digitos,
      [](const D& d) -> TValorCampo { return d.DataDesconto.Vista(); }},
     {"ValorDesconto", 151, 165, TP::ZerosEsquerda, TT::Centavos,
      [](const D& d) -> TValorCampo { return d.Titulo->ValorDesconto(); }},
@@ -161,7 +173,7 @@ constexpr TCampo<D> kSegmentoP[] = {
      [](const D& d) -> TValorCampo { return d.Titulo->ValorAbatimento(); }},
     {"SeuNumero", 196, 220, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.Titulo->SeuNumero(); }},
     {"CodigoProtesto", 221, 221, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoProtesto; }},
-    {"DiasProtesto", 222, 223, TP::ZerosEsquerda, TT::Texto,
+    {"DiasProtesto", 222, 223, TP::ZerosEsquerda, TT::Digitos,
      [](const D& d) -> TValorCampo { return QStringView(d.DiasProtesto, 2); }},
     {"CodigoBaixa", 224, 224, TP::BrancosDireita, TT::Texto, nullptr, "1"},
     {"DiasBaixa", 225, 227, TP::ZerosEsquerda, TT::Texto, nullptr, "060"},
@@ -179,21 +191,21 @@ constexpr TCampo<D> kSegmentoQ[] = {
      [](const D& d) -> TValorCampo { return std::int64_t{d.SequenciaBase} + 2; }},
     {"Segmento", 14, 14, TP::BrancosDireita, TT::Texto, nullptr, "Q"},
     {"Brancos1", 15, 15},
-    {"CodigoOcorrencia", 16, 17, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoOcorrencia; }},
+    {"CodigoOcorrencia", 16, 17, TP::ZerosEsquerda, TT::Digitos, [](const D& d) -> TValorCampo { return d.CodigoOcorrencia; }},
     {"TipoSacado", 18, 18, TP::BrancosDireita, TT::Texto,
      [](const D& d) -> TValorCampo {
        const TCobPessoa p = d.Titulo->Sacado()->Pessoa();
        return QStringView(p == pFisica ? u"1" : p == pJuridica ? u"2" : u"9");
      }},
-    {"CNPJCPFSacado", 19, 33, TP::ZerosEsquerda, TT::Texto,
-     [](const D& d) -> TValorCampo { return d.CNPJCPFSacado; }},
+    {"CNPJCPFSacado", 19, 33, TP::ZerosEsquerda, TT::Digitos,
+     [](const D& d) -> TValorCampo { return d.CNPJCPFSacado; }, "", "", 14},
     {"NomeSacado", 34, 73, TP::BrancosDireita, TT::Texto,
      [](const D& d) -> TValorCampo { return d.Titulo->Sacado()->NomeSacado(); }},
     {"Endereco", 74, 113, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.Endereco; }},
     {"Bairro", 114, 128, TP::BrancosDireita, TT::Texto,
      [](const D& d) -> TValorCampo { return d.Titulo->Sacado()->Bairro(); }},
-    {"CEP", 129, 133, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return QStringView(d.CEP, 5); }},
-    {"SufixoCEP", 134, 136, TP::ZerosEsquerda, TT::Texto,
+    {"CEP", 129, 133, TP::ZerosEsquerda, TT::Digitos, [](const D& d) -> TValorCampo { return QStringView(d.CEP, 5); }},
+    {"SufixoCEP", 134, 136, TP::ZerosEsquerda, TT::Digitos,
      [](const D& d) -> TValorCampo { return QStringView(d.CEP + 5, 3); }},
     {"Cidade", 137, 151, TP::BrancosDireita, TT::Texto,
      [](const D& d) -> TValorCampo { return d.Titulo->Sacado()->Cidade(); }},
@@ -206,8 +218,9 @@ constexpr TCampo<D> kSegmentoQ[] = {
        const TCobPessoa p = a->Pessoa();
        return QStringView(p == pFisica ? u"1" : p == pJuridica ? u"2" : u"0");
      }},
-    {"CNPJCPFAvalista", 155, 169, TP::ZerosEsquerda, TT::Texto,
-     [](const D& d) -> TValorCampo { return OnlyNumber(d.Titulo->Sacado()->SacadoAvalista()->CNPJCPF()); }},
+    {"CNPJCPFAvalista", 155, 169, TP::ZerosEsquerda, TT::Digitos,
+     [](const D& d) -> TValorCampo { return OnlyNumber(d.Titulo->Sacado()->SacadoAvalista()->CNPJCPF()); }, "", "",
+     14},
     {"NomeAvalista", 170, 209, TP::BrancosDireita, TT::Texto,
      [](const D& d) -> TValorCampo { return d.Titulo->Sacado()->SacadoAvalista()->NomeAvalista(); }},
     {"BancoCorrespondente", 210, 212, TP::ZerosEsquerda, TT::Texto, nullptr, "000"},
@@ -223,19 +236,19 @@ constexpr TCampo<D> kSegmentoR[] = {
      [](const D& d) -> TValorCampo { return std::int64_t{d.SequenciaBase} + 3; }},
     {"Segmento", 14, 14, TP::BrancosDireita, TT::Texto, nullptr, "R"},
     {"Brancos1", 15, 15},
-    {"CodigoOcorrencia", 16, 17, TP::ZerosEsquerda, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoOcorrencia; }},
+    {"CodigoOcorrencia", 16, 17, TP::ZerosEsquerda, TT::Digitos, [](const D& d) -> TValorCampo { return d.CodigoOcorrencia; }},
     {"CodigoDesconto2", 18, 18, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoDesconto2; }},
-    {"DataDesconto2", 19, 26, TP::ZerosEsquerda, TT::Texto,
+    {"DataDesconto2", 19, 26, TP::ZerosEsquerda, TT::Digitos,
      [](const D& d) -> TValorCampo { return d.DataDesconto2.Vista(); }},
     {"ValorDesconto2", 27, 41, TP::ZerosEsquerda, TT::Centavos,
      [](const D& d) -> TValorCampo { return d.Titulo->ValorDesconto2(); }},
     {"CodigoDesconto3", 42, 42, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoDesconto3; }},
-    {"DataDesconto3", 43, 50, TP::ZerosEsquerda, TT::Texto,
+    {"DataDesconto3", 43, 50, TP::ZerosEsquerda, TT::Digitos,
      [](const D& d) -> TValorCampo { return d.DataDesconto3.Vista(); }},
     {"ValorDesconto3", 51, 65, TP::ZerosEsquerda, TT::Centavos,
      [](const D& d) -> TValorCampo { return d.Titulo->ValorDesconto3(); }},
     {"CodigoMulta", 66, 66, TP::BrancosDireita, TT::Texto, nullptr, "2"},
-    {"DataMulta", 67, 74, TP::ZerosEsquerda, TT::Texto,
+    {"DataMulta", 67, 74, TP::ZerosEsquerda, TT::Digitos,
      [](const D& d) -> TValorCampo { return d.DataMulta.Vista(); }},
     {"PercentualMulta", 75, 89, TP::ZerosEsquerda, TT::Centavos,
      [](const D& d) -> TValorCampo { return d.Titulo->PercentualMulta() > 0 ? d.Titulo->PercentualMulta() : 0.0; }},
@@ -286,13 +299,10 @@ using cob::sicredi240::TDadosTitulo;
 
 const QString kFimDeLinha = QStringLiteral("\r\n");
 
-struct TCodigoOcorrencia {
-  TCobTipoOcorrencia Tipo;
-  const char16_t* Codigo;
-};
-
-// Movement codes of P, Q and R; any other kind registers the title ("01").
-constexpr TCodigoOcorrencia kOcorrencias[] = {
+// Movement codes of P, Q and R; a kind the table does not name goes as
+// "01" only when it asks for a new title, and is refused otherwise
+// (TCobBancoSicredi::CodigoOcorrenciaRemessa).
+constexpr TCodigoOcorrenciaRemessa kOcorrencias[] = {
     {toRemessaBaixar, u"02"},
     {toRemessaConcederAbatimento, u"04"},
     {toRemessaCancelarAbatimento, u"05"},
@@ -365,10 +375,8 @@ constexpr TDescontoSicredi kDescontos[] = {
 };
 static_assert(std::size(kDescontos) == kTipoDescontoCount);
 
-QStringView CodigoOcorrencia(TCobTipoOcorrencia ATipo) {
-  const auto* it = std::find_if(std::begin(kOcorrencias), std::end(kOcorrencias),
-                                [ATipo](const TCodigoOcorrencia& o) { return o.Tipo == ATipo; });
-  return it != std::end(kOcorrencias) ? it->Codigo : u"01";
+QStringView CodigoOcorrencia(const TCobTitulo& ATitulo) {
+  return TCobBancoSicredi::CodigoOcorrenciaRemessa(ATitulo, c240, kOcorrencias);
 }
 
 QStringView CodigoEspecie(const QString& AEspecieDoc) {
@@ -461,16 +469,17 @@ void DefinirJuros(const TCobTitulo* ATitulo, const cob::TJuros& AJuros, TDadosTi
   }
 }
 
-// PadLeft(OnlyNumber(ACEP), 8, '0'): the digits zero-filled on the left to
-// eight, or the first eight of more.
-void EscreverCEP(QStringView ACEP, QChar (&ADestino)[8]) {
-  const auto digito = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
-  const qsizetype digitos = std::count_if(ACEP.begin(), ACEP.end(), digito);
-  qsizetype k = 0;
-  for (; k < 8 - digitos; ++k) ADestino[k] = QLatin1Char('0');
-  for (const QChar c : ACEP) {
-    if (k == 8) break;
-    if (digito(c)) ADestino[k++] = c;
+// The digits of the payer's postal code zero-filled on the left to eight,
+// which Q 129-133 and 134-136 split: written by the field engine, so that
+// a CEP of more than eight digits (leading zeros aside) is refused naming
+// the title, never cut.
+void EscreverCEP(const TDadosTitulo& ADados, const QString& ADigitos, QChar (&ADestino)[8]) {
+  try {
+    cob::cnab::EscreverCampo(ADestino, "CEP", 8, cob::cnab::TPreenchimento::ZerosEsquerda,
+                             cob::cnab::TTipoCampo::Digitos, "", ADigitos);
+  } catch (const ECobException& e) {
+    cob::cnab::NomearTitulo(ADados, e);
+    throw;
   }
 }
 
@@ -489,6 +498,7 @@ struct TMemoria240 {
   QString NossoNumero;
   QString CNPJCPFSacado;
   QString Endereco;
+  QString CEP;
 };
 
 TMemoria240& Memoria240() {
@@ -501,6 +511,7 @@ TMemoria240& Memoria240() {
 // The file header and the batch header joined by CR LF, upper-cased; one
 // reading of the clock serves both.
 QString TCobBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
+  ChecarCodigoCedenteRemessa();
   const TCobCedente* cedente = Cedente();
   TDadosHeader dados;
   dados.Banco = fpNumero;
@@ -540,6 +551,7 @@ QString TCobBancoSicredi::NomeTipoDesconto(TCobTipoDesconto AValue) {
 // returned, which is reused once its caller has let it go.
 QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
   // The title's one check, before anything is worked out.
+  ChecarCodigoCedenteRemessa();
   const cob::TJuros juros = ChecarTituloRemessa(*CobTitulo, c240);
   const TCobCedente* cedente = Cedente();
   const QString chavePix = cedente->PIX()->Chave();
@@ -551,7 +563,7 @@ QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
   dados.Titulo = CobTitulo;
   dados.Cedente = cedente;
   dados.SequenciaBase = IndiceNaLista(CobBoleto()->ListadeBoletos(), CobTitulo) * fpQtdRegsCobranca;
-  dados.CodigoOcorrencia = CodigoOcorrencia(CobTitulo->OcorrenciaOriginal()->Tipo());
+  dados.CodigoOcorrencia = CodigoOcorrencia(*CobTitulo);
   memoria.NossoNumero.resize(0);
   AcrescentarDigitosNossoNumero(CobTitulo, memoria.NossoNumero);
   dados.NossoNumero = memoria.NossoNumero;
@@ -582,7 +594,9 @@ QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
     memoria.Endereco += sacado->Numero();
   }
   dados.Endereco = QStringView(memoria.Endereco).trimmed();
-  EscreverCEP(sacado->CEP(), dados.CEP);
+  memoria.CEP.resize(0);
+  cob::AppendDigits(memoria.CEP, sacado->CEP());
+  EscreverCEP(dados, memoria.CEP, dados.CEP);
   if (!chavePix.isEmpty()) {
     dados.ChavePix = chavePix;
     dados.TxId = CobTitulo->TxIdPix();

@@ -31,6 +31,15 @@
 // text field is cut to it, and one too large for a numeric field is
 // refused by the field engine, naming the title and field.
 //
+// The movement code (109-110) is the table's for the title's occurrence
+// kind; a kind the table does not name goes as "01" only when it asks for
+// a new title and is refused otherwise
+// (TCobBancoSicredi::CodigoOcorrenciaRemessa). Every writer refuses a
+// beneficiary code that is not 1 to 5 digits
+// (TCobBancoSicredi::ChecarCodigoCedenteRemessa). A title's records go into
+// the list all or none: a refusal in any of them (a sequence past 999,999
+// among them) leaves the list as it was.
+//
 // Every line has 400 characters of the bank's character set, whatever the
 // component's accent setting: the field engine folds every text field into
 // it (cob::DobrarCnab: accents stripped, a line break or any other
@@ -171,8 +180,8 @@ QString Juntar(std::initializer_list<const QString*> APartes) {
 constexpr C kHeader[] = {
     {"IdentificacaoArquivo", 1, 11, kB, TT::Texto, nullptr, "01REMESSA01"},
     {"Servico", 12, 26, kB, TT::Texto, nullptr, "COBRANCA"},
-    {"CodigoCedente", 27, 31, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoCedente; }},
-    {"CNPJCPFCedente", 32, 45, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.CNPJCPFCedente; }},
+    {"CodigoCedente", 27, 31, kZ, TT::Digitos, [](const D& d) -> TValorCampo { return d.CodigoCedente; }},
+    {"CNPJCPFCedente", 32, 45, kZ, TT::Digitos, [](const D& d) -> TValorCampo { return d.CNPJCPFCedente; }},
     {"Brancos1", 46, 76},
     {"NumeroBanco", 77, 79, kB, TT::Texto, nullptr, "748"},
     {"NomeBanco", 80, 94, kB, TT::Texto, nullptr, "SICREDI"},
@@ -234,15 +243,15 @@ constexpr C kTituloA[] = {
     {"TipoDesconto", 18, 18, kB, TT::Texto, TipoDesconto},
     {"TipoJuros", 19, 19, kB, TT::Texto, CodigoMora},
     {"Brancos3", 20, 47},
-    {"NossoNumero", 48, 56, kB, TT::Texto, NossoNumeroTitulo},
+    {"NossoNumero", 48, 56, kB, TT::Digitos, NossoNumeroTitulo},
     {"Brancos4", 57, 62},
     {"DataInstrucao", 63, 70, kZ, TT::Data, [](const D& d) -> TValorCampo { return TData{d.Hoje}; }, "", "yyyymmdd"},
     {"CampoAlterado", 71, 71, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.CampoAlterado; }},
     {"PostarTitulo", 72, 72, kB, TT::Texto, PostarTitulo},
     {"Brancos5", 73, 73},
     {"EmissaoBoleto", 74, 74, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Emissor; }},
-    {"NumeroParcela", 75, 76, kB, TT::Texto, Parcela},
-    {"TotalParcelas", 77, 78, kB, TT::Texto, TotalParcelas},
+    {"NumeroParcela", 75, 76, kB, TT::Digitos, Parcela},
+    {"TotalParcelas", 77, 78, kB, TT::Digitos, TotalParcelas},
     {"Brancos6", 79, 82},
     {"DescontoAntecipacao", 83, 92, kZ, TT::Centavos, DescontoAntecipacao},
     {"PercentualMulta", 93, 96, kZ, TT::Centavos, Multa},
@@ -257,7 +266,7 @@ constexpr C kTituloA[] = {
     {"DataDocumento", 151, 156, kZ, TT::Data, DataDocumento, "", "ddmmyy"},
     {"InstrucaoProtesto", 157, 160, kB, TT::Texto, [](const D& d) -> TValorCampo { return QStringView(d.Protesto, 4); }},
     {"ValorMoraJuros", 161, 173, kZ, TT::Centavos, Juros},
-    {"DataDesconto", 174, 179, kZ, TT::Texto, DataDesconto},
+    {"DataDesconto", 174, 179, kZ, TT::Digitos, DataDesconto},
     {"ValorDesconto", 180, 192, kZ, TT::Centavos, ValorDesconto},
     {"InstrucaoNegativacao", 193, 196, kB, TT::Texto, [](const D& d) -> TValorCampo { return QStringView(d.Negativacao, 4); }},
     {"Zeros1", 197, 205, kZ, TT::Texto, nullptr, "000000000"},
@@ -265,16 +274,16 @@ constexpr C kTituloA[] = {
      [](const D& d) -> TValorCampo { return d.Titulo->ValorAbatimento(); }},
     {"TipoSacado", 219, 219, kB, TT::Texto, TipoSacado},
     {"Zero", 220, 220, kZ, TT::Texto, nullptr, "0"},
-    {"CNPJCPFSacado", 221, 234, kZ, TT::Texto, CNPJCPFSacado},
+    {"CNPJCPFSacado", 221, 234, kZ, TT::Digitos, CNPJCPFSacado},
     {"NomeSacado", 235, 274, kB, TT::Texto, NomeSacado},
     {"EnderecoSacado", 275, 314, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Endereco; }},
     {"Zeros2", 315, 319, kZ, TT::Texto, nullptr, "00000"},
     {"Zeros3", 320, 325, kZ, TT::Texto, nullptr, "000000"},
     {"Brancos9", 326, 326},
-    {"CEPSacado", 327, 334, kB, TT::Texto, CEPSacado},
+    {"CEPSacado", 327, 334, kB, TT::Digitos, CEPSacado},
     {"Zeros4", 335, 339, kZ, TT::Texto, nullptr, "00000"},
     // Zeros when the guarantor named has no number; blanks with no guarantor.
-    {"CNPJCPFAvalista", 340, 353, kZ, TT::Texto,
+    {"CNPJCPFAvalista", 340, 353, kZ, TT::Digitos,
      [](const D& d) -> TValorCampo {
        return DigitosOuBrancos(cob::OnlyNumber(d.Avalista->CNPJCPF()), d.ComAvalista, 14);
      }},
@@ -295,14 +304,14 @@ constexpr C kTituloC[] = {
     {"TipoDesconto", 18, 18, kB, TT::Texto, TipoDesconto},
     {"TipoJuros", 19, 19, kB, TT::Texto, CodigoMora},
     {"Brancos3", 20, 47},
-    {"NossoNumero", 48, 56, kB, TT::Texto, NossoNumeroTitulo},
+    {"NossoNumero", 48, 56, kB, TT::Digitos, NossoNumeroTitulo},
     {"Brancos4", 57, 57},
     {"TipoBoleto", 58, 58, kB, TT::Texto, nullptr, "B"},
     {"Brancos5", 59, 71},
     {"PostarTitulo", 72, 72, kB, TT::Texto, PostarTitulo},
     {"Brancos6", 73, 74},
-    {"NumeroParcela", 75, 76, kB, TT::Texto, Parcela},
-    {"TotalParcelas", 77, 78, kB, TT::Texto, TotalParcelas},
+    {"NumeroParcela", 75, 76, kB, TT::Digitos, Parcela},
+    {"TotalParcelas", 77, 78, kB, TT::Digitos, TotalParcelas},
     {"Brancos7", 79, 82},
     {"DescontoAntecipacao", 83, 92, kZ, TT::Centavos, DescontoAntecipacao},
     {"PercentualMulta", 93, 96, kZ, TT::Centavos, Multa},
@@ -317,19 +326,19 @@ constexpr C kTituloC[] = {
     {"DataDocumento", 151, 156, kZ, TT::Data, DataDocumento, "", "ddmmyy"},
     {"Brancos11", 157, 160},
     {"ValorMoraJuros", 161, 173, kZ, TT::Centavos, Juros},
-    {"DataDesconto", 174, 179, kZ, TT::Texto, DataDesconto},
+    {"DataDesconto", 174, 179, kZ, TT::Digitos, DataDesconto},
     {"ValorDesconto", 180, 192, kZ, TT::Centavos, ValorDesconto},
     {"InstrucaoNegativacao", 193, 196, kZ, TT::Texto, nullptr, "0000"},
     {"Zeros1", 197, 218, kZ},
     {"TipoSacado", 219, 219, kB, TT::Texto, TipoSacado},
     {"Brancos13", 220, 220},
-    {"CNPJCPFSacado", 221, 234, kZ, TT::Texto, CNPJCPFSacado},
+    {"CNPJCPFSacado", 221, 234, kZ, TT::Digitos, CNPJCPFSacado},
     {"NomeSacado", 235, 274, kB, TT::Texto, NomeSacado},
     {"EnderecoSacado", 275, 314, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Endereco; }},
     {"Zeros2", 315, 319, kZ, TT::Texto, nullptr, "00000"},
     {"Zeros3", 320, 325, kZ, TT::Texto, nullptr, "000000"},
     {"Brancos14", 326, 326},
-    {"CEPSacado", 327, 334, kB, TT::Texto, CEPSacado},
+    {"CEPSacado", 327, 334, kB, TT::Digitos, CEPSacado},
     {"CidadeSacado", 335, 359, kB, TT::Texto,
      [](const D& d) -> TValorCampo { return d.Sacado->Cidade(); }},
     {"UFSacado", 360, 361, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Sacado->UF(); }},
@@ -341,7 +350,7 @@ constexpr C kTituloC[] = {
 constexpr C kMensagem[] = {
     {"TipoRegistro", 1, 1, kB, TT::Texto, nullptr, "2"},
     {"Brancos1", 2, 12},
-    {"NossoNumero", 13, 21, kB, TT::Texto, NossoNumeroTitulo},
+    {"NossoNumero", 13, 21, kB, TT::Digitos, NossoNumeroTitulo},
     {"Mensagem1", 22, 101, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(0); }},
     {"Mensagem2", 102, 181, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(1); }},
     {"Mensagem3", 182, 261, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(2); }},
@@ -358,17 +367,17 @@ constexpr C kMensagem[] = {
 constexpr std::array<C, 15> Informativo(C AIdentificacao, C ABrancos) {
   return {{
       {"TipoRegistro", 1, 2, kB, TT::Texto, nullptr, "5E"},
-      {"CodigoCedente", 3, 7, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoCedente; }},
+      {"CodigoCedente", 3, 7, kZ, TT::Digitos, [](const D& d) -> TValorCampo { return d.CodigoCedente; }},
       AIdentificacao,
       ABrancos,
       {"TipoCobranca", 19, 19, kB, TT::Texto, TipoCobranca},
-      {"NumeroLinha1", 20, 21, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(0); }},
+      {"NumeroLinha1", 20, 21, kZ, TT::Digitos, [](const D& d) -> TValorCampo { return d.NumeroLinha(0); }},
       {"Informativo1", 22, 101, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(0); }},
-      {"NumeroLinha2", 102, 103, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(1); }},
+      {"NumeroLinha2", 102, 103, kZ, TT::Digitos, [](const D& d) -> TValorCampo { return d.NumeroLinha(1); }},
       {"Informativo2", 104, 183, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(1); }},
-      {"NumeroLinha3", 184, 185, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(2); }},
+      {"NumeroLinha3", 184, 185, kZ, TT::Digitos, [](const D& d) -> TValorCampo { return d.NumeroLinha(2); }},
       {"Informativo3", 186, 265, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(2); }},
-      {"NumeroLinha4", 266, 267, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.NumeroLinha(3); }},
+      {"NumeroLinha4", 266, 267, kZ, TT::Digitos, [](const D& d) -> TValorCampo { return d.NumeroLinha(3); }},
       {"Informativo4", 268, 347, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Linha(3); }},
       {"Brancos2", 348, 394},
       {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
@@ -377,14 +386,14 @@ constexpr std::array<C, 15> Informativo(C AIdentificacao, C ABrancos) {
 
 constexpr auto kInformativoA = Informativo({"SeuNumero", 8, 17, kB, TT::Texto, SeuNumero}, {"Brancos1", 18, 18});
 constexpr auto kInformativoC =
-    Informativo({"NossoNumero", 8, 16, kB, TT::Texto, NossoNumeroTitulo}, {"Brancos1", 17, 18});
+    Informativo({"NossoNumero", 8, 16, kB, TT::Digitos, NossoNumeroTitulo}, {"Brancos1", 17, 18});
 
 constexpr C kAvalista[] = {
     {"TipoRegistro", 1, 1, kB, TT::Texto, nullptr, "6"},
-    {"NossoNumero", 2, 16, kBE, TT::Texto, NossoNumero},
+    {"NossoNumero", 2, 16, kBE, TT::Digitos, NossoNumero},
     {"SeuNumero", 17, 26, kB, TT::Texto, SeuNumero},
     {"Zeros", 27, 31, kZ, TT::Texto, nullptr, "00000"},
-    {"CNPJCPFAvalista", 32, 45, kZ, TT::Texto, CNPJCPFAvalista},
+    {"CNPJCPFAvalista", 32, 45, kZ, TT::Digitos, CNPJCPFAvalista},
     {"NomeAvalista", 46, 86, kB, TT::Texto,
      [](const D& d) -> TValorCampo { return d.Avalista->NomeAvalista(); }},
     {"EnderecoAvalista", 87, 131, kB, TT::Texto,
@@ -394,7 +403,7 @@ constexpr C kAvalista[] = {
      }},
     {"CidadeAvalista", 132, 151, kB, TT::Texto,
      [](const D& d) -> TValorCampo { return d.Avalista->Cidade(); }},
-    {"CEPAvalista", 152, 159, kZ, TT::Texto,
+    {"CEPAvalista", 152, 159, kZ, TT::Digitos,
      [](const D& d) -> TValorCampo {
        const QString digitos = cob::OnlyNumber(d.Avalista->CEP());
        return DigitosOuBrancos(digitos, !digitos.isEmpty(), 8);
@@ -406,16 +415,16 @@ constexpr C kAvalista[] = {
 
 constexpr C kDescontos[] = {
     {"TipoRegistro", 1, 1, kB, TT::Texto, nullptr, "7"},
-    {"NossoNumero", 2, 16, kBE, TT::Texto, NossoNumero},
+    {"NossoNumero", 2, 16, kBE, TT::Digitos, NossoNumero},
     {"SeuNumero", 17, 26, kB, TT::Texto, SeuNumero},
-    {"CNPJCPFSacado", 27, 40, kZ, TT::Texto, CNPJCPFSacado},
-    {"CNPJCPFAvalista", 41, 54, kZ, TT::Texto, CNPJCPFAvalista},
-    {"DataDesconto2", 55, 60, kZ, TT::Texto,
+    {"CNPJCPFSacado", 27, 40, kZ, TT::Digitos, CNPJCPFSacado},
+    {"CNPJCPFAvalista", 41, 54, kZ, TT::Digitos, CNPJCPFAvalista},
+    {"DataDesconto2", 55, 60, kZ, TT::Digitos,
      [](const D& d) -> TValorCampo {
        return DataDeDescontoOuZeros(d.Titulo->ValorDesconto2(), d.Titulo->DataDesconto2());
      }},
     {"ValorDesconto2", 61, 73, kZ, TT::Centavos, [](const D& d) -> TValorCampo { return d.Titulo->ValorDesconto2(); }},
-    {"DataDesconto3", 74, 79, kZ, TT::Texto,
+    {"DataDesconto3", 74, 79, kZ, TT::Digitos,
      [](const D& d) -> TValorCampo {
        return DataDeDescontoOuZeros(d.Titulo->ValorDesconto3(), d.Titulo->DataDesconto3());
      }},
@@ -426,7 +435,7 @@ constexpr C kDescontos[] = {
 
 constexpr C kPix[] = {
     {"TipoRegistro", 1, 1, kB, TT::Texto, nullptr, "8"},
-    {"NossoNumero", 2, 16, kB, TT::Texto, NossoNumero},
+    {"NossoNumero", 2, 16, kB, TT::Digitos, NossoNumero},
     {"Brancos1", 17, 17},
     {"Pix", 18, 18, kB, TT::Texto, nullptr, "H"},
     {"Brancos2", 19, 30},
@@ -440,7 +449,7 @@ constexpr C kTrailer[] = {
     {"TipoRegistro", 1, 1, kB, TT::Texto, nullptr, "9"},
     {"Remessa", 2, 2, kB, TT::Texto, nullptr, "1"},
     {"NumeroBanco", 3, 5, kB, TT::Texto, nullptr, "748"},
-    {"CodigoCedente", 6, 10, kZ, TT::Texto, [](const D& d) -> TValorCampo { return d.CodigoCedente; }},
+    {"CodigoCedente", 6, 10, kZ, TT::Digitos, [](const D& d) -> TValorCampo { return d.CodigoCedente; }},
     {"Brancos", 11, 394},
     {"Sequencia", 395, 400, kZ, TT::Numero, Sequencia},
 };
@@ -518,12 +527,30 @@ void Acrescentar(std::span<const C> ACampos, D& ADados, QStringList& ARemessa, s
   ARemessa.append(linha);
 }
 
-QStringView CodigoOcorrencia(TCobTipoOcorrencia ATipo) {
-  struct TCodigo {
-    TCobTipoOcorrencia Tipo;
-    const char16_t* Codigo;
-  };
-  static constexpr TCodigo kCodigos[] = {
+// A title's records go into the list all or none: a record refused (a
+// sequence past 999,999 among them) takes those appended before it back
+// out, unless Confirmar was called.
+class TTodosOuNenhum {
+ public:
+  explicit TTodosOuNenhum(QStringList& ARemessa) : fRemessa(ARemessa), fAntes(ARemessa.size()) {}
+  TTodosOuNenhum(const TTodosOuNenhum&) = delete;
+  TTodosOuNenhum& operator=(const TTodosOuNenhum&) = delete;
+  ~TTodosOuNenhum() {
+    if (!fConfirmado) fRemessa.resize(fAntes);
+  }
+  void Confirmar() { fConfirmado = true; }
+
+ private:
+  QStringList& fRemessa;
+  qsizetype fAntes;
+  bool fConfirmado = false;
+};
+
+// The movement codes of the title record (109-110); a kind the table does
+// not name goes as "01" only when it asks for a new title, and is refused
+// otherwise (TCobBancoSicredi::CodigoOcorrenciaRemessa).
+QStringView CodigoOcorrencia(const TCobTitulo& ATitulo) {
+  static constexpr TCodigoOcorrenciaRemessa kCodigos[] = {
       {toRemessaBaixar, u"02"},
       {toRemessaConcederAbatimento, u"04"},
       {toRemessaCancelarAbatimento, u"05"},
@@ -536,10 +563,7 @@ QStringView CodigoOcorrencia(TCobTipoOcorrencia ATipo) {
       {toRemessaExcluirNegativacaoSerasa, u"75"},
       {toRemessaExcluirNegativacaoSerasaBaixar, u"76"},
   };
-  for (const TCodigo& c : kCodigos) {
-    if (c.Tipo == ATipo) return c.Codigo;
-  }
-  return u"01";
+  return TCobBancoSicredi::CodigoOcorrenciaRemessa(ATitulo, c400, kCodigos);
 }
 
 // "06" and the days from the due date to the date of a protest or
@@ -607,6 +631,7 @@ std::span<const cob::cnab::TCampo<TDadosRemessa400>> Registro400(const char* ANo
 using sicredi::TDadosRemessa400;
 
 void TCobBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
+  ChecarCodigoCedenteRemessa();
   const TCobCedente* cedente = Cedente();
   TDadosRemessa400 dados;
   dados.CodigoCedente = cedente->CodigoCedente();
@@ -627,6 +652,7 @@ const TCobSacadoAvalista kSemAvalista;
 
 void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringList& aRemessa) {
   // The title's one check, before anything is worked out.
+  ChecarCodigoCedenteRemessa();
   const cob::TJuros juros = ChecarTituloRemessa(*CobTitulo, c400);
   const TCobCedente* cedente = Cedente();
   const TCobSacado* sacado = CobTitulo->Sacado();
@@ -658,7 +684,7 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
     d.NossoNumero9 = memoria.NossoNumero9;
   }
   d.SeuNumero = CobTitulo->SeuNumero().isEmpty() ? CobTitulo->NumeroDocumento() : CobTitulo->SeuNumero();
-  d.CodOcorrencia = sicredi::CodigoOcorrencia(ocorrencia);
+  d.CodOcorrencia = sicredi::CodigoOcorrencia(*CobTitulo);
   if (d.CodOcorrencia == QLatin1String("31"))
     d.CampoAlterado = CompOcorrenciaOutrosDadosToCodigo(CobTitulo->OcorrenciaOriginal()->ComplementoOutrosDados());
   d.Emissor = cedente->ResponEmissao() == tbCliEmite && CobTitulo->CarteiraEnvio() == tceCedente ? u"B" : u"A";
@@ -681,8 +707,11 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
 
   const bool carne = CobTitulo->TipoImpressao() == tipCarne;
   d.TipoImpressao = carne ? u"B" : u"A";
-  if (carne && CobTitulo->Parcela() > 0) d.Parcela = cob::IntToStrZero(CobTitulo->Parcela(), 2);
-  if (carne && CobTitulo->TotalParcelas() > 0) d.TotalParcelas = cob::IntToStrZero(CobTitulo->TotalParcelas(), 2);
+  // Two digits at least; the field refuses a third rather than cut it.
+  if (carne && CobTitulo->Parcela() > 0)
+    d.Parcela = QString::number(CobTitulo->Parcela()).rightJustified(2, QLatin1Char('0'));
+  if (carne && CobTitulo->TotalParcelas() > 0)
+    d.TotalParcelas = QString::number(CobTitulo->TotalParcelas()).rightJustified(2, QLatin1Char('0'));
   d.PostarTitulo = CobTitulo->CarteiraEnvio() == tceBanco ? u"S" : u"N";
   if (!chavePix.isEmpty()) d.Pix = u"H";
 
@@ -695,6 +724,7 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
   }
   d.Endereco = memoria.Endereco;
 
+  sicredi::TTodosOuNenhum todos(aRemessa);
   std::size_t registro = 0;
   sicredi::Acrescentar(registrada ? std::span<const sicredi::C>(sicredi::kTituloA) : sicredi::kTituloC, d, aRemessa,
                        registro++);
@@ -731,9 +761,11 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
     d.TxId = CobTitulo->TxIdPix();
     sicredi::Acrescentar(sicredi::kPix, d, aRemessa, registro++);
   }
+  todos.Confirmar();
 }
 
 void TCobBancoSicredi::GerarRegistroTrailler400(QStringList& ARemessa) {
+  ChecarCodigoCedenteRemessa();
   TDadosRemessa400 dados;
   dados.CodigoCedente = Cedente()->CodigoCedente();
   sicredi::Acrescentar(sicredi::kTrailer, dados, ARemessa);

@@ -14,7 +14,8 @@
 // stripped or substituted on the way, CR LF after every record) and are
 // emptied, so that the list keeps its count, which is all the writers read
 // of it, but not the text of a whole file. The bytes are written in one
-// piece at the end.
+// piece at the end, and nothing is written when a writer refuses: a
+// title's records name the title, the header's and trailer's the file.
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -102,9 +103,21 @@ QString NomeDaRemessa(const TCobBoleto& ABoleto) {
   return CaminhoNaPasta(ABoleto.DirArqRemessa(), ABoleto.NomeArqRemessa());
 }
 
+// Runs a writer of the file's header or trailer; a refusal names the file
+// (AArquivo), as a title's records name the title.
+template <class TEscritor>
+decltype(auto) RegistroDoArquivo(const QString& AArquivo, TEscritor&& AEscritor) {
+  try {
+    return AEscritor();
+  } catch (const ECobException& e) {
+    throw ECobException(CobErros::kRegistroDoArquivoRemessa.arg(AArquivo, e.Mensagem()));
+  }
+}
+
 // The file's bytes: the records the bank rules write for the titles of the
-// list, in the file's character set.
-QByteArray BytesDaRemessa(const TCobBoleto& ABoleto, int ANumeroRemessa) {
+// list, in the file's character set. AArquivo is the file's name, which a
+// refused header or trailer names.
+QByteArray BytesDaRemessa(const TCobBoleto& ABoleto, int ANumeroRemessa, const QString& AArquivo) {
   TCobBanco* banco = ABoleto.Banco();
   const TListadeBoletos* titulos = ABoleto.ListadeBoletos();
   const int quantidade = titulos->Count();
@@ -117,21 +130,21 @@ QByteArray BytesDaRemessa(const TCobBoleto& ABoleto, int ANumeroRemessa) {
   QStringList& lista = remessa.Lista();
 
   if (cnab240) {
-    remessa.Acrescentar(banco->GerarRegistroHeader240(ANumeroRemessa));
+    remessa.Acrescentar(RegistroDoArquivo(AArquivo, [&] { return banco->GerarRegistroHeader240(ANumeroRemessa); }));
     for (int i = 0; i < quantidade; ++i) {
       remessa.PrepararTitulo(i, quantidade);
       remessa.Acrescentar(banco->GerarRegistroTransacao240(titulos->Items(i)));
     }
-    remessa.Acrescentar(banco->GerarRegistroTrailler240(lista));
+    remessa.Acrescentar(RegistroDoArquivo(AArquivo, [&] { return banco->GerarRegistroTrailler240(lista); }));
   } else {
-    banco->GerarRegistroHeader400(ANumeroRemessa, lista);
+    RegistroDoArquivo(AArquivo, [&] { banco->GerarRegistroHeader400(ANumeroRemessa, lista); });
     remessa.Escrever();
     for (int i = 0; i < quantidade; ++i) {
       remessa.PrepararTitulo(i, quantidade);
       banco->GerarRegistroTransacao400(titulos->Items(i), lista);
       remessa.Escrever();
     }
-    banco->GerarRegistroTrailler400(lista);
+    RegistroDoArquivo(AArquivo, [&] { banco->GerarRegistroTrailler400(lista); });
     remessa.Escrever();
   }
   return std::move(remessa.Bytes());
@@ -145,7 +158,7 @@ QString TCobBoleto::GerarRemessaStream(int NumeroRemessa, QIODevice* Stream) {
   if (!Stream) throw ECobException(CobErros::kStreamNulo);
 
   const QString nomeArquivo = NomeDaRemessa(*this);
-  const QByteArray conteudo = BytesDaRemessa(*this, NumeroRemessa);
+  const QByteArray conteudo = BytesDaRemessa(*this, NumeroRemessa, nomeArquivo);
   if (Stream->write(conteudo) != conteudo.size())
     throw ECobException(CobErros::kRemessaNaoGravadaNoStream + Stream->errorString());
   return nomeArquivo;
@@ -166,7 +179,7 @@ QString TCobBoleto::GerarRemessa(int NumeroRemessa) {
 
   ChecarDadosObrigatorios();
   const QString nomeArquivo = NomeDaRemessa(*this);
-  const QByteArray conteudo = BytesDaRemessa(*this, NumeroRemessa);
+  const QByteArray conteudo = BytesDaRemessa(*this, NumeroRemessa, nomeArquivo);
   if (!nomeArquivo.isEmpty()) GravarArquivo(nomeArquivo, conteudo);
   return nomeArquivo;
 }

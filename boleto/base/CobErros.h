@@ -99,6 +99,8 @@ inline const QString kCampoValorForaDoIntervalo =
     QStringLiteral("Campo %1: o valor %2 está fora do intervalo que um arquivo pode levar");
 // A record of a title refused. %1: the title's document number, %2: why.
 inline const QString kRegistroDoTitulo = QStringLiteral("Título \"%1\": %2");
+// A header or trailer of a remittance refused. %1: the file's name, %2: why.
+inline const QString kRegistroDoArquivoRemessa = QStringLiteral("Arquivo de remessa \"%1\": %2");
 // %1: the file name (NomeArqRetorno), %2: the bank's name.
 inline const QString kNaoEArquivoRetornoDo = QStringLiteral("\"%1\" não é um arquivo de retorno do %2");
 inline const QString kCodigoEmpresaInvalido = QStringLiteral("Código da Empresa do arquivo inválido");
@@ -238,6 +240,10 @@ inline const QString kBoletoSemNossoNumero = QStringLiteral(
 namespace CobErros {
 inline const QString kMaximoArquivosRemessaSicredi =
     QStringLiteral("Número máximo de 10 arquivos de remessa alcançado");
+// %1: the beneficiary's code as it is.
+inline const QString kCodigoCedenteRemessa = QStringLiteral(
+    "Código do beneficiário (CodigoCedente) \"%1\" não pode ir na remessa do Sicredi, que o lê como um número de 5 "
+    "dígitos: informe de 1 a 5 dígitos, sem outros caracteres");
 }  // namespace CobErros
 
 // Remittance and return file fronts of the boleto component
@@ -315,6 +321,18 @@ namespace CobErros {
 // the layout, %3: the document number.
 inline const QString kTituloSemDataRemessa = QStringLiteral(
     "Título sem %1 não pode ir na remessa CNAB %2: o banco não lê data vazia. Documento: \"%3\"");
+// An occurrence kind the layout has no movement code for. %1: the kind's
+// name, %2: its description, %3: the layout, %4: the document number.
+inline const QString kOcorrenciaSemCodigoRemessa = QStringLiteral(
+    "Ocorrência \"%1\" (%2) não tem código na remessa CNAB %3: iria como entrada de título (01) e a instrução se "
+    "perderia. Documento: \"%4\"");
+// The same for a kind whose twin in the layout's table means the same to
+// the bank. %1: the kind's name, %2: its description, %3: the layout, %4:
+// the twin's name, %5: the twin's code, %6: what the bank calls it, %7: the
+// document number.
+inline const QString kOcorrenciaEquivalenteRemessa = QStringLiteral(
+    "Ocorrência \"%1\" (%2) não tem código na remessa CNAB %3: iria como entrada de título (01) e a instrução se "
+    "perderia; use a ocorrência \"%4\" (código %5, \"%6\" para o banco). Documento: \"%7\"");
 // %1: the date the title charges the fine from, %2: the layout, %3: the
 // due date, %4: the document number.
 inline const QString kDataMultaRemessa = QStringLiteral(

@@ -86,10 +86,11 @@ QString ValorMostrado(std::int64_t AValor, TTipoCampo ATipo) {
 }
 
 // Whole numbers in decimal. A numeric field has no room for a sign: a
-// negative number is refused; so is an amount with more digits than the
-// field, which cut would read as another amount.
+// negative number is refused; so is a number or an amount with more digits
+// than ALimite (the field's width or less), which cut would read as
+// another.
 void EscreverNumero(QChar* ADestino, const char* ANome, std::int64_t AValor, int ATamanho,
-                    TPreenchimento APreenchimento, TTipoCampo ATipo) {
+                    TPreenchimento APreenchimento, TTipoCampo ATipo, int ALimite) {
   if (AValor < 0) {
     throw ECobException(CobErros::kCampoValorNegativo.arg(QString::fromUtf8(ANome), ValorMostrado(AValor, ATipo)));
   }
@@ -100,11 +101,25 @@ void EscreverNumero(QChar* ADestino, const char* ANome, std::int64_t AValor, int
     digitos[--inicio] = static_cast<char16_t>(u'0' + resto % 10);
     resto /= 10;
   } while (resto != 0);
-  if (ATipo == TTipoCampo::Centavos && 24 - inicio > ATamanho) {
+  if (24 - inicio > ALimite) {
     throw ECobException(CobErros::kCampoValorNaoCabe.arg(QString::fromUtf8(ANome), ValorMostrado(AValor, ATipo))
-                            .arg(ATamanho));
+                            .arg(ALimite));
   }
   EscreverTexto(ADestino, QStringView(digitos + inicio, 24 - inicio), ATamanho, APreenchimento);
+}
+
+// A number given as its digits: the leading zeros it has beyond ALimite
+// are dropped, and one that still has more characters is refused as a
+// number would be; the rest is folded and filled like a text.
+void EscreverDigitos(QChar* ADestino, const char* ANome, QStringView ATexto, int ATamanho,
+                     TPreenchimento APreenchimento, int ALimite) {
+  qsizetype inicio = 0;
+  while (ATexto.size() - inicio > ALimite && ATexto[inicio] == QLatin1Char('0')) ++inicio;
+  if (ATexto.size() - inicio > ALimite) {
+    throw ECobException(
+        CobErros::kCampoValorNaoCabe.arg(QString::fromUtf8(ANome), ATexto.toString()).arg(ALimite));
+  }
+  EscreverTextoDobrado(ADestino, ATexto.sliced(inicio), ATamanho, APreenchimento);
 }
 
 // The cents of a floating-point amount. One that is no amount (NaN,
@@ -193,7 +208,8 @@ void EscreverData(QChar* ADestino, const char* AFormato, TDateTime AValor, int A
 }  // namespace
 
 void EscreverCampo(QChar* ADestino, const char* ANome, int ATamanho, TPreenchimento APreenchimento,
-                   TTipoCampo ATipo, const char* AFormato, const TValorCampo& AValor) {
+                   TTipoCampo ATipo, const char* AFormato, const TValorCampo& AValor, int AAlgarismos) {
+  const int limite = std::max(AAlgarismos > 0 ? std::min(AAlgarismos, ATamanho) : ATamanho, 0);
   switch (ATipo) {
     case TTipoCampo::Texto:
     case TTipoCampo::TextoExato: {
@@ -204,7 +220,13 @@ void EscreverCampo(QChar* ADestino, const char* ANome, int ATamanho, TPreenchime
     }
     case TTipoCampo::Numero:
       if (const auto* numero = AValor.Numero())
-        return EscreverNumero(ADestino, ANome, *numero, ATamanho, APreenchimento, ATipo);
+        return EscreverNumero(ADestino, ANome, *numero, ATamanho, APreenchimento, ATipo, limite);
+      break;
+    case TTipoCampo::Digitos:
+      if (const auto* texto = AValor.Texto())
+        return EscreverDigitos(ADestino, ANome, *texto, ATamanho, APreenchimento, limite);
+      if (const auto* vista = AValor.Vista())
+        return EscreverDigitos(ADestino, ANome, *vista, ATamanho, APreenchimento, limite);
       break;
     case TTipoCampo::Data:
       if (const auto* data = AValor.Data())
@@ -212,12 +234,12 @@ void EscreverCampo(QChar* ADestino, const char* ANome, int ATamanho, TPreenchime
       break;
     case TTipoCampo::Centavos:
       if (const auto* valor = AValor.Dinheiro())
-        return EscreverNumero(ADestino, ANome, valor->ToCentavos(), ATamanho, APreenchimento, ATipo);
+        return EscreverNumero(ADestino, ANome, valor->ToCentavos(), ATamanho, APreenchimento, ATipo, ATamanho);
       // Zero, the usual amount of an optional field, needs no decimal
       // conversion.
       if (const auto* valor = AValor.Real())
         return EscreverNumero(ADestino, ANome, *valor == 0 ? 0 : CentavosDoCampo(ANome, *valor, ATamanho), ATamanho,
-                              APreenchimento, ATipo);
+                              APreenchimento, ATipo, ATamanho);
       break;
   }
   FalhaTipo(ANome);
@@ -248,9 +270,9 @@ void EscreverFixo(QChar* ADestino, const char* ANome, int ATamanho, TPreenchimen
 }
 
 QString FormatarCampo(const char* ANome, int ATamanho, TPreenchimento APreenchimento, TTipoCampo ATipo,
-                      const char* AFormato, const TValorCampo& AValor) {
+                      const char* AFormato, const TValorCampo& AValor, int AAlgarismos) {
   QString campo(std::max(ATamanho, 0), Qt::Uninitialized);
-  EscreverCampo(campo.data(), ANome, ATamanho, APreenchimento, ATipo, AFormato, AValor);
+  EscreverCampo(campo.data(), ANome, ATamanho, APreenchimento, ATipo, AFormato, AValor, AAlgarismos);
   return campo;
 }
 

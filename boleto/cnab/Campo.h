@@ -27,10 +27,10 @@
 
 namespace cob::cnab {
 
-// How a value shorter than its field is filled; a longer text or number
-// keeps its leftmost characters in all three (an amount is refused instead,
-// see FormatarCampo). A text is folded before it is filled or cut, so a
-// letter that folds into two still leaves the field its width.
+// How a value shorter than its field is filled; a longer text keeps its
+// leftmost characters in all three, while a number is never cut (see
+// FormatarCampo). A text is folded before it is filled or cut, so a letter
+// that folds into two still leaves the field its width.
 enum class TPreenchimento : std::uint8_t {
   BrancosDireita,   // text followed by blanks
   BrancosEsquerda,  // blanks, then the text
@@ -44,9 +44,20 @@ enum class TTipoCampo : std::uint8_t {
                // changed character would make another (a PIX key); the
                // writer refuses beforehand one the file cannot carry
   Numero,    // a whole number in decimal
+  Digitos,   // a number given as its digits, a text (a CPF/CNPJ, a CEP, an
+             // account, a date already written as digits): folded and
+             // filled like a text, but never cut
   Data,      // a date formatted with the row's pattern
   Centavos,  // an amount written as whole cents, halves to the even cent
 };
+
+// True for the kinds that write a number (Numero, Digitos, Centavos, and
+// Data, whose patterns are digits): the only kinds a field zero-filled on
+// the left may hold, the layouts' numeric fields.
+constexpr bool TipoNumerico(TTipoCampo ATipo) {
+  return ATipo == TTipoCampo::Numero || ATipo == TTipoCampo::Digitos || ATipo == TTipoCampo::Centavos ||
+         ATipo == TTipoCampo::Data;
+}
 
 // A date as a source gives it (distinct from a floating-point amount).
 struct TData {
@@ -103,6 +114,10 @@ struct TCampo {
   const char* Fixo = "";
   // Date pattern of a Data field (FormatDateTime letters).
   const char* Formato = "";
+  // The most digits, leading zeros aside, a Numero or Digitos field takes
+  // when the layout's number is shorter than the field (a CPF/CNPJ of 14
+  // digits in a field of 15); 0: as many as the field's width.
+  int Algarismos = 0;
 
   constexpr int Tamanho() const { return Fim - Inicio + 1; }
 };
@@ -140,6 +155,13 @@ constexpr TFalhaForma ChecarForma(std::span<const TCampo<TContexto>> ACampos, in
     if (!c.Fonte && static_cast<int>(std::string_view(c.Fixo).size()) > c.Tamanho())
       return {linha, "valor fixo maior que o campo"};
     if (!c.Fonte && !FixoNoConjuntoCnab(c.Fixo)) return {linha, "valor fixo fora do conjunto de caracteres"};
+    // A zero-filled field is a number: the row says which kind, so that
+    // the field is refused rather than cut when the number is too long.
+    if (c.Fonte && c.Preenchimento == TPreenchimento::ZerosEsquerda && !TipoNumerico(c.Tipo))
+      return {linha, "campo preenchido com zeros sem tipo numérico"};
+    if (c.Algarismos != 0 && (c.Algarismos < 0 || c.Algarismos > c.Tamanho() ||
+                              (c.Tipo != TTipoCampo::Numero && c.Tipo != TTipoCampo::Digitos)))
+      return {linha, "limite de algarismos inválido"};
     for (std::size_t j = 0; j < i; ++j)
       if (std::string_view(ACampos[j].Nome) == std::string_view(c.Nome)) return {linha, "nome repetido"};
     esperado = c.Fim + 1;
@@ -157,16 +179,18 @@ constexpr TFalhaForma ChecarForma(const TCampo<TContexto> (&ACampos)[N], int ALa
 // Raises ECobException naming the field when the value does not suit the
 // row's kind (a fault of the table, never of the data); when a number or
 // an amount is negative (kCampoValorNegativo: a numeric field has no room
-// for a sign); and when an amount has more digits than the field
-// (kCampoValorNaoCabe: cut, it would read as another amount). A text keeps
-// its leftmost characters.
+// for a sign); and when a number, an amount or the digits of a Digitos
+// field, leading zeros aside, are more than the field's width or than
+// AAlgarismos when that is above 0 (kCampoValorNaoCabe: cut, it would read
+// as another number). Leading zeros beyond the width are dropped. A text
+// keeps its leftmost characters.
 QString FormatarCampo(const char* ANome, int ATamanho, TPreenchimento APreenchimento, TTipoCampo ATipo,
-                      const char* AFormato, const TValorCampo& AValor);
+                      const char* AFormato, const TValorCampo& AValor, int AAlgarismos = 0);
 
 // The same text written at ADestino: exactly ATamanho characters (none for
 // a width below 1).
 void EscreverCampo(QChar* ADestino, const char* ANome, int ATamanho, TPreenchimento APreenchimento,
-                   TTipoCampo ATipo, const char* AFormato, const TValorCampo& AValor);
+                   TTipoCampo ATipo, const char* AFormato, const TValorCampo& AValor, int AAlgarismos = 0);
 
 // The fixed value of a row without a source, written like a text; raises
 // as FormatarCampo when the row's kind is not a text.
@@ -220,7 +244,7 @@ void MontarRegistro(std::span<const TCampo<TContexto>> ACampos, const TContexto&
       if (posicao != c.Inicio - 1) FalhaPosicao(c.Nome, c.Inicio, posicao);
       if (c.Fonte)
         EscreverCampo(ADestino + posicao, c.Nome, c.Tamanho(), c.Preenchimento, c.Tipo, c.Formato,
-                      c.Fonte(AContexto));
+                      c.Fonte(AContexto), c.Algarismos);
       else
         EscreverFixo(ADestino + posicao, c.Nome, c.Tamanho(), c.Preenchimento, c.Tipo, c.Fixo);
       posicao += std::max(c.Tamanho(), 0);
@@ -266,7 +290,7 @@ class TModeloRegistro {
       for (const auto& c : fCampos) {
         if (c.Fonte)
           EscreverCampo(ADestino + (c.Inicio - 1), c.Nome, c.Tamanho(), c.Preenchimento, c.Tipo, c.Formato,
-                        c.Fonte(AContexto));
+                        c.Fonte(AContexto), c.Algarismos);
       }
     } catch (const ECobException& e) {
       NomearTitulo(AContexto, e);

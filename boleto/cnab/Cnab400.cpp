@@ -17,7 +17,7 @@ using T = TDadosTrailer400;
 constexpr TCampo<H> kHeader400[] = {
     {"IdentificacaoArquivo", 1, 11, TP::BrancosDireita, TT::Texto, nullptr, "01REMESSA01"},
     {"Servico", 12, 26, TP::BrancosDireita, TT::Texto, nullptr, "COBRANCA"},
-    {"CodigoCedente", 27, 46, TP::ZerosEsquerda, TT::Texto, [](const H& d) -> TValorCampo { return d.CodigoCedente; }},
+    {"CodigoCedente", 27, 46, TP::ZerosEsquerda, TT::Digitos, [](const H& d) -> TValorCampo { return d.CodigoCedente; }},
     {"NomeCedente", 47, 76, TP::BrancosDireita, TT::Texto, [](const H& d) -> TValorCampo { return d.NomeCedente; }},
     {"NumeroBanco", 77, 79, TP::ZerosEsquerda, TT::Numero,
      [](const H& d) -> TValorCampo { return std::int64_t{d.NumeroBanco}; }},

@@ -180,8 +180,9 @@ TEST_F(Sicredi240, CodigoDeMovimentoDaOcorrencia) {
       {toRemessaNegativacaoSerasa, "45"},
       {toRemessaExcluirNegativacaoSerasa, "75"},
       {toRemessaExcluirNegativacaoSerasaBaixar, "76"},
-      {toRemessaSustarProtesto, "01"},  // a kind Sicredi has no code for
-      {toRetornoLiquidado, "01"},
+      // The other kinds of a new title; any other kind is refused.
+      {toRemessaRegistrarDireta, "01"},
+      {toRemessaHibrido, "01"},
   };
   Cedente().PIX()->SetChave(QStringLiteral("chave"));
   for (const Caso& c : casos) {

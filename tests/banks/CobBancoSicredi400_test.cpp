@@ -179,8 +179,9 @@ TEST_F(Sicredi400, CodigoDaOcorrenciaNoRegistroDoTitulo) {
       {toRemessaNegativacaoSerasa, "45"},
       {toRemessaExcluirNegativacaoSerasa, "75"},
       {toRemessaExcluirNegativacaoSerasaBaixar, "76"},
-      {toRemessaSustarProtesto, "01"},
-      {toRetornoLiquidado, "01"},
+      // The other kinds of a new title; any other kind is refused.
+      {toRemessaRegistrarDireta, "01"},
+      {toRemessaHibrido, "01"},
   };
   titulo->OcorrenciaOriginal()->SetComplementoOutrosDados(TCompCarteiraCobranca);
   for (const Caso& c : casos) {
@@ -524,17 +525,18 @@ TEST_F(Sicredi400, QuebraDeLinhaNumCampoViraBranco) {
   }
 }
 
-// Values longer than their fields keep their leftmost characters.
+// Texts longer than their fields keep their leftmost characters (a number
+// is refused instead: RemessaSicrediNumeros_test.cpp).
 TEST_F(Sicredi400, ValoresLongosSaoCortados) {
   titulo->SetSeuNumero(QStringLiteral("ABCDEFGHIJKLMN"));
   titulo->Sacado()->SetNomeSacado(QString(45, u'x'));
   titulo->SetTipoImpressao(tipCarne);
-  titulo->SetParcela(123);
-  titulo->SetTotalParcelas(7);
+  titulo->SetParcela(3);
+  titulo->SetTotalParcelas(12);
   const QString registro = RegistroDoTitulo();
   EXPECT_EQ(Recortar(registro, 111, 120), QStringLiteral("ABCDEFGHIJ"));
   EXPECT_EQ(Recortar(registro, 235, 274), QString(40, u'X'));
-  EXPECT_EQ(Recortar(registro, 75, 78), QStringLiteral("1207"));
+  EXPECT_EQ(Recortar(registro, 75, 78), QStringLiteral("0312"));
   EXPECT_EQ(Recortar(registro, 395, 400), QStringLiteral("000002"));
 }
 

@@ -1,11 +1,16 @@
-// Remittances of a bank's batch size: 10,000, 100,000 and 1,000,000 Sicredi
-// titles in memory, written to a file by the component in CNAB 400 and in
-// CNAB 240. Two kinds of batch: "simples", the union's everyday titles (the
-// builders' valid title with its number, amount and due date varied; no
-// PIX key), one CNAB 400 record and three CNAB 240 segments per title; and
-// "variados", the titles of the large remittance tests (messages,
-// informative lines, guarantors, discounts, accents) with a PIX key, about
-// 3.4 CNAB 400 records and four segments per title.
+// Remittances of a bank's batch size, Sicredi titles in memory written to a
+// file by the component in CNAB 400 and in CNAB 240, each batch within its
+// layout's limits: a CNAB 400 file numbers its records in six digits
+// (999,999 with the header and the trailer), a CNAB 240 lot in five (99,999
+// segments). Two kinds of batch: "simples", the union's everyday titles
+// (the builders' valid title with its number, amount and due date varied;
+// no PIX key), one CNAB 400 record and three CNAB 240 segments per title,
+// 10,000, 100,000 and 999,997 titles in the CNAB 400 and 10,000 and 33,333
+// in the CNAB 240; and "variados", the titles of the large remittance tests
+// (messages, informative lines, guarantors, discounts, accents) with a PIX
+// key, about 3.4 CNAB 400 records (7 at most) and four segments per title,
+// 10,000 and 100,000 titles in the CNAB 400 and 10,000 and 24,999 in the
+// CNAB 240.
 //
 // BM_Remessa times GerarRemessaStream into a stream that takes the bytes and
 // keeps none (the remittance built from the titles in memory); BM_RemessaArquivo
@@ -193,10 +198,17 @@ void BM_RemessaArquivo(benchmark::State& state) {
   state.counters["pico/arquivo"] = pico >= 0 && bytes > 0 ? static_cast<double>(pico) / bytes : -1;
 }
 
+// The largest batches each layout's record numbers hold.
+constexpr int kMaiorArquivo400 = 999'999 - 2;  // one record a title, the header and the trailer
+constexpr int kMaiorLote240 = 99'999 / 3;      // three segments a title
+constexpr int kMaiorLote240Pix = 99'999 / 4;   // four with a PIX key
+
 void Tamanhos(benchmark::internal::Benchmark* b) {
   b->ArgNames({"titulos", "layout", "variados"})
-      ->ArgsProduct({{10'000, 100'000, 1'000'000}, {400, 240}, {0}})
-      ->ArgsProduct({{10'000, 100'000}, {400, 240}, {1}})
+      ->ArgsProduct({{10'000, 100'000, kMaiorArquivo400}, {400}, {0}})
+      ->ArgsProduct({{10'000, kMaiorLote240}, {240}, {0}})
+      ->ArgsProduct({{10'000, 100'000}, {400}, {1}})
+      ->ArgsProduct({{10'000, kMaiorLote240Pix}, {240}, {1}})
       ->Unit(benchmark::kMillisecond)
       ->UseRealTime();
 }

@@ -47,7 +47,14 @@ TEST(CnabCampo, FormatsEachKindAndFillAndCutsToTheWidth) {
       {"texto dobrado cortado", 4, TP::BrancosDireita, TT::Texto, "", QString::fromUtf8("Rüß€x"), "RuSS"},
       {"texto exato", 5, TP::BrancosDireita, TT::TextoExato, "", QString::fromUtf8("Tx_é"), "Tx_é "},
       {"número", 5, TP::ZerosEsquerda, TT::Numero, "", std::int64_t{42}, "00042"},
-      {"número longo keeps the leftmost digits", 3, TP::ZerosEsquerda, TT::Numero, "", std::int64_t{12345}, "123"},
+      {"número que enche o campo", 3, TP::ZerosEsquerda, TT::Numero, "", std::int64_t{999}, "999"},
+      {"dígitos", 6, TP::ZerosEsquerda, TT::Digitos, "", QStringLiteral("123"), "000123"},
+      // Zeros on the left beyond the width are no digits of the number.
+      {"dígitos com zeros além do campo", 3, TP::ZerosEsquerda, TT::Digitos, "", QStringLiteral("000123"), "123"},
+      {"dígitos à esquerda", 8, TP::BrancosDireita, TT::Digitos, "", QStringLiteral("1234567"), "1234567 "},
+      {"dígitos à esquerda com zero além do campo", 8, TP::BrancosDireita, TT::Digitos, "",
+       QStringLiteral("012345678"), "12345678"},
+      {"brancos num campo de dígitos", 4, TP::ZerosEsquerda, TT::Digitos, "", QStringLiteral("    "), "    "},
       {"centavos que enchem o campo", 5, TP::ZerosEsquerda, TT::Centavos, "", cob::Money::FromCentavos(99999),
        "99999"},
       {"número em branco", 4, TP::BrancosEsquerda, TT::Numero, "", std::int64_t{9}, "   9"},
@@ -70,7 +77,8 @@ const QString kRecusado = QStringLiteral("(recusado)");
 
 // A field as the padding helpers make it from the value's text: the
 // reference for the fields written straight into the line. A negative
-// number or amount, and an amount wider than the field, are refused.
+// number or amount, and a number, an amount or digits wider than the
+// field (leading zeros of digits aside), are refused.
 QString CampoPelosAuxiliares(int ATamanho, TP APreenchimento, TT ATipo, const char* AFormato, const TValorCampo& AValor) {
   const auto preencher = [&](const QString& ATexto) {
     if (APreenchimento == TP::BrancosDireita) return cob::PadRight(ATexto, ATamanho);
@@ -78,11 +86,12 @@ QString CampoPelosAuxiliares(int ATamanho, TP APreenchimento, TT ATipo, const ch
     return cob::PadLeft(ATexto, ATamanho, QLatin1Char('0'));
   };
   const auto numero = [&](std::int64_t AValor) {
-    if (AValor < 0) return kRecusado;
+    if (AValor < 0 || QString::number(AValor).size() > ATamanho) return kRecusado;
     return APreenchimento == TP::ZerosEsquerda ? cob::IntToStrZero(AValor, ATamanho) : preencher(QString::number(AValor));
   };
-  const auto centavos = [&](std::int64_t AValor) {
-    return QString::number(AValor).size() > ATamanho ? kRecusado : numero(AValor);
+  const auto digitos = [&](QString ATexto) {
+    while (ATexto.size() > std::max(ATamanho, 0) && ATexto.startsWith(QLatin1Char('0'))) ATexto.remove(0, 1);
+    return ATexto.size() > std::max(ATamanho, 0) ? kRecusado : preencher(cob::DobrarCnab(ATexto));
   };
   switch (ATipo) {
     case TT::Texto:
@@ -91,11 +100,13 @@ QString CampoPelosAuxiliares(int ATamanho, TP APreenchimento, TT ATipo, const ch
       return preencher(*AValor.Texto());
     case TT::Numero:
       return numero(*AValor.Numero());
+    case TT::Digitos:
+      return digitos(*AValor.Texto());
     case TT::Data:
       return preencher(cob::FormatDateTime(QString::fromUtf8(AFormato), AValor.Data()->Valor));
     case TT::Centavos:
-      if (const auto* valor = AValor.Dinheiro()) return centavos(valor->ToCentavos());
-      return centavos(cob::ToCentavos(*AValor.Real()));
+      if (const auto* valor = AValor.Dinheiro()) return numero(valor->ToCentavos());
+      return numero(cob::ToCentavos(*AValor.Real()));
   }
   return QString();
 }
@@ -121,6 +132,15 @@ TEST(CnabCampo, EveryFieldIsWhatThePaddingHelpersMakeOfItsValue) {
       {TT::Numero, "", std::int64_t{-5}},
       {TT::Numero, "", std::numeric_limits<std::int64_t>::min()},
       {TT::Numero, "", std::numeric_limits<std::int64_t>::max()},
+      {TT::Digitos, "", QString()},
+      {TT::Digitos, "", QStringLiteral("0")},
+      {TT::Digitos, "", QStringLiteral("7")},
+      {TT::Digitos, "", QStringLiteral("000000")},
+      {TT::Digitos, "", QStringLiteral("00012345")},
+      {TT::Digitos, "", QStringLiteral("12345678")},
+      {TT::Digitos, "", QStringLiteral("0000000000012345678901234")},  // 25: fits 25 whole
+      {TT::Digitos, "", QStringLiteral("123456789012345678901234567")},
+      {TT::Digitos, "", QStringLiteral("  12")},
       {TT::Data, "ddmmyyyy", TData{0}},
       {TT::Data, "ddmmyy", TData{cob::EncodeDateTime(2024, 7, 5, 9, 8, 7)}},
       {TT::Data, "yyyymmdd", TData{cob::EncodeDate(2000, 2, 29)}},
@@ -173,6 +193,7 @@ TEST(CnabCampo, AValueThatDoesNotSuitTheKindIsRefusedNamingTheField) {
   const Caso casos[] = {
       {TT::Texto, std::int64_t{1}},
       {TT::Numero, QStringLiteral("1")},
+      {TT::Digitos, std::int64_t{1}},
       {TT::Data, 1.0},
       {TT::Centavos, TData{1}},
   };
@@ -187,12 +208,15 @@ TEST(CnabCampo, AValueThatDoesNotSuitTheKindIsRefusedNamingTheField) {
   }
 }
 
-// A record about a title: its amount row refuses what a numeric field
-// cannot hold, and the refusal names the title when the context has one.
+// A record about a title: its numeric rows refuse what they cannot hold,
+// never cutting it, and the refusal names the title when the context has
+// one. The document field has room for 15 digits but takes 14, as a
+// CPF/CNPJ has.
 struct TContextoTitulo {
   const TCobTitulo* Titulo = nullptr;
   cob::Money Valor;
   std::int64_t Sequencia = 1;
+  QString Documento = QStringLiteral("11222333000181");
 };
 
 constexpr TCampo<TContextoTitulo> kRegistroTitulo[] = {
@@ -201,9 +225,12 @@ constexpr TCampo<TContextoTitulo> kRegistroTitulo[] = {
      [](const TContextoTitulo& d) -> TValorCampo { return d.Valor; }},
     {"Sequencia", 7, 9, TP::ZerosEsquerda, TT::Numero,
      [](const TContextoTitulo& d) -> TValorCampo { return d.Sequencia; }},
+    {"CNPJCPF", 10, 24, TP::ZerosEsquerda, TT::Digitos,
+     [](const TContextoTitulo& d) -> TValorCampo { return d.Documento; }, "", "", 14},
 };
+static_assert(cob::cnab::ChecarForma(kRegistroTitulo, 24).Ok());
 
-TEST(CnabCampo, ANegativeOrTooWideAmountIsRefusedNamingTheFieldAndTheTitle) {
+TEST(CnabCampo, ANegativeOrTooWideNumberIsRefusedNamingTheFieldAndTheTitle) {
   TCobBoleto boleto;
   TCobTitulo* titulo = boleto.CriarTituloNaLista();
   titulo->SetNumeroDocumento(QStringLiteral("NF-9"));
@@ -211,22 +238,30 @@ TEST(CnabCampo, ANegativeOrTooWideAmountIsRefusedNamingTheFieldAndTheTitle) {
     const char* nome;
     std::int64_t centavos;
     std::int64_t sequencia;
+    QString documento;
     QString motivo;  // empty: written
   };
+  const QString cnpj = QStringLiteral("11222333000181");
   const Caso casos[] = {
-      {"cabe", 99999, 1, QString()},
-      {"zero", 0, 1, QString()},
-      {"negativo", -1, 1, CobErros::kCampoValorNegativo.arg("ValorTitulo", "-0,01")},
-      {"um dígito a mais", 100000, 1, CobErros::kCampoValorNaoCabe.arg("ValorTitulo", "1.000,00").arg(5)},
-      {"número negativo", 5, -3, CobErros::kCampoValorNegativo.arg("Sequencia", "-3")},
+      {"cabe", 99999, 1, cnpj, QString()},
+      {"zero", 0, 1, cnpj, QString()},
+      {"negativo", -1, 1, cnpj, CobErros::kCampoValorNegativo.arg("ValorTitulo", "-0,01")},
+      {"um dígito a mais", 100000, 1, cnpj, CobErros::kCampoValorNaoCabe.arg("ValorTitulo", "1.000,00").arg(5)},
+      {"número negativo", 5, -3, cnpj, CobErros::kCampoValorNegativo.arg("Sequencia", "-3")},
+      {"sequência que enche o campo", 5, 999, cnpj, QString()},
+      {"sequência de um dígito a mais", 5, 1000, cnpj, CobErros::kCampoValorNaoCabe.arg("Sequencia", "1000").arg(3)},
+      // Zeros typed before a CNPJ are no digits of it.
+      {"CNPJ com zeros à esquerda", 5, 1, QStringLiteral("0000011222333000181"), QString()},
+      {"CNPJ de 15 dígitos no campo de 15", 5, 1, QStringLiteral("112223330001810"),
+       CobErros::kCampoValorNaoCabe.arg("CNPJCPF", "112223330001810").arg(14)},
   };
   const cob::cnab::TModeloRegistro<TContextoTitulo> modelo{std::span<const TCampo<TContextoTitulo>>(kRegistroTitulo)};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     for (const TCobTitulo* dono : {static_cast<const TCobTitulo*>(titulo), static_cast<const TCobTitulo*>(nullptr)}) {
-      const TContextoTitulo contexto{dono, cob::Money::FromCentavos(c.centavos), c.sequencia};
+      const TContextoTitulo contexto{dono, cob::Money::FromCentavos(c.centavos), c.sequencia, c.documento};
       const QString esperado = dono ? CobErros::kRegistroDoTitulo.arg("NF-9", c.motivo) : c.motivo;
-      QString pelaTabela, peloModelo(9, u' ');
+      QString pelaTabela, peloModelo(24, u' ');
       const auto recusa = [](const std::function<void()>& AChamada) {
         try {
           AChamada();
@@ -239,7 +274,10 @@ TEST(CnabCampo, ANegativeOrTooWideAmountIsRefusedNamingTheFieldAndTheTitle) {
                 c.motivo.isEmpty() ? QString() : esperado);
       EXPECT_EQ(recusa([&] { modelo.Montar(contexto, peloModelo.data()); }), c.motivo.isEmpty() ? QString() : esperado);
       if (c.motivo.isEmpty()) {
-        EXPECT_EQ(pelaTabela, QStringLiteral("1%1").arg(c.centavos, 5, 10, QLatin1Char('0')) + "001");
+        EXPECT_EQ(pelaTabela, QStringLiteral("1%1%2")
+                                      .arg(c.centavos, 5, 10, QLatin1Char('0'))
+                                      .arg(c.sequencia, 3, 10, QLatin1Char('0')) +
+                                  QStringLiteral("011222333000181"));
         EXPECT_EQ(peloModelo, pelaTabela);
       }
     }
@@ -332,7 +370,8 @@ TEST(CnabCampo, MontarRegistroReusesTheLineAndWritesFixedValuesOfAnyText) {
   cob::cnab::MontarRegistro(std::span<const TCampo<TContexto>>(kTabela), TContexto{QStringLiteral("Ana"), 5}, linha);
   EXPECT_EQ(linha.toStdString(), "07  Acao0Ana   5");
   const QString copia = linha;  // shared: building again must not change the copy
-  cob::cnab::MontarRegistro(std::span<const TCampo<TContexto>>(kTabela), TContexto{QStringLiteral("Beatriz"), 1234}, linha);
+  cob::cnab::MontarRegistro(std::span<const TCampo<TContexto>>(kTabela), TContexto{QStringLiteral("Beatriz"), 123},
+                            linha);
   EXPECT_EQ(linha.toStdString(), "07  Acao0Beat123");
   EXPECT_EQ(copia.toStdString(), "07  Acao0Ana   5");
 
@@ -363,12 +402,12 @@ TEST(CnabCampo, ModeloRegistroBuildsTheLinesOfMontarRegistro) {
   const cob::cnab::TModeloRegistro<TContexto> modelo(tabela);
   ASSERT_EQ(modelo.Largura(), 20);
   QString linha(modelo.Largura(), QLatin1Char('#'));
-  for (const TContexto& contexto : {TContexto{QStringLiteral("Ana"), 5}, TContexto{QStringLiteral("Beatriz"), 1234}}) {
+  for (const TContexto& contexto : {TContexto{QStringLiteral("Ana"), 5}, TContexto{QStringLiteral("Beatriz"), 987}}) {
     SCOPED_TRACE(contexto.nome.toStdString());
     modelo.Montar(contexto, linha.data());
     EXPECT_EQ(linha, cob::cnab::MontarRegistro(tabela, contexto));
   }
-  EXPECT_EQ(linha.toStdString(), "07  AcaoBeat  00B123");
+  EXPECT_EQ(linha.toStdString(), "07  AcaoBeat  00B987");
 
   static constexpr TCampo<TContexto> kForaDeLugar[] = {{"Tipo", 1, 1}, {"Nome", 3, 4}};
   try {
@@ -408,6 +447,15 @@ TEST(CnabCampo, ChecarFormaFindsTheFirstFaultOfATable) {
   static constexpr TCampoLeitura kFixoNoConjunto[] = {{"A", 1, 2}, {"B", 3, 5, TP::BrancosDireita, TT::Texto, nullptr, "a\\="}};
   static constexpr TCampoLeitura kDataSemFormato[] = {
       {"A", 1, 2}, {"B", 3, 5, TP::ZerosEsquerda, TT::Data, [](const cob::cnab::TSemContexto&) -> TValorCampo { return TData{}; }}};
+  constexpr auto texto = [](const cob::cnab::TSemContexto&) -> TValorCampo { return QStringView(u"12"); };
+  // A zero-filled field holds a number: a text there would be cut.
+  static constexpr TCampoLeitura kTextoZerado[] = {{"A", 1, 2}, {"B", 3, 5, TP::ZerosEsquerda, TT::Texto, texto}};
+  static constexpr TCampoLeitura kDigitosZerados[] = {{"A", 1, 2, TP::ZerosEsquerda, TT::Texto, nullptr, "00"},
+                                                      {"B", 3, 5, TP::ZerosEsquerda, TT::Digitos, texto, "", "", 2}};
+  static constexpr TCampoLeitura kLimiteNoTexto[] = {{"A", 1, 2, TP::BrancosDireita, TT::Texto, texto, "", "", 1},
+                                                     {"B", 3, 5}};
+  static constexpr TCampoLeitura kLimiteAlemDoCampo[] = {{"A", 1, 2},
+                                                         {"B", 3, 5, TP::ZerosEsquerda, TT::Digitos, texto, "", "", 4}};
 
   struct Caso {
     const char* nome;
@@ -430,6 +478,10 @@ TEST(CnabCampo, ChecarFormaFindsTheFirstFaultOfATable) {
       {"fixo fora do conjunto do banco", kFixoForaDoConjunto, 1, "valor fixo fora do conjunto de caracteres"},
       {"fixo com sinais do conjunto", kFixoNoConjunto, -1, ""},
       {"data sem formato", kDataSemFormato, 1, "data sem formato"},
+      {"texto preenchido com zeros", kTextoZerado, 1, "campo preenchido com zeros sem tipo numérico"},
+      {"dígitos preenchidos com zeros, com limite", kDigitosZerados, -1, ""},
+      {"limite de algarismos num texto", kLimiteNoTexto, 0, "limite de algarismos inválido"},
+      {"limite de algarismos além do campo", kLimiteAlemDoCampo, 1, "limite de algarismos inválido"},
       {"vazia", {}, 0, "tabela vazia"},
   };
   for (const Caso& c : casos) {

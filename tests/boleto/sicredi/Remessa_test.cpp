@@ -250,13 +250,16 @@ TEST_F(RemittanceFront, FileIsReplacedWholeOrLeftAsItWas) {
   boleto.GerarRemessa(7);
   EXPECT_EQ(LerBytes(arquivo), kRemessa400);
 
-  // A writer that fails leaves the file as it was and nothing beside it.
+  // A writer that fails leaves the file as it was and nothing beside it;
+  // a refused trailer names the file.
   teste::GravarBytes(arquivo, "antigo");
   regrasRemessa->falharNoTrailer = true;
-  EXPECT_EQ(Mensagem([&] { boleto.GerarRemessa(7); }), QStringLiteral("falha no trailer"));
+  EXPECT_EQ(Mensagem([&] { boleto.GerarRemessa(7); }),
+            QStringLiteral("Arquivo de remessa \"%1\": falha no trailer").arg(arquivo));
   EXPECT_EQ(LerBytes(arquivo), "antigo");
   boleto.SetNomeArqRemessa(QStringLiteral("nova.rem"));
-  EXPECT_EQ(Mensagem([&] { boleto.GerarRemessa(7); }), QStringLiteral("falha no trailer"));
+  EXPECT_EQ(Mensagem([&] { boleto.GerarRemessa(7); }),
+            QStringLiteral("Arquivo de remessa \"%1\": falha no trailer").arg(Caminho(QStringLiteral("nova.rem"))));
   EXPECT_EQ(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             QStringList{"remessa.rem"});
 

@@ -1,0 +1,348 @@
+// A number never goes cut into a Sicredi remittance: a numeric field whose
+// number, leading zeros aside, has more digits than the field (a CPF/CNPJ
+// more than 14, in the CNAB 240's fields of 15 too) is refused naming the
+// title and the field, or the file for a header or trailer, and nothing is
+// written. The record counts are numbers too: a CNAB 240 lot holds 99,999
+// records (9-13), a CNAB 400 file 999,999 (395-400). And the beneficiary's
+// code, which opens the file's name and the CNAB 400 records, is 1 to 5
+// digits or the remittance is refused.
+#include <QBuffer>
+#include <QDirIterator>
+#include <QTemporaryDir>
+
+#include "SicrediFixture.h"
+#include "boleto/base/CobErros.h"
+#include "boleto/modelo/CobWebService.h"
+
+namespace {
+
+class RemessaNumeros : public Sicredi {
+ protected:
+  void SetUp() override {
+    Sicredi::SetUp();
+    Renovar();
+  }
+
+  // The list holds one valid title, the one each case changes.
+  void Renovar() {
+    boleto.ListadeBoletos()->Clear();
+    titulo = teste::NovoTitulo(boleto);
+    titulo->SetNumeroDocumento(QStringLiteral("DOC-77"));
+    titulo->SetNossoNumero(QStringLiteral("00012"));
+  }
+
+  // The title's records through the facade: the CNAB 400 lines after the
+  // header, or the CNAB 240 segments.
+  QStringList Registros(TCobLayoutRemessa ALayout) {
+    boleto.SetLayoutRemessa(ALayout);
+    if (ALayout == c400) {
+      QStringList remessa{QStringLiteral("header")};
+      Banco().GerarRegistroTransacao400(titulo, remessa);
+      return remessa.mid(1);
+    }
+    return Banco().GerarRegistroTransacao240(titulo).split(QStringLiteral("\r\n"));
+  }
+
+  // The whole remittance through the component: its refusal, with nothing
+  // written to the stream.
+  QString RecusaDaRemessa(TCobLayoutRemessa ALayout, int ANumero = 1) {
+    boleto.SetLayoutRemessa(ALayout);
+    QBuffer destino;
+    destino.open(QIODevice::WriteOnly);
+    const QString mensagem = Recusa([&] { boleto.GerarRemessaStream(ANumero, &destino); });
+    EXPECT_TRUE(destino.data().isEmpty());
+    return mensagem;
+  }
+
+  static QString NaoCabe(const char* ACampo, const char* AValor, int ADigitos) {
+    return CobErros::kCampoValorNaoCabe.arg(ACampo, AValor).arg(ADigitos);
+  }
+};
+
+// Each number a title gives, at the widest it may be and one digit more.
+// Zeros typed before it are no digits of it and never push it out.
+TEST_F(RemessaNumeros, NumeroDoTituloNuncaECortado) {
+  struct Caso {
+    const char* nome;
+    TCobLayoutRemessa layout;
+    void (*preparar)(TCobTitulo&);
+    int registro;  // the record (the title's first, or the segment) and
+    int inicio;    // where the field starts in it
+    const char* esperado;  // the field as written; null: refused
+    const char* campo;     // when refused: the field, the value and its
+    const char* valor;     // most digits
+    int digitos;
+  };
+  const Caso casos[] = {
+      {"400 CNPJ do pagador de 15 dígitos", c400,
+       [](TCobTitulo& t) { t.Sacado()->SetCNPJCPF(QStringLiteral("112.223.330/0018-10")); }, 0, 221, nullptr,
+       "CNPJCPFSacado", "112223330001810", 14},
+      {"400 CNPJ do pagador com zeros antes", c400,
+       [](TCobTitulo& t) { t.Sacado()->SetCNPJCPF(QStringLiteral("00.011.222.333/0001-81")); }, 0, 221,
+       "11222333000181", nullptr, nullptr, 0},
+      // The field has room for 15, the CNPJ has 14.
+      {"240 CNPJ do pagador de 15 dígitos", c240,
+       [](TCobTitulo& t) { t.Sacado()->SetCNPJCPF(QStringLiteral("112.223.330/0018-10")); }, 1, 19, nullptr,
+       "CNPJCPFSacado", "112223330001810", 14},
+      {"240 CNPJ do pagador com zeros antes", c240,
+       [](TCobTitulo& t) { t.Sacado()->SetCNPJCPF(QStringLiteral("00.011.222.333/0001-81")); }, 1, 19,
+       "011222333000181", nullptr, nullptr, 0},
+      {"240 CNPJ do avalista de 15 dígitos", c240,
+       [](TCobTitulo& t) {
+         t.Sacado()->SacadoAvalista()->SetNomeAvalista(QStringLiteral("Avalista"));
+         t.Sacado()->SacadoAvalista()->SetCNPJCPF(QStringLiteral("112223330001810"));
+       },
+       1, 155, nullptr, "CNPJCPFAvalista", "112223330001810", 14},
+      {"400 CEP de 9 dígitos", c400, [](TCobTitulo& t) { t.Sacado()->SetCEP(QStringLiteral("90020-0001")); }, 0, 327,
+       nullptr, "CEPSacado", "900200001", 8},
+      {"400 CEP com zero antes", c400, [](TCobTitulo& t) { t.Sacado()->SetCEP(QStringLiteral("090020-000")); }, 0, 327,
+       "90020000", nullptr, nullptr, 0},
+      {"240 CEP de 9 dígitos", c240, [](TCobTitulo& t) { t.Sacado()->SetCEP(QStringLiteral("90020-0001")); }, 1, 129,
+       nullptr, "CEP", "900200001", 8},
+      {"240 CEP com zero antes", c240, [](TCobTitulo& t) { t.Sacado()->SetCEP(QStringLiteral("090020-000")); }, 1, 129,
+       "90020000", nullptr, nullptr, 0},
+      {"400 parcela 99 de 99", c400,
+       [](TCobTitulo& t) {
+         t.SetTipoImpressao(tipCarne);
+         t.SetTotalParcelas(99);
+         t.SetParcela(99);
+       },
+       0, 75, "9999", nullptr, nullptr, 0},
+      {"400 parcela 100 de 100", c400,
+       [](TCobTitulo& t) {
+         t.SetTipoImpressao(tipCarne);
+         t.SetTotalParcelas(100);
+         t.SetParcela(100);
+       },
+       0, 75, nullptr, "NumeroParcela", "100", 2},
+      {"400 parcela 1 de 100", c400,
+       [](TCobTitulo& t) {
+         t.SetTipoImpressao(tipCarne);
+         t.SetTotalParcelas(100);
+         t.SetParcela(1);
+       },
+       0, 75, nullptr, "TotalParcelas", "100", 2},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Renovar();
+    c.preparar(*titulo);
+    if (c.esperado) {
+      const QStringList registros = Registros(c.layout);
+      ASSERT_GT(registros.size(), c.registro);
+      EXPECT_EQ(registros.at(c.registro).mid(c.inicio - 1, static_cast<int>(qstrlen(c.esperado))),
+                QLatin1String(c.esperado));
+      continue;
+    }
+    const QString esperado = CobErros::kRegistroDoTitulo.arg("DOC-77", NaoCabe(c.campo, c.valor, c.digitos));
+    EXPECT_EQ(Recusa([&] { Registros(c.layout); }), esperado);
+    EXPECT_EQ(RecusaDaRemessa(c.layout), esperado);
+  }
+  // The text as the operator reads it.
+  Renovar();
+  titulo->Sacado()->SetCNPJCPF(QStringLiteral("112.223.330/0018-10"));
+  EXPECT_EQ(RecusaDaRemessa(c240), QString::fromUtf8("Título \"DOC-77\": Campo CNPJCPFSacado: o valor 112223330001810 "
+                                                     "não cabe nos 14 dígitos do campo"));
+}
+
+// The remittance number in each header: written whole up to the file
+// header's width (7 digits in the CNAB 400, 6 in the CNAB 240, whose batch
+// header has 8), refused one past it, naming the field and the file.
+TEST_F(RemessaNumeros, NumeroDaRemessaNuncaECortado) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  boleto.SetDirArqRemessa(pasta.path());
+  boleto.SetNomeArqRemessa(QStringLiteral("remessa.rem"));
+  const QString arquivo = pasta.filePath(QStringLiteral("remessa.rem"));
+
+  boleto.SetLayoutRemessa(c400);
+  QStringList remessa;
+  Banco().GerarRegistroHeader400(9'999'999, remessa);
+  EXPECT_EQ(remessa.at(0).mid(110, 7), QStringLiteral("9999999"));
+  remessa.clear();
+  EXPECT_EQ(Recusa([&] { Banco().GerarRegistroHeader400(10'000'000, remessa); }),
+            NaoCabe("NumeroRemessa", "10000000", 7));
+  EXPECT_TRUE(remessa.isEmpty());
+  EXPECT_EQ(RecusaDaRemessa(c400, 10'000'000),
+            CobErros::kRegistroDoArquivoRemessa.arg(arquivo, NaoCabe("NumeroRemessa", "10000000", 7)));
+
+  boleto.SetLayoutRemessa(c240);
+  const QStringList headers = Banco().GerarRegistroHeader240(999'999).split(QStringLiteral("\r\n"));
+  ASSERT_EQ(headers.size(), 2);
+  EXPECT_EQ(headers.at(0).mid(157, 6), QStringLiteral("999999"));
+  EXPECT_EQ(headers.at(1).mid(183, 8), QStringLiteral("00999999"));
+  EXPECT_EQ(Recusa([&] { Banco().GerarRegistroHeader240(1'000'000); }), NaoCabe("NumeroRemessa", "1000000", 6));
+  EXPECT_EQ(Recusa([&] { boleto.GerarRemessa(1'000'000); }),
+            QString::fromUtf8("Arquivo de remessa \"%1\": Campo NumeroRemessa: o valor 1000000 não cabe nos 6 dígitos "
+                              "do campo")
+                .arg(arquivo));
+  EXPECT_FALSE(QFileInfo::exists(arquivo));
+}
+
+// A CNAB 400 file numbers its records in 395-400: 999,999 at most. The
+// writers read nothing of the list but its count, so a list of empty
+// items stands for the records before. A title refused for its sequence
+// leaves none of its records behind; the trailer past the limit is refused.
+TEST_F(RemessaNumeros, ArquivoCnab400DeAte999999Registros) {
+  boleto.SetLayoutRemessa(c400);
+  QStringList remessa;
+  remessa.resize(999'998);
+  Banco().GerarRegistroTransacao400(titulo, remessa);
+  ASSERT_EQ(remessa.size(), 999'999);
+  EXPECT_EQ(remessa.last().mid(394, 6), QStringLiteral("999999"));
+
+  const QString recusa =
+      CobErros::kRegistroDoTitulo.arg("DOC-77", NaoCabe("Sequencia", "1000000", 6));
+  EXPECT_EQ(Recusa([&] { Banco().GerarRegistroTransacao400(titulo, remessa); }), recusa);
+  EXPECT_EQ(remessa.size(), 999'999);
+
+  // Two records, the second past the limit: neither stays.
+  titulo->Mensagem().append(QStringLiteral("Pague em dia"));
+  remessa.resize(999'998);
+  EXPECT_EQ(Recusa([&] { Banco().GerarRegistroTransacao400(titulo, remessa); }), recusa);
+  EXPECT_EQ(remessa.size(), 999'998);
+  EXPECT_TRUE(remessa.last().isEmpty());
+
+  Banco().GerarRegistroTrailler400(remessa);
+  EXPECT_EQ(remessa.last().left(1) + remessa.last().mid(394, 6), QStringLiteral("9999999"));
+  EXPECT_EQ(Recusa([&] { Banco().GerarRegistroTrailler400(remessa); }), NaoCabe("Sequencia", "1000000", 6));
+  EXPECT_EQ(remessa.size(), 999'999);
+}
+
+// A CNAB 240 lot numbers its records in 9-13: 99,999 at most, so 33,333
+// titles of three segments or 24,999 of four (with PIX). A title's
+// number in the lot is its place in the component's list, so titles with
+// nothing set stand for those before it.
+TEST_F(RemessaNumeros, LoteCnab240DeAte99999Registros) {
+  boleto.SetLayoutRemessa(c240);
+  TListadeBoletos* lista = boleto.ListadeBoletos();
+  lista->Clear();
+  const auto ate = [&](int AIndice) {
+    while (lista->Count() < AIndice) boleto.CriarTituloNaLista();
+  };
+  const auto completo = [&](int AIndice) {
+    ate(AIndice);
+    TCobTitulo* t = teste::NovoTitulo(boleto);
+    t->SetNumeroDocumento(QStringLiteral("DOC-%1").arg(AIndice + 1));
+    t->SetNossoNumero(QStringLiteral("00012"));
+    return t;
+  };
+  TCobTitulo* ultimoComPix = completo(24'998);
+  TCobTitulo* alemComPix = completo(24'999);
+  TCobTitulo* ultimo = completo(33'332);
+  TCobTitulo* alem = completo(33'333);
+  ASSERT_EQ(lista->Count(), 33'334);
+
+  const auto sequencias = [](const QString& ASegmentos) {
+    QStringList numeros;
+    for (const QString& s : ASegmentos.split(QStringLiteral("\r\n"))) numeros << s.mid(8, 5) + s.mid(13, 1);
+    return numeros.join(u' ');
+  };
+  EXPECT_EQ(sequencias(Banco().GerarRegistroTransacao240(ultimo)), QStringLiteral("99997P 99998Q 99999R"));
+  EXPECT_EQ(Recusa([&] { Banco().GerarRegistroTransacao240(alem); }),
+            CobErros::kRegistroDoTitulo.arg("DOC-33334", NaoCabe("Sequencia", "100000", 5)));
+
+  // The batch's records with its header and trailer (18-23), and the
+  // file's (24-29): six digits hold them.
+  Banco().GerarRegistroTransacao240(ultimo);
+  QStringList remessa;
+  remessa.resize(33'334);  // the headers and 33,333 titles
+  const QStringList trailers = Banco().GerarRegistroTrailler240(remessa).split(QStringLiteral("\r\n"));
+  ASSERT_EQ(trailers.size(), 2);
+  EXPECT_EQ(trailers.at(0).mid(17, 6), QStringLiteral("100001"));
+  EXPECT_EQ(trailers.at(1).mid(23, 6), QStringLiteral("100003"));
+
+  Cedente().PIX()->SetChave(QStringLiteral("sindicato@exemplo.org.br"));
+  EXPECT_EQ(sequencias(Banco().GerarRegistroTransacao240(ultimoComPix)),
+            QStringLiteral("99993P 99994Q 99995R 99996Y"));
+  EXPECT_EQ(Recusa([&] { Banco().GerarRegistroTransacao240(alemComPix); }),
+            CobErros::kRegistroDoTitulo.arg("DOC-25000", NaoCabe("Sequencia", "100000", 5)));
+}
+
+// The same through the component with real titles: a full lot is written
+// whole; one title more is refused, naming it.
+TEST_F(RemessaNumeros, RemessaCnab240DeUmLoteCheio) {
+  boleto.ListadeBoletos()->Clear();
+  for (int i = 1; i <= 33'333; ++i) {
+    TCobTitulo* t = teste::NovoTitulo(boleto);
+    t->SetNumeroDocumento(QStringLiteral("DOC-%1").arg(i));
+    t->SetNossoNumero(QString::number(i % 99'999 + 1));
+  }
+  boleto.SetLayoutRemessa(c240);
+  QBuffer destino;
+  destino.open(QIODevice::WriteOnly);
+  boleto.GerarRemessaStream(1, &destino);
+  const QList<QByteArray> linhas = destino.data().split('\n');
+  ASSERT_EQ(linhas.size(), 100'003 + 1);  // the last line end leaves an empty piece
+  EXPECT_EQ(linhas.at(100'000).mid(8, 6), QByteArray("99999R"));
+  EXPECT_EQ(linhas.at(100'001).mid(17, 6), QByteArray("100001"));
+  EXPECT_EQ(linhas.at(100'002).mid(23, 6), QByteArray("100003"));
+
+  TCobTitulo* alem = teste::NovoTitulo(boleto);
+  alem->SetNumeroDocumento(QStringLiteral("DOC-33334"));
+  EXPECT_EQ(Recusa([&] { Banco().GerarRegistroTransacao240(alem); }),
+            CobErros::kRegistroDoTitulo.arg("DOC-33334", NaoCabe("Sequencia", "100000", 5)));
+}
+
+// The beneficiary's code opens the file's name and goes into the CNAB 400
+// header, informative records and trailer, and in both layouts into the
+// nosso número's check digit: 1 to 5 digits, or every writer refuses it
+// naming it, and no file is written, in the folder or above it.
+TEST_F(RemessaNumeros, CodigoDoBeneficiarioSoDeDigitos) {
+  QTemporaryDir raiz;
+  ASSERT_TRUE(raiz.isValid());
+  const QString pasta = raiz.filePath(QStringLiteral("remessas"));
+  cob::FixedClock relogio(cob::EncodeDate(2024, 12, 13));
+
+  const char* const recusados[] = {"../ab", "4567890", "", "1234a", " 1234", "12 34", "٣٤٥"};
+  for (const char* codigo : recusados) {
+    SCOPED_TRACE(codigo);
+    Cedente().SetCodigoCedente(QString::fromUtf8(codigo));
+    boleto.SetDirArqRemessa(pasta);
+    boleto.SetNomeArqRemessa(QString());
+    const QString esperado = CobErros::kCodigoCedenteRemessa.arg(QString::fromUtf8(codigo));
+    EXPECT_EQ(Recusa([&] { Banco().CalcularNomeArquivoRemessa(); }), esperado);
+    for (const TCobLayoutRemessa layout : {c400, c240}) {
+      SCOPED_TRACE(layout == c400 ? "400" : "240");
+      boleto.SetLayoutRemessa(layout);
+      EXPECT_EQ(Recusa([&] { boleto.GerarRemessa(1); }), esperado);
+      QStringList remessa;
+      if (layout == c400) {
+        EXPECT_EQ(Recusa([&] { Banco().GerarRegistroHeader400(1, remessa); }), esperado);
+        EXPECT_EQ(Recusa([&] { Banco().GerarRegistroTransacao400(titulo, remessa); }), esperado);
+        EXPECT_EQ(Recusa([&] { Banco().GerarRegistroTrailler400(remessa); }), esperado);
+        EXPECT_TRUE(remessa.isEmpty());
+      } else {
+        EXPECT_EQ(Recusa([&] { Banco().GerarRegistroHeader240(1); }), esperado);
+        EXPECT_EQ(Recusa([&] { Banco().GerarRegistroTransacao240(titulo); }), esperado);
+      }
+      // A name given: the file's first record refuses the code, naming the
+      // file.
+      boleto.SetNomeArqRemessa(QStringLiteral("remessa.rem"));
+      const QString arquivo = pasta + QStringLiteral("/remessa.rem");
+      EXPECT_EQ(Recusa([&] { boleto.GerarRemessa(1); }), CobErros::kRegistroDoArquivoRemessa.arg(arquivo, esperado));
+      boleto.SetNomeArqRemessa(QString());
+    }
+    QDirIterator arquivos(raiz.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    EXPECT_FALSE(arquivos.hasNext()) << arquivos.next().toStdString();
+  }
+  EXPECT_EQ(CobErros::kCodigoCedenteRemessa.arg("../ab"),
+            QString::fromUtf8("Código do beneficiário (CodigoCedente) \"../ab\" não pode ir na remessa do Sicredi, "
+                              "que o lê como um número de 5 dígitos: informe de 1 a 5 dígitos, sem outros "
+                              "caracteres"));
+
+  // A short code is zero-filled, in the name and in the records.
+  Cedente().SetCodigoCedente(QStringLiteral("7"));
+  boleto.SetDirArqRemessa(pasta);
+  boleto.SetLayoutRemessa(c400);
+  const QString nome = boleto.GerarRemessa(1);
+  EXPECT_EQ(QFileInfo(nome).fileName(), QStringLiteral("00007D13.crm"));
+  EXPECT_EQ(QFileInfo(nome).absolutePath(), QFileInfo(pasta).absoluteFilePath());
+  QFile arquivo(nome);
+  ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+  const QList<QByteArray> linhas = arquivo.readAll().split('\n');
+  EXPECT_EQ(linhas.value(0).mid(26, 5), QByteArray("00007"));
+  EXPECT_EQ(linhas.value(2).mid(5, 5), QByteArray("00007"));
+}
+
+}  // namespace
