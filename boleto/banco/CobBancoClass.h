@@ -199,11 +199,11 @@ class TCobBancoClass {
   QString fpDensidadeGravacao;
   int fpQtdRegsLote = 0;
   // Two counts under one name, by who writes the CNAB 240 file. The generic
-  // trailer reads it as the titles of the batch (whoever wrote the titles
-  // sets it) and sets it back to 0 with the other counters. The Sicredi
-  // writer leaves in it the segments of the title it wrote last (3, or 4
-  // with a PIX key), by which its own trailer multiplies the titles; there
-  // it keeps that value after the run, until the next title is written.
+  // trailer prints it as the titles of the batch (0 unless set through
+  // SetQtdRegsCobranca) and then sets it back to 0 with the other counters.
+  // The Sicredi writer leaves in it the segments per title of the title it
+  // wrote last (3, or 4 with a PIX key), by which its own trailer multiplies
+  // the titles; nothing resets it, so it keeps that value after the run.
   int fpQtdRegsCobranca = 0;
   double fpVlrRegsCobranca = 0;
 };

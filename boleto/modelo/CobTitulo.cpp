@@ -16,8 +16,8 @@
 namespace {
 
 // The shared step of one protest or negativation instruction: its date
-// and its number of days after the due date, counted in calendar or working
-// days (see TCobTitulo::TInstrucoes).
+// and its days after the due date AVencimento, the one recomputed from the
+// other and counted as ATipo says (see TCobTitulo::TInstrucoes).
 void Atualizar(cob::TDateTime AVencimento, cob::TDateTime& AData, int& ADias, TCobTipoDiasIntrucao ATipo) {
   if (AVencimento <= 0) return;
   if (AData > 0) {
