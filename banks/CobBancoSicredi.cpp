@@ -12,6 +12,7 @@
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Error.h"
+#include "boleto/base/Text.h"
 #include "boleto/cnab/TituloRemessa.h"
 #include "boleto/modelo/CobBoleto.h"
 #include "boleto/modelo/CobCedente.h"
@@ -100,12 +101,6 @@ bool SemNossoNumero(const TCobCedente* ACedente, const TCobTitulo* ATitulo) {
   return ACedente->ResponEmissao() == tbBancoEmite && (numero.isEmpty() || numero == QLatin1String("00000"));
 }
 
-void AcrescentarSoDigitos(QString& ADestino, QStringView ATexto) {
-  for (QChar c : ATexto) {
-    if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ADestino += c;
-  }
-}
-
 }  // namespace
 
 // Worked example: cooperative 0101, posto 23, code 45678, document of 2024,
@@ -147,8 +142,8 @@ void TCobBancoSicredi::AcrescentarDigitosNossoNumero(const TCobTitulo* CobTitulo
   documento.resize(0);
   AcrescentarDocumentoNossoNumero(documento, cedente, CobTitulo);
   AcrescentarAno(ADestino, CobTitulo);
-  AcrescentarSoDigitos(ADestino, CobTitulo->CodigoGeracao());
-  AcrescentarSoDigitos(ADestino, Sequencia(CobTitulo));
+  cob::AppendDigits(ADestino, CobTitulo->CodigoGeracao());
+  cob::AppendDigits(ADestino, Sequencia(CobTitulo));
   ADestino += QLatin1Char(static_cast<char>('0' + cob::Modulo11(documento)));
 }
 

@@ -36,10 +36,6 @@ struct TTabelasManual {
   std::vector<TMotivoManual> Motivos240;
 };
 
-bool SoDigitos(const QString& ATexto) {
-  return !ATexto.isEmpty() && std::all_of(ATexto.begin(), ATexto.end(), [](QChar c) { return c.isDigit(); });
-}
-
 // The rows of a table: tab-separated fields after a header line; the last
 // two fields are the code and its text, the ones before them AColunas.
 std::vector<TMotivoManual> Ler(const char* ATexto, const char* ASeparador,
@@ -53,7 +49,7 @@ std::vector<TMotivoManual> Ler(const char* ATexto, const char* ASeparador,
     if (campos.size() < 2) continue;
     TMotivoManual motivo;
     motivo.Codigo = campos[campos.size() - 2].trimmed();
-    if (SoDigitos(motivo.Codigo)) motivo.Numero = motivo.Codigo.toInt();
+    if (!motivo.Codigo.isEmpty() && cob::SoDigitos(motivo.Codigo)) motivo.Numero = motivo.Codigo.toInt();
     motivo.Descricao = motivo.Codigo + QLatin1String(ASeparador) + campos.back().trimmed();
     if (AColunas) AColunas(motivo, campos);
     linhas.push_back(std::move(motivo));

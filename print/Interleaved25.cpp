@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "boleto/base/Text.h"
+
 namespace cob {
 
 namespace {
@@ -14,12 +16,6 @@ constexpr std::array<const char*, 10> kDigitos = {
 
 constexpr const char* kInicio = "nnnn";
 constexpr const char* kFim = "wnn";
-
-bool SoDigitos(QStringView texto) {
-  for (QChar c : texto)
-    if (c < u'0' || c > u'9') return false;
-  return true;
-}
 
 }  // namespace
 

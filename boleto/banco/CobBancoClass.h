@@ -198,6 +198,12 @@ class TCobBancoClass {
   QString fpCodParametroMovimento;
   QString fpDensidadeGravacao;
   int fpQtdRegsLote = 0;
+  // Two counts under one name, by who writes the CNAB 240 file. The generic
+  // trailer prints it as the titles of the batch (0 unless set through
+  // SetQtdRegsCobranca) and then sets it back to 0 with the other counters.
+  // The Sicredi writer leaves in it the segments per title of the title it
+  // wrote last (3, or 4 with a PIX key), by which its own trailer multiplies
+  // the titles; nothing resets it, so it keeps that value after the run.
   int fpQtdRegsCobranca = 0;
   double fpVlrRegsCobranca = 0;
 };

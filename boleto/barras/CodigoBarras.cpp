@@ -8,6 +8,7 @@
 #include "boleto/base/BrFormat.h"
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
+#include "boleto/base/Text.h"
 
 namespace cob {
 
@@ -26,13 +27,6 @@ constexpr std::int64_t kMaiorValorCentavos = 9'999'999'999;
 
 QString Aspas(QStringView ATexto) {
   return QLatin1Char('"') + ATexto.toString() + QLatin1Char('"');
-}
-
-bool SoDigitos(QStringView ATexto) {
-  for (QChar c : ATexto) {
-    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
-  }
-  return true;
 }
 
 QChar Algarismo(int AValor) { return QLatin1Char(static_cast<char>('0' + AValor)); }

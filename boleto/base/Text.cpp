@@ -94,8 +94,8 @@ QString IntToStrZero(std::int64_t value, int width) {
 }
 
 QString OnlyNumber(const QString& text) {
+  if (SoDigitos(text)) return text;  // the same text, shared
   const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
-  if (std::all_of(text.begin(), text.end(), digit)) return text;  // the same text, shared
   QString out(text.size(), Qt::Uninitialized);
   out.truncate(std::copy_if(text.begin(), text.end(), out.data(), digit) - out.constData());
   return out;

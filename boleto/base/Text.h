@@ -19,6 +19,14 @@ QString PadRight(const QString& text, int width, QChar fill = QLatin1Char(' '));
 // leftmost digits. A negative number keeps its "-" first: -5 at 4 is "-005".
 QString IntToStrZero(std::int64_t value, int width);
 
+// Whether every character is one of '0'..'9' (so the empty text is).
+inline bool SoDigitos(QStringView text) {
+  for (const QChar c : text) {
+    if (c < u'0' || c > u'9') return false;
+  }
+  return true;
+}
+
 // Only the characters '0'..'9'.
 QString OnlyNumber(const QString& text);
 // The same digits appended to destination, without a text of their own.

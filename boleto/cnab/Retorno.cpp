@@ -13,8 +13,6 @@ namespace cob::cnab {
 
 namespace {
 
-bool Digito(QChar c) { return c >= u'0' && c <= u'9'; }
-
 // The text without the blanks around it.
 QStringView SemBrancos(QStringView v) {
   while (!v.isEmpty() && v.front() == u' ') v = v.sliced(1);
@@ -22,12 +20,6 @@ QStringView SemBrancos(QStringView v) {
   return v;
 }
 
-bool SoDigitos(QStringView ATexto) {
-  for (QChar c : ATexto) {
-    if (!Digito(c)) return false;
-  }
-  return true;
-}
 
 int Numero(QStringView ADigitos) {
   int n = 0;

@@ -15,26 +15,16 @@
 
 namespace {
 
-// One protest or negativation instruction: a date and a number of days
-// after the due date, counted in calendar or working days. Computed on
-// copies, so that a setter that raises leaves the title as it was.
-struct Instrucao {
-  cob::TDateTime data;
-  int dias;
-};
-
-// When a due date is set: a date that is set gives the days; otherwise
-// positive days give the date; otherwise both stay.
-Instrucao Atualizar(cob::TDateTime AVencimento, Instrucao AInstrucao, TCobTipoDiasIntrucao ATipo) {
-  if (AVencimento <= 0) return AInstrucao;
-  if (AInstrucao.data > 0) {
-    AInstrucao.dias = ATipo == diUteis ? cob::WorkingDaysBetween(AVencimento, AInstrucao.data)
-                                       : cob::DaysBetween(AVencimento, AInstrucao.data);
-  } else if (AInstrucao.dias > 0) {
-    AInstrucao.data = ATipo == diUteis ? cob::IncWorkingDay(AVencimento, AInstrucao.dias)
-                                       : cob::IncDay(AVencimento, AInstrucao.dias);
+// The shared step of one protest or negativation instruction: its date
+// and its days after the due date AVencimento, the one recomputed from the
+// other and counted as ATipo says (see TCobTitulo::TInstrucoes).
+void Atualizar(cob::TDateTime AVencimento, cob::TDateTime& AData, int& ADias, TCobTipoDiasIntrucao ATipo) {
+  if (AVencimento <= 0) return;
+  if (AData > 0) {
+    ADias = ATipo == diUteis ? cob::WorkingDaysBetween(AVencimento, AData) : cob::DaysBetween(AVencimento, AData);
+  } else if (ADias > 0) {
+    AData = ATipo == diUteis ? cob::IncWorkingDay(AVencimento, ADias) : cob::IncDay(AVencimento, ADias);
   }
-  return AInstrucao;
 }
 
 // A date assigned under working days moves from a weekend to the Monday.
@@ -91,14 +81,11 @@ TCobBoletoRetornoWS* TCobTitulo::RetornoWeb() const { return Registro(fRetornoWe
 
 void TCobTitulo::SetVencimento(cob::TDateTime AValue) {
   if (AValue == fVencimento) return;
-  const Instrucao protesto = Atualizar(AValue, {fDataProtesto, fDiasDeProtesto}, fTipoDiasProtesto);
-  const Instrucao negativacao =
-      Atualizar(AValue, {fDataNegativacao, fDiasDeNegativacao}, fTipoDiasNegativacao);
+  TInstrucoes instrucoes = fInstrucoes;
+  instrucoes.AtualizaDadosProtesto(AValue);
+  instrucoes.AtualizaDadosNegativacao(AValue);
   fVencimento = AValue;
-  fDataProtesto = protesto.data;
-  fDiasDeProtesto = protesto.dias;
-  fDataNegativacao = negativacao.data;
-  fDiasDeNegativacao = negativacao.dias;
+  fInstrucoes = instrucoes;
 }
 
 void TCobTitulo::SetNossoNumero(const QString& AValue) {
@@ -141,65 +128,66 @@ void TCobTitulo::SetTotalParcelas(int AValue) {
   fTotalParcelas = AValue;
 }
 
-void TCobTitulo::AtualizaDadosProtesto() {
-  const Instrucao protesto = Atualizar(fVencimento, {fDataProtesto, fDiasDeProtesto}, fTipoDiasProtesto);
-  fDataProtesto = protesto.data;
-  fDiasDeProtesto = protesto.dias;
+void TCobTitulo::TInstrucoes::AtualizaDadosProtesto(cob::TDateTime AVencimento) {
+  Atualizar(AVencimento, DataProtesto, DiasDeProtesto, TipoDiasProtesto);
 }
 
-void TCobTitulo::AtualizaDadosNegativacao() {
-  const Instrucao negativacao =
-      Atualizar(fVencimento, {fDataNegativacao, fDiasDeNegativacao}, fTipoDiasNegativacao);
-  fDataNegativacao = negativacao.data;
-  fDiasDeNegativacao = negativacao.dias;
+void TCobTitulo::TInstrucoes::AtualizaDadosNegativacao(cob::TDateTime AVencimento) {
+  Atualizar(AVencimento, DataNegativacao, DiasDeNegativacao, TipoDiasNegativacao);
 }
 
 void TCobTitulo::SetDataProtesto(cob::TDateTime AValue) {
-  if (AValue == fDataProtesto) return;
-  const cob::TDateTime data = DataUtil(AValue, fTipoDiasProtesto);
-  const Instrucao protesto = Atualizar(fVencimento, {data, 0}, fTipoDiasProtesto);
-  fDataProtesto = protesto.data;
-  fDiasDeProtesto = protesto.dias;
+  if (AValue == fInstrucoes.DataProtesto) return;
+  TInstrucoes instrucoes = fInstrucoes;
+  instrucoes.DataProtesto = DataUtil(AValue, instrucoes.TipoDiasProtesto);
+  instrucoes.DiasDeProtesto = 0;
+  instrucoes.AtualizaDadosProtesto(fVencimento);
+  fInstrucoes = instrucoes;
 }
 
 void TCobTitulo::SetDiasDeProtesto(int AValue) {
-  if (AValue == fDiasDeProtesto) return;
-  const Instrucao protesto = Atualizar(fVencimento, {0, AValue}, fTipoDiasProtesto);
-  fDataProtesto = protesto.data;
-  fDiasDeProtesto = protesto.dias;
+  if (AValue == fInstrucoes.DiasDeProtesto) return;
+  TInstrucoes instrucoes = fInstrucoes;
+  instrucoes.DiasDeProtesto = AValue;
+  instrucoes.DataProtesto = 0;
+  instrucoes.AtualizaDadosProtesto(fVencimento);
+  fInstrucoes = instrucoes;
 }
 
 void TCobTitulo::SetTipoDiasProtesto(TCobTipoDiasIntrucao AValue) {
-  if (AValue == fTipoDiasProtesto) return;
-  const cob::TDateTime data = fDiasDeProtesto > 0 ? 0 : fDataProtesto;
-  const Instrucao protesto = Atualizar(fVencimento, {data, fDiasDeProtesto}, AValue);
-  fTipoDiasProtesto = AValue;
-  fDataProtesto = protesto.data;
-  fDiasDeProtesto = protesto.dias;
+  if (AValue == fInstrucoes.TipoDiasProtesto) return;
+  TInstrucoes instrucoes = fInstrucoes;
+  instrucoes.TipoDiasProtesto = AValue;
+  if (instrucoes.DiasDeProtesto > 0) instrucoes.DataProtesto = 0;
+  instrucoes.AtualizaDadosProtesto(fVencimento);
+  fInstrucoes = instrucoes;
 }
 
 void TCobTitulo::SetDataNegativacao(cob::TDateTime AValue) {
-  if (AValue == fDataNegativacao) return;
-  const cob::TDateTime data = DataUtil(AValue, fTipoDiasNegativacao);
-  const Instrucao negativacao = Atualizar(fVencimento, {data, 0}, fTipoDiasNegativacao);
-  fDataNegativacao = negativacao.data;
-  fDiasDeNegativacao = negativacao.dias;
+  if (AValue == fInstrucoes.DataNegativacao) return;
+  TInstrucoes instrucoes = fInstrucoes;
+  instrucoes.DataNegativacao = DataUtil(AValue, instrucoes.TipoDiasNegativacao);
+  instrucoes.DiasDeNegativacao = 0;
+  instrucoes.AtualizaDadosNegativacao(fVencimento);
+  fInstrucoes = instrucoes;
 }
 
 void TCobTitulo::SetDiasDeNegativacao(int AValue) {
-  if (AValue == fDiasDeNegativacao) return;
-  const Instrucao negativacao = Atualizar(fVencimento, {0, AValue}, fTipoDiasNegativacao);
-  fDataNegativacao = negativacao.data;
-  fDiasDeNegativacao = negativacao.dias;
+  if (AValue == fInstrucoes.DiasDeNegativacao) return;
+  TInstrucoes instrucoes = fInstrucoes;
+  instrucoes.DiasDeNegativacao = AValue;
+  instrucoes.DataNegativacao = 0;
+  instrucoes.AtualizaDadosNegativacao(fVencimento);
+  fInstrucoes = instrucoes;
 }
 
 void TCobTitulo::SetTipoDiasNegativacao(TCobTipoDiasIntrucao AValue) {
-  if (AValue == fTipoDiasNegativacao) return;
-  const cob::TDateTime data = fDiasDeNegativacao > 0 ? 0 : fDataNegativacao;
-  const Instrucao negativacao = Atualizar(fVencimento, {data, fDiasDeNegativacao}, AValue);
-  fTipoDiasNegativacao = AValue;
-  fDataNegativacao = negativacao.data;
-  fDiasDeNegativacao = negativacao.dias;
+  if (AValue == fInstrucoes.TipoDiasNegativacao) return;
+  TInstrucoes instrucoes = fInstrucoes;
+  instrucoes.TipoDiasNegativacao = AValue;
+  if (instrucoes.DiasDeNegativacao > 0) instrucoes.DataNegativacao = 0;
+  instrucoes.AtualizaDadosNegativacao(fVencimento);
+  fInstrucoes = instrucoes;
 }
 
 void TCobTitulo::SetCodigoMora(const QString& AValue) {

@@ -200,15 +200,15 @@ class TCobTitulo {
   // Protest and negativation are each held as a date and as a number of days
   // after the due date, counted in calendar or working days; setting one
   // recomputes the other from the due date.
-  cob::TDateTime DataProtesto() const { return fDataProtesto; }
+  cob::TDateTime DataProtesto() const { return fInstrucoes.DataProtesto; }
   // Under diUteis a Saturday or Sunday moves on to Monday; the days follow.
   void SetDataProtesto(cob::TDateTime AValue);
-  int DiasDeProtesto() const { return fDiasDeProtesto; }
+  int DiasDeProtesto() const { return fInstrucoes.DiasDeProtesto; }
   // Clears the date, which then follows the days.
   void SetDiasDeProtesto(int AValue);
-  cob::TDateTime DataNegativacao() const { return fDataNegativacao; }
+  cob::TDateTime DataNegativacao() const { return fInstrucoes.DataNegativacao; }
   void SetDataNegativacao(cob::TDateTime AValue);
-  int DiasDeNegativacao() const { return fDiasDeNegativacao; }
+  int DiasDeNegativacao() const { return fInstrucoes.DiasDeNegativacao; }
   void SetDiasDeNegativacao(int AValue);
   const QString& OrgaoNegativador() const { return fOrgaoNegativador; }
   void SetOrgaoNegativador(const QString& AValue) { fOrgaoNegativador = AValue; }
@@ -237,9 +237,9 @@ class TCobTitulo {
   // Accepts a value found in the facade's CodigosMoraAceitos; raises
   // kCodigoMoraNaoPermitido otherwise. The value held is never re-checked.
   void SetCodigoMora(const QString& AValue);
-  TCobTipoDiasIntrucao TipoDiasProtesto() const { return fTipoDiasProtesto; }
+  TCobTipoDiasIntrucao TipoDiasProtesto() const { return fInstrucoes.TipoDiasProtesto; }
   void SetTipoDiasProtesto(TCobTipoDiasIntrucao AValue);
-  TCobTipoDiasIntrucao TipoDiasNegativacao() const { return fTipoDiasNegativacao; }
+  TCobTipoDiasIntrucao TipoDiasNegativacao() const { return fInstrucoes.TipoDiasNegativacao; }
   void SetTipoDiasNegativacao(TCobTipoDiasIntrucao AValue);
   COB_PROPRIEDADE(TCobTipoImpressao, TipoImpressao)
   const QString& LinhaDigitada() const { return fLinhaDigitada; }
@@ -293,8 +293,23 @@ class TCobTitulo {
                    bool EnviaPDF, const QStringList* sCC = nullptr, const QStringList* Anexos = nullptr);
 
  private:
-  void AtualizaDadosProtesto();
-  void AtualizaDadosNegativacao();
+  // The protest and negativation fields. A setter changes a copy, runs the
+  // shared step of the kinds it touches on the copy, and stores the copy
+  // only when every step has run: a step that raises (a date outside the
+  // calendar) leaves the title as it was.
+  struct TInstrucoes {
+    cob::TDateTime DataProtesto = 0;
+    int DiasDeProtesto = 0;
+    TCobTipoDiasIntrucao TipoDiasProtesto = diCorridos;
+    cob::TDateTime DataNegativacao = 0;
+    int DiasDeNegativacao = 0;
+    TCobTipoDiasIntrucao TipoDiasNegativacao = diCorridos;
+    // With a due date above 0: a date that is set gives the days; else
+    // positive days give the date; else both stay. Days are counted as the
+    // kind's TipoDias says.
+    void AtualizaDadosProtesto(cob::TDateTime AVencimento);
+    void AtualizaDadosNegativacao(cob::TDateTime AVencimento);
+  };
   int IndiceNaLista() const;
   void ChecarImpressaoIndividual() const;
   bool ComCarne() const;
@@ -331,10 +346,7 @@ class TCobTitulo {
   QStringList fMotivoRejeicaoComando, fDescricaoMotivoRejeicaoComando;
   cob::TDateTime fDataOcorrencia = 0, fDataCredito = 0, fDataAbatimento = 0, fDataDesconto = 0,
                  fDataDesconto2 = 0, fDataDesconto3 = 0, fDataMoraJuros = 0, fDataMulta = 0;
-  cob::TDateTime fDataProtesto = 0;
-  int fDiasDeProtesto = 0;
-  cob::TDateTime fDataNegativacao = 0;
-  int fDiasDeNegativacao = 0;
+  TInstrucoes fInstrucoes;
   QString fOrgaoNegativador;
   cob::TDateTime fDataBaixa = 0, fDataLimitePagto = 0;
   QString fHoraBaixa;
@@ -347,8 +359,6 @@ class TCobTitulo {
   bool fMultaValorFixo = false;
   cob::Money fValorDescontoAntDia;
   QString fTextoLivre, fCodigoMora;
-  TCobTipoDiasIntrucao fTipoDiasProtesto = diCorridos;
-  TCobTipoDiasIntrucao fTipoDiasNegativacao = diCorridos;
   TCobTipoImpressao fTipoImpressao = tipNormal;
   QString fLinhaDigitada;
   QString fCodigoGeracao = QStringLiteral("2");

@@ -199,14 +199,11 @@ void CriarBandaComprovanteEntrega2(TReport& ARelatorio, TCobBoletoFCReportFr& AF
     TCobTitulo* titulo = AForm.GetCobTitulo();
     const TCobCedente& cedente = *AForm.CobBoleto()->Cedente();
     const TCobSacado& sacado = *titulo->Sacado();
-    TCobBanco* banco = AForm.CobBoleto()->Banco();
-    const QString nossoNumero = banco->MontarCampoNossoNumero(titulo);
-    const QString codigoCedente = banco->MontarCampoCodigoCedente(titulo);
-    const QString codigoBarras = banco->MontarCodigoBarras(titulo);
+    const TCamposBanco campos = CamposBanco(*AForm.CobBoleto()->Banco(), *titulo);
     const auto texto = [&b](const char* nome, const auto& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
-    texto("txtLinhaDigitavelComprovanteRec", banco->MontarLinhaDigitavel(codigoBarras, titulo));
+    texto("txtLinhaDigitavelComprovanteRec", campos.linhaDigitavel);
     AForm.CarregaLogo(b.Element(QStringLiteral("imgBanco5")));
-    texto("txtNumeroBanco5", NumeroBanco(banco->Numero(), banco->Digito()));
+    texto("txtNumeroBanco5", campos.numeroBanco);
     texto("txtDataVencimento5", Data(titulo->Vencimento()));
     b.Element(QStringLiteral("rlmCedente5"))
         .SetText([&] {
@@ -221,11 +218,11 @@ void CriarBandaComprovanteEntrega2(TReport& ARelatorio, TCobBoletoFCReportFr& AF
                                         {peCEP, QStringLiteral(" - "), cedente.CEP()}}));
           return linhas;
         }());
-    texto("txtCodigoCedente5", codigoCedente);
+    texto("txtCodigoCedente5", campos.codigoCedente);
     texto("txtNumeroDocumento5", titulo->NumeroDocumento());
     texto("txtDataDocumento5", Data(titulo->DataDocumento()));
     texto("txtDataProcessamento5", DataProcessamento(*titulo));
-    texto("txtNossoNumero5", nossoNumero);
+    texto("txtNossoNumero5", campos.nossoNumero);
     texto("txtEspecie5", QStringLiteral("R$"));
     texto("txtValorDocumento5", Dinheiro(titulo->ValorDocumento()));
     const QString rotulo = sacado.CNPJCPF().size() > 11 ? QStringLiteral("CNPJ: ") : QStringLiteral("CPF: ");

@@ -1,13 +1,13 @@
 // The compensation slip of the standard page (RLBand2): the digitable line
 // and the barcode computed by the bank rules, the receipt's texts repeated,
 // and the title's PIX QR code.
-#include "boleto/banco/CobBanco.h"
 #include "boleto/modelo/CobBoleto.h"
 #include "boleto/modelo/CobTitulo.h"
 #include "boleto/modelo/CobWebService.h"
 #include "print/CobBoletoFCReport.h"
 #include "print/CobBoletoFCReportFr.h"
 #include "print/layouts/LayoutBoleto.h"
+#include "print/layouts/TextosBoleto.h"
 
 namespace cob::layouts {
 
@@ -148,9 +148,7 @@ void CriarBandaFichaCompensacao(TReport& ARelatorio, TCobBoletoFCReportFr& AForm
   TReportBand& recibo = ARelatorio.Band(QStringLiteral("RLBand1"));
   banda.OnBeforePrint = [&AForm, &ARelatorio, &recibo](TReportBand& b, bool&) {
     TCobTitulo* titulo = AForm.GetCobTitulo();
-    TCobBanco* banco = AForm.CobBoleto()->Banco();
-    const QString codigoBarras = banco->MontarCodigoBarras(titulo);
-    const QString linhaDigitavel = banco->MontarLinhaDigitavel(codigoBarras, titulo);
+    const TCamposBanco campos = CamposBanco(*AForm.CobBoleto()->Banco(), *titulo);
 
     TReportElement& logo = b.Element(QStringLiteral("imgBanco3"));
     logo.SetImage(recibo.Element(QStringLiteral("imgBanco2")).Image());
@@ -159,8 +157,8 @@ void CriarBandaFichaCompensacao(TReport& ARelatorio, TCobBoletoFCReportFr& AForm
     for (const auto& [origem, destino] : kCopiasDoRecibo)
       b.Element(QLatin1String(destino)).SetText(recibo.Element(QLatin1String(origem)).Parts());
 
-    b.Element(QStringLiteral("imgCodigoBarra")).SetText(codigoBarras);
-    b.Element(QStringLiteral("txtLinhaDigitavel")).SetText(linhaDigitavel);
+    b.Element(QStringLiteral("imgCodigoBarra")).SetText(campos.codigoBarras);
+    b.Element(QStringLiteral("txtLinhaDigitavel")).SetText(campos.linhaDigitavel);
 
     // With the PIX band on the page the code is printed there instead.
     if (!ARelatorio.Band(QStringLiteral("RLBandPix")).Visible())

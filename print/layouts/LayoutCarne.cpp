@@ -161,11 +161,7 @@ std::unique_ptr<TReport> CriarBoletoCarne(TCobBoletoFCReportFr& AForm) {
     TCobBanco& banco = *boleto.Banco();
     const TCobCedente& cedente = *boleto.Cedente();
     const TCobSacado& sacado = *titulo.Sacado();
-    const QString nossoNumero = banco.MontarCampoNossoNumero(&titulo);
-    const QString codigoBarras = banco.MontarCodigoBarras(&titulo);
-    const QString linhaDigitavel = banco.MontarLinhaDigitavel(codigoBarras, &titulo);
-    const QString codigoCedente = banco.MontarCampoCodigoCedente(&titulo);
-    const QString carteira = banco.MontarCampoCarteira(&titulo);
+    const TCamposBanco campos = CamposBanco(banco, titulo);
     const QStringList& instrucoes = ReconstruirInstrucoes(AForm, titulo);
     const QString rotulo = RotuloDocumento(cedente.TipoInscricao());
     AForm.CarregaLogo(b.Element(QStringLiteral("ImgLoja")));
@@ -175,15 +171,15 @@ std::unique_ptr<TReport> CriarBoletoCarne(TCobBoletoFCReportFr& AForm) {
     const QString vencimento = Data(titulo.Vencimento());
     const QString valor = Dinheiro(titulo.ValorDocumento());
     const QString documento = FormatarCNPJouCPF(sacado.CNPJCPF());
-    texto("txtNumeroBanco", NumeroBanco(banco.Numero(), banco.Digito()));
+    texto("txtNumeroBanco", campos.numeroBanco);
     texto("txtVencCanhoto", vencimento);
     texto("txtVencCarne2", vencimento);
-    texto("txtCodCedenteCarne", codigoCedente);
-    texto("txtCodCedenteCarne2", codigoCedente);
+    texto("txtCodCedenteCarne", campos.codigoCedente);
+    texto("txtCodCedenteCarne2", campos.codigoCedente);
     texto("txtValorCarne", valor);
     texto("txtValorCar", valor);
-    texto("txtNossoNumeroCarne", nossoNumero);
-    texto("txtNossoNumCan", nossoNumero);
+    texto("txtNossoNumeroCarne", campos.nossoNumero);
+    texto("txtNossoNumCan", campos.nossoNumero);
     texto("txtNumeroDocumentoCarne", titulo.NumeroDocumento());
     texto("txtNomeSacado", sacado.NomeSacado());
     texto("txtNomeSacadoCarne", QStringLiteral("Pagador: ") + sacado.NomeSacado());
@@ -203,7 +199,7 @@ std::unique_ptr<TReport> CriarBoletoCarne(TCobBoletoFCReportFr& AForm) {
     texto("txtDataProces", DataProcessamentoOuHoje(titulo));
     texto("txtUsoBanco", titulo.UsoBanco());
     texto("txtCIP4", banco.CIP());
-    texto("txtCarteira", carteira);
+    texto("txtCarteira", campos.carteira);
     texto("txtParcela", ParcelaComBarra(titulo));
     texto("txtTotPar", TotalDeParcelas(titulo));
     texto("mmEndSacadoCarne", EnderecoEmPartes({{peRua, {}, sacado.Logradouro()},
@@ -216,10 +212,10 @@ std::unique_ptr<TReport> CriarBoletoCarne(TCobBoletoFCReportFr& AForm) {
     texto("txtCPF", QStringLiteral("CPF/CNPJ: ") + documento);
     texto("txtCPFCarne2", documento);
     b.Element(QStringLiteral("mIntrucoes")).SetLines(instrucoes, titulo.Mensagem().size());
-    texto("txtLinhaDigitavelCarne", linhaDigitavel);
+    texto("txtLinhaDigitavelCarne", campos.linhaDigitavel);
     TReportElement& barras = b.Element(QStringLiteral("imgBarrasCarne"));
     barras.SetWidth(kLarguraBarras);
-    barras.SetText(codigoBarras);
+    barras.SetText(campos.codigoBarras);
     b.Element(QStringLiteral("txtOrientacoesBancoCarne")).SetLines(banco.OrientacoesBanco());
     AForm.printEMVPix(titulo.QrCode()->emv(), b, b.Element(QStringLiteral("imgQRCodePixCarne")));
     const TCobSacadoAvalista& avalista = *sacado.SacadoAvalista();

@@ -163,22 +163,17 @@ std::unique_ptr<TReport> CriarLayoutCarneA5(TCobBoletoFCReportFr& AForm) {
     TCobBanco& banco = *boleto.Banco();
     const TCobCedente& cedente = *boleto.Cedente();
     const TCobSacado& sacado = *titulo.Sacado();
-    const QString nossoNumero = banco.MontarCampoNossoNumero(&titulo);
-    const QString codigoCedente = banco.MontarCampoCodigoCedente(&titulo);
-    const QString carteira = banco.MontarCampoCarteira(&titulo);
-    const QString codigoBarras = banco.MontarCodigoBarras(&titulo);
-    const QString linhaDigitavel = banco.MontarLinhaDigitavel(codigoBarras, &titulo);
+    const TCamposBanco campos = CamposBanco(banco, titulo);
 
     const auto texto = [&b](const char* nome, const auto& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
-    texto("linhaDigitavel1CA5", linhaDigitavel);
-    texto("linhaDigitavel2CA5", linhaDigitavel);
-    texto("txtBarCodeCA5", codigoBarras);
+    texto("linhaDigitavel1CA5", campos.linhaDigitavel);
+    texto("linhaDigitavel2CA5", campos.linhaDigitavel);
+    texto("txtBarCodeCA5", campos.codigoBarras);
     const QStringList& instrucoes = ReconstruirInstrucoes(AForm, titulo);
     AForm.CarregaLogo(b.Element(QStringLiteral("logoBanco1CA5")));
     AForm.CarregaLogo(b.Element(QStringLiteral("logoBanco2CA5")));
-    const QString numeroBanco = NumeroBanco(banco.Numero(), banco.Digito());
-    texto("txtNumBanco1CA5", numeroBanco);
-    texto("txtNumBanco2CA5", numeroBanco);
+    texto("txtNumBanco1CA5", campos.numeroBanco);
+    texto("txtNumBanco2CA5", campos.numeroBanco);
 
     const QString vencimento = VencimentoOuVazio(titulo);
     const QString valor = ValorOuVazio(titulo.ValorDocumento());
@@ -194,18 +189,18 @@ std::unique_ptr<TReport> CriarLayoutCarneA5(TCobBoletoFCReportFr& AForm) {
     texto("txtEnderecoCedente1CA5", enderecoCedente);
     texto("txtEnderecoCedente2CA5", enderecoCedente);
     texto("txtEspecDoc2CA5", titulo.EspecieDoc());
-    texto("txtAgenciaCedente1CA5", codigoCedente);
-    texto("txtAgenciaCedente2CA5", codigoCedente);
+    texto("txtAgenciaCedente1CA5", campos.codigoCedente);
+    texto("txtAgenciaCedente2CA5", campos.codigoCedente);
     texto("txtDtDoc2CA5", Data(titulo.DataDocumento()));
     texto("txtNumDoc1CA5", titulo.NumeroDocumento());
     texto("txtNunDoc2CA5", titulo.NumeroDocumento());
     // Taken from the title itself, not asked of the bank rules.
     texto("txtAceite2CA5", titulo.Aceite() == atSim ? QStringLiteral("S") : QStringLiteral("N"));
     texto("txtDtProc2CA5", DataProcessamentoOuHoje(titulo));
-    texto("txtNossNum1CA5", nossoNumero);
-    texto("txtNossoNum2CA5", nossoNumero);
+    texto("txtNossNum1CA5", campos.nossoNumero);
+    texto("txtNossoNum2CA5", campos.nossoNumero);
     texto("txtUsoBanco2CA5", titulo.UsoBanco());
-    texto("txtCarteira2CA5", carteira);
+    texto("txtCarteira2CA5", campos.carteira);
     texto("txtEspec2CA5", EspecieMoeda(titulo));
     texto("txtValDoc1CA5", valor);
     texto("txtValDoc2CA5", valor);

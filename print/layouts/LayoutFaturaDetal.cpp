@@ -273,19 +273,16 @@ void PreencherFicha(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   TCobBanco& banco = *boleto.Banco();
   const TCobCedente& cedente = *boleto.Cedente();
   const TCobSacado& sacado = *titulo.Sacado();
-  const QString codigoBarras = banco.MontarCodigoBarras(&titulo);
-  const QString linhaDigitavel = banco.MontarLinhaDigitavel(codigoBarras, &titulo);
-  const QString nossoNumero = banco.MontarCampoNossoNumero(&titulo);
-  const QString codigoCedente = banco.MontarCampoCodigoCedente(&titulo);
+  const TCamposBanco campos = CamposBanco(banco, titulo);
   const QStringList& instrucoes = ReconstruirInstrucoes(AForm, titulo);
   AForm.CarregaLogo(b.Element(QStringLiteral("imgBancoDet")));
 
   const auto texto = [&b](const char* nome, const auto& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
-  texto("txtNumeroBancoDet", NumeroBanco(banco.Numero(), banco.Digito()));
+  texto("txtNumeroBancoDet", campos.numeroBanco);
   texto("txtLocalPagamentoDet", titulo.LocalPagamento());
   texto("txtDataVencimentoDet", VencimentoOuVazio(titulo));
   texto("txtNomeCedenteDet", PartesLinhaCedente(cedente));
-  texto("txtCodigoCedenteDet", codigoCedente);
+  texto("txtCodigoCedenteDet", campos.codigoCedente);
   TReportElement& enderecoCedente = b.Element(QStringLiteral("txtEndCedenteDet"));
   const TTextParts endereco = EnderecoEmPartes({{peRua, {}, Joined(PartesRuaCedente(cedente))},
                                                 {peCEP, QStringLiteral(" "), cedente.CEP(), QStringLiteral("CEP: ")},
@@ -299,7 +296,7 @@ void PreencherFicha(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   texto("txtEspecieDocDet", titulo.EspecieDoc());
   texto("txtAceiteDet", AForm.BoletoFC()->DefineAceiteImpressao(&titulo));
   texto("txtDataProcessamentoDet", DataProcessamentoOuHoje(titulo));
-  texto("txtNossoNumeroDet", nossoNumero);
+  texto("txtNossoNumeroDet", campos.nossoNumero);
   texto("txtValorDocumentoDet", Valor(titulo.ValorDocumento()));
   texto("txtUsoBancoDet", titulo.UsoBanco());
   texto("txtCIP3", banco.CIP());
@@ -313,8 +310,8 @@ void PreencherFicha(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   TReportElement& barras = b.Element(QStringLiteral("imgCodigoBarraDet"));
   barras.SetFlag(efFixedBox, true);
   barras.SetWidth(kLarguraBarras);
-  barras.SetText(codigoBarras);
-  texto("txtLinhaDigitavelDet", linhaDigitavel);
+  barras.SetText(campos.codigoBarras);
+  texto("txtLinhaDigitavelDet", campos.linhaDigitavel);
   AForm.printEMVPix(titulo.QrCode()->emv(), b, b.Element(QStringLiteral("imgQrCodePixFaturaDetail")));
 }
 

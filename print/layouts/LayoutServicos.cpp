@@ -1,7 +1,6 @@
 // The services layout (LayoutServicos): one A4 page per title, the payer's
 // receipt with the company logo and the detail text above the compensation
 // slip.
-#include "boleto/banco/CobBanco.h"
 #include "boleto/modelo/CobBoleto.h"
 #include "boleto/modelo/CobCedente.h"
 #include "boleto/modelo/CobTitulo.h"
@@ -181,25 +180,23 @@ constexpr double kLarguraBarras = 432;
 void PreencherRecibo(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   TCobTitulo& titulo = *AForm.GetCobTitulo();
   TCobBoleto& boleto = *AForm.CobBoleto();
-  TCobBanco& banco = *boleto.Banco();
   const TCobCedente& cedente = *boleto.Cedente();
   const TCobSacado& sacado = *titulo.Sacado();
-  const QString codigoBarras = banco.MontarCodigoBarras(&titulo);
-  const QString linhaDigitavel = banco.MontarLinhaDigitavel(codigoBarras, &titulo);
+  const TCamposBanco campos = CamposBanco(*boleto.Banco(), titulo);
   AForm.CarregaLogo(b.Element(QStringLiteral("imgBancoTopServicos")));
   CarregaLogoEmpresa(titulo, b.Element(QStringLiteral("imgLogoEmpresaServicos")));
 
   const auto texto = [&b](const char* nome, const auto& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
-  texto("txtNumeroBancoTopServicos", NumeroBanco(banco.Numero(), banco.Digito()));
+  texto("txtNumeroBancoTopServicos", campos.numeroBanco);
   texto("txtLocalPagamentoTopServicos", titulo.LocalPagamento());
   texto("txtDataVencimentoTopServicos", VencimentoOuVazio(titulo));
   texto("txtNomeCedenteTopServicos", PartesLinhaCedente(cedente));
   texto("txtEnderecoCedenteTopServicos", PartesEnderecoCedenteComCEP(cedente));
-  texto("txtCodigoCedenteTopServicos", banco.MontarCampoCodigoCedente(&titulo));
+  texto("txtCodigoCedenteTopServicos", campos.codigoCedente);
   texto("txtDataDocumentoTopServicos", Data(titulo.DataDocumento()));
   texto("txtNumeroDocumentoTopServicos", titulo.NumeroDocumento());
   texto("txtEspecieDocTopServicos", titulo.EspecieDoc());
-  texto("txtNossoNumeroTopServicos", banco.MontarCampoNossoNumero(&titulo));
+  texto("txtNossoNumeroTopServicos", campos.nossoNumero);
   texto("txtCarteiraTopServicos", titulo.Carteira());
   texto("txtValorDocumentoTopServicos", ValorOuVazio(titulo.ValorDocumento()));
   texto("txtMultaTopServicos", QString());
@@ -214,33 +211,31 @@ void PreencherRecibo(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   texto("txtDataDocumentoTopServicos2", Data(titulo.DataDocumento()));
   texto("txtNumeroDocumentoTopServicos2", titulo.NumeroDocumento());
   texto("txtDataProcessamentoTopServicos", DataProcessamentoOuHoje(titulo));
-  texto("txtLinhaDigitavelTopServicos", linhaDigitavel);
+  texto("txtLinhaDigitavelTopServicos", campos.linhaDigitavel);
   b.Element(QStringLiteral("txtDetalhamentoServicos")).SetLines(titulo.Detalhamento());
 }
 
 void PreencherFicha(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   TCobTitulo& titulo = *AForm.GetCobTitulo();
   TCobBoleto& boleto = *AForm.CobBoleto();
-  TCobBanco& banco = *boleto.Banco();
   const TCobCedente& cedente = *boleto.Cedente();
   const TCobSacado& sacado = *titulo.Sacado();
-  const QString codigoBarras = banco.MontarCodigoBarras(&titulo);
-  const QString linhaDigitavel = banco.MontarLinhaDigitavel(codigoBarras, &titulo);
+  const TCamposBanco campos = CamposBanco(*boleto.Banco(), titulo);
   QStringList instrucoes = ReconstruirInstrucoes(AForm, titulo);
   AForm.CarregaLogo(b.Element(QStringLiteral("imgBancoServicos")));
 
   const auto texto = [&b](const char* nome, const auto& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
-  texto("txtNumeroBancoServicos", NumeroBanco(banco.Numero(), banco.Digito()));
+  texto("txtNumeroBancoServicos", campos.numeroBanco);
   texto("txtLocalPagamentoServicos", titulo.LocalPagamento());
   texto("txtDataVencimentoServicos", VencimentoOuVazio(titulo));
   texto("txtNomeCedenteServicos", PartesLinhaCedente(cedente));
-  texto("txtCodigoCedenteServicos", banco.MontarCampoCodigoCedente(&titulo));
+  texto("txtCodigoCedenteServicos", campos.codigoCedente);
   texto("txtDataDocumentoServicos", Data(titulo.DataDocumento()));
   texto("txtNumeroDocumentoServicos", titulo.NumeroDocumento());
   texto("txtEspecieDocServicos", titulo.EspecieDoc());
   texto("txtAceiteServicos", AForm.BoletoFC()->DefineAceiteImpressao(&titulo));
   texto("txtDataProcessamentoServicos", DataProcessamentoOuHoje(titulo));
-  texto("txtNossoNumeroServicos", banco.MontarCampoNossoNumero(&titulo));
+  texto("txtNossoNumeroServicos", campos.nossoNumero);
   texto("txtValorDocumentoServicos", ValorOuVazio(titulo.ValorDocumento()));
   texto("txtCarteiraServicos", titulo.Carteira());
   texto("txtEspecieServicos", EspecieMoeda(titulo));
@@ -257,8 +252,8 @@ void PreencherFicha(TReportBand& b, TCobBoletoFCReportFr& AForm) {
   TReportElement& barras = b.Element(QStringLiteral("imgCodigoBarraServicos"));
   barras.SetFlag(efFixedBox, true);
   barras.SetWidth(kLarguraBarras);
-  barras.SetText(codigoBarras);
-  texto("txtLinhaDigitavelServicos", linhaDigitavel);
+  barras.SetText(campos.codigoBarras);
+  texto("txtLinhaDigitavelServicos", campos.linhaDigitavel);
   AForm.printEMVPix(titulo.QrCode()->emv(), b, b.Element(QStringLiteral("imgQrCodePixServicos")));
 }
 

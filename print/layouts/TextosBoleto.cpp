@@ -1,5 +1,6 @@
 #include "print/layouts/TextosBoleto.h"
 
+#include "boleto/banco/CobBanco.h"
 #include "boleto/base/BrFormat.h"
 #include "boleto/base/CobValidador.h"
 #include "boleto/base/Text.h"
@@ -15,6 +16,17 @@ namespace cob::layouts {
 QString NumeroBanco(int ANumero, int ADigito) {
   return IntToStrZero(ANumero, 3) + QLatin1Char('-') +
          (ADigito > 9 ? QStringLiteral("X") : QString::number(ADigito));
+}
+
+TCamposBanco CamposBanco(TCobBanco& ABanco, TCobTitulo& ATitulo) {
+  TCamposBanco campos;
+  campos.numeroBanco = NumeroBanco(ABanco.Numero(), ABanco.Digito());
+  campos.nossoNumero = ABanco.MontarCampoNossoNumero(&ATitulo);
+  campos.codigoCedente = ABanco.MontarCampoCodigoCedente(&ATitulo);
+  campos.carteira = ABanco.MontarCampoCarteira(&ATitulo);
+  campos.codigoBarras = ABanco.MontarCodigoBarras(&ATitulo);
+  campos.linhaDigitavel = ABanco.MontarLinhaDigitavel(campos.codigoBarras, &ATitulo);
+  return campos;
 }
 
 QString RotuloDocumento(TCobPessoa APessoa) {

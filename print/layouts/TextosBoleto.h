@@ -10,15 +10,34 @@
 #include "boleto/modelo/CobTipos.h"
 #include "print/report/ReportTypes.h"
 
+class TCobBanco;
 class TCobCedente;
 class TCobSacado;
 class TCobSacadoAvalista;
+class TCobTitulo;
 
 namespace cob::layouts {
 
 // The bank number as three digits, "-" and the check digit, or "X" when
 // the digit is above 9: 748 and 10 give "748-X".
 QString NumeroBanco(int ANumero, int ADigito);
+
+// What a slip prints of the bank rules for one title, asked of the facade
+// once by the band that prints the barcode: the bank number (see
+// NumeroBanco), the nosso número, beneficiary-code and wallet fields, the
+// barcode and its digitable line.
+struct TCamposBanco {
+  QString numeroBanco;
+  QString nossoNumero;
+  QString codigoCedente;
+  QString carteira;
+  QString codigoBarras;
+  QString linhaDigitavel;
+};
+// Raises what the facade raises for a title that has no barcode (a
+// bank-issued title without a nosso número, an amount or due date the
+// barcode cannot hold...).
+TCamposBanco CamposBanco(TCobBanco& ABanco, TCobTitulo& ATitulo);
 
 // "CPF: ", "CNPJ: " or, for any other kind of person, "DOC.: ".
 QString RotuloDocumento(TCobPessoa APessoa);

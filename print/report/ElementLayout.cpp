@@ -35,7 +35,6 @@ class TClipper {
     fPage.clips.push_back(cut);
     return int(fPage.clips.size() - 1);
   }
-  const QRectF& Area() const { return fArea; }
 
  private:
   TReportPage& fPage;

@@ -334,6 +334,37 @@ TEST_F(TituloRegrasBase, ProtestAndNegativationAreIndependent) {
   EXPECT_EQ(titulo->DataNegativacao(), D(2024, 7, 15));
 }
 
+// A date outside the calendar is refused when the step computes with it;
+// the title then keeps every field as it was, also the instruction of the
+// other kind that the same due date had already recomputed.
+TEST_F(TituloRegrasBase, ARefusedInstructionLeavesTheTitleAsItWas) {
+  const QString recusa = QStringLiteral("Data inválida: \"1000000000\"");
+  const auto mensagem = [](const std::function<void()>& chamada) {
+    try {
+      chamada();
+    } catch (const ECobException& e) {
+      return e.Mensagem();
+    }
+    return QStringLiteral("(não recusou)");
+  };
+  // Without a due date nothing is computed, so the date is kept.
+  titulo->SetDataNegativacao(1e9);
+  titulo->SetDiasDeProtesto(5);
+  EXPECT_EQ(mensagem([&] { titulo->SetVencimento(D(2024, 7, 1)); }), recusa);
+  EXPECT_EQ(titulo->Vencimento(), 0);
+  EXPECT_EQ(titulo->DataProtesto(), 0);
+  EXPECT_EQ(titulo->DiasDeProtesto(), 5);
+  EXPECT_EQ(titulo->DataNegativacao(), 1e9);
+  EXPECT_EQ(titulo->DiasDeNegativacao(), 0);
+
+  titulo->SetDataNegativacao(0);
+  titulo->SetVencimento(D(2024, 7, 1));
+  ASSERT_EQ(titulo->DataProtesto(), D(2024, 7, 6));
+  EXPECT_EQ(mensagem([&] { titulo->SetDataProtesto(1e9); }), recusa);
+  EXPECT_EQ(titulo->DataProtesto(), D(2024, 7, 6));
+  EXPECT_EQ(titulo->DiasDeProtesto(), 5);
+}
+
 TEST_F(Titulo, CarneInstallmentsAreCheckedOnlyWithACarnePrinter) {
   struct Passo {
     bool parcela;  // Parcela, else TotalParcelas

@@ -65,16 +65,6 @@ class AtualizacaoFtpTest : public ::testing::Test {
   }
 
   QString Executa() { return teste::ExecutaPrograma(pastas.ArquivoPrograma, pastas.Trabalho); }
-
-  // The test folder without the program's and the working folders.
-  QMap<QString, QString> Fora() {
-    auto r = teste::Retrato(pastas.Raiz.path());
-    for (auto it = r.begin(); it != r.end();)
-      it = (it.key().startsWith(QLatin1String("prog")) || it.key().startsWith(QLatin1String("trab")))
-               ? r.erase(it)
-               : std::next(it);
-    return r;
-  }
 };
 
 TEST_F(AtualizacaoFtpTest, NoUpdateWithoutANewerArchive) {

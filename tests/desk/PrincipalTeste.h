@@ -155,9 +155,9 @@ class ProgramaTest : public ::testing::Test {
     TServicosPrin servicos;
     servicos.Dialogos = &dialogos;
     servicos.CriarAtualizacao = [this](QWidget*, QProgressBar*) {
-      auto atualizacao = std::make_unique<TAtualizacaoTeste>();
-      this->atualizacao = atualizacao.get();
-      return atualizacao;
+      auto nova = std::make_unique<TAtualizacaoTeste>();
+      atualizacao = nova.get();
+      return nova;
     };
     servicos.CriarImpressora = [this](TComponent* AOwner) {
       impressora = new TImpressoraTeste(AOwner);

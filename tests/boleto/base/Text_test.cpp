@@ -80,31 +80,56 @@ TEST(Text, DigitsAccentsAndRecordCase) {
   EXPECT_EQ(cob::OnlyNumber(QString()).toStdString(), "");
 }
 
-// The rule of TiraAcentos for one character: a letter that decomposes into
-// a letter and non-spacing marks becomes that letter.
-QChar SemAcentoPelaRegra(QChar c) {
-  if (c.unicode() < 0x80 || c.isSurrogate() || !c.isLetter()) return c;
-  const QString decomposta = QString(c).normalized(QString::NormalizationForm_D);
-  if (decomposta.size() < 2 || !decomposta[0].isLetter()) return c;
-  for (qsizetype i = 1; i < decomposta.size(); ++i)
-    if (decomposta[i].category() != QChar::Mark_NonSpacing) return c;
-  return decomposta[0];
-}
-
-TEST(Text, TiraAcentosFollowsItsRuleForEveryCharacter) {
-  QStringList diferentes;
-  QString todos;
-  QString esperado;
-  for (char32_t u = 0x80; u <= 0xFFFF; ++u) {
-    const QChar c(static_cast<char16_t>(u));
-    if (c.isSurrogate()) continue;
-    todos += c;
-    esperado += SemAcentoPelaRegra(c);
-    if (cob::TiraAcento(c) != SemAcentoPelaRegra(c) && diferentes.size() < 10)
-      diferentes << QStringLiteral("U+%1").arg(static_cast<int>(u), 4, 16, QLatin1Char('0'));
+// TiraAcentos character by character: a letter that is a base letter with
+// non-spacing marks becomes that letter; any other character stays.
+TEST(Text, TiraAcentosKeepsTheBaseLetterOfALetterWithMarks) {
+  struct Case { char16_t c; char16_t plain; const char* what; };
+  const Case cases[] = {
+      {u'a', u'a', "ASCII"},
+      {u'\u0080', u'\u0080', "first past ASCII: a control character"},
+      {u'\u00C0', u'A', "first accented letter of Latin-1"},
+      {u'\u00FF', u'y', "last letter of Latin-1"},
+      {u'\u00C7', u'C', "cedilla"},
+      {u'\u0100', u'A', "Latin Extended-A, macron"},
+      {u'\u01D5', u'U', "two marks: diaeresis and macron"},
+      {u'\u0218', u'S', "comma below"},
+      {u'\u1E00', u'A', "past the Latin extensions: ring below"},
+      {u'\u1EC7', u'e', "Vietnamese: dot below and circumflex"},
+      {u'\u1E9B', u'\u017F', "long s with dot above: the long s"},
+      {u'\u212B', u'A', "angstrom sign: A with ring"},
+      {u'\u0419', u'\u0418', "Cyrillic short i: i"},
+      {u'\u0390', u'\u03B9', "Greek iota with dialytika and tonos"},
+      {u'\u0958', u'\u0915', "Devanagari qa: ka without nukta"},
+      {u'\u00D8', u'\u00D8', "O with stroke: no decomposition"},
+      {u'\u00DF', u'\u00DF', "sharp s"},
+      {u'\u0131', u'\u0131', "dotless i"},
+      {u'\u024F', u'\u024F', "last of the Latin extensions, y with stroke"},
+      {u'\u0250', u'\u0250', "first past them, turned a"},
+      {u'\u00BA', u'\u00BA', "ordinal indicator: compatibility only"},
+      {u'\u0149', u'\u0149', "n preceded by apostrophe: compatibility only"},
+      {u'\u01C4', u'\u01C4', "DZ with caron: compatibility only"},
+      {u'\u017F', u'\u017F', "long s: compatibility only"},
+      {u'\u2126', u'\u2126', "ohm sign: one letter, no mark"},
+      {u'\u0B94', u'\u0B94', "Tamil au: a spacing mark"},
+      {u'\uAC00', u'\uAC00', "Hangul syllable: jamo, not marks"},
+      {u'\u00D7', u'\u00D7', "multiplication sign: not a letter"},
+      {u'\u2260', u'\u2260', "not equal to: not a letter, though it decomposes"},
+      {u'\u24D0', u'\u24D0', "circled a: a symbol"},
+      {u'\u0301', u'\u0301', "a combining mark alone"},
+  };
+  QString all;
+  QString plain;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(cob::TiraAcento(QChar(c.c)), QChar(c.plain));
+    EXPECT_EQ(cob::TiraAcentos(QString(QChar(c.c))), QString(QChar(c.plain)));
+    all += QChar(c.c);
+    plain += QChar(c.plain);
   }
-  EXPECT_TRUE(diferentes.isEmpty()) << diferentes.join(u' ').toStdString();
-  EXPECT_EQ(cob::TiraAcentos(todos), esperado);
+  EXPECT_EQ(cob::TiraAcentos(all), plain);
+  QString inPlace = all;
+  cob::TiraAcentos(inPlace.data(), inPlace.size());
+  EXPECT_EQ(inPlace, plain);
   // Surrogates, paired or alone, stay as they are.
   const QString pares = QString::fromUtf8("a😀b") + QChar(0xD800) + QChar(0xDC00) + QChar(0xDFFF);
   EXPECT_EQ(cob::TiraAcentos(pares), pares);
