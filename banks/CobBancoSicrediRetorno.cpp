@@ -14,10 +14,9 @@
 // U and the record after that, when it is a segment Y, its PIX segment: a
 // URL there goes with its transaction id through the dynamic PIX builder,
 // which makes the title's payload (emv) of them and the beneficiary; where
-// the beneficiary has no name or city for a payload, the URL and the
-// transaction id are kept and the payload stays empty (a payload without
-// them is one no payer's bank takes). A URL the payload cannot carry
-// refuses the file.
+// the beneficiary has no name or city for a payload, or the payload cannot
+// carry the URL, the URL and the transaction id are kept and the payload
+// stays empty (a payload without them is one no payer's bank takes).
 //
 // Empty lines are line ends; every line number named is the line's place
 // in the file.
@@ -331,6 +330,19 @@ class TMotivos {
 bool Branco(QStringView ATexto) { return ATexto.trimmed().isEmpty(); }
 
 
+// The beneficiary code of a header, without the blanks around it: digits
+// only (it goes into the remittance file's name), else kCodigoCedenteRetornoInvalido
+// naming the line and the field.
+QString CodigoCedenteDoHeader(const QString& ACabecalho, const TCampoLeitura& ACampo) {
+  const QStringView codigo = cob::cnab::Trecho(ACabecalho, ACampo).trimmed();
+  bool digitos = !codigo.isEmpty();
+  for (const QChar c : codigo) digitos = digitos && c >= u'0' && c <= u'9';
+  if (!digitos)
+    throw ECobException(CobErros::kCodigoCedenteRetornoInvalido.arg(1).arg(
+        QLatin1String(ACampo.Nome), cob::cnab::Trecho(ACabecalho, ACampo).toString()));
+  return codigo.toString();
+}
+
 // The file's beneficiary code against the beneficiary's, as numbers: "623"
 // and "00623" are the same code. A code that is not a number matches none.
 bool MesmoCodigo(const QString& ACodigoArquivo, const QString& ACodigoCedente) {
@@ -358,24 +370,19 @@ class TTamanhoNossoNumeroRetorno {
 };
 
 // The PIX segment Y of a title. A URL goes with its transaction id, which
-// must be given (kURLTXIDObrigatorio), through the dynamic PIX builder,
-// unless the beneficiary has no name or city for a payload (ARecebedor
-// false): then the URL and the transaction id are kept and the payload
-// stays empty. A URL the payload it builds cannot carry refuses the file,
-// naming the line. A blank URL leaves the title's PIX data as they are.
+// must be given (kURLTXIDObrigatorio), through the dynamic PIX builder
+// when the beneficiary has a name and a city for a payload (ARecebedor)
+// and the payload can carry the URL (URLPixValida). Otherwise the URL and
+// the transaction id are kept as the file gives them and the payload stays
+// empty: one QR code the payload cannot carry ("http://", a blank, an
+// accented letter) does not cost the file's settlements. A blank URL
+// leaves the title's PIX data as they are.
 void LerSegmentoY(const TRegistro& AY, TCobTitulo* ATitulo, bool ARecebedor) {
   const QString url = AY.TextoSemBrancos(segmentoY::Url);
   if (url.isEmpty()) return;
   const QString txId = AY.TextoSemBrancos(segmentoY::TxId);
   if (txId.isEmpty()) throw ECobException(CobErros::kURLTXIDObrigatorio);
-  if (ARecebedor) {
-    // A payload is built: a URL it cannot carry refuses the file at its line.
-    try {
-      cob::ChecarURLPix(url);
-    } catch (const ECobException& e) {
-      throw ECobException(CobErros::kCampoDoRetorno.arg(AY.Numero()).arg(QLatin1String(segmentoY::Url.Nome)) +
-                          e.Mensagem());
-    }
+  if (ARecebedor && cob::URLPixValida(url)) {
     ATitulo->QrCode()->PIXQRCodeDinamico(url, txId, ATitulo);
   } else {
     ATitulo->QrCode()->Seturl(url);
@@ -402,7 +409,7 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
   const int trailer = cob::cnab::ChecarArquivoRetorno400(ARetorno, u"18", NomeDoCampo400);
 
   QString cnpjCpf = Recortar(cabecalho, header400::CNPJ).trimmed();
-  const QString codigo = Recortar(cabecalho, header400::CodigoCedente).trimmed();
+  const QString codigo = CodigoCedenteDoHeader(cabecalho, header400::CodigoCedente);
   const TRegistro header(cabecalho, 1);
   boleto->SetNumeroArquivo(header.Codigo(header400::NumeroArquivo));
   boleto->SetDataArquivo(header.Data(header400::DataArquivo, TFormatoData::AAAAMMDD));
@@ -411,9 +418,13 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
   if (!outroCedente && !MesmoCodigo(codigo, cedente->CodigoCedente()))
     throw ECobException(CobErros::kAgenciaContaArquivoInvalido);
 
+  // A CPF stands zero-filled to 14 digits. Those digits may also pass as a
+  // CNPJ (about one CPF in seventy): the beneficiary's own CPF stays a CPF.
+  const QString cpfDoCedente = cob::OnlyNumber(cedente->CNPJCPF());
+  const bool cpfDoCedenteNoHeader = cpfDoCedente.size() == 11 && cnpjCpf == QLatin1String("000") + cpfDoCedente;
   cedente->SetTipoInscricao(pJuridica);
   if (!cnpjCpf.startsWith(QLatin1String("0000000000"))) {
-    if (!cob::VerificarCNPJ(cnpjCpf).isEmpty()) {
+    if (cpfDoCedenteNoHeader || !cob::VerificarCNPJ(cnpjCpf).isEmpty()) {
       cnpjCpf = cnpjCpf.mid(3, 11);
       cedente->SetTipoInscricao(pFisica);
     }
@@ -520,7 +531,7 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
                             : tipoInscricao == 2 ? pJuridica
                                                  : cedente->TipoInscricao();
   const QString cnpjCpf = Recortar(cabecalho, pessoa == pJuridica ? header240::CNPJ : header240::CPF).trimmed();
-  const QString codigo = Recortar(cabecalho, header240::CodigoCedente).trimmed();
+  const QString codigo = CodigoCedenteDoHeader(cabecalho, header240::CodigoCedente);
   const QString agencia = Recortar(cabecalho, header240::Agencia).trimmed();
   boleto->SetNumeroArquivo(header.Codigo(header240::NumeroArquivo));
   boleto->SetDataArquivo(header.Data(header240::DataArquivo, TFormatoData::DDMMAAAA));

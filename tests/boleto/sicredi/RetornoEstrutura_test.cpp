@@ -507,6 +507,47 @@ TEST_F(RetornoTransferido, QuebrasDeLinhaEEnchimentoLemComoOArquivoLimpo) {
   }
 }
 
+// Padding runs as the front reads it: a million line ends after the
+// trailer read as the clean file; padding followed by a record keeps every
+// one of its lines in its place, so the refusal names the right lines.
+TEST_F(RetornoTransferido, EnchimentoLongoEOQueVemDepoisDele) {
+  const QString crlf = QStringLiteral("\r\n");
+  for (const Leitor& r : kLeitores) {
+    SCOPED_TRACE(r.nome);
+    const QStringList linhas = teste::LinhasDeTeste(QString::fromLatin1(r.arquivo));
+    const int n = static_cast<int>(linhas.size());
+    Preparar(r);
+    ASSERT_EQ(LerBytes(Transferido(linhas, crlf)), QStringLiteral("(lido)"));
+    const QStringList limpo = Titulos(boleto);
+
+    Preparar(r);
+    EXPECT_EQ(LerBytes(Transferido(linhas, crlf, QByteArray(1000000, '\n'))), QStringLiteral("(lido)"));
+    EXPECT_EQ(Titulos(boleto), limpo);
+
+    // After the trailer: 3 empty lines, a Ctrl-Z, 2 empty lines, blanks,
+    // then a record.
+    Preparar(r);
+    EXPECT_EQ(LerBytes(Transferido(linhas, crlf, "\r\n\r\n\r\n\x1A\r\n\r\n\r\n  \r\n" + cob::ToCp1252(linhas[1]))),
+              QStringLiteral("Arquivo de retorno, linha %1: trailer de arquivo antes da última linha (%2); um arquivo de "
+                             "retorno traz um só arquivo")
+                  .arg(n)
+                  .arg(n + 8));
+    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
+
+    // Between the header and the next record: 2 empty lines, blanks (line
+    // 4) and 1000 empty lines.
+    QStringList entre = linhas;
+    for (int i = 0; i < 1000; ++i) entre.insert(1, QString());
+    entre.insert(1, QStringLiteral("  "));
+    entre.insert(1, QString());
+    entre.insert(1, QString());
+    Preparar(r);
+    EXPECT_EQ(LerBytes(Transferido(entre, crlf)),
+              QStringLiteral("Arquivo de retorno, linha 4: o registro tem 2 caracteres, mas o layout pede %1")
+                  .arg(Largura(r)));
+  }
+}
+
 // Empty lines stay lines: a refusal names the line where an editor shows
 // it, counting every CR LF, CR and LF as one line end (so CR CR LF and LF
 // CR put an empty line after each record). A record number is refused at
