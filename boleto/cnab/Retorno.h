@@ -178,8 +178,6 @@ class TRegistro {
   // AAnoAtual widens two-digit years (0: the clock's).
   TRegistro(const QString& ALinha, int ANumero, int AAnoAtual = 0)
       : fLinha(ALinha), fNumero(ANumero), fAnoAtual(AAnoAtual) {}
-  const QString& Linha() const { return fLinha; }
-  int Numero() const { return fNumero; }
   // The field as a text to keep (as it stands, or without the blanks
   // around it), or seen in the line for a value read.
   QString Texto(const TCampoLeitura& ACampo) const { return Recortar(fLinha, ACampo); }
