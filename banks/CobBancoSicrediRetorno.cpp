@@ -14,10 +14,9 @@
 // U and the record after that, when it is a segment Y, its PIX segment: a
 // URL there goes with its transaction id through the dynamic PIX builder,
 // which makes the title's payload (emv) of them and the beneficiary; where
-// the beneficiary has no name or city for a payload, the URL and the
-// transaction id are kept and the payload stays empty (a payload without
-// them is one no payer's bank takes). A URL the payload cannot carry
-// refuses the file.
+// the beneficiary has no name or city for a payload, or the payload cannot
+// carry the URL, the URL and the transaction id are kept and the payload
+// stays empty (a payload without them is one no payer's bank takes).
 //
 // Empty lines are line ends; every line number named is the line's place
 // in the file.
@@ -34,6 +33,7 @@
 #include "boleto/base/Text.h"
 #include "boleto/cnab/Campo.h"
 #include "boleto/cnab/Retorno.h"
+#include "boleto/cnab/RetornoCampos.h"
 #include "boleto/modelo/CobBoleto.h"
 #include "boleto/modelo/CobCedente.h"
 #include "boleto/modelo/CobTitulo.h"
@@ -46,14 +46,17 @@ using cob::cnab::LerInteiro;
 using cob::cnab::Recortar;
 using cob::cnab::TCampoLeitura;
 using cob::cnab::TFormatoData;
-using cob::cnab::TOrigem;
+using cob::cnab::TRegistro;
+namespace comum400 = cob::cnab::retorno400;
+namespace comum240 = cob::cnab::retorno240;
 
 constexpr int kTamanhoNossoNumeroRetorno = 9;
 
+// Sicredi's own fields, which the base rules place elsewhere or name
+// otherwise; the fields every layout places alike are RetornoCampos.h's.
 namespace header400 {
 constexpr TCampoLeitura CodigoCedente{"CodigoCedente", 27, 31};
 constexpr TCampoLeitura CNPJ{"CNPJ", 32, 45};
-constexpr TCampoLeitura Banco{"Banco", 77, 79};
 constexpr TCampoLeitura DataArquivo{"DataArquivo", 95, 102};
 constexpr TCampoLeitura NumeroArquivo{"NumeroArquivo", 111, 117};
 }  // namespace header400
@@ -61,21 +64,9 @@ constexpr TCampoLeitura NumeroArquivo{"NumeroArquivo", 111, 117};
 namespace titulo400 {
 constexpr TCampoLeitura Carteira{"Carteira", 14, 14};
 constexpr TCampoLeitura NossoNumero{"NossoNumero", 48, 56};
-constexpr TCampoLeitura CodigoOcorrencia{"CodigoOcorrencia", 109, 110};
-constexpr TCampoLeitura DataOcorrencia{"DataOcorrencia", 111, 116};
+// The beneficiary's number of the title, also its document number.
 constexpr TCampoLeitura SeuNumero{"SeuNumero", 117, 126};
-constexpr TCampoLeitura Vencimento{"Vencimento", 147, 152};
-constexpr TCampoLeitura ValorDocumento{"ValorDocumento", 153, 165};
 constexpr TCampoLeitura EspecieDoc{"EspecieDoc", 175, 175};
-constexpr TCampoLeitura ValorDespesaCobranca{"ValorDespesaCobranca", 176, 188};
-constexpr TCampoLeitura ValorOutrasDespesas{"ValorOutrasDespesas", 189, 201};
-constexpr TCampoLeitura ValorAbatimento{"ValorAbatimento", 228, 240};
-constexpr TCampoLeitura ValorDesconto{"ValorDesconto", 241, 253};
-constexpr TCampoLeitura ValorRecebido{"ValorRecebido", 254, 266};
-constexpr TCampoLeitura ValorMoraJuros{"ValorMoraJuros", 267, 279};
-constexpr TCampoLeitura ValorOutrosCreditos{"ValorOutrosCreditos", 280, 292};
-constexpr TCampoLeitura RespostaProtesto{"RespostaProtesto", 295, 295};
-constexpr int kInicioMotivos = 319;  // five motives of two characters
 constexpr TCampoLeitura DataCredito{"DataCredito", 329, 336};
 }  // namespace titulo400
 
@@ -86,50 +77,32 @@ constexpr TCampoLeitura Emv{"Emv", 135, 390};
 }  // namespace pix400
 
 namespace header240 {
-constexpr TCampoLeitura Banco{"Banco", 1, 3};
-constexpr TCampoLeitura TipoInscricao{"TipoInscricao", 18, 18};
 constexpr TCampoLeitura CNPJ{"CNPJ", 19, 32};
 constexpr TCampoLeitura CPF{"CPF", 22, 32};
 constexpr TCampoLeitura CodigoCedente{"CodigoCedente", 33, 37};
 constexpr TCampoLeitura Agencia{"Agencia", 54, 57};
 constexpr TCampoLeitura AgenciaDigito{"AgenciaDigito", 58, 58};
-constexpr TCampoLeitura Conta{"Conta", 59, 70};
 constexpr TCampoLeitura ContaDigito{"ContaDigito", 71, 71};
 constexpr TCampoLeitura Nome{"Nome", 73, 102};
-constexpr TCampoLeitura DataArquivo{"DataArquivo", 144, 151};
-constexpr TCampoLeitura NumeroArquivo{"NumeroArquivo", 158, 163};
+// Of the lot header.
 constexpr TCampoLeitura DataCreditoLanc{"DataCreditoLanc", 200, 207};
 }  // namespace header240
 
 namespace segmentoT {
-constexpr TCampoLeitura Segmento{"Segmento", 14, 14};
-constexpr TCampoLeitura CodigoOcorrencia{"CodigoOcorrencia", 16, 17};
 constexpr TCampoLeitura NossoNumero{"NossoNumero", 38, 46};
 constexpr TCampoLeitura Carteira{"Carteira", 58, 58};
-constexpr TCampoLeitura NumeroDocumento{"NumeroDocumento", 59, 73};
-constexpr TCampoLeitura Vencimento{"Vencimento", 74, 81};
-constexpr TCampoLeitura ValorDocumento{"ValorDocumento", 82, 96};
-constexpr TCampoLeitura SeuNumero{"SeuNumero", 106, 130};
 constexpr TCampoLeitura TipoSacado{"TipoSacado", 133, 133};
 constexpr TCampoLeitura CPFSacado{"CPFSacado", 138, 148};
 constexpr TCampoLeitura CNPJSacado{"CNPJSacado", 135, 148};
 constexpr TCampoLeitura InscricaoSacado{"InscricaoSacado", 134, 148};
 constexpr TCampoLeitura NomeSacado{"NomeSacado", 149, 188};
-constexpr TCampoLeitura ValorDespesaCobranca{"ValorDespesaCobranca", 199, 213};
-constexpr int kInicioMotivos = 214;  // five motives of two characters
 }  // namespace segmentoT
 
+// The amount paid and the amount credited, where the base rules read the
+// amount paid as the amount received.
 namespace segmentoU {
-constexpr TCampoLeitura ValorMoraJuros{"ValorMoraJuros", 18, 32};
-constexpr TCampoLeitura ValorDesconto{"ValorDesconto", 33, 47};
-constexpr TCampoLeitura ValorAbatimento{"ValorAbatimento", 48, 62};
-constexpr TCampoLeitura ValorIOF{"ValorIOF", 63, 77};
 constexpr TCampoLeitura ValorPago{"ValorPago", 78, 92};
 constexpr TCampoLeitura ValorRecebido{"ValorRecebido", 93, 107};
-constexpr TCampoLeitura ValorOutrasDespesas{"ValorOutrasDespesas", 108, 122};
-constexpr TCampoLeitura ValorOutrosCreditos{"ValorOutrosCreditos", 123, 137};
-constexpr TCampoLeitura DataOcorrencia{"DataOcorrencia", 138, 145};
-constexpr TCampoLeitura DataCredito{"DataCredito", 146, 153};
 }  // namespace segmentoU
 
 namespace segmentoY {
@@ -137,45 +110,31 @@ constexpr TCampoLeitura Url{"Url", 82, 158};
 constexpr TCampoLeitura TxId{"TxId", 159, 193};
 }  // namespace segmentoY
 
-// The fields read, by record, for the message of a refusal.
-constexpr TCampoLeitura kCamposHeader400[] = {header400::CodigoCedente, header400::CNPJ, header400::Banco,
-                                              header400::DataArquivo, header400::NumeroArquivo};
-constexpr TCampoLeitura kCamposTitulo400[] = {
-    titulo400::Carteira,           titulo400::NossoNumero,         titulo400::CodigoOcorrencia,
-    titulo400::DataOcorrencia,     titulo400::SeuNumero,           titulo400::Vencimento,
-    titulo400::ValorDocumento,     titulo400::EspecieDoc,          titulo400::ValorDespesaCobranca,
-    titulo400::ValorOutrasDespesas, titulo400::ValorAbatimento,    titulo400::ValorDesconto,
-    titulo400::ValorRecebido,      titulo400::ValorMoraJuros,      titulo400::ValorOutrosCreditos,
-    titulo400::RespostaProtesto,   {"MotivosRejeicao", titulo400::kInicioMotivos, titulo400::kInicioMotivos + 9},
-    titulo400::DataCredito,
-};
+// The fields of their own read, by record, for the message of a refusal
+// (RetornoCampos.h lists the others).
+constexpr TCampoLeitura kCamposHeader400[] = {header400::CodigoCedente, header400::CNPJ, header400::DataArquivo,
+                                              header400::NumeroArquivo};
+constexpr TCampoLeitura kCamposTitulo400[] = {titulo400::Carteira, titulo400::NossoNumero, titulo400::SeuNumero,
+                                              titulo400::EspecieDoc, titulo400::DataCredito};
 constexpr TCampoLeitura kCamposPix400[] = {pix400::TxId, pix400::Url, pix400::Emv};
 constexpr TCampoLeitura kCamposHeader240[] = {
-    header240::Banco,   header240::TipoInscricao, header240::CNPJ,        header240::CodigoCedente,
-    header240::Agencia, header240::AgenciaDigito, header240::Conta,       header240::ContaDigito,
-    header240::Nome,    header240::DataArquivo,   header240::NumeroArquivo,
+    header240::CNPJ,          header240::CodigoCedente, header240::Agencia,
+    header240::AgenciaDigito, header240::ContaDigito,   header240::Nome,
 };
 constexpr TCampoLeitura kCamposLote240[] = {header240::DataCreditoLanc};
 constexpr TCampoLeitura kCamposT240[] = {
-    segmentoT::CodigoOcorrencia, segmentoT::NossoNumero, segmentoT::Carteira,   segmentoT::NumeroDocumento,
-    segmentoT::Vencimento,       segmentoT::ValorDocumento, segmentoT::SeuNumero, segmentoT::TipoSacado,
-    segmentoT::InscricaoSacado,  segmentoT::NomeSacado,  segmentoT::ValorDespesaCobranca,
-    {"MotivosRejeicao", segmentoT::kInicioMotivos, segmentoT::kInicioMotivos + 9},
+    segmentoT::NossoNumero,     segmentoT::Carteira,   segmentoT::TipoSacado,
+    segmentoT::InscricaoSacado, segmentoT::NomeSacado,
 };
-constexpr TCampoLeitura kCamposU240[] = {
-    segmentoU::ValorMoraJuros, segmentoU::ValorDesconto,       segmentoU::ValorAbatimento,
-    segmentoU::ValorIOF,       segmentoU::ValorPago,           segmentoU::ValorRecebido,
-    segmentoU::ValorOutrasDespesas, segmentoU::ValorOutrosCreditos, segmentoU::DataOcorrencia,
-    segmentoU::DataCredito,
-};
+constexpr TCampoLeitura kCamposU240[] = {segmentoU::ValorPago, segmentoU::ValorRecebido};
 constexpr TCampoLeitura kCamposY240[] = {segmentoY::Url, segmentoY::TxId};
 
 const char* NomeDoCampo400(const QString& ALinha, int APosicao) {
   switch (ALinha.at(0).unicode()) {
     case u'0':
-      return cob::cnab::CampoNaPosicao(kCamposHeader400, APosicao);
+      return cob::cnab::CampoNaPosicao(APosicao, comum400::kCamposHeader, kCamposHeader400);
     case u'1':
-      return cob::cnab::CampoNaPosicao(kCamposTitulo400, APosicao);
+      return cob::cnab::CampoNaPosicao(APosicao, comum400::kCamposTitulo, kCamposTitulo400);
     case u'8':
       return cob::cnab::CampoNaPosicao(kCamposPix400, APosicao);
     default:
@@ -184,18 +143,18 @@ const char* NomeDoCampo400(const QString& ALinha, int APosicao) {
 }
 
 const char* NomeDoCampo240(const QString& ALinha, int APosicao) {
-  switch (ALinha.at(7).unicode()) {
+  switch (ALinha.at(comum240::detalhe::TipoRegistro.Inicio - 1).unicode()) {
     case u'0':
-      return cob::cnab::CampoNaPosicao(kCamposHeader240, APosicao);
+      return cob::cnab::CampoNaPosicao(APosicao, comum240::kCamposHeader, kCamposHeader240);
     case u'1':
       return cob::cnab::CampoNaPosicao(kCamposLote240, APosicao);
     case u'3':
-      if (APosicao <= segmentoT::Segmento.Fim) return nullptr;
-      switch (ALinha.at(segmentoT::Segmento.Inicio - 1).unicode()) {
+      if (APosicao <= comum240::detalhe::Segmento.Fim) return nullptr;
+      switch (ALinha.at(comum240::detalhe::Segmento.Inicio - 1).unicode()) {
         case u'T':
-          return cob::cnab::CampoNaPosicao(kCamposT240, APosicao);
+          return cob::cnab::CampoNaPosicao(APosicao, comum240::kCamposT, kCamposT240);
         case u'U':
-          return cob::cnab::CampoNaPosicao(kCamposU240, APosicao);
+          return cob::cnab::CampoNaPosicao(APosicao, comum240::kCamposU, kCamposU240);
         case u'Y':
           return cob::cnab::CampoNaPosicao(kCamposY240, APosicao);
         default:
@@ -208,50 +167,10 @@ const char* NomeDoCampo240(const QString& ALinha, int APosicao) {
 
 // A CNAB 240 detail of the segment ALetra.
 bool EhSegmento(const QString& ALinha, char16_t ALetra) {
-  return ALinha.size() >= segmentoT::Segmento.Fim && ALinha.at(7) == u'3' &&
-         ALinha.at(segmentoT::Segmento.Inicio - 1) == ALetra;
+  return ALinha.size() >= comum240::detalhe::Segmento.Fim &&
+         ALinha.at(comum240::detalhe::TipoRegistro.Inicio - 1) == u'3' &&
+         ALinha.at(comum240::detalhe::Segmento.Inicio - 1) == ALetra;
 }
-
-const QString kProtestoAceito = QStringLiteral("A - Aceito");
-const QString kProtestoDesprezado = QStringLiteral("D - Desprezado");
-
-// A line of the file with its number (from 1), whose amounts, dates and
-// nosso número refuse the file, naming the line and the field, when they
-// cannot be read.
-class TRegistro {
- public:
-  // AAnoAtual widens two-digit years (0: the clock's).
-  TRegistro(const QString& ALinha, int ANumero, int AAnoAtual = 0)
-      : fLinha(ALinha), fNumero(ANumero), fAnoAtual(AAnoAtual) {}
-  int Numero() const { return fNumero; }
-  // The field as a text to keep (as it stands, or without the blanks
-  // around it), or seen in the line for a value read.
-  QString Texto(const TCampoLeitura& ACampo) const { return Recortar(fLinha, ACampo); }
-  QString TextoSemBrancos(const TCampoLeitura& ACampo) const { return Vista(ACampo).trimmed().toString(); }
-  QStringView Vista(const TCampoLeitura& ACampo) const { return cob::cnab::Trecho(fLinha, ACampo); }
-  cob::Money Valor(const TCampoLeitura& ACampo) const {
-    return cob::cnab::LerValor(Vista(ACampo), Origem(ACampo.Nome));
-  }
-  double ValorDouble(const TCampoLeitura& ACampo) const {
-    return cob::cnab::LerValorDouble(Vista(ACampo), Origem(ACampo.Nome));
-  }
-  // 0 for a field of zeros or blanks.
-  cob::TDateTime Data(const TCampoLeitura& ACampo, TFormatoData AFormato) const {
-    return cob::cnab::LerData(Vista(ACampo), AFormato, Origem(ACampo.Nome), fAnoAtual);
-  }
-  int Codigo(const TCampoLeitura& ACampo) const {
-    return cob::cnab::LerCodigo(Vista(ACampo), Origem(ACampo.Nome));
-  }
-  QString NossoNumero(QStringView ATexto) const {
-    return cob::cnab::LerNossoNumero(ATexto, Origem("NossoNumero"));
-  }
-
- private:
-  TOrigem Origem(const char* ACampo) const { return TOrigem{fNumero, ACampo}; }
-  const QString& fLinha;
-  int fNumero;
-  int fAnoAtual;
-};
 
 // The document kind of a CNAB 400 letter; empty when the letter names none.
 // The kinds are made once and shared by every title that takes them.
@@ -329,6 +248,19 @@ class TMotivos {
 
 bool Branco(QStringView ATexto) { return ATexto.trimmed().isEmpty(); }
 
+// The beneficiary code of a header, without the blanks around it: digits
+// only, since it names the beneficiary's remittance files; anything else,
+// a blank field too, raises kCodigoCedenteRetornoInvalido naming the line
+// and the field.
+QString CodigoCedenteDoHeader(const QString& ACabecalho, const TCampoLeitura& ACampo) {
+  const QStringView codigo = cob::cnab::Trecho(ACabecalho, ACampo).trimmed();
+  bool digitos = !codigo.isEmpty();
+  for (const QChar c : codigo) digitos = digitos && c >= u'0' && c <= u'9';
+  if (!digitos)
+    throw ECobException(CobErros::kCodigoCedenteRetornoInvalido.arg(1).arg(
+        QLatin1String(ACampo.Nome), cob::cnab::Trecho(ACabecalho, ACampo).toString()));
+  return codigo.toString();
+}
 
 // The file's beneficiary code against the beneficiary's, as numbers: "623"
 // and "00623" are the same code. A code that is not a number matches none.
@@ -357,24 +289,19 @@ class TTamanhoNossoNumeroRetorno {
 };
 
 // The PIX segment Y of a title. A URL goes with its transaction id, which
-// must be given (kURLTXIDObrigatorio), through the dynamic PIX builder,
-// unless the beneficiary has no name or city for a payload (ARecebedor
-// false): then the URL and the transaction id are kept and the payload
-// stays empty. A URL the payload it builds cannot carry refuses the file,
-// naming the line. A blank URL leaves the title's PIX data as they are.
+// must be given (kURLTXIDObrigatorio), through the dynamic PIX builder
+// when the beneficiary has a name and a city for a payload (ARecebedor)
+// and the payload can carry the URL (URLPixValida). Otherwise the URL and
+// the transaction id are kept as the file gives them and the payload stays
+// empty: one QR code the payload cannot carry ("http://", a blank, an
+// accented letter) does not cost the file's settlements. A blank URL
+// leaves the title's PIX data as they are.
 void LerSegmentoY(const TRegistro& AY, TCobTitulo* ATitulo, bool ARecebedor) {
   const QString url = AY.TextoSemBrancos(segmentoY::Url);
   if (url.isEmpty()) return;
   const QString txId = AY.TextoSemBrancos(segmentoY::TxId);
   if (txId.isEmpty()) throw ECobException(CobErros::kURLTXIDObrigatorio);
-  if (ARecebedor) {
-    // A payload is built: a URL it cannot carry refuses the file at its line.
-    try {
-      cob::ChecarURLPix(url);
-    } catch (const ECobException& e) {
-      throw ECobException(CobErros::kCampoDoRetorno.arg(AY.Numero()).arg(QLatin1String(segmentoY::Url.Nome)) +
-                          e.Mensagem());
-    }
+  if (ARecebedor && cob::URLPixValida(url)) {
     ATitulo->QrCode()->PIXQRCodeDinamico(url, txId, ATitulo);
   } else {
     ATitulo->QrCode()->Seturl(url);
@@ -388,31 +315,34 @@ void LerSegmentoY(const TRegistro& AY, TCobTitulo* ATitulo, bool ARecebedor) {
 // CNAB 400. The header gives the beneficiary code and CNPJ (a CPF stands in
 // its last eleven positions), the file date and number. Without
 // LeCedenteRetorno the code must be the beneficiary's (compared as a number:
-// the remittance writes it zero-filled),
-// and the name, agency and account that the header does not carry stay as
-// they are; with it they are cleared, since the file describes another
-// beneficiary.
+// the remittance writes it zero-filled), and the name, agency and account
+// that the header does not carry stay as they are; with it they are
+// cleared, since the file describes another beneficiary.
 void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
   TCobBoleto* boleto = CobBoleto();
   TCobCedente* cedente = Cedente();
   cob::cnab::TLeituraRetorno leitura(boleto);
   const QString& cabecalho = cob::cnab::LinhaDoRetorno(ARetorno, 0);
-  ChecarBancoRetorno(Recortar(cabecalho, header400::Banco));
+  ChecarBancoRetorno(Recortar(cabecalho, comum400::header::Banco));
   const int trailer = cob::cnab::ChecarArquivoRetorno400(ARetorno, u"18", NomeDoCampo400);
 
   QString cnpjCpf = Recortar(cabecalho, header400::CNPJ).trimmed();
-  const QString codigo = Recortar(cabecalho, header400::CodigoCedente).trimmed();
-  const TRegistro header(cabecalho, 1);
-  boleto->SetNumeroArquivo(header.Codigo(header400::NumeroArquivo));
-  boleto->SetDataArquivo(header.Data(header400::DataArquivo, TFormatoData::AAAAMMDD));
+  const QString codigo = CodigoCedenteDoHeader(cabecalho, header400::CodigoCedente);
+  const TRegistro registroHeader(cabecalho, 1);
+  boleto->SetNumeroArquivo(registroHeader.Codigo(header400::NumeroArquivo));
+  boleto->SetDataArquivo(registroHeader.Data(header400::DataArquivo, TFormatoData::AAAAMMDD));
 
   const bool outroCedente = boleto->LeCedenteRetorno();
   if (!outroCedente && !MesmoCodigo(codigo, cedente->CodigoCedente()))
     throw ECobException(CobErros::kAgenciaContaArquivoInvalido);
 
+  // A CPF stands zero-filled to 14 digits. Those digits may also pass as a
+  // CNPJ (about one CPF in seventy): the beneficiary's own CPF stays a CPF.
+  const QString cpfDoCedente = cob::OnlyNumber(cedente->CNPJCPF());
+  const bool cpfDoCedenteNoHeader = cpfDoCedente.size() == 11 && cnpjCpf == QLatin1String("000") + cpfDoCedente;
   cedente->SetTipoInscricao(pJuridica);
   if (!cnpjCpf.startsWith(QLatin1String("0000000000"))) {
-    if (!cob::VerificarCNPJ(cnpjCpf).isEmpty()) {
+    if (cpfDoCedenteNoHeader || !cob::VerificarCNPJ(cnpjCpf).isEmpty()) {
       cnpjCpf = cnpjCpf.mid(3, 11);
       cedente->SetTipoInscricao(pFisica);
     }
@@ -452,11 +382,11 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
     int quantosMotivos = 1;
     if (carteira == QLatin1String("1") || carteira == QLatin1String("A")) {
       t->SetNossoNumero(r.NossoNumero(DefineNossoNumeroRetorno(linha)));
-      t->SetVencimento(r.Data(titulo400::Vencimento, TFormatoData::DDMMAA));
+      t->SetVencimento(r.Data(comum400::titulo::Vencimento, TFormatoData::DDMMAA));
       const QString especie = EspecieDaLetra(r.Vista(titulo400::EspecieDoc).trimmed());
       if (!especie.isEmpty()) t->SetEspecieDoc(especie);
-      t->SetValorDespesaCobranca(r.Valor(titulo400::ValorDespesaCobranca));
-      t->SetValorOutrasDespesas(r.Valor(titulo400::ValorOutrasDespesas));
+      t->SetValorDespesaCobranca(r.Valor(comum400::titulo::ValorDespesaCobranca));
+      t->SetValorOutrasDespesas(r.Valor(comum400::titulo::ValorOutrasDespesas));
       quantosMotivos = 5;
     } else {
       t->SetNossoNumero(r.NossoNumero(r.Vista(titulo400::NossoNumero)));
@@ -465,29 +395,22 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
     const QString seuNumero = r.Texto(titulo400::SeuNumero);
     t->SetSeuNumero(seuNumero);
     t->SetNumeroDocumento(seuNumero);
-    t->setValorDocumento(r.Valor(titulo400::ValorDocumento));
-    t->SetValorAbatimento(r.Valor(titulo400::ValorAbatimento));
-    t->SetValorDesconto(r.Valor(titulo400::ValorDesconto));
-    t->SetValorRecebido(r.Valor(titulo400::ValorRecebido));
-    t->SetValorMoraJuros(r.ValorDouble(titulo400::ValorMoraJuros));
-    t->SetValorOutrosCreditos(r.Valor(titulo400::ValorOutrosCreditos));
+    comum400::LerValoresTitulo(r, t);
     const cob::TDateTime credito = r.Data(titulo400::DataCredito, TFormatoData::AAAAMMDD);
     if (credito != 0) t->SetDataCredito(credito);
 
-    const int ocorrencia = r.Codigo(titulo400::CodigoOcorrencia);
+    const int ocorrencia = r.Codigo(comum400::titulo::CodigoOcorrencia);
     const TCobTipoOcorrencia tipo = CodOcorrenciaToTipo(ocorrencia);
     t->OcorrenciaOriginal()->SetTipo(tipo);
-    t->SetDataOcorrencia(r.Data(titulo400::DataOcorrencia, TFormatoData::DDMMAA));
+    t->SetDataOcorrencia(r.Data(comum400::titulo::DataOcorrencia, TFormatoData::DDMMAA));
 
     if (ocorrencia == 19) {
-      motivos.Adicionar(r.Vista(titulo400::RespostaProtesto));
-      motivos.Dar(t, ocorrencia, [](const QString& AResposta) {
-        return AResposta == QLatin1String("A") ? kProtestoAceito : kProtestoDesprezado;
-      });
+      motivos.Adicionar(r.Vista(comum400::titulo::RespostaProtesto));
+      motivos.Dar(t, ocorrencia, cob::cnab::DescricaoRespostaProtesto);
       continue;
     }
     for (int k = 0; k < quantosMotivos; ++k) {
-      const int inicio = titulo400::kInicioMotivos + 2 * k;
+      const int inicio = comum400::titulo::MotivosRejeicao.Inicio + 2 * k;
       const QStringView motivo = cob::cnab::Trecho(linha, inicio, inicio + 1);
       if (k == 0 || (motivo != u"00" && !Branco(motivo))) motivos.Adicionar(motivo);
     }
@@ -507,22 +430,21 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
   TCobCedente* cedente = Cedente();
   cob::cnab::TLeituraRetorno leitura(boleto);
   const QString& cabecalho = cob::cnab::LinhaDoRetorno(ARetorno, 0);
-  if (LerInteiro(Recortar(cabecalho, header240::Banco), -1) != fpNumero)
+  if (LerInteiro(Recortar(cabecalho, comum240::header::Banco), -1) != fpNumero)
     throw ECobException(u'"' + boleto->NomeArqRetorno() + u'"' + CobErros::kNaoEArquivoRetornoDoA +
                         cob::UpperCase(fpNome));
   const int trailer = cob::cnab::ChecarArquivoRetorno240(ARetorno, NomeDoCampo240);
 
-  const TRegistro header(cabecalho, 1);
+  const TRegistro registroHeader(cabecalho, 1);
   const QString nome = Recortar(cabecalho, header240::Nome).trimmed();
-  const int tipoInscricao = header.Codigo(header240::TipoInscricao);
+  const int tipoInscricao = registroHeader.Codigo(comum240::header::TipoInscricao);
   const TCobPessoa pessoa = tipoInscricao == 1   ? pFisica
                             : tipoInscricao == 2 ? pJuridica
                                                  : cedente->TipoInscricao();
   const QString cnpjCpf = Recortar(cabecalho, pessoa == pJuridica ? header240::CNPJ : header240::CPF).trimmed();
-  const QString codigo = Recortar(cabecalho, header240::CodigoCedente).trimmed();
+  const QString codigo = CodigoCedenteDoHeader(cabecalho, header240::CodigoCedente);
   const QString agencia = Recortar(cabecalho, header240::Agencia).trimmed();
-  boleto->SetNumeroArquivo(header.Codigo(header240::NumeroArquivo));
-  boleto->SetDataArquivo(header.Data(header240::DataArquivo, TFormatoData::DDMMAAAA));
+  comum240::LerDadosDoArquivo(registroHeader, boleto);
   {
     // The lot header: the file's second record.
     const int indiceLote = cob::cnab::RegistroAPartirDe(ARetorno, 1);
@@ -540,7 +462,7 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
   cedente->SetCodigoCedente(codigo);
   cedente->SetAgencia(agencia);
   cedente->SetAgenciaDigito(Recortar(cabecalho, header240::AgenciaDigito).trimmed());
-  cedente->SetConta(Recortar(cabecalho, header240::Conta).trimmed());
+  cedente->SetConta(Recortar(cabecalho, comum240::header::Conta).trimmed());
   cedente->SetContaDigito(Recortar(cabecalho, header240::ContaDigito).trimmed());
 
   const TTamanhoNossoNumeroRetorno tamanho(fpAOwner);
@@ -578,39 +500,34 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
       sacado->SetCNPJCPF(r.Texto(segmentoT::InscricaoSacado));
     }
     sacado->SetNomeSacado(r.TextoSemBrancos(segmentoT::NomeSacado));
-    t->SetNumeroDocumento(r.TextoSemBrancos(segmentoT::NumeroDocumento));
-    t->SetSeuNumero(r.TextoSemBrancos(segmentoT::SeuNumero));
+    t->SetNumeroDocumento(r.TextoSemBrancos(comum240::segmentoT::NumeroDocumento));
+    t->SetSeuNumero(r.TextoSemBrancos(comum240::segmentoT::SeuNumero));
     t->SetCarteira(carteiras.Texto(r.Vista(segmentoT::Carteira)));
     const QStringView nossoNumero = r.Vista(segmentoT::NossoNumero);
     t->SetNossoNumero(r.NossoNumero(boleto->LerNossoNumeroCompleto() ? nossoNumero : nossoNumero.left(8)));
-    t->SetVencimento(r.Data(segmentoT::Vencimento, TFormatoData::DDMMAAAA));
-    t->setValorDocumento(r.Valor(segmentoT::ValorDocumento));
-    t->SetValorDespesaCobranca(r.Valor(segmentoT::ValorDespesaCobranca));
+    t->SetVencimento(r.Data(comum240::segmentoT::Vencimento, TFormatoData::DDMMAAAA));
+    t->setValorDocumento(r.Valor(comum240::segmentoT::ValorDocumento));
+    t->SetValorDespesaCobranca(r.Valor(comum240::segmentoT::ValorDespesaCobranca));
 
-    t->SetValorMoraJuros(ru.ValorDouble(segmentoU::ValorMoraJuros));
-    t->SetValorDesconto(ru.Valor(segmentoU::ValorDesconto));
-    t->SetValorAbatimento(ru.Valor(segmentoU::ValorAbatimento));
-    t->SetValorIOF(ru.Valor(segmentoU::ValorIOF));
+    comum240::LerValoresSegmentoU(ru, t);
     t->SetValorPago(ru.Valor(segmentoU::ValorPago));
     t->SetValorRecebido(ru.Valor(segmentoU::ValorRecebido));
-    t->SetValorOutrasDespesas(ru.Valor(segmentoU::ValorOutrasDespesas));
-    t->SetValorOutrosCreditos(ru.Valor(segmentoU::ValorOutrosCreditos));
-    t->SetDataOcorrencia(ru.Data(segmentoU::DataOcorrencia, TFormatoData::DDMMAAAA));
+    t->SetDataOcorrencia(ru.Data(comum240::segmentoU::DataOcorrencia, TFormatoData::DDMMAAAA));
     // A credit date whose day (146-147) is blank is the occurrence's,
     // whatever the rest of the field holds; one of zeros is no date.
-    const QStringView credito = ru.Vista(segmentoU::DataCredito);
+    const QStringView credito = ru.Vista(comum240::segmentoU::DataCredito);
     if (Branco(credito.left(2)))
       t->SetDataCredito(t->DataOcorrencia());
     else
-      t->SetDataCredito(ru.Data(segmentoU::DataCredito, TFormatoData::DDMMAAAA));
+      t->SetDataCredito(ru.Data(comum240::segmentoU::DataCredito, TFormatoData::DDMMAAAA));
 
-    const int ocorrencia = r.Codigo(segmentoT::CodigoOcorrencia);
+    const int ocorrencia = r.Codigo(comum240::segmentoT::CodigoOcorrencia);
     const TCobTipoOcorrencia tipo = CodOcorrenciaToTipo(ocorrencia);
     t->OcorrenciaOriginal()->SetTipo(tipo);
     if (temY) LerSegmentoY(TRegistro(ARetorno.at(indiceY), indiceY + 1), t, recebedorPix);
 
     for (int k = 0; k < 5; ++k) {
-      const int inicio = segmentoT::kInicioMotivos + 2 * k;
+      const int inicio = comum240::segmentoT::MotivosRejeicao.Inicio + 2 * k;
       const QStringView motivo = cob::cnab::Trecho(linha, inicio, inicio + 1);
       if (!Branco(motivo)) motivos.Adicionar(motivo);
     }

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <array>
+#include <vector>
 
 #include "boleto/banco/CobBanco.h"
 #include "boleto/base/CobErros.h"
@@ -112,6 +113,30 @@ QByteArray LerBytesDoStream(QIODevice* AStream) {
   return AStream->readAll();
 }
 
+// Lines of padding in their order, held as runs of one line repeated.
+class TEnchimento {
+ public:
+  void Acrescentar(QString ALinha) {
+    if (fCorridas.empty() || fCorridas.back().linha != ALinha) {
+      fCorridas.push_back({std::move(ALinha), 0});
+    }
+    ++fCorridas.back().vezes;
+  }
+  // Appends the lines to ALinhas, each as often as it came, and forgets them.
+  void Passar(QStringList& ALinhas) {
+    for (const TCorrida& corrida : fCorridas)
+      for (qsizetype i = 0; i < corrida.vezes; ++i) ALinhas.append(corrida.linha);
+    fCorridas.clear();
+  }
+
+ private:
+  struct TCorrida {
+    QString linha;
+    qsizetype vezes;
+  };
+  std::vector<TCorrida> fCorridas;
+};
+
 // The lines of a return file. AChecarPrimeira checks the first line and
 // gives the layout; every later line must have the layout's width.
 template <class TChecagem>
@@ -127,21 +152,22 @@ QStringList LinhasDoRetorno(QByteArray ABytes, const QString& ACaminho, TChecage
   linhas.append(std::move(linha));
 
   // Lines of padding (empty ones included) since the last record: kept
-  // only when a record follows them.
-  QStringList enchimento;
+  // only when a record follows them, and until then as runs of one line
+  // repeated, so that megabytes of line ends after the trailer take a
+  // few bytes, not a string each.
+  TEnchimento enchimento;
   const int largura = cob::cnab::LarguraDoLayout(layout);
   int numero = 1;
   while (leitor.Next(linha)) {
     ++numero;
     if (cob::cnab::LinhaDeEnchimento(linha)) {
-      enchimento.append(std::move(linha));
+      enchimento.Acrescentar(std::move(linha));
       continue;
     }
     // Lines of padding before a record stay for the reader to judge: an
     // empty one is a line end, any other a record of another width, or,
     // after the trailer, padding with a record after it.
-    linhas.append(std::move(enchimento));
-    enchimento.clear();
+    enchimento.Passar(linhas);
     // A record, or the trailer with padding glued to it (the readers tell
     // which).
     if (linha.size() <= largura || !cob::cnab::LinhaDeEnchimento(QStringView(linha).sliced(largura)))

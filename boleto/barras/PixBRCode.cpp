@@ -74,14 +74,20 @@ bool LocalizacaoValida(QStringView AURL) {
   return true;
 }
 
-// The URL without "https://"; raises kPixURLInvalida for one that would not
-// fit or that is no location (LocalizacaoValida).
-QString URLEMV(const QString& AURL) {
+// The URL without "https://"; empty for one that would not fit or that is
+// no location (LocalizacaoValida).
+QString URLSemProtocolo(const QString& AURL) {
   QString url = AURL.trimmed();
   const QLatin1String https("https://");
   if (url.startsWith(https, Qt::CaseInsensitive)) url = url.mid(https.size());
-  if (!LocalizacaoValida(url) || url.size() > kTamanhoURL)
-    throw ECobException(CobErros::kPixURLInvalida + u'"' + AURL + u'"');
+  if (!LocalizacaoValida(url) || url.size() > kTamanhoURL) return {};
+  return url;
+}
+
+// The same; raises kPixURLInvalida where it gives none.
+QString URLEMV(const QString& AURL) {
+  QString url = URLSemProtocolo(AURL);
+  if (url.isEmpty()) throw ECobException(CobErros::kPixURLInvalida + u'"' + AURL + u'"');
   return url;
 }
 
@@ -93,7 +99,7 @@ bool PixRecebedorCompleto(const TPixCobrancaDinamica& ACobranca) {
   return true;
 }
 
-void ChecarURLPix(const QString& AURL) { URLEMV(AURL); }
+bool URLPixValida(const QString& AURL) { return !URLSemProtocolo(AURL).isEmpty(); }
 
 QString PixCampoEMV(const QString& AId, const QString& AValor) {
   return AId + IntToStrZero(AValor.size(), 2) + AValor;

@@ -48,9 +48,9 @@ QString PixBRCodeDinamico(const TPixCobrancaDinamica& ACobranca);
 // so that PixBRCodeDinamico can make a payload of them.
 bool PixRecebedorCompleto(const TPixCobrancaDinamica& ACobranca);
 
-// Raises kPixURLInvalida, as PixBRCodeDinamico does, for a URL that is no
-// location the payload can carry.
-void ChecarURLPix(const QString& AURL);
+// False for a URL that is no location the payload can carry, which
+// PixBRCodeDinamico refuses with kPixURLInvalida.
+bool URLPixValida(const QString& AURL);
 
 // One field: id, the length of the value in two digits, the value.
 QString PixCampoEMV(const QString& AId, const QString& AValor);

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -246,10 +247,10 @@ struct TDigitosBr {
   std::string decimais;
 };
 
-TFalhaDecimalBr SepararDecimalBr(QStringView AText, bool AAceitarSinal, TDigitosBr& ADigitos) {
+TFalhaDecimalBr SepararDecimalBr(QStringView AText, bool AAceitarNegativo, TDigitosBr& ADigitos) {
   QStringView resto = AText.trimmed();
   if (!resto.isEmpty() && (resto[0] == u'-' || resto[0] == u'+')) {
-    if (!AAceitarSinal) return TFalhaDecimalBr::Sinal;
+    if (resto[0] == u'-' && !AAceitarNegativo) return TFalhaDecimalBr::Sinal;
     ADigitos.negativo = resto[0] == u'-';
     resto = resto.sliced(1);
   }
@@ -318,9 +319,9 @@ QString DecimalBr(Money value) {
   return TextoDecimal(decimal);
 }
 
-TFalhaDecimalBr LerDecimalBr(QStringView AText, bool AAceitarSinal, std::int64_t& ADezMilesimos) {
+TFalhaDecimalBr LerDecimalBr(QStringView AText, bool AAceitarNegativo, std::int64_t& ADezMilesimos) {
   TDigitosBr d;
-  const TFalhaDecimalBr falha = SepararDecimalBr(AText, AAceitarSinal, d);
+  const TFalhaDecimalBr falha = SepararDecimalBr(AText, AAceitarNegativo, d);
   if (falha != TFalhaDecimalBr::Nenhuma) return falha;
   constexpr std::size_t casas = 4;
   // The decimals beyond the fourth only decide the rounding.
@@ -346,29 +347,50 @@ TFalhaDecimalBr LerDecimalBr(QStringView AText, bool AAceitarSinal, std::int64_t
   return TFalhaDecimalBr::Nenhuma;
 }
 
-TFalhaDecimalBr LerDecimalBrReal(QStringView AText, bool AAceitarSinal, double& AValor) {
+TFalhaDecimalBr LerDecimalBrReal(QStringView AText, bool AAceitarNegativo, double& AValor) {
+  // The exponent, when there is one, follows the digits of an ungrouped
+  // number: "1E-5", "2,5E-7", "1,5E20".
+  const QStringView texto = AText.trimmed();
+  QStringView mantissa = texto;
+  QStringView expoente;
+  if (const qsizetype e = std::max(texto.indexOf(u'E'), texto.indexOf(u'e')); e >= 0) {
+    mantissa = texto.first(e);
+    expoente = texto.sliced(e + 1);
+    if (mantissa.isEmpty() || mantissa.back() == u' ' || mantissa.contains(u'.')) return TFalhaDecimalBr::Forma;
+    if (!expoente.isEmpty() && (expoente[0] == u'-' || expoente[0] == u'+')) expoente = expoente.sliced(1);
+    if (expoente.isEmpty()) return TFalhaDecimalBr::Forma;
+    for (const QChar c : expoente)
+      if (c < u'0' || c > u'9') return TFalhaDecimalBr::Forma;
+    expoente = texto.sliced(e + 1);
+  }
   TDigitosBr d;
-  const TFalhaDecimalBr falha = SepararDecimalBr(AText, AAceitarSinal, d);
+  const TFalhaDecimalBr falha = SepararDecimalBr(mantissa, AAceitarNegativo, d);
   if (falha != TFalhaDecimalBr::Nenhuma) return falha;
   // Significant digits run from the first non-zero digit to the last: the
   // zeros before and after them only place the comma.
-  std::string texto;
-  texto.reserve(d.inteiro.size() + d.decimais.size() + 3);
-  if (d.negativo) texto.push_back('-');
-  if (d.inteiro.empty()) texto.push_back('0');
-  texto.append(d.inteiro);
-  const std::size_t virgula = texto.size();
-  if (!d.decimais.empty()) texto.push_back('.');
-  texto.append(d.decimais);
-  const std::size_t primeiro = texto.find_first_of("123456789");
+  std::string numero;
+  numero.reserve(d.inteiro.size() + d.decimais.size() + static_cast<std::size_t>(expoente.size()) + 4);
+  if (d.negativo) numero.push_back('-');
+  if (d.inteiro.empty()) numero.push_back('0');
+  numero.append(d.inteiro);
+  const std::size_t virgula = numero.size();
+  if (!d.decimais.empty()) numero.push_back('.');
+  numero.append(d.decimais);
+  const std::size_t primeiro = numero.find_first_of("123456789");
   if (primeiro != std::string::npos) {
-    const std::size_t ultimo = texto.find_last_of("123456789");
+    const std::size_t ultimo = numero.find_last_of("123456789");
     const std::size_t algarismos = ultimo - primeiro + 1 - (primeiro < virgula && ultimo > virgula ? 1 : 0);
-    if (algarismos > 15) return TFalhaDecimalBr::AlgarismosDemais;
+    if (algarismos > kAlgarismosDeUmReal) return TFalhaDecimalBr::AlgarismosDemais;
   }
+  if (!expoente.isEmpty()) {
+    numero.push_back('e');
+    for (const QChar c : expoente) numero.push_back(static_cast<char>(c.unicode()));
+  }
+  // The nearest double; a value beyond the largest, or below the smallest
+  // that is not zero, is out of range.
   double valor = 0;
-  const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
-  if (erro != std::errc() || fim != texto.data() + texto.size() || !std::isfinite(valor))
+  const auto [fim, erro] = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
+  if (erro != std::errc() || fim != numero.data() + numero.size() || !std::isfinite(valor))
     return TFalhaDecimalBr::Intervalo;
   AValor = valor;
   return TFalhaDecimalBr::Nenhuma;

@@ -57,28 +57,36 @@ QString DecimalBr(Money value);
 // Why a Brazilian decimal text was not read.
 enum class TFalhaDecimalBr {
   Nenhuma,
-  Forma,               // not digits with a decimal comma (an exponent, a bad group, a stray character)
-  Sinal,               // a sign where none is taken
-  AlgarismosDemais,    // more significant digits than a double gives back
-  Intervalo,           // too large for the value
+  Forma,               // not digits with a decimal comma (a bad group or exponent, a stray character)
+  Sinal,               // a minus sign where none is taken
+  AlgarismosDemais,    // more significant digits than a double is ever written with
+  Intervalo,           // too large (or, for a double, too small) for the value
 };
 
+// The most significant digits a double needs to be written so that it
+// reads back as itself ("0,30000000000000004").
+constexpr std::size_t kAlgarismosDeUmReal = 17;
+
 // A Brazilian decimal text read digit by digit, never through a floating
-// point: optional blanks around, optional "-" or "+" (only where
-// AAceitarSinal), integer digits either plain ("1500,5") or grouped by
+// point: optional blanks around, an optional "+", or "-" where
+// AAceitarNegativo, integer digits either plain ("1500,5") or grouped by
 // points in threes, the grouping allowed only before a decimal comma
 // ("1.500,50"; "1.500", "0.001" and "1.5" are refused), then optionally ","
 // and decimals. No exponent. Kept with the four decimals of Money, more
 // rounded to four on the digits, a dropped part of exactly one half going
 // to the even neighbour ("0,12345" is 0,1234; "0,12355" is 0,1236;
 // "0,123450001" is 0,1235). ADezMilesimos is the value in ten-thousandths.
-TFalhaDecimalBr LerDecimalBr(QStringView AText, bool AAceitarSinal, std::int64_t& ADezMilesimos);
+TFalhaDecimalBr LerDecimalBr(QStringView AText, bool AAceitarNegativo, std::int64_t& ADezMilesimos);
 
 // The same form read as a double, for the values kept in binary floating
-// point: refused when it has more than 15 significant digits (from the
-// first non-zero digit to the last), which a double could not give back as
-// written.
-TFalhaDecimalBr LerDecimalBrReal(QStringView AText, bool AAceitarSinal, double& AValor);
+// point, the nearest double to the text: ungrouped digits may also carry
+// an exponent, as FloatToStr writes very small and very large values
+// ("1E-5", "2,5E-7", "1,5E20"; "e" and a "+" after it are taken too).
+// Refused when it has more than kAlgarismosDeUmReal significant digits
+// (from the first non-zero digit to the last), which no double is written
+// with, and when it lies beyond the largest double or below the smallest
+// that is not zero.
+TFalhaDecimalBr LerDecimalBrReal(QStringView AText, bool AAceitarNegativo, double& AValor);
 
 // Brazilian money text: optional "R$", then LerDecimalBr with a sign taken,
 // rounded to the four decimals Money holds: "1.234,56", "1234,56", "-0,5",

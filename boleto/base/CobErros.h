@@ -47,7 +47,7 @@ inline const QString kNumeroInteiroInvalido = QStringLiteral("Número inteiro in
 inline const QString kNumeroInvalido = QStringLiteral("Número inválido: ");
 inline const QString kValorComSinal = QStringLiteral("Valor com sinal não é aceito: ");
 inline const QString kValorComAlgarismosDemais =
-    QStringLiteral("Valor com mais de 15 algarismos significativos não é lido exatamente: ");
+    QStringLiteral("Valor com mais de 17 algarismos significativos não é aceito: ");
 inline const QString kMascaraNumericaInvalida = QStringLiteral("Máscara numérica inválida: ");
 inline const QString kDataInvalida = QStringLiteral("Data inválida: ");
 inline const QString kHoraInvalida = QStringLiteral("Hora inválida: ");
@@ -153,9 +153,6 @@ inline const QString kNumeroRegistroRetorno = QStringLiteral(
 inline const QString kNumeroLoteRetorno = QStringLiteral(
     "Arquivo de retorno, linha %1, campo Lote: o lote tem o número %2, mas o esperado é %3; um lote está repetido "
     "ou falta");
-// A field of a return file refused by a check of its own, whose message
-// follows. %1: line, %2: field.
-inline const QString kCampoDoRetorno = QStringLiteral("Arquivo de retorno, linha %1, campo %2: ");
 // One file per return: %1: the line of the second header.
 inline const QString kSegundoHeaderRetorno = QStringLiteral(
     "Arquivo de retorno, linha %1: um segundo header de arquivo; um arquivo de retorno traz um só arquivo");
@@ -184,6 +181,10 @@ inline const QString kEsperadoSegmentoT =
 inline const QString kEsperadoLote = QStringLiteral("o header de um lote (1) ou o trailer do arquivo (9)");
 inline const QString kEsperadoTrailerLote =
     QStringLiteral("o trailer (5) do lote aberto na linha %1 antes de outro header de lote ou do trailer do arquivo");
+// A beneficiary code that is not digits (it names the remittance file).
+// %1: the line's number (from 1), %2: the field, %3: its text.
+inline const QString kCodigoCedenteRetornoInvalido = QStringLiteral(
+    "Arquivo de retorno, linha %1, campo %2: \"%3\" não é um código de beneficiário (só dígitos)");
 // %1: line, %2: field, %3: what the record carries, %4: what the file or
 // lot it stands in carries.
 inline const QString kRegistroDeOutroArquivo = QStringLiteral(

@@ -131,6 +131,12 @@ QString LerNossoNumero(QStringView ATexto, TOrigem AOrigem) {
   return digitos.toString();
 }
 
+const QString& DescricaoRespostaProtesto(QStringView AResposta) {
+  static const QString kAceito = QStringLiteral("A - Aceito");
+  static const QString kDesprezado = QStringLiteral("D - Desprezado");
+  return AResposta == u"A" ? kAceito : kDesprezado;
+}
+
 TLeituraRetorno::TLeituraRetorno(TCobBoleto* ABoleto)
     : fBoleto(ABoleto),
       fCedente(ABoleto->Cedente()->Valores()),

@@ -63,6 +63,15 @@ constexpr const char* CampoNaPosicao(const TCampoLeitura (&ACampos)[N], int APos
   return nullptr;
 }
 
+// The same over several tables: the field of the first that has one
+// there.
+template <std::size_t... N>
+constexpr const char* CampoNaPosicao(int APosicao, const TCampoLeitura (&... ATabelas)[N]) {
+  const char* nome = nullptr;
+  ((nome = nome ? nome : CampoNaPosicao(ATabelas, APosicao)), ...);
+  return nome;
+}
+
 // The name of the field a reader reads at APosicao (from 1) of a record,
 // for the message of a refusal; nullptr when it reads none there.
 using TNomeDoCampo = const char* (*)(const QString& ALinha, int APosicao);
@@ -158,6 +167,49 @@ int LerCodigo(QStringView ATexto, TOrigem AOrigem);
 // decimal digits (or nothing); otherwise raises kNossoNumeroRetornoInvalido
 // naming the line and the field.
 QString LerNossoNumero(QStringView ATexto, TOrigem AOrigem);
+
+// A record of a return file with its line's number (from 1): every reader
+// reads its fields through it, so that an amount, date, code or nosso
+// número that is present but cannot be read refuses the file naming the
+// line and the field. It sees the line where it lies: the line must outlive
+// it.
+class TRegistro {
+ public:
+  // AAnoAtual widens two-digit years (0: the clock's).
+  TRegistro(const QString& ALinha, int ANumero, int AAnoAtual = 0)
+      : fLinha(ALinha), fNumero(ANumero), fAnoAtual(AAnoAtual) {}
+  // The field as a text to keep (as it stands, or without the blanks
+  // around it), or seen in the line for a value read.
+  QString Texto(const TCampoLeitura& ACampo) const { return Recortar(fLinha, ACampo); }
+  QString TextoSemBrancos(const TCampoLeitura& ACampo) const { return Vista(ACampo).trimmed().toString(); }
+  QStringView Vista(const TCampoLeitura& ACampo) const { return Trecho(fLinha, ACampo); }
+  Money Valor(const TCampoLeitura& ACampo) const { return LerValor(Vista(ACampo), Origem(ACampo.Nome)); }
+  double ValorDouble(const TCampoLeitura& ACampo) const {
+    return LerValorDouble(Vista(ACampo), Origem(ACampo.Nome));
+  }
+  // 0 for a field of zeros or blanks.
+  TDateTime Data(const TCampoLeitura& ACampo, TFormatoData AFormato) const {
+    return LerData(Vista(ACampo), AFormato, Origem(ACampo.Nome), fAnoAtual);
+  }
+  // The date, or AAtual for a field of zeros or blanks.
+  TDateTime DataOu(const TCampoLeitura& ACampo, TFormatoData AFormato, TDateTime AAtual) const {
+    const TDateTime data = Data(ACampo, AFormato);
+    return data == 0 ? AAtual : data;
+  }
+  int Codigo(const TCampoLeitura& ACampo) const { return LerCodigo(Vista(ACampo), Origem(ACampo.Nome)); }
+  QString NossoNumero(QStringView ATexto) const { return LerNossoNumero(ATexto, Origem("NossoNumero")); }
+  TOrigem Origem(const char* ACampo) const { return TOrigem{fNumero, ACampo}; }
+
+ private:
+  const QString& fLinha;
+  int fNumero;
+  int fAnoAtual;
+};
+
+// The description of a CNAB 400 answer to a protest instruction (occurrence
+// 19), kept as the title's motive: "A - Aceito" for "A", "D - Desprezado"
+// for any other character, a blank included.
+const QString& DescricaoRespostaProtesto(QStringView AResposta);
 
 // A read that leaves no title behind unless it ends well. Made before a
 // reader looks at anything, it empties the component's title list (the

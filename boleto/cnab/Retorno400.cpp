@@ -21,6 +21,7 @@
 #include "boleto/base/Text.h"
 #include "boleto/cnab/Campo.h"
 #include "boleto/cnab/Retorno.h"
+#include "boleto/cnab/RetornoCampos.h"
 #include "boleto/modelo/CobBoleto.h"
 #include "boleto/modelo/CobCedente.h"
 #include "boleto/modelo/CobTitulo.h"
@@ -28,19 +29,18 @@
 
 namespace {
 
-using cob::cnab::LerData;
 using cob::cnab::LerInteiro;
-using cob::cnab::LerValor;
-using cob::cnab::LerValorDouble;
 using cob::cnab::Recortar;
 using cob::cnab::TCampoLeitura;
 using cob::cnab::TFormatoData;
-using cob::cnab::TOrigem;
+using cob::cnab::TRegistro;
+namespace comum = cob::cnab::retorno400;
 
+// The base rules' own fields, which other layouts place elsewhere or name
+// otherwise; the fields every layout places alike are RetornoCampos.h's.
 namespace header {
 constexpr TCampoLeitura CodigoCedente{"CodigoCedente", 27, 46};
 constexpr TCampoLeitura NomeCedente{"NomeCedente", 47, 76};
-constexpr TCampoLeitura Banco{"Banco", 77, 79};
 constexpr TCampoLeitura DataArquivo{"DataArquivo", 95, 100};
 constexpr TCampoLeitura NumeroArquivo{"NumeroArquivo", 109, 113};
 constexpr TCampoLeitura DataCredito{"DataCredito", 380, 385};
@@ -58,78 +58,49 @@ constexpr int kInicioConta = 30;
 
 namespace titulo {
 constexpr TCampoLeitura SeuNumero{"SeuNumero", 38, 62};
-constexpr TCampoLeitura CodigoOcorrencia{"CodigoOcorrencia", 109, 110};
-constexpr TCampoLeitura DataOcorrencia{"DataOcorrencia", 111, 116};
 constexpr TCampoLeitura NumeroDocumento{"NumeroDocumento", 117, 126};
-constexpr TCampoLeitura Vencimento{"Vencimento", 147, 152};
-constexpr TCampoLeitura ValorDocumento{"ValorDocumento", 153, 165};
 constexpr TCampoLeitura BancoCobrador{"BancoCobrador", 166, 168};
 constexpr TCampoLeitura AgenciaCobradora{"AgenciaCobradora", 169, 172};
-constexpr TCampoLeitura ValorDespesaCobranca{"ValorDespesaCobranca", 176, 188};
-constexpr TCampoLeitura ValorOutrasDespesas{"ValorOutrasDespesas", 189, 201};
 constexpr TCampoLeitura ValorIOF{"ValorIOF", 215, 227};
-constexpr TCampoLeitura ValorAbatimento{"ValorAbatimento", 228, 240};
-constexpr TCampoLeitura ValorDesconto{"ValorDesconto", 241, 253};
-constexpr TCampoLeitura ValorRecebido{"ValorRecebido", 254, 266};
-constexpr TCampoLeitura ValorMoraJuros{"ValorMoraJuros", 267, 279};
-constexpr TCampoLeitura ValorOutrosCreditos{"ValorOutrosCreditos", 280, 292};
-constexpr TCampoLeitura RespostaProtesto{"RespostaProtesto", 295, 295};
 constexpr TCampoLeitura DataCredito{"DataCredito", 296, 301};
-constexpr int kInicioMotivos = 319;  // five motives of two characters
 constexpr int kTamanhoCarteira = 3;
 }  // namespace titulo
 
-// The fields read, by record type, for the message of a refusal.
-constexpr TCampoLeitura kCamposHeader[] = {header::CodigoCedente, header::NomeCedente, header::Banco,
-                                           header::DataArquivo,   header::NumeroArquivo, header::DataCredito};
+// The fields of their own read, by record, for the message of a refusal
+// (RetornoCampos.h lists the others).
+constexpr TCampoLeitura kCamposHeader[] = {header::CodigoCedente, header::NomeCedente,   header::DataArquivo,
+                                           header::NumeroArquivo, header::DataCredito};
 constexpr TCampoLeitura kCamposTitulo[] = {
-    cedente::TipoInscricao,     cedente::CNPJ,
+    cedente::TipoInscricao,
+    cedente::CNPJ,
     {"Agencia", cedente::kInicioAgencia, cedente::kInicioConta - 1},
     {"Carteira", 22, 24},
     {"Conta", cedente::kInicioConta, titulo::SeuNumero.Inicio - 1},
-    titulo::SeuNumero,          {"NossoNumero", 71, 108},
-    titulo::CodigoOcorrencia,   titulo::DataOcorrencia,
-    titulo::NumeroDocumento,    titulo::Vencimento,
-    titulo::ValorDocumento,     titulo::BancoCobrador,
-    titulo::AgenciaCobradora,   titulo::ValorDespesaCobranca,
-    titulo::ValorOutrasDespesas, titulo::ValorIOF,
-    titulo::ValorAbatimento,    titulo::ValorDesconto,
-    titulo::ValorRecebido,      titulo::ValorMoraJuros,
-    titulo::ValorOutrosCreditos, titulo::RespostaProtesto,
-    titulo::DataCredito,        {"MotivosRejeicao", titulo::kInicioMotivos, titulo::kInicioMotivos + 9},
+    titulo::SeuNumero,
+    {"NossoNumero", 71, 108},
+    titulo::NumeroDocumento,
+    titulo::BancoCobrador,
+    titulo::AgenciaCobradora,
+    titulo::ValorIOF,
+    titulo::DataCredito,
 };
 
 const char* NomeDoCampo(const QString& ALinha, int APosicao) {
   switch (ALinha.at(0).unicode()) {
     case u'0':
-      return cob::cnab::CampoNaPosicao(kCamposHeader, APosicao);
+      return cob::cnab::CampoNaPosicao(APosicao, comum::kCamposHeader, kCamposHeader);
     case u'1':
-      return cob::cnab::CampoNaPosicao(kCamposTitulo, APosicao);
+      return cob::cnab::CampoNaPosicao(APosicao, comum::kCamposTitulo, kCamposTitulo);
     default:
       return nullptr;
   }
 }
 
 // Descriptions the reader gives itself.
-const QString kProtestoAceito = QStringLiteral("A - Aceito");
-const QString kProtestoDesprezado = QStringLiteral("D - Desprezado");
 const QString kSemMotivo = QStringLiteral("Sem Motivo");
 
 // Occurrence codes whose first motive is kept even when it is zero.
 constexpr int kOcorrenciasComPrimeiroMotivo[] = {2, 6, 9, 10, 12, 13, 14, 15, 17};
-
-// A ddmmyy field of a line as a date; AAtual when the field is zeros or
-// blanks. A field that is no date refuses the file.
-cob::TDateTime DataSeInformada(const QString& ALinha, int ANumero, const TCampoLeitura& ACampo,
-                               cob::TDateTime AAtual, int AAnoAtual) {
-  const cob::TDateTime data =
-      LerData(cob::cnab::Trecho(ALinha, ACampo), TFormatoData::DDMMAA, TOrigem{ANumero, ACampo.Nome}, AAnoAtual);
-  return data == 0 ? AAtual : data;
-}
-
-cob::Money Valor(const QString& ALinha, int ANumero, const TCampoLeitura& ACampo) {
-  return LerValor(cob::cnab::Trecho(ALinha, ACampo), TOrigem{ANumero, ACampo.Nome});
-}
 
 // A two-character field, "00" when blank.
 QString CodigoOuZeros(const QString& ACampo) {
@@ -150,7 +121,7 @@ void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
   TCobCedente* cedente = Cedente();
   cob::cnab::TLeituraRetorno leitura(boleto);
   const QString& cabecalho = cob::cnab::LinhaDoRetorno(ARetorno, 0);
-  ChecarBancoRetorno(Recortar(cabecalho, header::Banco));
+  ChecarBancoRetorno(Recortar(cabecalho, comum::header::Banco));
   const int trailer = cob::cnab::ChecarArquivoRetorno400(ARetorno, u"14", NomeDoCampo);
 
   const QString codigoCedente = Recortar(cabecalho, header::CodigoCedente).trimmed();
@@ -167,19 +138,18 @@ void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
   const QString digitoConta =
       Recortar(primeiroDetalhe, cedente::kInicioConta + tamanhoConta, cedente::kInicioConta + tamanhoConta);
 
-  boleto->SetNumeroArquivo(
-      cob::cnab::LerCodigo(cob::cnab::Trecho(cabecalho, header::NumeroArquivo), TOrigem{1, header::NumeroArquivo.Nome}));
   const int anoAtual = cob::YearOf(cob::Now());
-  boleto->SetDataArquivo(DataSeInformada(cabecalho, 1, header::DataArquivo, boleto->DataArquivo(), anoAtual));
+  const TRegistro registroHeader(cabecalho, 1, anoAtual);
+  boleto->SetNumeroArquivo(registroHeader.Codigo(header::NumeroArquivo));
+  boleto->SetDataArquivo(registroHeader.DataOu(header::DataArquivo, TFormatoData::DDMMAA, boleto->DataArquivo()));
   boleto->SetDataCreditoLanc(
-      DataSeInformada(cabecalho, 1, header::DataCredito, boleto->DataCreditoLanc(), anoAtual));
+      registroHeader.DataOu(header::DataCredito, TFormatoData::DDMMAA, boleto->DataCreditoLanc()));
 
   // A code of a title record; the kind read from a line of another type
   // (the file's first record after the header) is as before, 11 or not.
-  const QStringView tipoInscricao = cob::cnab::Trecho(primeiroDetalhe, cedente::TipoInscricao);
-  const bool pessoaFisica =
-      (primeiroDetalhe.startsWith(u'1') ? cob::cnab::LerCodigo(tipoInscricao, TOrigem{indicePrimeiroDetalhe + 1, cedente::TipoInscricao.Nome})
-                                        : LerInteiro(tipoInscricao)) == 11;
+  const TRegistro detalhe(primeiroDetalhe, indicePrimeiroDetalhe + 1);
+  const bool pessoaFisica = (primeiroDetalhe.startsWith(u'1') ? detalhe.Codigo(cedente::TipoInscricao)
+                                                              : LerInteiro(detalhe.Vista(cedente::TipoInscricao))) == 11;
   const QString cnpjCpf = Recortar(primeiroDetalhe, pessoaFisica ? cedente::CPF : cedente::CNPJ);
 
   ValidarDadosRetorno(agencia, conta, QString(), false);
@@ -206,20 +176,19 @@ void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
   for (int i = 1; i < trailer; ++i) {
     if (soltarLinhas) cob::cnab::SoltarLinhasLidas(ARetorno, i);
     const QString& linha = ARetorno.at(i);
-    const int numero = i + 1;
     if (linha.startsWith(u'4')) {
       LerRetorno400Transacao4(atual, linha);
       continue;
     }
     if (!linha.startsWith(u'1')) continue;
 
+    const TRegistro r(linha, i + 1, anoAtual);
     TCobTitulo* t = boleto->CriarTituloNaLista();
     atual = t;
-    t->SetSeuNumero(Recortar(linha, titulo::SeuNumero));
-    t->SetNumeroDocumento(Recortar(linha, titulo::NumeroDocumento));
+    t->SetSeuNumero(r.Texto(titulo::SeuNumero));
+    t->SetNumeroDocumento(r.Texto(titulo::NumeroDocumento));
     // Blanks read as "00".
-    const int ocorrencia = cob::cnab::LerCodigo(cob::cnab::Trecho(linha, titulo::CodigoOcorrencia),
-                                                TOrigem{numero, titulo::CodigoOcorrencia.Nome});
+    const int ocorrencia = r.Codigo(comum::titulo::CodigoOcorrencia);
     t->OcorrenciaOriginal()->SetTipo(CodOcorrenciaToTipo(ocorrencia));
     const TCobTipoOcorrencia tipo = t->OcorrenciaOriginal()->Tipo();
 
@@ -228,14 +197,14 @@ void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
       t->DescricaoMotivoRejeicaoComando().append(ADescricao);
     };
     if (ocorrencia == 19) {
-      const QString resposta = Recortar(linha, titulo::RespostaProtesto);
-      adicionarMotivo(resposta, resposta == QLatin1String("A") ? kProtestoAceito : kProtestoDesprezado);
+      const QString resposta = r.Texto(comum::titulo::RespostaProtesto);
+      adicionarMotivo(resposta, cob::cnab::DescricaoRespostaProtesto(resposta));
     } else {
       const bool primeiroSempre = std::find(std::begin(kOcorrenciasComPrimeiroMotivo),
                                             std::end(kOcorrenciasComPrimeiroMotivo),
                                             ocorrencia) != std::end(kOcorrenciasComPrimeiroMotivo);
       for (int n = 0; n < 5; ++n) {
-        const int inicio = titulo::kInicioMotivos + 2 * n;
+        const int inicio = comum::titulo::MotivosRejeicao.Inicio + 2 * n;
         const QString motivo = CodigoOuZeros(Recortar(linha, inicio, inicio + 1));
         if (n == 0 && primeiroSempre)
           adicionarMotivo(motivo, CodMotivoRejeicaoToDescricao(tipo, motivo));
@@ -246,31 +215,23 @@ void TCobBancoClass::LerRetorno400(QStringList& ARetorno) {
       }
     }
 
-    t->SetDataOcorrencia(DataSeInformada(linha, numero, titulo::DataOcorrencia, t->DataOcorrencia(), anoAtual));
-    const cob::TDateTime vencimento = DataSeInformada(linha, numero, titulo::Vencimento, 0, anoAtual);
+    t->SetDataOcorrencia(r.DataOu(comum::titulo::DataOcorrencia, TFormatoData::DDMMAA, t->DataOcorrencia()));
+    const cob::TDateTime vencimento = r.Data(comum::titulo::Vencimento, TFormatoData::DDMMAA);
     if (vencimento != 0) t->SetVencimento(vencimento);
-    t->setValorDocumento(Valor(linha, numero, titulo::ValorDocumento));
-    t->SetValorIOF(Valor(linha, numero, titulo::ValorIOF));
-    t->SetValorAbatimento(Valor(linha, numero, titulo::ValorAbatimento));
-    t->SetValorDesconto(Valor(linha, numero, titulo::ValorDesconto));
-    t->SetValorMoraJuros(
-        LerValorDouble(cob::cnab::Trecho(linha, titulo::ValorMoraJuros), TOrigem{numero, titulo::ValorMoraJuros.Nome}));
-    t->SetValorOutrosCreditos(Valor(linha, numero, titulo::ValorOutrosCreditos));
-    t->SetValorRecebido(Valor(linha, numero, titulo::ValorRecebido));
+    comum::LerValoresTitulo(r, t);
+    t->SetValorIOF(r.Valor(titulo::ValorIOF));
     t->SetValorPago(t->ValorRecebido());
-    t->SetNossoNumero(cob::cnab::LerNossoNumero(DefineNossoNumeroRetorno(linha), TOrigem{numero, "NossoNumero"}));
+    t->SetNossoNumero(r.NossoNumero(DefineNossoNumeroRetorno(linha)));
     const int inicioCarteira = DefinePosicaoCarteiraRetorno();
     t->SetCarteira(Recortar(linha, inicioCarteira, inicioCarteira + titulo::kTamanhoCarteira - 1));
-    t->SetValorDespesaCobranca(Valor(linha, numero, titulo::ValorDespesaCobranca));
-    t->SetValorOutrasDespesas(Valor(linha, numero, titulo::ValorOutrasDespesas));
+    t->SetValorDespesaCobranca(r.Valor(comum::titulo::ValorDespesaCobranca));
+    t->SetValorOutrasDespesas(r.Valor(comum::titulo::ValorOutrasDespesas));
     // A paying bank left blank is none (-1).
-    const QStringView bancoCobrador = cob::cnab::Trecho(linha, titulo::BancoCobrador);
-    t->Liquidacao()->SetBanco(bancoCobrador.trimmed().isEmpty()
-                                  ? -1
-                                  : cob::cnab::LerCodigo(bancoCobrador, TOrigem{numero, titulo::BancoCobrador.Nome}));
-    t->Liquidacao()->SetAgencia(Recortar(linha, titulo::AgenciaCobradora));
+    t->Liquidacao()->SetBanco(r.Vista(titulo::BancoCobrador).trimmed().isEmpty() ? -1
+                                                                                 : r.Codigo(titulo::BancoCobrador));
+    t->Liquidacao()->SetAgencia(r.Texto(titulo::AgenciaCobradora));
     t->Liquidacao()->SetOrigem(QString());
-    t->SetDataCredito(DataSeInformada(linha, numero, titulo::DataCredito, t->DataCredito(), anoAtual));
+    t->SetDataCredito(r.DataOu(titulo::DataCredito, TFormatoData::DDMMAA, t->DataCredito()));
   }
   leitura.Confirmar();
 }

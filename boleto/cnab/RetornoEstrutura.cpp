@@ -99,14 +99,18 @@ void SoEnchimentoDepois(const QStringList& ARetorno, int ANumero, int APosicaoTi
 
 QString Tipo(QChar ATipo) { return CobErros::kRegistroDoTipo.arg(ATipo); }
 
-// A count a trailer carries against the count found. A count too large for
-// its field (a million records and more in six digits) is carried by its
-// rightmost digits.
-void ChecarContagem(const QString& ALinha, int ANumero, const TCampoLeitura& ACampo, int AEncontrado) {
-  const int lido = LerCodigo(Trecho(ALinha, ACampo), TOrigem{ANumero, ACampo.Nome});
+// A running number or a count as its field holds it: past the field's
+// size (a million records and more in six digits), by its rightmost digits.
+int NoCampo(const TCampoLeitura& ACampo, int ANumero) {
   int modulo = 1;
   for (int i = 0; i < ACampo.Tamanho(); ++i) modulo *= 10;
-  if (lido != AEncontrado % modulo)
+  return ANumero % modulo;
+}
+
+// A count a trailer carries against the count found.
+void ChecarContagem(const QString& ALinha, int ANumero, const TCampoLeitura& ACampo, int AEncontrado) {
+  const int lido = LerCodigo(Trecho(ALinha, ACampo), TOrigem{ANumero, ACampo.Nome});
+  if (lido != NoCampo(ACampo, AEncontrado))
     throw ECobException(CobErros::kContagemRetornoDivergente.arg(ANumero)
                             .arg(QString::fromLatin1(ACampo.Nome))
                             .arg(lido)
@@ -115,16 +119,6 @@ void ChecarContagem(const QString& ALinha, int ANumero, const TCampoLeitura& ACa
 
 // The record number a record carries against the one its place gives: a
 // record repeated (a title block sent twice, counts adjusted) or lost.
-// Numbers past the field's size run on by their rightmost digits, as the
-// counts do.
-// A running number as its field holds it: past the field's size, by its
-// rightmost digits.
-int NoCampo(const TCampoLeitura& ACampo, int ANumero) {
-  int modulo = 1;
-  for (int i = 0; i < ACampo.Tamanho(); ++i) modulo *= 10;
-  return ANumero % modulo;
-}
-
 void ChecarNumeroRegistro(const QString& ALinha, int ANumero, const TCampoLeitura& ACampo, int AEsperado) {
   const int lido = LerCodigo(Trecho(ALinha, ACampo), TOrigem{ANumero, ACampo.Nome});
   if (lido != NoCampo(ACampo, AEsperado))

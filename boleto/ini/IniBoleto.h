@@ -6,9 +6,11 @@
 // Value forms of a key: text as written; integer (decimal, hexadecimal
 // after "0x"); Boolean (an integer, 0 False); number (decimal comma, the
 // whole part not grouped or grouped by points in threes before the comma,
-// no sign, no exponent, read exactly, at most 15 significant digits);
-// money (a number of that form kept with four decimals: more are rounded
-// to four on the digits, a dropped half to the even neighbour);
+// an optional "+" but no "-", at most 17 significant digits, read as the
+// nearest double; ungrouped, it may carry an exponent: "1E-5", "1,5E20");
+// money (a number of that form without exponent, kept with four decimals:
+// more are rounded to four on the digits, a dropped half to the even
+// neighbour);
 // date (dd/mm/yyyy); lines ("|" between lines). A missing key, or one
 // with an empty value, gives the key's default; a value that cannot be read
 // in its form is refused with kIniValorRecusado, naming section, key and

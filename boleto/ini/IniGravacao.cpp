@@ -3,8 +3,8 @@
 // every title in [Titulo1], [Titulo2]... in list order.
 //
 // Forms: integers in decimal; Booleans "1" or "0"; numbers and money as
-// plain digits with a decimal comma, never an exponent (DecimalBr), so that
-// the reader takes back the value written; dates dd/mm/yyyy, a
+// plain digits with a decimal comma, never an exponent (DecimalBr), a form
+// the reader takes back for money too; dates dd/mm/yyyy, a
 // date 0 as 30/12/1899; lines each followed by "|". Keys hold the forms the
 // reader takes; TipoDocumento is written as the reader counts it, the kind
 // minus one, so that a written document reads back the same.
@@ -35,8 +35,9 @@ class SecaoEscritor {
   void Inteiro(const char* AChave, int AValor) { Texto(AChave, QString::number(AValor)); }
   void Booleano(const char* AChave, bool AValor) { Texto(AChave, AValor ? QStringLiteral("1") : QStringLiteral("0")); }
   // Plain digits with a decimal comma ("150,5", "2", "0,00000015"), never
-  // an exponent, which the reader refuses; money from its own digits, never
-  // through a double, so every ten-thousandth of a large amount stays.
+  // an exponent, which the reader takes for numbers but not for money;
+  // money from its own digits, never through a double, so every
+  // ten-thousandth of a large amount stays.
   void Numero(const char* AChave, double AValor) { Texto(AChave, DecimalBr(AValor)); }
   void Numero(const char* AChave, Money AValor) { Texto(AChave, DecimalBr(AValor)); }
   void Data(const char* AChave, TDateTime AValor) { Texto(AChave, DateToStr(AValor)); }

@@ -163,10 +163,13 @@ TEST_F(SicrediRetorno, Cnab400CpfOuCnpjDoHeader) {
     const char* cnpjCpf;   // the beneficiary's afterwards
     TCobPessoa tipo;
   };
+  // 478.777.209-04 is a CPF whose digits, zero-filled to 14, also pass as
+  // the CNPJ 00.047.877/7209-04.
   const Caso casos[] = {
       {"cnpj", "11444777000161", "11.444.777/0001-61", pJuridica},
       {"cpf com tres zeros a frente", "00012345678909", "123.456.789-09", pFisica},
       {"dez zeros deixam o do cedente", "00000000001234", "11.222.333/0001-81", pJuridica},
+      {"cpf que tambem passa por cnpj, cedente empresa", "00047877720904", "00.047.877/7209-04", pJuridica},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -179,6 +182,83 @@ TEST_F(SicrediRetorno, Cnab400CpfOuCnpjDoHeader) {
     EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
     EXPECT_EQ(Cedente().CNPJCPF().toStdString(), c.cnpjCpf);
     EXPECT_EQ(Cedente().TipoInscricao(), c.tipo);
+  }
+}
+
+// A person's CPF stands zero-filled to 14 digits in the header. For about
+// one CPF in seventy those digits also pass as a CNPJ: when they are the
+// CPF the beneficiary had before the read, it stays that person; another
+// person's beneficiary takes the header's digits as the CNPJ they pass for.
+TEST_F(SicrediRetorno, Cnab400CpfQueTambemPassaPorCnpj) {
+  struct Caso {
+    const char* nome;
+    TCobPessoa tipoAntes;
+    const char* cnpjCpfAntes;
+    bool leCedente;
+    const char* campo;    // positions 32-45
+    const char* cnpjCpf;  // the beneficiary's afterwards
+    TCobPessoa tipo;
+  };
+  const Caso casos[] = {
+      {"o cpf do cedente", pFisica, "478.777.209-04", false, "00047877720904", "478.777.209-04", pFisica},
+      {"o cpf do cedente, lendo o cedente do arquivo", pFisica, "478.777.209-04", true, "00047877720904",
+       "478.777.209-04", pFisica},
+      {"o cpf do cedente so em digitos", pFisica, "47877720904", false, "00047877720904", "478.777.209-04", pFisica},
+      // Eleven digits are a CPF whatever the kind set before them.
+      {"cpf num cedente marcado empresa", pJuridica, "478.777.209-04", false, "00047877720904", "478.777.209-04",
+       pFisica},
+      {"cpf de outra pessoa", pFisica, "123.456.789-09", true, "00047877720904", "00.047.877/7209-04", pJuridica},
+      {"cedente sem cpf", pFisica, "", true, "00047877720904", "00.047.877/7209-04", pJuridica},
+      // A CPF that does not pass as a CNPJ is a CPF, as ever.
+      {"outro cpf do arquivo", pFisica, "478.777.209-04", true, "00012345678909", "123.456.789-09", pFisica},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    boleto.SetLeCedenteRetorno(c.leCedente);
+    Cedente().SetTipoInscricao(c.tipoAntes);
+    Cedente().SetCNPJCPF(QString::fromLatin1(c.cnpjCpfAntes));
+    const QStringList linhas = Arquivo("retorno/sicredi_400.ret");
+    Ler400(teste::ComContagens({Trocar(linhas[0], 32, c.campo), linhas.last()}));
+    EXPECT_EQ(Cedente().CNPJCPF().toStdString(), c.cnpjCpf);
+    EXPECT_EQ(Cedente().TipoInscricao(), c.tipo);
+  }
+}
+
+// The header's beneficiary code names the remittance file the beneficiary
+// sends next: a code that is not digits ("../ab" would write it a folder
+// up) refuses the file in both layouts, with or without LeCedenteRetorno,
+// naming the line and the field, and the beneficiary keeps its own.
+TEST_F(SicrediRetorno, CodigoDoCedenteQueNaoEDigitosRecusado) {
+  struct Caso {
+    const char* nome;
+    TCobLayoutRemessa layout;
+    bool leCedente;
+    const char* codigo;  // 27-31 (CNAB 400) or 33-37 (CNAB 240)
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"400, pasta acima", c400, true, "../ab",
+       "Arquivo de retorno, linha 1, campo CodigoCedente: \"../ab\" não é um código de beneficiário (só dígitos)"},
+      {"400, letra, sem LeCedenteRetorno", c400, false, "1234A",
+       "Arquivo de retorno, linha 1, campo CodigoCedente: \"1234A\" não é um código de beneficiário (só dígitos)"},
+      {"400, em branco", c400, true, "     ",
+       "Arquivo de retorno, linha 1, campo CodigoCedente: \"     \" não é um código de beneficiário (só dígitos)"},
+      {"400, branco no meio", c400, true, "12 45",
+       "Arquivo de retorno, linha 1, campo CodigoCedente: \"12 45\" não é um código de beneficiário (só dígitos)"},
+      {"240, pasta acima", c240, true, "../ab",
+       "Arquivo de retorno, linha 1, campo CodigoCedente: \"../ab\" não é um código de beneficiário (só dígitos)"},
+      {"240, sinal, sem LeCedenteRetorno", c240, false, "+2345",
+       "Arquivo de retorno, linha 1, campo CodigoCedente: \"+2345\" não é um código de beneficiário (só dígitos)"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    boleto.SetLeCedenteRetorno(c.leCedente);
+    Cedente().SetCodigoCedente(QStringLiteral("12345"));
+    QStringList linhas = Arquivo(c.layout == c400 ? "retorno/sicredi_400.ret" : "retorno/sicredi_240.ret");
+    linhas[0] = Trocar(linhas[0], c.layout == c400 ? 27 : 33, QString::fromLatin1(c.codigo));
+    EXPECT_EQ(Recusa([&] { c.layout == c400 ? Ler400(linhas) : Ler240(linhas); }), QString::fromUtf8(c.mensagem));
+    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
+    EXPECT_EQ(Cedente().CodigoCedente(), QStringLiteral("12345"));
   }
 }
 
@@ -227,8 +307,6 @@ TEST_F(SicrediRetorno, Cnab400Recusas) {
       {"outro banco", {Trocar(arquivo[0], 77, "341"), arquivo.last()}, "12345",
        QStringLiteral("\"retorno.ret\" não é um arquivo de retorno do Sicredi")},
       {"outro codigo", {Trocar(arquivo[0], 27, "12346"), arquivo.last()}, "12345",
-       CobErros::kAgenciaContaArquivoInvalido},
-      {"codigo que nao e numero", {Trocar(arquivo[0], 27, "1234A"), arquivo.last()}, "1234",
        CobErros::kAgenciaContaArquivoInvalido},
       {"pix antes de qualquer titulo", {arquivo[0], arquivo[2], arquivo.last()}, "12345",
        CobErros::kRegistroPixSemTitulo + QStringLiteral("2")},
@@ -602,9 +680,10 @@ TEST_F(SicrediRetorno, Cnab240CreditoEmBrancoEODiaDaOcorrencia) {
 // A segment Y with a URL builds the title's PIX payload from the URL and
 // the beneficiary (the name the header gives, the city and postal code the
 // beneficiary has); where the beneficiary has no name or city for a
-// payload, the URL and the transaction id are kept, the payload stays
-// empty and the read goes on. A URL without its transaction id, or one no
-// payload can carry, refuses the file; a blank URL leaves the PIX data.
+// payload, or the URL is one no payload can carry, the URL and the
+// transaction id are kept, the payload stays empty and the read goes on.
+// A URL without its transaction id refuses the file; a blank URL leaves
+// the PIX data.
 TEST_F(SicrediRetorno, Cnab240SegmentoYMontaOPix) {
   const char* kTxId = "TxId0001aBc";
   struct Caso {
@@ -635,10 +714,12 @@ TEST_F(SicrediRetorno, Cnab240SegmentoYMontaOPix) {
        "pix.sicredi.com.br/qr/v2/cobv/9d36b84f", kTxId, ""},
       {"url sem txid", "Canoas", nullptr, nullptr, "           ", CobErros::kURLTXIDObrigatorio, "", "", ""},
       {"url sem txid e sem cidade", "", nullptr, nullptr, "           ", CobErros::kURLTXIDObrigatorio, "", "", ""},
-      {"url que o QR Code nao leva", "Canoas", nullptr, "http://pix.sicredi.com.br/x", kTxId,
-       CobErros::kCampoDoRetorno.arg(5).arg(QStringLiteral("Url")) + CobErros::kPixURLInvalida +
-           QStringLiteral("\"http://pix.sicredi.com.br/x\""),
-       "", "", ""},
+      {"url que o QR Code nao leva", "Canoas", nullptr, "http://pix.sicredi.com.br/x", kTxId, semRecusa,
+       "http://pix.sicredi.com.br/x", kTxId, ""},
+      {"url com letra acentuada", "Canoas", nullptr, "pix.sicredi.com.br/qr/cobrança/9d36", kTxId, semRecusa,
+       "pix.sicredi.com.br/qr/cobrança/9d36", kTxId, ""},
+      {"url com letra acentuada no servidor", "Canoas", nullptr, "https://pix.sicrédi.com.br/x", kTxId, semRecusa,
+       "https://pix.sicrédi.com.br/x", kTxId, ""},
       {"url em branco", "Canoas", nullptr, "", kTxId, semRecusa, "", "", ""},
       // The whole field: 77 characters, as many as the payload carries.
       {"url de 77 caracteres", "Canoas", nullptr,
@@ -646,12 +727,10 @@ TEST_F(SicrediRetorno, Cnab240SegmentoYMontaOPix) {
        "pix.sicredi.com.br/qr/v2/cobv/0123456789abcdef0123456789abcdef0123456789abcde", kTxId,
        "00020101021226990014br.gov.bcb.pix2577pix.sicredi.com.br/qr/v2/cobv/0123456789abcdef0123456789abcdef0123456"
        "789abcde5204000053039865802BR5925SINDICATO DOS TRABALHADOR6006Canoas61089201000062070503***6304B27E"},
-      // A blank inside the URL is no location for a payload: refused where
-      // one is built, kept as the file gives it where none is.
-      {"url com branco no meio", "Canoas", nullptr, "pix.sicredi.com.br/qr/v2/co bv/9d36b84f", kTxId,
-       CobErros::kCampoDoRetorno.arg(5).arg(QStringLiteral("Url")) + CobErros::kPixURLInvalida +
-           QStringLiteral("\"pix.sicredi.com.br/qr/v2/co bv/9d36b84f\""),
-       "", "", ""},
+      // A blank inside the URL is no location for a payload: kept as the
+      // file gives it, with or without a city.
+      {"url com branco no meio", "Canoas", nullptr, "pix.sicredi.com.br/qr/v2/co bv/9d36b84f", kTxId, semRecusa,
+       "pix.sicredi.com.br/qr/v2/co bv/9d36b84f", kTxId, ""},
       {"url com branco no meio e sem cidade", "", nullptr, "pix.sicredi.com.br/qr/v2/co bv/9d36b84f", kTxId, semRecusa,
        "pix.sicredi.com.br/qr/v2/co bv/9d36b84f", kTxId, ""},
       {"url que o QR Code nao leva e sem cidade", "", nullptr, "http://pix.sicredi.com.br/x", kTxId, semRecusa,
@@ -670,7 +749,7 @@ TEST_F(SicrediRetorno, Cnab240SegmentoYMontaOPix) {
     Cedente().SetCEP(QStringLiteral("92010-000"));
     QStringList linhas = Arquivo("retorno/sicredi_240.ret");
     if (c.nomeNoHeader) linhas[0] = Trocar(linhas[0], 73, c.nomeNoHeader);
-    if (c.url) linhas[4] = Trocar(linhas[4], 82, QString::fromLatin1(c.url).leftJustified(77, u' ').toLatin1().constData());
+    if (c.url) linhas[4] = Trocar(linhas[4], 82, QString::fromUtf8(c.url).leftJustified(77, u' '));
     linhas[4] = Trocar(linhas[4], 159, c.txId);
     EXPECT_EQ(Recusa([&] { Ler240(linhas); }), c.mensagem.isEmpty() ? QStringLiteral("(não recusou)") : c.mensagem);
     if (!c.mensagem.isEmpty()) {

@@ -102,7 +102,7 @@ TEST(IniDocumento, TypedReadsTakeTheDefaultOrRefuse) {
       {"Num", sem, "1234.5", "1234.5", sem},
       {"Ponto", sem, sem, sem, sem},  // a decimal point is no Brazilian number
       {"Grupo", sem, "1234.5", "1234.5", sem},
-      {"Exp", sem, sem, sem, sem},  // no exponent
+      {"Exp", sem, "1500", sem, sem},  // an exponent in a number, none in an amount
       {"Dinheiro", sem, sem, "1234.56", sem},  // "R$" only before an amount
       {"MeioCentavo", sem, "5e-05", "0", sem},  // money holds four decimals: an exact half of the fifth goes to the even 0
       {"Data", sem, sem, sem, marco},
@@ -208,8 +208,11 @@ TEST(IniDocumento, AmountsAreReadExactlyOrRefusedWithTheReason) {
       {"1,5E2", nullptr, forma},
       {"1,2,3", nullptr, forma},
       {"1,1234a", nullptr, forma},  // a stray character among the dropped decimals too
-      {"-150,50", nullptr, sinal},  // no sign: a negative amount has no place in a file
-      {"+150,50", nullptr, sinal},
+      {"-150,50", nullptr, sinal},  // a negative amount has no place in a file
+      {"+150,50", "1505000", nullptr},  // a plus sign changes nothing
+      {"+0,00005", "0", nullptr},
+      {"++150,50", nullptr, forma},
+      {"+-150,50", nullptr, forma},
       {"-0,00001", nullptr, sinal},  // not even one that rounds to zero
       {"-0", nullptr, sinal},
       {"R$ -1,5", nullptr, sinal},
@@ -243,43 +246,78 @@ TEST(IniDocumento, AmountsAreReadExactlyOrRefusedWithTheReason) {
   }
 }
 
-// Numbers kept in a double (interest, fine percentage): the same form, no
-// sign, no exponent, and no more digits than a double gives back.
+// Numbers kept in a double (interest, fine percentage): the same form, or
+// the exponent form of very small and very large values; a "+" but no
+// "-"; up to the 17 significant digits a double is written with, read as
+// the nearest double. Refusals give the reason, in the document's words.
 TEST(IniDocumento, NumbersAreReadAsWrittenOrRefused) {
   struct Caso {
     const char* valor;
-    double lido;  // -1: refused
+    double lido;           // when read
+    const char* motivo;    // nullptr: read; else the refusal's reason, the value following quoted
   };
+  const char* forma = "Número inválido: ";
+  const char* sinal = "Valor com sinal não é aceito: ";
+  const char* demais = "Valor com mais de 17 algarismos significativos não é aceito: ";
+  const char* intervalo = "Valor fora do intervalo permitido: ";
   const Caso casos[] = {
-      {"0,033", 0.033}, {"2,5", 2.5}, {"1.500,25", 1500.25}, {"123456789012345", 123456789012345.0},
-      {"1234567890123456", -1},  // 16 significant digits
-      {"100000000000000,1", -1},
-      {"0,1234567890123456", -1},
-      {"0,0000000000000001", 1e-16},
-      {"0,000000123456789012345", 1.23456789012345e-7},  // the zeros before the digits place the comma only
-      {"150000000000000000000", 1.5e20},                  // and so do the zeros after them
-      {"1500000000000000000000,00", 1.5e21},
-      {"-1", -1}, {"1e3", -1}, {"1.500", -1}, {"abc", -1},
-      {"-0", -1}, {"NAN", -1}, {"INF", -1}, {"\u0661", -1}, {"\uFF12,5", -1},
-      {"1000000000000000,000000000000001", -1},  // 31 significant digits, the zeros between counted
+      {"0,033", 0.033, nullptr}, {"2,5", 2.5, nullptr}, {"1.500,25", 1500.25, nullptr},
+      {"123456789012345", 123456789012345.0, nullptr},
+      {"+2,5", 2.5, nullptr},
+      {"+0", 0, nullptr},
+      // 16 and 17 significant digits: the nearest double, which is not the
+      // one of the first 15.
+      {"1234567890123456", 1234567890123456.0, nullptr},
+      {"100000000000000,1", 100000000000000.1, nullptr},
+      {"0,1234567890123456", 0.1234567890123456, nullptr},
+      {"0,30000000000000004", 0.30000000000000004, nullptr},  // 0,1 + 0,2 written in full
+      {"2,0000000000000004", 2.0000000000000004, nullptr},
+      {"12345678901234567", 12345678901234567.0, nullptr},
+      {"0,0000000000000001", 1e-16, nullptr},
+      {"0,000000123456789012345", 1.23456789012345e-7, nullptr},  // the zeros before the digits place the comma only
+      {"150000000000000000000", 1.5e20, nullptr},                  // and so do the zeros after them
+      {"1500000000000000000000,00", 1.5e21, nullptr},
+      // The exponent form of very small and very large values.
+      {"1E-5", 1e-5, nullptr},
+      {"2,5E-7", 2.5e-7, nullptr},
+      {"1,5E20", 1.5e20, nullptr},
+      {"1,5E+20", 1.5e20, nullptr},
+      {"1e15", 1e15, nullptr},
+      {"+1,5E-5", 1.5e-5, nullptr},
+      {"4,94065645841247E-324", 4.94065645841247e-324, nullptr},  // the smallest double
+      {"1,79769313486231E308", 1.79769313486231e308, nullptr},
+      {"1,2345678901234567E-10", 1.2345678901234567e-10, nullptr},
+      {",5E1", 5, nullptr},
+      {"123456789012345678", 0, demais},  // 18 significant digits
+      {"0,123456789012345678", 0, demais},
+      {"1,23456789012345678E5", 0, demais},
+      {"1000000000000000,000000000000001", 0, demais},  // 31 significant digits, the zeros between counted
+      {"-1", 0, sinal}, {"-0", 0, sinal}, {"-1E-5", 0, sinal},
+      {"1.500", 0, forma}, {"abc", 0, forma}, {"NAN", 0, forma}, {"INF", 0, forma},
+      {"\u0661", 0, forma}, {"\uFF12,5", 0, forma},
+      {"1.500,5E2", 0, forma},  // no exponent after a grouped number
+      {"1,5E", 0, forma}, {"E5", 0, forma}, {"1E-", 0, forma}, {"1 E5", 0, forma}, {"1E 5", 0, forma},
+      {"1E5,5", 0, forma}, {"1E5E3", 0, forma}, {"1E--5", 0, forma}, {"++1", 0, forma},
+      {"1E400", 0, intervalo},  // beyond the largest double
+      {"1E-400", 0, intervalo},  // below the smallest
       {"0,0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
        "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
        "0000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
        "00000000000000000000000001",
-       -1},  // 1E-341, below every double
+       0, intervalo},  // 1E-341, below every double
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.valor);
     const IniDocumento d(QStringLiteral("[Titulo1]\nPercentualMulta=") + QString::fromUtf8(c.valor));
-    double lido = -1;
     try {
-      lido = d.LerNumero("Titulo1", "PercentualMulta", 0);
+      const double lido = d.LerNumero("Titulo1", "PercentualMulta", -1);
+      ASSERT_EQ(c.motivo, nullptr) << "accepted as " << lido;
+      EXPECT_EQ(lido, c.lido);
     } catch (const ECobException& e) {
-      EXPECT_TRUE(e.Mensagem().startsWith(CobErros::kIniValorRecusado.arg("Titulo1", "PercentualMulta", QString())))
-          << e.what();
-      EXPECT_TRUE(e.Mensagem().endsWith(u'"' + QString::fromUtf8(c.valor) + u'"')) << e.what();
+      ASSERT_NE(c.motivo, nullptr) << e.what();
+      EXPECT_EQ(e.Mensagem(), QStringLiteral("Arquivo INI, seção [Titulo1], chave PercentualMulta: ") +
+                                  QString::fromUtf8(c.motivo) + u'"' + QString::fromUtf8(c.valor) + u'"');
     }
-    EXPECT_EQ(lido, c.lido);
   }
 }
 

@@ -396,21 +396,22 @@ TEST(IniLeitura, UnreadableValuesAreRefused) {
       {"BoletoConfig", "Homologacao", "True", CobErros::kNumeroInteiroInvalido},
       {"WEBSERVICE", "Ambiente", "producao", CobErros::kNumeroInteiroInvalido},
       {"Titulo1", "ValorDocumento", "-150,50", CobErros::kValorComSinal},  // no negative amount
-      {"Titulo1", "ValorDesconto", "+1,00", CobErros::kValorComSinal},
       {"Titulo1", "ValorMoraJuros", "-0,5", CobErros::kValorComSinal},
       {"Titulo1", "PercentualMulta", "-2", CobErros::kValorComSinal},
-      {"Titulo1", "ValorMoraJuros", "1234567890123456", CobErros::kValorComAlgarismosDemais},
-      {"Titulo1", "PercentualMulta", "2,0000000000000001", CobErros::kValorComAlgarismosDemais},
+      {"Titulo1", "ValorMoraJuros", "1234567890123456789", CobErros::kValorComAlgarismosDemais},
+      {"Titulo1", "PercentualMulta", "2,00000000000000001", CobErros::kValorComAlgarismosDemais},
       {"Titulo1", "ValorDocumento", "1e3", CobErros::kValorMonetarioInvalido},  // no exponent
       {"Titulo1", "ValorAbatimento", "1,5E2", CobErros::kValorMonetarioInvalido},
-      {"Titulo1", "ValorMoraJuros", "1E2", CobErros::kNumeroInvalido},
+      {"Titulo1", "ValorMoraJuros", "1,5E", CobErros::kNumeroInvalido},  // an exponent without its digits
+      {"Titulo1", "PercentualMulta", "1.000,5E2", CobErros::kNumeroInvalido},  // nor after a grouped number
+      {"Titulo1", "ValorMoraJuros", "1E400", CobErros::kValorForaDoIntervalo},
       {"Titulo1", "ValorDocumento", "1.500", CobErros::kValorMonetarioInvalido},  // a point, no comma
       {"Titulo1", "ValorDocumento", "0.001", CobErros::kValorMonetarioInvalido},
       {"Titulo1", "ValorDesconto2", "1.5", CobErros::kValorMonetarioInvalido},
       {"Titulo1", "ValorDocumento", "99999999999999999999", CobErros::kValorForaDoIntervalo},
       {"Titulo1", "ValorDesconto", "1.0000,125", CobErros::kValorMonetarioInvalido},  // a group of four
       {"Titulo1", "ValorAbatimento", "1..000,5", CobErros::kValorMonetarioInvalido},
-      {"Titulo1", "ValorIOF", "+0,12345", CobErros::kValorComSinal},
+      {"Titulo1", "ValorIOF", "+-0,12345", CobErros::kValorMonetarioInvalido},
       {"Titulo1", "ValorDesconto2", "1,125e0", CobErros::kValorMonetarioInvalido},
       {"NFe1", "ValorNFe", "10.5", CobErros::kValorMonetarioInvalido},
       {"NFe1", "ValorNFe", "-10,50", CobErros::kValorComSinal},
@@ -471,6 +472,55 @@ TEST(IniLeitura, MoneyInTheBrazilianForm) {
     EXPECT_EQ(t->ValorDocumento().TenThousandths(), c.dezMilesimos);
     EXPECT_EQ(t->ValorAbatimento().TenThousandths(), c.dezMilesimos);
     EXPECT_DOUBLE_EQ(t->PercentualMulta(), double(c.dezMilesimos) / 10000);
+  }
+}
+
+// A number as the writer of the document and its readers give it: a "+"
+// before an amount or a number; a number (interest, fine percentage) with
+// the 16 or 17 significant digits a double is written with, read as the
+// nearest double, or in the exponent form of very small and very large
+// values. Money keeps its four decimals and takes no exponent.
+TEST(IniLeitura, NumbersAsTheyAreWritten) {
+  struct Caso {
+    const char* chave;
+    const char* valor;
+    double numero;               // a number key's value
+    std::int64_t dezMilesimos;   // a money key's
+  };
+  const Caso casos[] = {
+      {"ValorDocumento", "+10,00", 0, 100000},
+      {"ValorDesconto", "+1.500,12345", 0, 15001234},  // rounded to four decimals, the half to the even
+      {"ValorAbatimento", "+0,30000000000000004", 0, 3000},
+      {"ValorMoraJuros", "+10,00", 10, 0},
+      {"PercentualMulta", "+2", 2, 0},
+      {"ValorMoraJuros", "0,30000000000000004", 0.30000000000000004, 0},
+      {"PercentualMulta", "2,0000000000000004", 2.0000000000000004, 0},
+      {"ValorMoraJuros", "0,049500000000000002", 0.049500000000000002, 0},
+      {"ValorMoraJuros", "1E-5", 1e-5, 0},
+      {"PercentualMulta", "2,5E-7", 2.5e-7, 0},
+      {"ValorMoraJuros", "1,5E20", 1.5e20, 0},
+      {"PercentualMulta", "1,23456789012345E-8", 1.23456789012345e-8, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.chave) + "=" + c.valor);
+    TCobBoleto boleto;
+    ASSERT_EQ(MensagemDe([&] {
+                boleto.LerArqIni(kSicredi + "[Titulo1]\nNumeroDocumento=1\n" + QString::fromUtf8(c.chave) + u'=' +
+                                 QString::fromUtf8(c.valor) + u'\n');
+              }),
+              teste::kSemErro);
+    const TCobTitulo* t = boleto.ListadeBoletos()->Items(0);
+    const QString chave = QString::fromUtf8(c.chave);
+    if (chave == "ValorMoraJuros") {
+      EXPECT_EQ(t->ValorMoraJuros(), c.numero);
+    } else if (chave == "PercentualMulta") {
+      EXPECT_EQ(t->PercentualMulta(), c.numero);
+    } else {
+      const cob::Money valor = chave == "ValorDocumento" ? t->ValorDocumento()
+                               : chave == "ValorDesconto" ? t->ValorDesconto()
+                                                          : t->ValorAbatimento();
+      EXPECT_EQ(valor.TenThousandths(), c.dezMilesimos);
+    }
   }
 }
 

@@ -332,6 +332,80 @@ TEST_F(RetornoEstrutura, FalhasSaoRecusadasNomeandoOLugarSemMudarNada) {
   }
 }
 
+// Each message of the shape check in the words the operator reads: one
+// fault per message, in the Sicredi files (the check is every reader's).
+TEST_F(RetornoEstrutura, MensagensDaChecagemPorExtenso) {
+  const Leitor& l400 = kLeitores[1];
+  const Leitor& l240 = kLeitores[3];
+  struct Caso {
+    const char* nome;
+    const Leitor& leitor;
+    std::function<QStringList(QStringList)> estragar;
+    const char* mensagem;
+  };
+  const Caso casos[] = {
+      {"largura", l400, [](QStringList l) { l[1].chop(1); return l; },
+       "Arquivo de retorno, linha 2: o registro tem 399 caracteres, mas o layout pede 400"},
+      {"sem trailer", l400, [](QStringList l) { l.removeLast(); return l; },
+       "Arquivo de retorno sem o registro final (trailer): a linha 6, a última, não é um trailer; o arquivo pode "
+       "estar incompleto"},
+      {"numero que nao e codigo", l400, [](QStringList l) { l[1] = Trocar(l[1], 395, "00000Z"); return l; },
+       "Arquivo de retorno, linha 2, campo NumeroSequencial: \"00000Z\" não é um código (só dígitos)"},
+      {"controle onde nada se le", l400,
+       [](QStringList l) { l[0] = Trocar(l[0], 200, QStringLiteral("\u0081")); return l; },
+       "Arquivo de retorno, linha 1, campo (campo não lido): caractere de controle (código 129) na posição 200; o "
+       "arquivo está danificado"},
+      {"caractere ilegivel", l400, [](QStringList l) { l[1] = Trocar(l[1], 120, QString(QChar(0xFFFD))); return l; },
+       "Arquivo de retorno, linha 2, campo SeuNumero: caractere ilegível na posição 120 (o texto não está na "
+       "codificação que a marca de início do arquivo indica); o arquivo está danificado"},
+      {"contagem do trailer", l400, [](QStringList l) { l[6] = Trocar(l[6], 395, "000008"); return l; },
+       "Arquivo de retorno, linha 7, campo NumeroSequencial: o trailer conta 8, mas o arquivo tem 7; o arquivo está "
+       "incompleto ou tem registros a mais"},
+      {"registro repetido", l400, [](QStringList l) { l.insert(2, l[1]); return teste::ComContagens(l, false); },
+       "Arquivo de retorno, linha 3, campo NumeroSequencial: o registro tem o número 2, mas o esperado é 3; um "
+       "registro está repetido ou falta"},
+      {"segundo header", l400, [](QStringList l) { l.insert(2, l.first()); return teste::ComContagens(l); },
+       "Arquivo de retorno, linha 3: um segundo header de arquivo; um arquivo de retorno traz um só arquivo"},
+      {"segundo arquivo", l400, [](QStringList l) { return l + l; },
+       "Arquivo de retorno, linha 8: um segundo header de arquivo, depois do trailer da linha 7; um arquivo de "
+       "retorno traz um só arquivo"},
+      {"trailer antes do fim", l400, [](QStringList l) { l.append(l.last()); return l; },
+       "Arquivo de retorno, linha 7: trailer de arquivo antes da última linha (8); um arquivo de retorno traz um só "
+       "arquivo"},
+      {"sem header", l400, [](QStringList l) { l[0] = Trocar(l[0], 1, "1"); return l; },
+       "Arquivo de retorno, linha 1: registro do tipo \"1\" inesperado; esperado: o header do arquivo (0)"},
+      {"detalhe de outro tipo", l400, [](QStringList l) { l[1] = Trocar(l[1], 1, "7"); return l; },
+       "Arquivo de retorno, linha 2: registro do tipo \"7\" inesperado; esperado: um registro de detalhe do tipo "
+       "\"1\" ou \"8\""},
+      {"lote de outro numero", l240, [](QStringList l) { l[1] = Trocar(l[1], 4, "0002"); return l; },
+       "Arquivo de retorno, linha 2, campo Lote: o lote tem o número 2, mas o esperado é 1; um lote está repetido ou "
+       "falta"},
+      {"registro que o lote nao define", l240,
+       [](QStringList l) { l.insert(2, Trocar(l[1], 8, "7")); return teste::ComContagens(l); },
+       "Arquivo de retorno, linha 3: registro do tipo \"7\" inesperado; esperado: um detalhe (3) ou o trailer do "
+       "lote (5)"},
+      {"T sem o seu U", l240, [](QStringList l) { l.removeAt(3); return teste::ComContagens(l); },
+       "Arquivo de retorno, linha 4: segmento \"Y\" inesperado; esperado: o segmento U do segmento T da linha 3"},
+      {"segmento que o layout nao define", l240, [](QStringList l) { l[2] = Trocar(l[2], 14, "P"); return l; },
+       "Arquivo de retorno, linha 3: segmento \"P\" inesperado; esperado: um segmento T (início de um título), um "
+       "segmento Y depois do U, ou o trailer do lote"},
+      {"detalhe fora de lote", l240, [](QStringList l) { l.removeAt(1); return teste::ComContagens(l); },
+       "Arquivo de retorno, linha 2: registro do tipo \"3\" inesperado; esperado: o header de um lote (1) ou o "
+       "trailer do arquivo (9)"},
+      {"lote aberto", l240, [](QStringList l) { l.insert(2, l[1]); return l; },
+       "Arquivo de retorno, linha 3: registro do tipo \"1\" inesperado; esperado: o trailer (5) do lote aberto na "
+       "linha 2 antes de outro header de lote ou do trailer do arquivo"},
+      {"registro de outro banco", l240, [](QStringList l) { l[3] = Trocar(l[3], 1, "341"); return l; },
+       "Arquivo de retorno, linha 4, campo Banco: \"341\", mas o arquivo ou lote em que o registro está é \"748\""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    Preparar(c.leitor);
+    QStringList linhas = c.estragar(teste::LinhasDeTeste(QString::fromLatin1(c.leitor.arquivo)));
+    EXPECT_EQ(Recusa(c.leitor, linhas), QString::fromUtf8(c.mensagem));
+  }
+}
+
 // A refusal after the beneficiary was taken from the header, and one after
 // titles were made, leave no title either (not half a file handed over as
 // data) and the beneficiary as it was.
@@ -504,6 +578,47 @@ TEST_F(RetornoTransferido, QuebrasDeLinhaEEnchimentoLemComoOArquivoLimpo) {
       EXPECT_EQ(LerArquivo(v.bytes(linhas)), QStringLiteral("(lido)"));
       EXPECT_EQ(Titulos(boleto), limpo);
     }
+  }
+}
+
+// Padding runs as the front reads it: a million line ends after the
+// trailer read as the clean file; padding followed by a record keeps every
+// one of its lines in its place, so the refusal names the right lines.
+TEST_F(RetornoTransferido, EnchimentoLongoEOQueVemDepoisDele) {
+  const QString crlf = QStringLiteral("\r\n");
+  for (const Leitor& r : kLeitores) {
+    SCOPED_TRACE(r.nome);
+    const QStringList linhas = teste::LinhasDeTeste(QString::fromLatin1(r.arquivo));
+    const int n = static_cast<int>(linhas.size());
+    Preparar(r);
+    ASSERT_EQ(LerBytes(Transferido(linhas, crlf)), QStringLiteral("(lido)"));
+    const QStringList limpo = Titulos(boleto);
+
+    Preparar(r);
+    EXPECT_EQ(LerBytes(Transferido(linhas, crlf, QByteArray(1000000, '\n'))), QStringLiteral("(lido)"));
+    EXPECT_EQ(Titulos(boleto), limpo);
+
+    // After the trailer: 3 empty lines, a Ctrl-Z, 2 empty lines, blanks,
+    // then a record.
+    Preparar(r);
+    EXPECT_EQ(LerBytes(Transferido(linhas, crlf, "\r\n\r\n\r\n\x1A\r\n\r\n\r\n  \r\n" + cob::ToCp1252(linhas[1]))),
+              QStringLiteral("Arquivo de retorno, linha %1: trailer de arquivo antes da última linha (%2); um arquivo de "
+                             "retorno traz um só arquivo")
+                  .arg(n)
+                  .arg(n + 8));
+    EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
+
+    // Between the header and the next record: 2 empty lines, blanks (line
+    // 4) and 1000 empty lines.
+    QStringList entre = linhas;
+    for (int i = 0; i < 1000; ++i) entre.insert(1, QString());
+    entre.insert(1, QStringLiteral("  "));
+    entre.insert(1, QString());
+    entre.insert(1, QString());
+    Preparar(r);
+    EXPECT_EQ(LerBytes(Transferido(entre, crlf)),
+              QStringLiteral("Arquivo de retorno, linha 4: o registro tem 2 caracteres, mas o layout pede %1")
+                  .arg(Largura(r)));
   }
 }
 
