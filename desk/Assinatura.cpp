@@ -27,8 +27,30 @@ struct TLiberaContexto {
 };
 using TChave = std::unique_ptr<EVP_PKEY, TLiberaChave>;
 
+// The PEM blocks in aPem, whatever they hold; text outside them does not
+// count. -1 when a block is malformed.
+int ContaBlocosPem(const QByteArray& aPem) {
+  std::unique_ptr<BIO, TLiberaBio> bio(BIO_new_mem_buf(aPem.constData(), static_cast<int>(aPem.size())));
+  if (!bio) return -1;
+  for (int blocos = 0;; ++blocos) {
+    char* nome = nullptr;
+    char* cabecalho = nullptr;
+    unsigned char* dados = nullptr;
+    long tamanho = 0;
+    const int lido = PEM_read_bio(bio.get(), &nome, &cabecalho, &dados, &tamanho);
+    OPENSSL_free(nome);
+    OPENSSL_free(cabecalho);
+    OPENSSL_free(dados);
+    if (lido) continue;
+    const unsigned long erro = ERR_peek_last_error();
+    return ERR_GET_LIB(erro) == ERR_LIB_PEM && ERR_GET_REASON(erro) == PEM_R_NO_START_LINE ? blocos : -1;
+  }
+}
+
 // The public key of the PEM file; raises naming the file when it cannot be
-// read or holds anything but one Ed25519 public key.
+// read or holds anything but one Ed25519 public key: OpenSSL's reader
+// alone would take the first public key and pass over any other block,
+// another key or a private key kept by mistake beside the public one.
 TChave LeChave(const QString& aArquivo) {
   QFile arquivo(aArquivo);
   errno = 0;
@@ -39,8 +61,11 @@ TChave LeChave(const QString& aArquivo) {
   const QByteArray pem = arquivo.read(TAssinaturaEd25519::kTamanhoMaximoChave + 1);
   if (pem.size() > TAssinaturaEd25519::kTamanhoMaximoChave)
     throw ECobException(AtualizacaoErros::kChaveInvalida.arg(aArquivo));
+  const int blocos = ContaBlocosPem(pem);
+  ERR_clear_error();
+  if (blocos > 1) throw ECobException(AtualizacaoErros::kChaveBlocos.arg(aArquivo).arg(blocos));
   std::unique_ptr<BIO, TLiberaBio> bio(BIO_new_mem_buf(pem.constData(), static_cast<int>(pem.size())));
-  TChave chave(bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr);
+  TChave chave(blocos == 1 && bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr);
   if (!chave || EVP_PKEY_get_id(chave.get()) != EVP_PKEY_ED25519)
     throw ECobException(AtualizacaoErros::kChaveInvalida.arg(aArquivo));
   return chave;

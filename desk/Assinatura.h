@@ -15,8 +15,8 @@ class IAssinatura {
   virtual ~IAssinatura() = default;
   // Returns when aAssinatura is a valid signature of the whole file
   // aArquivo under the update's key. Raises ECobException with the cause
-  // otherwise: a key file that cannot be read or holds no Ed25519 public
-  // key, a signature that is not 64 bytes, a signature that does not match
+  // otherwise: a key file that cannot be read or holds anything but one
+  // PEM block, an Ed25519 public key; a signature that is not 64 bytes, a signature that does not match
   // (another file's, another key's, or a file changed after signing), an
   // archive that cannot be read.
   virtual void Verifica(const QString& aArquivo, const QByteArray& aAssinatura) = 0;

@@ -248,7 +248,15 @@ TResultadoAtualizacao TAtualizacao::Executa() {
       // size no Ed25519 signature has.
       if (!cob::FindHostFileInfo(lista, remoto + kExtensaoAssinatura, remotoAssinatura))
         return recusa(AtualizacaoErros::kAssinaturaAusente + remoto + kExtensaoAssinatura);
-      const qint64 tamanho = fServicos.Ftp.Detalhes(kPastaAtualizacoes, remotoAssinatura).Tamanho;
+      // Listed, but not a file the server gives a size of (a folder of
+      // that name): no signature either.
+      qint64 tamanho = -1;
+      try {
+        tamanho = fServicos.Ftp.Detalhes(kPastaAtualizacoes, remotoAssinatura).Tamanho;
+      } catch (const std::exception& e) {
+        if (fInterromper) return Interrompida();
+        return recusa(Texto(e));
+      }
       if (tamanho != TAssinaturaEd25519::kTamanhoAssinatura)
         return recusa(AtualizacaoErros::kAssinaturaTamanho.arg(tamanho));
     }

@@ -57,6 +57,8 @@ inline const QString kAssinaturaNaoConfere =
 inline const QString kChaveLer = QStringLiteral("Não foi possível ler a chave de atualização: ");
 inline const QString kChaveInvalida =
     QStringLiteral("A chave de atualização %1 não é uma chave pública Ed25519 em PEM");
+inline const QString kChaveBlocos =
+    QStringLiteral("A chave de atualização %1 tem %2 blocos PEM; deve ter um só, o da chave pública Ed25519");
 
 // FTP client
 inline const QString kServidorFtp = QStringLiteral("Falha no servidor de atualização %1: %2");

@@ -30,10 +30,14 @@ bool AsciiImprimivel(const QString& ATexto) {
   return true;
 }
 
-// A C0 control (CR, LF, NUL, tab...) or DEL.
+// A control character, C0 (CR, LF, NUL, tab...), DEL or C1 (NEL...), or
+// the Unicode line or paragraph separator: each ends a line for some
+// reader of a header or an SMTP command.
 bool TemControle(const QString& ATexto) {
-  for (QChar c : ATexto)
-    if (c.unicode() < 0x20 || c.unicode() == 0x7f) return true;
+  for (QChar c : ATexto) {
+    const char16_t u = c.unicode();
+    if (u < 0x20 || (u >= 0x7f && u <= 0x9f) || u == 0x2028 || u == 0x2029) return true;
+  }
   return false;
 }
 
@@ -71,29 +75,6 @@ QByteArray Multiparte(const char* ASubtipo, const QByteArray& AFronteira, const 
                      "\"" + kCrLf + kCrLf;
   for (const QByteArray& parte : APartes) corpo += "--" + AFronteira + kCrLf + parte + kCrLf;
   return corpo + "--" + AFronteira + "--" + kCrLf;
-}
-
-// name="x" for plain ASCII names, else the extended form name*=UTF-8''%xx.
-QByteArray Parametro(const char* ANome, const QString& AValor) {
-  if (AsciiImprimivel(AValor) && !AValor.contains(u'"') && !AValor.contains(u'\\'))
-    return QByteArray(ANome) + "=\"" + AValor.toLatin1() + "\"";
-  return QByteArray(ANome) + "*=UTF-8''" + QUrl::toPercentEncoding(AValor);
-}
-
-QByteArray ParteAnexo(const TCobMailAnexo& AAnexo) {
-  QFile arquivo(AAnexo.Arquivo);
-  if (!arquivo.open(QIODevice::ReadOnly))
-    throw ECobException(CobErros::kEmailAnexoNaoLido + EntreAspas(AAnexo.Arquivo) + QStringLiteral(" (") +
-                        arquivo.errorString() + QLatin1Char(')'));
-  const QByteArray dados = arquivo.readAll();
-  if (arquivo.error() != QFileDevice::NoError)
-    throw ECobException(CobErros::kEmailAnexoNaoLido + EntreAspas(AAnexo.Arquivo) + QStringLiteral(" (") +
-                        arquivo.errorString() + QLatin1Char(')'));
-  const QString nome = AAnexo.Descricao.isEmpty() ? QFileInfo(AAnexo.Arquivo).fileName() : AAnexo.Descricao;
-  return "Content-Type: " + TipoMime(nome) + "; " + Parametro("name", nome) + kCrLf +
-         "Content-Disposition: " + (AAnexo.Disposicao == adInline ? "inline" : "attachment") + "; " +
-         Parametro("filename", nome) + kCrLf + "Content-Transfer-Encoding: base64" + kCrLf + kCrLf +
-         Base64EmLinhas(dados);
 }
 
 // A header field in lines of at most kLinhaCabecalho characters wherever
@@ -178,8 +159,8 @@ void SomaTexto(TCabecalho& ACabecalho, const QString& ATexto) {
   for (const QByteArray& palavra : palavras) ACabecalho.Soma(palavra);
 }
 
-// One address: its name (quoted when it is short plain ASCII, else encoded
-// words), then the mailbox in angle brackets, with AFim (a comma between
+// One address: its name (quoted when it is plain ASCII that fits where the
+// line stands, else encoded words), then the mailbox in angle brackets, with AFim (a comma between
 // addresses) right after it.
 void SomaEndereco(TCabecalho& ACabecalho, const TEnderecoEmail& AEndereco, const QByteArray& AFim) {
   const QByteArray caixa = AEndereco.Endereco.toUtf8();
@@ -187,11 +168,73 @@ void SomaEndereco(TCabecalho& ACabecalho, const TEnderecoEmail& AEndereco, const
   QString escapado = AEndereco.Nome;
   escapado.replace(QStringLiteral("\\"), QStringLiteral("\\\\")).replace(QStringLiteral("\""), QStringLiteral("\\\""));
   if (AsciiImprimivel(AEndereco.Nome) && !AEndereco.Nome.contains(QLatin1String("=?")) &&
-      escapado.size() + 2 <= kLinhaCabecalho - 1)
+      escapado.size() + 2 <= ACabecalho.Livre())
     ACabecalho.Soma('"' + escapado.toLatin1() + '"');
   else
     SomaPalavrasCodificadas(ACabecalho, AEndereco.Nome);
   ACabecalho.Soma('<' + caixa + '>' + AFim);
+}
+
+// A MIME parameter, ANome with AValor: name="x" for a value of printable
+// ASCII without quotes or backslashes, else the extended form
+// name*=UTF-8''%xx (RFC 2231); a value whose parameter does not fit a line
+// goes in numbered sections of whole characters, name*0*=UTF-8''%xx;
+// name*1*=%xx..., one piece each.
+void SomaParametro(TCabecalho& ACabecalho, const char* ANome, const QString& AValor) {
+  const qsizetype kMaxPeca = kLinhaCabecalho - 1;  // 75, after the blank
+  const QByteArray nome(ANome);
+  if (AsciiImprimivel(AValor) && !AValor.contains(u'"') && !AValor.contains(u'\\')) {
+    const QByteArray simples = nome + "=\"" + AValor.toLatin1() + '"';
+    if (simples.size() <= kMaxPeca) return ACabecalho.Soma(simples);
+  }
+  const QByteArray estendido = nome + "*=UTF-8''" + QUrl::toPercentEncoding(AValor);
+  if (estendido.size() <= kMaxPeca) return ACabecalho.Soma(estendido);
+
+  QList<QByteArray> secoes;
+  const auto inicio = [&] {
+    return nome + '*' + QByteArray::number(secoes.size()) + "*=" + (secoes.isEmpty() ? "UTF-8''" : "");
+  };
+  QByteArray secao = inicio();
+  qsizetype vazia = secao.size();
+  for (qsizetype i = 0; i < AValor.size(); ++i) {
+    const qsizetype tam = AValor[i].isHighSurrogate() && i + 1 < AValor.size() ? 2 : 1;
+    const QByteArray caractere = QUrl::toPercentEncoding(AValor.mid(i, tam));
+    i += tam - 1;
+    if (secao.size() > vazia && secao.size() + caractere.size() + 1 > kMaxPeca) {  // and its ";"
+      secoes << secao;
+      secao = inicio();
+      vazia = secao.size();
+    }
+    secao += caractere;
+  }
+  secoes << secao;
+  for (qsizetype i = 0; i < secoes.size(); ++i)
+    ACabecalho.Soma(i + 1 < secoes.size() ? secoes[i] + ';' : secoes[i]);
+}
+
+// "ACampo: AValor; AParametro=..." folded, with its CR LF.
+QByteArray CabecalhoComParametro(const char* ACampo, const QByteArray& AValor, const char* AParametro,
+                                 const QString& ANome) {
+  TCabecalho cabecalho(ACampo);
+  cabecalho.Soma(AValor + ';');
+  SomaParametro(cabecalho, AParametro, ANome);
+  return cabecalho.Texto();
+}
+
+QByteArray ParteAnexo(const TCobMailAnexo& AAnexo) {
+  QFile arquivo(AAnexo.Arquivo);
+  if (!arquivo.open(QIODevice::ReadOnly))
+    throw ECobException(CobErros::kEmailAnexoNaoLido + EntreAspas(AAnexo.Arquivo) + QStringLiteral(" (") +
+                        arquivo.errorString() + QLatin1Char(')'));
+  const QByteArray dados = arquivo.readAll();
+  if (arquivo.error() != QFileDevice::NoError)
+    throw ECobException(CobErros::kEmailAnexoNaoLido + EntreAspas(AAnexo.Arquivo) + QStringLiteral(" (") +
+                        arquivo.errorString() + QLatin1Char(')'));
+  const QString nome = AAnexo.Descricao.isEmpty() ? QFileInfo(AAnexo.Arquivo).fileName() : AAnexo.Descricao;
+  return CabecalhoComParametro("Content-Type", TipoMime(nome), "name", nome) +
+         CabecalhoComParametro("Content-Disposition", AAnexo.Disposicao == adInline ? "inline" : "attachment",
+                               "filename", nome) +
+         "Content-Transfer-Encoding: base64" + kCrLf + kCrLf + Base64EmLinhas(dados);
 }
 
 // An address header, one address to a line.

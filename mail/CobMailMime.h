@@ -2,9 +2,10 @@
 // The Internet message of a mail component's message: headers, bodies and
 // attachments as MIME, ready for an SMTP server. Texts are UTF-8 in base64;
 // headers with other than plain ASCII use encoded words; attachment names
-// other than plain ASCII use the extended parameter form. Header lines are
-// folded to at most 76 characters wherever a line can break (an address
-// alone may make a longer one, never past 998 bytes).
+// other than plain ASCII use the extended parameter form, cut into numbered
+// sections (RFC 2231) when they do not fit a line. Header lines, the parts'
+// included, are folded to at most 76 characters wherever a line can break
+// (an address alone may make a longer one, never past 998 bytes).
 //
 // Layout: a text part alone, or text and HTML as multipart/alternative
 // (HTML alone when there is no plain text); with attachments, that body
@@ -29,8 +30,9 @@ struct TEnderecoEmail {
 // dropped; a given ANome wins over the name in the text. A blank text gives
 // an empty Endereco (no address). Raises kEmailEnderecoInvalido, with the
 // text in double quotes, for a text or a name with a control character
-// (C0 or DEL) anywhere, and for a mailbox without text on both sides of one
-// "@", with blanks, "<", ">", ",", ";" or quotes, or longer than 254 bytes.
+// (C0, DEL or C1) or a Unicode line or paragraph separator anywhere, and
+// for a mailbox without text on both sides of one "@", with blanks, "<",
+// ">", ",", ";" or quotes, or longer than 254 bytes.
 TEnderecoEmail LerEnderecoEmail(const QString& ATexto, const QString& ANome = QString());
 
 // The header field "ANome: ATexto" with its CR LF, folded: plain ASCII

@@ -106,7 +106,7 @@ TEST_F(AssinaturaTest, VerifiesTheTestVectorsOfRfc8032) {
   }
 }
 
-// A key file that cannot be read, or holds anything but an Ed25519 public
+// A key file that cannot be read, or holds anything but one Ed25519 public
 // key in PEM, refuses every archive, naming the file.
 TEST_F(AssinaturaTest, RefusesAKeyFileThatIsNotAnEd25519PublicKey) {
   const QString ec = pasta.filePath(QStringLiteral("ec.pem")), ecPublica = pasta.filePath(QStringLiteral("ec-pub.pem"));
@@ -123,6 +123,26 @@ TEST_F(AssinaturaTest, RefusesAKeyFileThatIsNotAnEd25519PublicKey) {
   const auto invalida = [](const QString& aArquivo) {
     return QStringLiteral("A chave de atualização %1 não é uma chave pública Ed25519 em PEM").arg(aArquivo);
   };
+  // More than one PEM block: OpenSSL would take the first public key and
+  // pass over the rest, so that the second key's signatures fail unexplained
+  // and a private key beside the public one went to every installation.
+  const auto comBlocos = [&](const char* aNome, const QByteArray& aTexto) {
+    const QString arquivo = pasta.filePath(QString::fromLatin1(aNome));
+    teste::Grava(arquivo, aTexto);
+    return arquivo;
+  };
+  const QByteArray publica = teste::Le(chave.Publica), privada = teste::Le(chave.Privada);
+  const QString duas = comBlocos("duas.pem", publica + teste::Le(outraChave.Publica));
+  const QString privadaAntes = comBlocos("privada-antes.pem", privada + publica);
+  const QString privadaDepois = comBlocos("privada-depois.pem", publica + privada);
+  const auto blocos = [](const QString& aArquivo, int aBlocos) {
+    return QStringLiteral("A chave de atualização %1 tem %2 blocos PEM; deve ter um só, o da chave pública Ed25519")
+        .arg(aArquivo)
+        .arg(aBlocos);
+  };
+  // Text outside the block, and CR LF line ends, are PEM as OpenSSL reads it.
+  const QString comentada = comBlocos("comentada.pem", "Chave de atualização do sindicato\n" + publica);
+  const QString crlf = comBlocos("crlf.pem", QByteArray(publica).replace("\n", "\r\n"));
   struct Caso {
     const char* rotulo;
     QString chave;
@@ -138,6 +158,11 @@ TEST_F(AssinaturaTest, RefusesAKeyFileThatIsNotAnEd25519PublicKey) {
       {"the public key in DER", der, invalida(der)},
       {"an empty file", vazia, invalida(vazia)},
       {"a key past 64 KiB of text", grande, invalida(grande)},
+      {"two public keys, the key's own first", duas, blocos(duas, 2)},
+      {"the private key, then the public one", privadaAntes, blocos(privadaAntes, 2)},
+      {"the public key, then the private one", privadaDepois, blocos(privadaDepois, 2)},
+      {"a line of text before the key", comentada, {}},
+      {"the key with CR LF line ends", crlf, {}},
   };
   const QByteArray assinatura = chave.Assinatura(dados);
   for (const Caso& c : casos) {

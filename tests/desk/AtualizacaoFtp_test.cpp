@@ -774,11 +774,16 @@ TEST_F(AtualizacaoFtpTest, OnlyTheArchiveSignedWithTheKeyInstalls) {
          teste::Grava(servidor.Arquivo(assinatura), teste::Le(servidor.Arquivo(assinatura)).left(63));
        },
        kRecusada + QStringLiteral("A assinatura tem 63 bytes; uma assinatura Ed25519 tem 64")},
+      // Listed, but the server gives neither its time nor its size.
+      {"a folder named as the signature", [&] { QDir().mkdir(servidor.Arquivo(assinatura)); },
+       kRecusada + QStringLiteral("Falha no servidor de atualização %1:%2: arquivo ou pasta não encontrado no servidor")
+                       .arg(servidor.Config.Host, servidor.Config.Porta)},
       {"the archive as signed", [&] { assina(chave, servidor.Arquivo(arquivo)); }, {}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
     QFile::remove(servidor.Arquivo(assinatura));
+    QDir().rmdir(servidor.Arquivo(assinatura));
     ASSERT_NO_FATAL_FAILURE(Publica(arquivo, 120, Novo(teste::BytesAleatorios(500000))));
     ASSERT_NO_FATAL_FAILURE(c.publica());
     const auto antes = teste::Retrato(pastas.Raiz.path());

@@ -90,19 +90,30 @@ TEST(CobMailMime, RefusesControlCharactersAnywhere) {
       {"CR LF in the given name", QStringLiteral("m@x.com"), nomeInjetado, nomeInjetado},
       {"tab in the given name", QStringLiteral("m@x.com"), QStringLiteral("Maria\tSilva"), QStringLiteral("Maria\tSilva")},
       {"unit separator in the given name", QStringLiteral("m@x.com"), QStringLiteral("Maria\x1f"), QStringLiteral("Maria\x1f")},
+      // Line ends beyond ASCII: NEL (a C1 control) and the Unicode line and
+      // paragraph separators, which readers that split lines on them take
+      // for the end of a header; once accepted inside the mailbox.
+      {"NEL in the mailbox", QStringLiteral("m\u0085Bcc:evil@y.com"), QString(), QStringLiteral("m\u0085Bcc:evil@y.com")},
+      {"line separator in the mailbox", QStringLiteral("m\u2028Bcc:evil@y.com"), QString(),
+       QStringLiteral("m\u2028Bcc:evil@y.com")},
+      {"paragraph separator in the given name", QStringLiteral("m@x.com"), QStringLiteral("Maria\u2029Bcc: evil@y.com"),
+       QStringLiteral("Maria\u2029Bcc: evil@y.com")},
+      {"CSI (a C1 control) in the name part", QStringLiteral("Ma\u009b31mria <m@x.com>"), QString(),
+       QStringLiteral("Ma\u009b31mria <m@x.com>")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
     EXPECT_EQ(Mensagem([&] { cob::LerEnderecoEmail(c.texto, c.nome); }),
               QStringLiteral("Endereço de e-mail inválido: \"") + c.citado + u'"');
   }
-  // Every C0 control and DEL, in the middle of the text.
-  for (char16_t u = 0; u <= 0x7f; u = u == 0x1f ? 0x7f : u + 1) {
+  // Every C0 control, DEL and every C1 control, in the middle of the text.
+  for (char16_t u = 0; u <= 0x9f; u = u == 0x1f ? 0x7f : u + 1) {
     SCOPED_TRACE(int(u));
     const QString texto = QStringLiteral("Maria ") + QChar(u) + QStringLiteral(" <m@x.com>");
     EXPECT_EQ(Mensagem([&] { cob::LerEnderecoEmail(texto); }), CobErros::kEmailEnderecoInvalido + u'"' + texto + u'"');
-    if (u == 0x7f) break;
   }
+  // Their neighbours are letters and blanks, taken as they are.
+  EXPECT_EQ(cob::LerEnderecoEmail(QStringLiteral("Jos\u00e9 \u00a0Silva <m@x.com>")).Nome, QStringLiteral("Jos\u00e9 \u00a0Silva"));
 }
 
 TEST(CobMailMime, MailboxUpTo254Bytes) {
@@ -136,8 +147,17 @@ defeitos = [repr(d) for d in m.defects]
 for nome in ("From", "To", "Cc", "Subject"):
     if m[nome] is not None:
         defeitos += ["%s: %r" % (nome, d) for d in m[nome].defects]
+anexos = []
+for parte in m.walk():
+    if parte.get_content_disposition() is None:
+        continue
+    defeitos += [repr(d) for d in parte.defects]
+    for nome in ("Content-Type", "Content-Disposition"):
+        defeitos += ["%s: %r" % (nome, d) for d in parte[nome].defects]
+    anexos.append([parte.get_content_type(), parte.get_param("name"), parte.get_content_disposition(),
+                   parte.get_filename(), parte.get_payload(decode=True).decode("latin-1")])
 json.dump({"subject": str(m["subject"]), "from": enderecos("From"), "to": enderecos("To"),
-           "cc": enderecos("Cc"), "defects": defeitos, "headers": m.keys()}, sys.stdout)
+           "cc": enderecos("Cc"), "defects": defeitos, "headers": m.keys(), "attachments": anexos}, sys.stdout)
 )";
   QProcess python;
   python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromLatin1(kLeitor)});
@@ -181,6 +201,10 @@ TEST(CobMailMime, LongNamesAndSubjectsFoldAndReadBack) {
        true},
       {"quotes, backslash and comma", QStringLiteral("Silva, \"J\" \\ Cia"), true},
       {"looks like an encoded word", QStringLiteral("=?UTF-8?B?ZXZpbA==?= taxa"), true},
+      // Quoted, it fits a line of its own but not the first line, after
+      // "From: "; it once made a line of 81 characters there.
+      {"73 ASCII characters, quoted where a line has room",
+       QStringLiteral("Maria da Silva Pereira ").repeated(4).left(73), true},
       {"line break and a header after it", QStringLiteral("Boleto\r\nBcc: outro@x.com"), false},
       {"blanks at the ends and doubled", QStringLiteral("  Boleto  de julho "), false},
       {"empty", QString(), false},
@@ -318,6 +342,48 @@ TEST_F(MensagemMime, PartsFollowTheBodiesAndAttachments) {
     const cob::TMensagemMime mime = cob::MontarMensagemMime(m, remetente, data, "u1");
     EXPECT_EQ(Tipos(mime.Conteudo), c.tipos);
     EXPECT_EQ(mime.Conteudo.contains("Content-Disposition: inline; filename=\"boleto.pdf\""), c.anexo);
+  }
+}
+
+// Attachment names of any length and characters come back from an
+// independent reader exactly as given, as the part's file name and as the
+// name of its media type, in header lines of at most 78 characters: a long
+// name is cut into numbered sections of whole characters (RFC 2231). A
+// 1,000-character name once made a line of 1,049 bytes, 400 accented
+// characters one of 2,455.
+TEST_F(MensagemMime, AttachmentNamesFoldAndReadBack) {
+  const QString dinheiro = QString::fromUtf8("\xF0\x9F\x92\xB0");  // U+1F4B0, 4 bytes in UTF-8
+  struct Caso {
+    const char* rotulo;
+    QString nome;
+    const char* tipo;
+  };
+  const Caso casos[] = {
+      {"short plain ASCII", QStringLiteral("boleto.pdf"), "application/pdf"},
+      {"1,000 ASCII characters", QString(996, u'b') + QStringLiteral(".pdf"), "application/pdf"},
+      {"ASCII words whose quoted name fills a line of its own", QStringLiteral("boleto ").repeated(8) + QStringLiteral("abcd.pdf"),
+       "application/pdf"},
+      {"400 accented characters", QStringLiteral("relatório de contribuição ").repeated(16).left(400) + QStringLiteral(".txt"),
+       "text/plain"},
+      {"astral characters", dinheiro.repeated(100) + QStringLiteral(".pdf"), "application/pdf"},
+      {"quotes, backslash and a semicolon", QStringLiteral("a \"b\" \\ c; d.pdf"), "application/pdf"},
+      {"a line break and a header after it", QStringLiteral("boleto\r\nX-Injetado: 1.pdf"), "application/pdf"},
+      {"a percent sign and an apostrophe", QStringLiteral("100% d'água.pdf"), "application/pdf"},
+  };
+  const QString arquivo = Arquivo(QStringLiteral("anexo.bin"), QByteArrayLiteral("dados"));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    m.Anexos = {{arquivo, c.nome, adAttachment}};
+    const cob::TMensagemMime mime = cob::MontarMensagemMime(m, remetente, data, "u1");
+    for (const QByteArray& linha : mime.Conteudo.split('\n')) {
+      EXPECT_LE(linha.size(), 79) << linha.left(100).toStdString();  // 78 and the CR
+      EXPECT_FALSE(linha.chopped(linha.endsWith('\r') ? 1 : 0).contains('\r'));
+    }
+    const QJsonObject lida = LidaPeloPython(mime.Conteudo);
+    EXPECT_EQ(Json(lida[QStringLiteral("defects")]), Json(QJsonArray()));
+    EXPECT_EQ(Json(lida[QStringLiteral("attachments")]),
+              Json(QJsonArray{QJsonArray{QString::fromLatin1(c.tipo), c.nome, QStringLiteral("attachment"), c.nome,
+                                         QStringLiteral("dados")}}));
   }
 }
 
