@@ -1,10 +1,11 @@
 #include "desk/Dialogos.h"
 
-#include <QCoreApplication>
 #include <QAbstractButton>
-#include <algorithm>
+#include <QApplication>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -80,10 +81,30 @@ void TDialogosQt::MostraFalhaBanco(QWidget* APai, const QString& ATexto) {
     fFalhaBanco = new QMessageBox(QMessageBox::Critical, QStringLiteral("Erro"), ATexto, QMessageBox::Ok, APai);
     fFalhaBanco->setWindowModality(Qt::NonModal);
     QObject::connect(fFalhaBanco.data(), &QDialog::finished, fFalhaBanco.data(), &QObject::deleteLater);
+    fFalhaBancoEspera = false;
   } else {
     fFalhaBanco->setText(ATexto);
   }
-  fFalhaBanco->show();
+  MostraFalhaBancoLivre();
+}
+
+// A modal box blocks every other window: the failure box shown while it is
+// open could be neither answered nor moved, and on a display without a
+// window manager, where the newest window goes on top at the same place,
+// it would cover the modal box's buttons, which then no click reaches. It
+// shows once no modal box is open.
+void TDialogosQt::MostraFalhaBancoLivre() {
+  if (!fFalhaBanco || fFalhaBancoEspera) return;
+  QWidget* modal = QApplication::activeModalWidget();
+  if (!modal || modal == fFalhaBanco) {
+    fFalhaBanco->show();
+    return;
+  }
+  fFalhaBancoEspera = true;
+  QTimer::singleShot(100, fFalhaBanco.data(), [this] {
+    fFalhaBancoEspera = false;
+    MostraFalhaBancoLivre();
+  });
 }
 
 void TDialogosQt::FechaFalhaBanco() {

@@ -23,7 +23,9 @@ class IDialogos {
   // ping): an error box that lets the window go on, shown until the
   // operator closes it or FechaFalhaBanco is called once the database
   // answers again. Shown again while open, it only takes the new text.
-  // By default the general error box.
+  // While a modal box is open (which blocks every other window) it waits
+  // for that box to close before it shows. By default the general error
+  // box.
   virtual void MostraFalhaBanco(QWidget* APai, const QString& ATexto) { Erro(APai, ATexto); }
   // Closes that box; nothing when it is not open.
   virtual void FechaFalhaBanco() {}
@@ -40,6 +42,9 @@ class TDialogosQt : public IDialogos {
 
  private:
   QPointer<QMessageBox> fFalhaBanco;
+  // A check for the modal box's closing is pending.
+  bool fFalhaBancoEspera = false;
+  void MostraFalhaBancoLivre();
 };
 
 // The message boxes of the running program.

@@ -1,13 +1,16 @@
 // The desk's dialogs: long paths shortened in the middle, and the box of a
 // database lost with nobody waiting, which lets the window go on, takes a new
-// text while open, and closes when told or by its button.
+// text while open, closes when told or by its button, and waits for an open
+// modal box to close before it shows.
 #include "desk/Dialogos.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
+#include <QTimer>
 #include <QWidget>
 
 #include "support/QtPrinters.h"
@@ -95,6 +98,59 @@ TEST(Dialogos, TheDatabaseFailureBoxStaysWithoutBlockingAndClosesWhenTold) {
   EXPECT_EQ(CaixasVisiveis()[0]->text(), QStringLiteral("O banco de dados não responde: quarta"));
   dialogos.FechaFalhaBanco();
   EXPECT_EQ(CaixasVisiveis(), QList<QMessageBox*>{});
+}
+
+// Runs the events for aMs milliseconds, or until aFeito holds.
+template <typename F>
+void RodaEventos(int aMs, F aFeito) {
+  QElapsedTimer relogio;
+  relogio.start();
+  while (relogio.elapsed() < aMs && !aFeito()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// A modal box (the failure of a lookup, the confirmation, the preview)
+// blocks every other window: a failure box shown over it could not be
+// answered, and without a window manager it covers the modal box's
+// buttons, so that no click reaches them. It shows once the modal box is
+// closed, unless the database answered meanwhile.
+TEST(Dialogos, TheDatabaseFailureBoxWaitsForAnOpenModalBoxToClose) {
+  QWidget janela;
+  janela.show();
+  TDialogosQt dialogos;
+
+  struct Caso {
+    const char* nome;
+    bool fechaAntes;  // FechaFalhaBanco while the modal box is open
+  };
+  for (const Caso& c : {Caso{"the failure box follows the modal box", false},
+                        Caso{"the database answered meanwhile: no box", true}}) {
+    SCOPED_TRACE(c.nome);
+    QMessageBox modal(QMessageBox::Critical, QStringLiteral("Erro"), QStringLiteral("Falha na consulta qContribuicoes"),
+                      QMessageBox::Ok, &janela);
+    QList<QMessageBox*> comModal;
+    QTimer::singleShot(0, &modal, [&] {
+      dialogos.MostraFalhaBanco(&janela, QStringLiteral("O banco de dados não responde: perdido"));
+      dialogos.MostraFalhaBanco(&janela, QStringLiteral("O banco de dados não responde: ainda perdido"));
+      RodaEventos(400, [] { return false; });
+      comModal = CaixasVisiveis();
+      if (c.fechaAntes) dialogos.FechaFalhaBanco();
+      modal.button(QMessageBox::Ok)->click();
+    });
+    modal.exec();
+    EXPECT_EQ(comModal, QList<QMessageBox*>{&modal});
+
+    // Past the modal box, a box that is coming shows within a few checks.
+    RodaEventos(c.fechaAntes ? 500 : 2000, [&] { return !CaixasVisiveis().isEmpty(); });
+    if (c.fechaAntes) {
+      EXPECT_EQ(CaixasVisiveis(), QList<QMessageBox*>{});
+      continue;
+    }
+    ASSERT_EQ(CaixasVisiveis().size(), 1);
+    EXPECT_EQ(CaixasVisiveis()[0]->text(), QStringLiteral("O banco de dados não responde: ainda perdido"));
+    dialogos.FechaFalhaBanco();
+    EXPECT_EQ(CaixasVisiveis(), QList<QMessageBox*>{});
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }
 
 }  // namespace
