@@ -101,8 +101,8 @@ void ChecarMulta(const TCobTitulo& ATitulo, const QString& ALayout) {
   // The bank charges the fine on any payment after the due date (the CNAB
   // 400 has no date for it, the CNAB 240's is the due date for Sicredi): a
   // title that charges it from a later day cannot be sent. The day after
-  // the due date, or an earlier one, says the same as the bank.
-  // Days count, not the hours a date may carry.
+  // the due date, or an earlier one, says the same as the bank. Days
+  // count, not the hours a date may carry.
   const cob::TDateTime data = ATitulo.DataMulta();
   if (data > 0 && cob::DateOf(data) > cob::IncDay(cob::DateOf(ATitulo.Vencimento()), 1))
     Recusar(CobErros::kDataMultaRemessa.arg(cob::DateToStr(data), ALayout, cob::DateToStr(ATitulo.Vencimento()),
