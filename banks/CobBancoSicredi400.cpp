@@ -61,6 +61,7 @@
 #include "banks/CobBancoSicredi.h"
 #include "boleto/base/BrFormat.h"
 #include "boleto/base/CobErros.h"
+#include "boleto/base/CobValidador.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
 #include "boleto/cnab/TituloRemessa.h"
@@ -221,13 +222,20 @@ TValorCampo ValorDesconto(const D& d) { return d.Titulo->ValorDesconto(); }
 TValorCampo TipoSacado(const D& d) { return d.TipoSacado; }
 TValorCampo CNPJCPFSacado(const D& d) { return d.CNPJCPFSacado; }
 TValorCampo NomeSacado(const D& d) { return d.Sacado->NomeSacado(); }
-TValorCampo CEPSacado(const D& d) { return cob::OnlyNumber(d.Sacado->CEP()); }
 TValorCampo CNPJCPFAvalista(const D& d) { return cob::OnlyNumber(d.Avalista->CNPJCPF()); }
 // Digits to be zero-filled by their row, or ALargura blanks when there are
 // none to write.
 TValorCampo DigitosOuBrancos(QString ADigitos, bool AEscrever, int ALargura) {
   if (!AEscrever) return QString(ALargura, QLatin1Char(' '));
   return ADigitos;  // moved: the value owns its text
+}
+// The payer's CEP, a number of 8 digits: zero-filled, so that one typed
+// without its leading zero is not read as another; blanks when none is
+// given.
+TValorCampo CEPSacado(const D& d) {
+  QString digitos = cob::OnlyNumber(d.Sacado->CEP());
+  const bool algum = !digitos.isEmpty();
+  return DigitosOuBrancos(std::move(digitos), algum, 8);
 }
 TValorCampo Sequencia(const D& d) { return std::int64_t{d.Sequencia}; }
 
@@ -280,7 +288,7 @@ constexpr C kTituloA[] = {
     {"Zeros2", 315, 319, kZ, TT::Texto, nullptr, "00000"},
     {"Zeros3", 320, 325, kZ, TT::Texto, nullptr, "000000"},
     {"Brancos9", 326, 326},
-    {"CEPSacado", 327, 334, kB, TT::Digitos, CEPSacado},
+    {"CEPSacado", 327, 334, kZ, TT::Digitos, CEPSacado},
     {"Zeros4", 335, 339, kZ, TT::Texto, nullptr, "00000"},
     // Zeros when the guarantor named has no number; blanks with no guarantor.
     {"CNPJCPFAvalista", 340, 353, kZ, TT::Digitos,
@@ -338,7 +346,7 @@ constexpr C kTituloC[] = {
     {"Zeros2", 315, 319, kZ, TT::Texto, nullptr, "00000"},
     {"Zeros3", 320, 325, kZ, TT::Texto, nullptr, "000000"},
     {"Brancos14", 326, 326},
-    {"CEPSacado", 327, 334, kB, TT::Digitos, CEPSacado},
+    {"CEPSacado", 327, 334, kZ, TT::Digitos, CEPSacado},
     {"CidadeSacado", 335, 359, kB, TT::Texto,
      [](const D& d) -> TValorCampo { return d.Sacado->Cidade(); }},
     {"UFSacado", 360, 361, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.Sacado->UF(); }},
@@ -566,6 +574,21 @@ QStringView CodigoOcorrencia(const TCobTitulo& ATitulo) {
   return TCobBancoSicredi::CodigoOcorrenciaRemessa(ATitulo, c400, kCodigos);
 }
 
+// 219: "1" for a CPF, "2" for a CNPJ, told by the payer's digits as typed:
+// at most 11 is a CPF. A longer number is a CPF when the digits before its
+// last 11 are zeros typed before it and those 11 are a valid CPF, unless
+// its 14 digits are a valid CNPJ too: then the payer's kind decides (a
+// person "1", any other "2").
+QStringView TipoDoPagador(QStringView ADigitos, TCobPessoa APessoa) {
+  if (ADigitos.size() <= 11) return u"1";
+  const QStringView antes = ADigitos.first(ADigitos.size() - 11);
+  if (!std::all_of(antes.begin(), antes.end(), [](QChar c) { return c == u'0'; })) return u"2";
+  if (!cob::VerificarCPF(ADigitos.last(11).toString()).isEmpty()) return u"2";
+  const QString cnpj = ADigitos.last(std::min<qsizetype>(ADigitos.size(), 14)).toString().rightJustified(14, u'0');
+  if (!cob::VerificarCNPJ(cnpj).isEmpty()) return u"1";
+  return APessoa == pFisica ? u"1" : u"2";
+}
+
 // "06" and the days from the due date to the date of a protest or
 // negativation after it, else "0000" (the check let through terms of 3 to
 // 99 days only).
@@ -693,7 +716,7 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
   memoria.CNPJCPFSacado.resize(0);
   cob::AppendDigits(memoria.CNPJCPFSacado, sacado->CNPJCPF());
   d.CNPJCPFSacado = memoria.CNPJCPFSacado;
-  d.TipoSacado = d.CNPJCPFSacado.size() <= 11 ? u"1" : u"2";
+  d.TipoSacado = sicredi::TipoDoPagador(d.CNPJCPFSacado, sacado->Pessoa());
   sicredi::EscreverDataOuZeros(d.DataDesconto, CobTitulo->DataDesconto());
 
   // The bank's species letter, interest code and discount letter, for the

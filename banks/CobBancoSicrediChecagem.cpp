@@ -19,7 +19,9 @@
 //  - discounts the layout cannot say (the tables below, per layout);
 //  - CNAB 400: interest charged from a day later than the day after the
 //    due date (161-173 is interest per day late: the bank counts every
-//    day); on a type C title a protest or negativation date and an
+//    day); a protest or negativation 3 or 4 calendar days after the due
+//    date with a weekend between (the bank counts such a term in working
+//    days); on a type C title a protest or negativation date and an
 //    abatement (its record has no such fields; a protest request,
 //    movement 09, carries no term, so its protest date is not judged); a
 //    guarantor (named, or given by any field of its record 6) without the
@@ -94,14 +96,15 @@ void ChecarMulta(const TCobTitulo& ATitulo, const QString& ALayout) {
     Recusar(CobErros::kMultaValorFixoRemessa.arg(cob::FormatFloatBr(multa, QStringLiteral(",0.00##")), ALayout,
                                                  ATitulo.NumeroDocumento()));
   if (cob::ToCentavos(multa) >= 10000)
-    Recusar(CobErros::kMultaPercentualRemessa.arg(QString::number(multa, 'g', 15), ALayout,
+    Recusar(CobErros::kMultaPercentualRemessa.arg(QString::number(multa, 'g', 15).replace(u'.', u','), ALayout,
                                                   ATitulo.NumeroDocumento()));
   // The bank charges the fine on any payment after the due date (the CNAB
   // 400 has no date for it, the CNAB 240's is the due date for Sicredi): a
   // title that charges it from a later day cannot be sent. The day after
-  // the due date, or an earlier one, says the same as the bank.
+  // the due date, or an earlier one, says the same as the bank. Days
+  // count, not the hours a date may carry.
   const cob::TDateTime data = ATitulo.DataMulta();
-  if (data > 0 && data > cob::IncDay(ATitulo.Vencimento(), 1))
+  if (data > 0 && cob::DateOf(data) > cob::IncDay(cob::DateOf(ATitulo.Vencimento()), 1))
     Recusar(CobErros::kDataMultaRemessa.arg(cob::DateToStr(data), ALayout, cob::DateToStr(ATitulo.Vencimento()),
                                             ATitulo.NumeroDocumento()));
 }
@@ -118,7 +121,7 @@ void ChecarProtestoENegativacao(const TCobTitulo& ATitulo, cob::TDateTime AProte
     cob::TDateTime Data;
   } datas[] = {{"protesto", AProtesto}, {"negativação", ATitulo.DataNegativacao()}};
   for (const auto& d : datas) {
-    if (d.Data > 0 && d.Data < ATitulo.Vencimento())
+    if (d.Data > 0 && cob::DateOf(d.Data) < cob::DateOf(ATitulo.Vencimento()))
       Recusar(CobErros::kDataInstrucaoRemessa.arg(QString::fromUtf8(d.Nome), cob::DateToStr(d.Data),
                                                   cob::DateToStr(ATitulo.Vencimento()), NomeLayout(ALayout),
                                                   ATitulo.NumeroDocumento()));
@@ -139,6 +142,26 @@ void ChecarProtestoENegativacao(const TCobTitulo& ATitulo, cob::TDateTime AProte
                                                                           ATitulo.NumeroDocumento()));
   if (protesto > 0 && negativacao > 0)
     Recusar(CobErros::kProtestoENegativacaoRemessa.arg(NomeLayout(ALayout), ATitulo.NumeroDocumento()));
+}
+
+// CNAB 400: the bank counts a protest or negativation term of 3 or 4 days
+// in working days, any other in calendar days. A date 3 or 4 calendar days
+// after the due date with a weekend between would end on another day: it
+// cannot be sent. AProtesto as in ChecarProtestoENegativacao.
+void ChecarPrazoEmDiasUteis400(const TCobTitulo& ATitulo, cob::TDateTime AProtesto) {
+  const struct {
+    const char* Nome;
+    cob::TDateTime Data;
+  } datas[] = {{"protesto", AProtesto}, {"negativação", ATitulo.DataNegativacao()}};
+  for (const auto& d : datas) {
+    const int dias = TCobBancoSicredi::DiasDaInstrucao(ATitulo, d.Data);
+    if (dias != 3 && dias != 4) continue;
+    const cob::TDateTime doBanco = cob::IncWorkingDay(cob::DateOf(ATitulo.Vencimento()), dias);
+    if (doBanco != cob::DateOf(d.Data))
+      Recusar(CobErros::kPrazoDiasUteisRemessa400.arg(QString::fromUtf8(d.Nome))
+                  .arg(dias)
+                  .arg(cob::DateToStr(d.Data), cob::DateToStr(doBanco), ATitulo.NumeroDocumento()));
+  }
 }
 
 // A discount slot of the title.
@@ -334,10 +357,13 @@ void ChecarPix(const TCobTitulo& ATitulo, const QString& AChave, TCobLayoutRemes
 
 }  // namespace
 
+// Counted from day to day: the hours either date carries do not count.
 int TCobBancoSicredi::DiasDaInstrucao(const TCobTitulo& ATitulo, cob::TDateTime AData) {
-  const cob::TDateTime vencimento = ATitulo.Vencimento();
-  if (AData <= 0 || AData <= vencimento) return 0;
-  return cob::DaysBetween(vencimento, AData);
+  if (AData <= 0) return 0;
+  const cob::TDateTime vencimento = cob::DateOf(ATitulo.Vencimento());
+  const cob::TDateTime data = cob::DateOf(AData);
+  if (data <= vencimento) return 0;
+  return cob::DaysBetween(vencimento, data);
 }
 
 bool TCobBancoSicredi::AvalistaNomeado(const TCobSacadoAvalista& AAvalista) {
@@ -388,9 +414,10 @@ cob::TJuros TCobBancoSicredi::ChecarTituloRemessa(const TCobTitulo& ATitulo, TCo
       Recusar(CobErros::kInstrucaoSemRegistroRemessa400.arg(QStringLiteral("data de negativação"),
                                                             ATitulo.NumeroDocumento()));
     // 193-218 of the type C record are zeros: the abatement would be lost.
-    Recusar(CobErros::kAbatimentoSemRegistroRemessa400.arg(cob::FormatFloatBr(ATitulo.ValorAbatimento()),
-                                                           ATitulo.NumeroDocumento()));
+    Recusar(CobErros::kAbatimentoSemRegistroRemessa400.arg(
+        cob::FormatFloatBr(ATitulo.ValorAbatimento(), QStringLiteral(",0.00##")), ATitulo.NumeroDocumento()));
   }
+  ChecarPrazoEmDiasUteis400(ATitulo, protestoSemPrazo ? 0 : ATitulo.DataProtesto());
   ChecarAvalista400(ATitulo);
   return juros;
 }

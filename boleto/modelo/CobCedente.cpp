@@ -1,7 +1,11 @@
 #include "boleto/modelo/CobCedente.h"
 
+#include <algorithm>
+
 #include "boleto/banco/CobBanco.h"
+#include "boleto/base/CobErros.h"
 #include "boleto/base/CobValidador.h"
+#include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
 #include "boleto/modelo/CobBoleto.h"
 #include "boleto/modelo/CobWebService.h"
@@ -81,11 +85,12 @@ void TCobCedente::SetCNPJCPF(const QString& AValue) {
     fCNPJCPF.clear();
     return;
   }
-  if (fTipoInscricao == pFisica || digitos.size() == 11) {
-    const QString cpf = digitos.right(11);
-    fCNPJCPF = cob::ValidarCPF(cpf);
-  } else {
-    const QString cnpj = digitos.right(14);
-    fCNPJCPF = cob::ValidarCNPJ(cnpj);
-  }
+  // The number is its rightmost 11 (CPF) or 14 (CNPJ) digits; those before
+  // them may only be zeros typed in front, never digits of another number.
+  const bool cpf = fTipoInscricao == pFisica || digitos.size() == 11;
+  const qsizetype largura = cpf ? 11 : 14;
+  const QStringView antes = QStringView(digitos).first(std::max<qsizetype>(digitos.size() - largura, 0));
+  if (!std::all_of(antes.begin(), antes.end(), [](QChar c) { return c == u'0'; }))
+    throw ECobException(cpf ? CobErros::kCPFTamanho : CobErros::kCNPJTamanho);
+  fCNPJCPF = cpf ? cob::ValidarCPF(digitos.right(11)) : cob::ValidarCNPJ(digitos.right(14));
 }

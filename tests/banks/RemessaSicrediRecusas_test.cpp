@@ -230,7 +230,7 @@ TEST_F(RemessaRecusas, MultaSoPercentualAbaixoDe100) {
        [](const QString& l) { return CobErros::kMultaPercentualRemessa.arg("150", l, "DOC-77"); }},
       // 9999,5 hundredths go to the even 10000: 100,00 %.
       {"multa de 99,995 %", [](TCobTitulo& t) { t.SetPercentualMulta(99.995); },
-       [](const QString& l) { return CobErros::kMultaPercentualRemessa.arg("99.995", l, "DOC-77"); }},
+       [](const QString& l) { return CobErros::kMultaPercentualRemessa.arg("99,995", l, "DOC-77"); }},
       // The bank charges the fine on any payment after the due date (15/07).
       {"multa a partir do dia seguinte ao vencimento",
        [](TCobTitulo& t) { t.SetPercentualMulta(2), t.SetDataMulta(t.Vencimento() + 1); }, nullptr},

@@ -80,6 +80,14 @@ TEST(CobCedente, CnpjCpfIsValidatedAndPunctuated) {
       {pJuridica, "11.222.333/0001-81", "11.222.333/0001-81", nullptr},
       {pJuridica, "11144477735", "111.444.777-35", nullptr},   // 11 digits: a CPF
       {pFisica, "00011144477735", "111.444.777-35", nullptr},  // rightmost 11
+      // Zeros before the number are no digits of it; any other digit
+      // beyond its 14 (or 11) is, and the number is refused, never cut to
+      // another valid one.
+      {pJuridica, "0011.222.333/0001-81", "11.222.333/0001-81", nullptr},
+      {pJuridica, "9911.222.333/0001-81", nullptr, "CNPJ deve ter 14 dígitos. (Apenas números)"},
+      {pJuridica, "112.223.330/0018-10", nullptr, "CNPJ deve ter 14 dígitos. (Apenas números)"},
+      {pFisica, "999.111.444.777-35", nullptr, "CPF deve ter 11 dígitos. (Apenas números)"},
+      {pFisica, "11.222.333/0001-81", nullptr, "CPF deve ter 11 dígitos. (Apenas números)"},
       {pJuridica, "sem dígitos", "", nullptr},                 // no digit: empty
       {pJuridica, "11222333000182", nullptr, "CNPJ inválido."},
       {pJuridica, "00000000000000", nullptr, "CNPJ inválido."},
