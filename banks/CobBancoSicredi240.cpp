@@ -340,16 +340,15 @@ constexpr TCodigoEspecie kEspecies[] = {
 // beneficiary issues and sends; the bank issues and sends; the bank
 // re-issues (it issues) and sends; the bank does not re-issue (the
 // beneficiary issued it) and the beneficiary sends; slips the bank
-// pre-issues reach the payer through the beneficiary. A title whose
-// CarteiraEnvio leaves it to the bank, by post or e-mail (tceBanco,
-// tceBancoEmail; "A" in the CNAB 400's 074, "S" in its 072 by post), is
-// issued and sent by the bank whoever ResponEmissao names: "11"
-// (EmissaoDistribuicao).
+// pre-issues reach the payer through the beneficiary. A beneficiary that
+// issues its own boletos but leaves a title's to the bank (CarteiraEnvio
+// tceBanco or tceBancoEmail, "A" in the CNAB 400's 074) gets "11" for that
+// title (EmissaoDistribuicao).
 constexpr const char16_t* kEmissaoDistribuicao[] = {u"22", u"11", u"11", u"22", u"12"};
 static_assert(std::size(kEmissaoDistribuicao) == tbBancoPreEmite + 1);
 
 QStringView EmissaoDistribuicao(TCobResponEmissao AResponEmissao, TCobCarteiraEnvio ACarteiraEnvio) {
-  if (ACarteiraEnvio != tceCedente) return u"11";
+  if (AResponEmissao == tbCliEmite && ACarteiraEnvio != tceCedente) return u"11";
   return kEmissaoDistribuicao[AResponEmissao];
 }
 

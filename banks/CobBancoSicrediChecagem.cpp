@@ -19,9 +19,7 @@
 //  - discounts the layout cannot say (the tables below, per layout);
 //  - CNAB 400: interest charged from a day later than the day after the
 //    due date (161-173 is interest per day late: the bank counts every
-//    day); a protest or negativation 3 or 4 calendar days after the due
-//    date with a weekend between (the bank counts such a term in working
-//    days); on a type C title a protest or negativation date and an
+//    day); on a type C title a protest or negativation date and an
 //    abatement (its record has no such fields; a protest request,
 //    movement 09, carries no term, so its protest date is not judged); a
 //    guarantor (named, or given by any field of its record 6) without the
@@ -142,26 +140,6 @@ void ChecarProtestoENegativacao(const TCobTitulo& ATitulo, cob::TDateTime AProte
                                                                           ATitulo.NumeroDocumento()));
   if (protesto > 0 && negativacao > 0)
     Recusar(CobErros::kProtestoENegativacaoRemessa.arg(NomeLayout(ALayout), ATitulo.NumeroDocumento()));
-}
-
-// CNAB 400: the bank counts a protest or negativation term of 3 or 4 days
-// in working days, any other in calendar days. A date 3 or 4 calendar days
-// after the due date with a weekend between would end on another day: it
-// cannot be sent. AProtesto as in ChecarProtestoENegativacao.
-void ChecarPrazoEmDiasUteis400(const TCobTitulo& ATitulo, cob::TDateTime AProtesto) {
-  const struct {
-    const char* Nome;
-    cob::TDateTime Data;
-  } datas[] = {{"protesto", AProtesto}, {"negativação", ATitulo.DataNegativacao()}};
-  for (const auto& d : datas) {
-    const int dias = TCobBancoSicredi::DiasDaInstrucao(ATitulo, d.Data);
-    if (dias != 3 && dias != 4) continue;
-    const cob::TDateTime doBanco = cob::IncWorkingDay(cob::DateOf(ATitulo.Vencimento()), dias);
-    if (doBanco != cob::DateOf(d.Data))
-      Recusar(CobErros::kPrazoDiasUteisRemessa400.arg(QString::fromUtf8(d.Nome))
-                  .arg(dias)
-                  .arg(cob::DateToStr(d.Data), cob::DateToStr(doBanco), ATitulo.NumeroDocumento()));
-  }
 }
 
 // A discount slot of the title.
@@ -417,7 +395,6 @@ cob::TJuros TCobBancoSicredi::ChecarTituloRemessa(const TCobTitulo& ATitulo, TCo
     Recusar(CobErros::kAbatimentoSemRegistroRemessa400.arg(
         cob::FormatFloatBr(ATitulo.ValorAbatimento(), QStringLiteral(",0.00##")), ATitulo.NumeroDocumento()));
   }
-  ChecarPrazoEmDiasUteis400(ATitulo, protestoSemPrazo ? 0 : ATitulo.DataProtesto());
   ChecarAvalista400(ATitulo);
   return juros;
 }

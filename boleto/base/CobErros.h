@@ -366,12 +366,6 @@ namespace CobErros {
 // %1: "protesto" or "negativação", %2: the days, %3: the document number.
 inline const QString kPrazoInstrucaoRemessa400 =
     QStringLiteral("Prazo de %1 de %2 dias não cabe na remessa CNAB 400 (máximo 99 dias). Documento: \"%3\"");
-// %1: "protesto" or "negativação", %2: the days (3 or 4), %3: the title's
-// date, %4: the day the bank's count in working days ends on, %5: the
-// document number.
-inline const QString kPrazoDiasUteisRemessa400 = QStringLiteral(
-    "Prazo de %1 de %2 dias (até %3) não pode ir na remessa CNAB 400: com 3 ou 4 dias o banco conta dias úteis, e "
-    "o prazo terminaria em %4. Documento: \"%5\"");
 // %1: the days (1 or 2), %2: the document number.
 inline const QString kPrazoProtestoCurtoRemessa400 = QStringLiteral(
     "Prazo de protesto de %1 dias não é aceito pelo banco na remessa CNAB 400 (mínimo 3 dias). Documento: \"%2\"");

@@ -284,10 +284,9 @@ TEST_F(Sicredi240, CodigosDoCedenteDoSacadoEDoAvalista) {
       {"banco emite, pessoas juridicas", tbBancoEmite, tceBanco, pJuridica, "11", "2", "2", "2"},
       {"banco emite, o cliente envia", tbBancoEmite, tceCedente, pJuridica, "11", "2", "2", "2"},
       {"banco reemite, outras", tbBancoReemite, tceBanco, pOutras, "11", "9", "9", "0"},
-      // The bank sends it, so the bank issues it.
-      {"banco nao reemite, nenhuma", tbBancoNaoReemite, tceBanco, pNenhum, "11", "9", "9", "0"},
+      {"banco nao reemite, nenhuma", tbBancoNaoReemite, tceBanco, pNenhum, "22", "9", "9", "0"},
       {"banco nao reemite, o cliente envia", tbBancoNaoReemite, tceCedente, pNenhum, "22", "9", "9", "0"},
-      {"banco pre-emite, cliente distribui", tbBancoPreEmite, tceCedente, pFisica, "12", "1", "1", "1"},
+      {"banco pre-emite, cliente distribui", tbBancoPreEmite, tceBanco, pFisica, "12", "1", "1", "1"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

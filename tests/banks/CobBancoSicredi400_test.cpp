@@ -120,8 +120,7 @@ TEST_F(Sicredi400, RemessaCompletaDeTitulosRegistrados) {
   carne->SetCodigoMora(QStringLiteral("B"));
   carne->SetEspecieDoc(QStringLiteral("NP"));
   carne->SetAceite(atSim);
-  // Due on a Saturday: 5 calendar days, as 3 would be counted in working days.
-  carne->SetDataProtesto(EncodeDate(2024, 8, 15));
+  carne->SetDataProtesto(EncodeDate(2024, 8, 13));
   TCobSacado* empresa = carne->Sacado();
   empresa->SetNomeSacado(QStringLiteral("Comércio São José Ltda"));
   empresa->SetCNPJCPF(QStringLiteral("34.567.890/0001-23"));

@@ -242,10 +242,11 @@ TEST_F(RemessaDizOTitulo, CepDoPagadorZeroAEsquerda) {
 
 // Who issues the boleto (CNAB 240 P 61: "1" Sicredi, "2" the beneficiary)
 // and who sends it (P 62: "1" Sicredi, "2" the beneficiary), for every
-// ResponEmissao and CarteiraEnvio. A title the beneficiary leaves to the
-// bank (by post or e-mail) is issued and sent by the bank, as the CNAB 400
-// says in 072 ("S" the bank posts it) and 074 ("A" Sicredi prints); one
-// the beneficiary sends takes the codes of ResponEmissao.
+// ResponEmissao and CarteiraEnvio. A beneficiary that issues its own
+// boletos but leaves a title to the bank (by post or e-mail) has the bank
+// issue and send it, as the CNAB 400 says in 072 ("S" the bank posts it)
+// and 074 ("A" Sicredi prints); every other title takes the codes of
+// ResponEmissao.
 TEST_F(RemessaDizOTitulo, QuemEmiteEQuemEnviaOBoleto) {
   struct Caso {
     TCobResponEmissao emissao;
@@ -259,9 +260,9 @@ TEST_F(RemessaDizOTitulo, QuemEmiteEQuemEnviaOBoleto) {
       {tbBancoEmite, tceBanco, "11", "S A"},        {tbBancoEmite, tceBancoEmail, "11", "N A"},
       {tbBancoReemite, tceCedente, "11", "N A"},    {tbBancoReemite, tceBanco, "11", "S A"},
       {tbBancoReemite, tceBancoEmail, "11", "N A"}, {tbBancoNaoReemite, tceCedente, "22", "N A"},
-      {tbBancoNaoReemite, tceBanco, "11", "S A"},   {tbBancoNaoReemite, tceBancoEmail, "11", "N A"},
-      {tbBancoPreEmite, tceCedente, "12", "N A"},   {tbBancoPreEmite, tceBanco, "11", "S A"},
-      {tbBancoPreEmite, tceBancoEmail, "11", "N A"},
+      {tbBancoNaoReemite, tceBanco, "22", "S A"},   {tbBancoNaoReemite, tceBancoEmail, "22", "N A"},
+      {tbBancoPreEmite, tceCedente, "12", "N A"},   {tbBancoPreEmite, tceBanco, "12", "S A"},
+      {tbBancoPreEmite, tceBancoEmail, "12", "N A"},
   };
   for (const TForma& forma : kFormas) {
     if (forma.TipoC) continue;  // type C leaves 074 blank
@@ -313,68 +314,6 @@ TEST_F(RemessaDizOTitulo, DatasComHoraContamPeloDia) {
   EXPECT_EQ(PrimeiroRegistro().mid(92, 4), QStringLiteral("0200"));
   Usar(kFormas[3]);
   EXPECT_EQ(Remessa().value(4).mid(65, 24), QStringLiteral("216072024000000000000200"));
-}
-
-// The CNAB 400 protest and negativation term (157-160, 193-196): the bank
-// counts a term of 3 or 4 days in working days and any other in calendar
-// days. A title whose date lies 3 or 4 calendar days after the due date
-// with a weekend between would be protested on another day: it is
-// refused; the same date with no weekend between goes, and a term of 3
-// working days over a weekend goes as its calendar days.
-TEST_F(RemessaDizOTitulo, PrazoDe3Ou4DiasEmDiasUteisNoCnab400) {
-  struct Caso {
-    const char* nome;
-    cob::TDateTime vencimento, protesto, negativacao;
-    const char* esperado;  // 157-160 and 193-196; null: refused
-    const char* recusa;    // what, its days, its date and the bank's date
-    int dias;
-    const char* data;
-    const char* doBanco;
-  };
-  const Caso casos[] = {
-      // Monday 15/07 + 3 = Thursday: three working days too.
-      {"segunda, 3 dias", EncodeDate(2024, 7, 15), EncodeDate(2024, 7, 18), 0, "06030000", nullptr, 0, nullptr, nullptr},
-      {"segunda, 4 dias", EncodeDate(2024, 7, 15), EncodeDate(2024, 7, 19), 0, "06040000", nullptr, 0, nullptr, nullptr},
-      // Friday 12/07 + 3 working days = Wednesday 17/07, 5 calendar days.
-      {"sexta, 3 dias úteis", EncodeDate(2024, 7, 12), EncodeDate(2024, 7, 17), 0, "06050000", nullptr, 0, nullptr, nullptr},
-      {"sexta, 5 dias", EncodeDate(2024, 7, 12), 0, EncodeDate(2024, 7, 17), "00000605", nullptr, 0, nullptr, nullptr},
-      // Friday + 3 calendar days = Monday; the bank would protest on Wednesday.
-      {"sexta, 3 dias corridos", EncodeDate(2024, 7, 12), EncodeDate(2024, 7, 15), 0, nullptr, "protesto", 3,
-       "15/07/2024", "17/07/2024"},
-      // Thursday 11/07 + 4 = Monday 15/07; four working days end on Wednesday 17/07.
-      {"quinta, 4 dias corridos", EncodeDate(2024, 7, 11), EncodeDate(2024, 7, 15), 0, nullptr, "protesto", 4,
-       "15/07/2024", "17/07/2024"},
-      {"sexta, negativação em 3 dias corridos", EncodeDate(2024, 7, 12), 0, EncodeDate(2024, 7, 15), nullptr,
-       "negativação", 3, "15/07/2024", "17/07/2024"},
-  };
-  Usar(kFormas[0]);
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nome);
-    titulo->SetDataProtesto(0);
-    titulo->SetDataNegativacao(0);
-    titulo->SetVencimento(c.vencimento);
-    titulo->SetDataProtesto(c.protesto);
-    titulo->SetDataNegativacao(c.negativacao);
-    QString erro;
-    const QStringList linhas = Remessa(&erro);
-    if (c.esperado) {
-      ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
-      EXPECT_EQ(linhas.value(1).mid(156, 4) + linhas.value(1).mid(192, 4), QLatin1String(c.esperado));
-      continue;
-    }
-    EXPECT_EQ(erro, CobErros::kPrazoDiasUteisRemessa400.arg(QString::fromUtf8(c.recusa))
-                        .arg(c.dias)
-                        .arg(QLatin1String(c.data), QLatin1String(c.doBanco), QStringLiteral("DOC-88")));
-  }
-  // The text as the operator reads it.
-  titulo->SetDataNegativacao(0);
-  titulo->SetVencimento(EncodeDate(2024, 7, 12));
-  titulo->SetDataProtesto(EncodeDate(2024, 7, 15));
-  QString erro;
-  Remessa(&erro);
-  EXPECT_EQ(erro, QString::fromUtf8("Prazo de protesto de 3 dias (até 15/07/2024) não pode ir na remessa CNAB 400: "
-                                    "com 3 ou 4 dias o banco conta dias úteis, e o prazo terminaria em 17/07/2024. "
-                                    "Documento: \"DOC-88\""));
 }
 
 // A refusal shows the amount and the percentage as the title holds them,
