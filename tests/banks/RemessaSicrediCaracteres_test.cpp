@@ -180,6 +180,8 @@ struct TRodada {
   bool ChaveRecusada;  // every title refused for the key (the CNAB 400 does not carry it)
 };
 
+void PrintTo(const TRodada& ARodada, std::ostream* ASaida) { *ASaida << ARodada.Nome; }
+
 class RemessaSicrediCaracteres : public ::testing::TestWithParam<TRodada> {};
 
 TEST_P(RemessaSicrediCaracteres, CadaRegistroExatoNoConjuntoDoBancoOuOTituloRecusadoPeloPix) {
