@@ -1,12 +1,11 @@
 // Protest and negativation terms of a Sicredi title in each remittance
 // form: CNAB 400 type A (157-160 protest, 193-196 negativation: "06" and
 // the days, or zeros), CNAB 400 type C (no term fields: 157-160 blank,
-// 193-196 zeros), CNAB 240
-// (P 221-223: "1" protest, "8" negativation, "3" neither, "9" the cancel
-// of movements 75 and 76, and the days). The bank takes a term of 3 to 99
-// days after the due date, and one of the two only (CNAB 400 motive L7,
-// the single code of P 221). One table, written by hand from the manuals,
-// of days against the three forms.
+// 193-196 zeros), CNAB 240 (P 221-223: "1" protest, "8" negativation, "3"
+// neither, "9" the cancel of movements 75 and 76, and the days). The bank
+// takes a term of 3 to 99 days after the due date, and one of the two only
+// (CNAB 400 motive L7, the single code of P 221). One table, written by
+// hand from the manuals, of days against the three forms.
 #include <gtest/gtest.h>
 
 #include <cstring>
