@@ -88,14 +88,13 @@ void ChecarDatas(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout) {
 void ChecarMulta(const TCobTitulo& ATitulo, const QString& ALayout) {
   const double multa = ATitulo.PercentualMulta();
   if (multa <= 0) return;
-  // The amount as the title holds it, with the decimals beyond the cent it
-  // has ("2,125"), not rounded to another.
+  // The amount or percentage as the title holds it, with the decimals
+  // beyond the cent it has ("2,125", "99,995"), not rounded to another.
+  const auto mostrada = [multa] { return cob::FormatFloatBr(multa, QStringLiteral(",0.00##")); };
   if (ATitulo.MultaValorFixo())
-    Recusar(CobErros::kMultaValorFixoRemessa.arg(cob::FormatFloatBr(multa, QStringLiteral(",0.00##")), ALayout,
-                                                 ATitulo.NumeroDocumento()));
+    Recusar(CobErros::kMultaValorFixoRemessa.arg(mostrada(), ALayout, ATitulo.NumeroDocumento()));
   if (cob::ToCentavos(multa) >= 10000)
-    Recusar(CobErros::kMultaPercentualRemessa.arg(QString::number(multa, 'g', 15).replace(u'.', u','), ALayout,
-                                                  ATitulo.NumeroDocumento()));
+    Recusar(CobErros::kMultaPercentualRemessa.arg(mostrada(), ALayout, ATitulo.NumeroDocumento()));
   // The bank charges the fine on any payment after the due date (the CNAB
   // 400 has no date for it, the CNAB 240's is the due date for Sicredi): a
   // title that charges it from a later day cannot be sent. The day after

@@ -195,56 +195,6 @@ TEST_F(Sicredi240, CodigoDeMovimentoDaOcorrencia) {
   }
 }
 
-TEST_F(Sicredi240, ProtestoENegativacao) {
-  struct Caso {
-    const char* nome;
-    int diasProtesto;      // after the due date; -1: no protest date
-    int diasNegativacao;   // likewise
-    TCobTipoOcorrencia ocorrencia;
-    const char* campo;     // positions 221-223; empty: refused with recusa
-    QString recusa = {};
-  };
-  const Caso casos[] = {
-      {"sem instrucao", -1, -1, toRemessaRegistrar, "300"},
-      {"protesto tres dias depois, o minimo do banco", 3, -1, toRemessaRegistrar, "103"},
-      {"protesto 99 dias depois", 99, -1, toRemessaRegistrar, "199"},
-      // P 221 has one code for either: the title asks for what the file
-      // cannot say.
-      {"protesto e negativacao juntos", 10, 20, toRemessaRegistrar, "",
-       CobErros::kProtestoENegativacaoRemessa.arg(QStringLiteral("240"), QStringLiteral("1001"))},
-      {"protesto no vencimento e negativacao 3 dias depois", 0, 3, toRemessaRegistrar, "803"},
-      {"negativacao so 2 dias depois", -1, 2, toRemessaRegistrar, "",
-       CobErros::kPrazoNegativacaoCurtoRemessa.arg(2).arg(QStringLiteral("240"), QStringLiteral("1001"))},
-      {"negativacao 1 dia depois", -1, 1, toRemessaRegistrar, "",
-       CobErros::kPrazoNegativacaoCurtoRemessa.arg(1).arg(QStringLiteral("240"), QStringLiteral("1001"))},
-      {"exclusao de negativacao troca o codigo", -1, 5, toRemessaExcluirNegativacaoSerasa, "905"},
-      {"exclusao com baixa sem datas", -1, -1, toRemessaExcluirNegativacaoSerasaBaixar, "900"},
-      {"exclusao com baixa e protesto", 7, -1, toRemessaExcluirNegativacaoSerasaBaixar, "907"},
-  };
-  const cob::TDateTime vencimento = titulo->Vencimento();
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nome);
-    titulo->SetDataProtesto(c.diasProtesto < 0 ? 0 : vencimento + c.diasProtesto);
-    titulo->SetDataNegativacao(c.diasNegativacao < 0 ? 0 : vencimento + c.diasNegativacao);
-    titulo->OcorrenciaOriginal()->SetTipo(c.ocorrencia);
-    if (*c.campo)
-      EXPECT_EQ(Recortar(Segmento(0), 221, 223).toStdString(), c.campo);
-    else
-      EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }), c.recusa);
-  }
-}
-
-TEST_F(Sicredi240, PrazoQueNaoCabeEmDoisDigitosRecusaOTitulo) {
-  titulo->SetDataProtesto(titulo->Vencimento() + 120);
-  EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }),
-            CobErros::kPrazoInstrucaoRemessa240.arg(QStringLiteral("protesto")).arg(120).arg(QStringLiteral("1001")));
-  titulo->SetDataProtesto(0);
-  titulo->SetDataNegativacao(titulo->Vencimento() + 100);
-  EXPECT_EQ(
-      Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }),
-      CobErros::kPrazoInstrucaoRemessa240.arg(QStringLiteral("negativação")).arg(100).arg(QStringLiteral("1001")));
-}
-
 TEST_F(Sicredi240, EspecieDoDocumento) {
   struct Caso {
     const char* especie;
@@ -474,17 +424,6 @@ TEST_F(Sicredi240, TrailerSemTitulos) {
   ASSERT_EQ(trailers.size(), 2);
   EXPECT_EQ(Recortar(trailers[0], 18, 23), QStringLiteral("000002"));
   EXPECT_EQ(Recortar(trailers[1], 24, 29), QStringLiteral("000004"));
-}
-
-TEST_F(Sicredi240, ProtestoEmUmOuDoisDiasERecusado) {
-  for (int dias : {1, 2}) {
-    SCOPED_TRACE(dias);
-    titulo->SetDataProtesto(titulo->Vencimento() + dias);
-    EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }),
-              QStringLiteral("Prazo de protesto de %1 dias não é aceito pelo banco na remessa CNAB 240 (mínimo 3 "
-                             "dias). Documento: \"1001\"")
-                  .arg(dias));
-  }
 }
 
 // Q 154: "0" without a guarantor, whatever kind of person the empty

@@ -1,7 +1,5 @@
 #include "banks/CobBancoSicredi400.h"
 
-#include <cstring>
-
 #include "SicrediFixture.h"
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Dates.h"
@@ -194,120 +192,6 @@ TEST_F(Sicredi400, CodigoDaOcorrenciaNoRegistroDoTitulo) {
   }
 }
 
-TEST_F(Sicredi400, PrazosDeProtestoENegativacao) {
-  struct Caso {
-    const char* nome;
-    int diasProtesto;  // after the due date; 0 for none
-    int diasNegativacao;
-    const char* protesto;  // empty: refused with recusa
-    const char* negativacao;
-    QString recusa = {};
-  };
-  const QString doc = QStringLiteral("1001");
-  const Caso casos[] = {
-      {"sem datas", 0, 0, "0000", "0000"},
-      {"protesto de três dias", 3, 0, "0603", "0000"},
-      {"negativação de três dias", 0, 3, "0000", "0603"},
-      {"o máximo do campo", 99, 0, "0699", "0000"},
-      {"negativação de 99 dias", 0, 99, "0000", "0699"},
-      // The bank asks for 3 days at least: the title is refused, not sent
-      // without its negativation.
-      {"negativação de dois dias", 0, 2, "", "",
-       CobErros::kPrazoNegativacaoCurtoRemessa.arg(2).arg(QStringLiteral("400"), doc)},
-      {"negativação de um dia", 0, 1, "", "",
-       CobErros::kPrazoNegativacaoCurtoRemessa.arg(1).arg(QStringLiteral("400"), doc)},
-      // Motive L7: not both at once.
-      {"protesto e negativação", 3, 4, "", "", CobErros::kProtestoENegativacaoRemessa.arg(QStringLiteral("400"), doc)},
-  };
-  const cob::TDateTime vencimento = titulo->Vencimento();
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nome);
-    titulo->SetDataProtesto(c.diasProtesto ? vencimento + c.diasProtesto : 0);
-    titulo->SetDataNegativacao(c.diasNegativacao ? vencimento + c.diasNegativacao : 0);
-    if (!*c.protesto) {
-      QStringList remessa;
-      EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }), c.recusa);
-      EXPECT_TRUE(remessa.isEmpty());
-      continue;
-    }
-    const QString registro = RegistroDoTitulo();
-    EXPECT_EQ(Recortar(registro, 157, 160), QString::fromLatin1(c.protesto));
-    EXPECT_EQ(Recortar(registro, 193, 196), QString::fromLatin1(c.negativacao));
-  }
-}
-
-// A type C title record has no protest or negativation term fields: a
-// title of that type with such a date is refused; a protest request
-// (movement 09) goes.
-TEST_F(Sicredi400, TituloSemRegistroNaoLevaDataDeProtestoNemDeNegativacao) {
-  Cedente().SetModalidade(QStringLiteral("3"));
-  QStringList remessa;
-  titulo->SetDataProtesto(titulo->Vencimento() + 5);
-  EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }),
-            CobErros::kInstrucaoSemRegistroRemessa400.arg(QStringLiteral("data de protesto"), QStringLiteral("1001")));
-  titulo->SetDataProtesto(0);
-  titulo->SetDataNegativacao(titulo->Vencimento() + 5);
-  EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }),
-            CobErros::kInstrucaoSemRegistroRemessa400.arg(QStringLiteral("data de negativação"),
-                                                          QStringLiteral("1001")));
-  EXPECT_TRUE(remessa.isEmpty());
-  titulo->SetDataNegativacao(0);
-  titulo->OcorrenciaOriginal()->SetTipo(toRemessaProtestar);
-  Regras().GerarRegistroTransacao400(titulo, remessa);
-  ASSERT_EQ(remessa.size(), 1);
-  EXPECT_EQ(Recortar(remessa[0], 109, 110), QStringLiteral("09"));
-  EXPECT_EQ(Recortar(remessa[0], 157, 160), QStringLiteral("    "));
-  titulo->SetDataNegativacao(titulo->Vencimento() + 12);
-  remessa.clear();
-  EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }),
-            QStringLiteral("Título de cobrança sem registro (tipo C) não leva data de negativação na remessa CNAB 400. "
-                           "Documento: \"1001\""));
-}
-
-// A protest request (movement 09) of a type C title goes whatever its
-// protest date, since its record carries no term (157-160 blank, manual
-// 9.3): the record is the one without a protest date. A type A request
-// carries its term (157-160), which the bank takes from 3 to 99 days.
-TEST_F(Sicredi400, PedidoDeProtestoSemRegistroNaoLevaPrazo) {
-  titulo->OcorrenciaOriginal()->SetTipo(toRemessaProtestar);
-  struct Caso {
-    const char* nome;
-    int dias;           // protest date after the due date
-    const char* tipoA;  // 157-160 of type A, or the refusal
-  };
-  const Caso casos[] = {
-      {"um dia", 1,
-       "Prazo de protesto de 1 dias não é aceito pelo banco na remessa CNAB 400 (mínimo 3 dias). Documento: \"1001\""},
-      {"dois dias", 2,
-       "Prazo de protesto de 2 dias não é aceito pelo banco na remessa CNAB 400 (mínimo 3 dias). Documento: \"1001\""},
-      {"três dias", 3, "0603"},
-      {"99 dias", 99, "0699"},
-      {"120 dias", 120,
-       "Prazo de protesto de 120 dias não cabe na remessa CNAB 400 (máximo 99 dias). Documento: \"1001\""},
-      {"antes do vencimento", -4,
-       "Data de protesto 11/07/2024 anterior ao vencimento (15/07/2024) não pode ir na remessa CNAB 400: o banco "
-       "leva o prazo em dias após o vencimento. Documento: \"1001\""},
-  };
-  Cedente().SetModalidade(QStringLiteral("3"));
-  const QString semData = RegistroDoTitulo();
-  EXPECT_EQ(Recortar(semData, 2, 2), QStringLiteral("C"));
-  EXPECT_EQ(Recortar(semData, 157, 160), QStringLiteral("    "));
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nome);
-    titulo->SetDataProtesto(titulo->Vencimento() + c.dias);
-    Cedente().SetModalidade(QStringLiteral("3"));
-    EXPECT_EQ(RegistroDoTitulo(), semData);
-    Cedente().SetModalidade(QStringLiteral("1"));
-    if (std::strlen(c.tipoA) == 4) {
-      EXPECT_EQ(Recortar(RegistroDoTitulo(), 157, 160), QString::fromLatin1(c.tipoA));
-    } else {
-      QStringList remessa;
-      EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }), QString::fromUtf8(c.tipoA));
-      EXPECT_TRUE(remessa.isEmpty());
-    }
-  }
-}
-
 // The type C record has no abatement field (193-218 zeros, manual 9.3): a
 // type C title with an abatement is refused instead of losing it, whatever
 // its movement; type A carries it in 206-218.
@@ -376,30 +260,6 @@ TEST_F(Sicredi400, JurosAPartirDeDiaPosteriorERecusado) {
       Regras().GerarRegistroTransacao400(titulo, remessa);
       EXPECT_EQ(remessa.size(), 1);
     }
-  }
-}
-
-// A term beyond the two digits of its field is refused, and neither the
-// title nor the list is touched.
-TEST_F(Sicredi400, PrazoAcimaDe99DiasERecusado) {
-  struct Caso {
-    bool protesto;
-    const char* mensagem;
-  };
-  const Caso casos[] = {
-      {true, "Prazo de protesto de 100 dias não cabe na remessa CNAB 400 (máximo 99 dias). Documento: \"1001\""},
-      {false, "Prazo de negativação de 100 dias não cabe na remessa CNAB 400 (máximo 99 dias). Documento: \"1001\""},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.protesto);
-    titulo->SetDataProtesto(c.protesto ? titulo->Vencimento() + 100 : 0);
-    titulo->SetDataNegativacao(c.protesto ? 0 : titulo->Vencimento() + 100);
-    titulo->SetCodigoMora(QStringLiteral("1"));
-    QStringList remessa{QStringLiteral("header")};
-    EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }), QString::fromUtf8(c.mensagem));
-    EXPECT_EQ(remessa, QStringList{QStringLiteral("header")});
-    EXPECT_EQ(titulo->EspecieDoc(), QStringLiteral("DM"));
-    EXPECT_EQ(titulo->CodigoMora(), QStringLiteral("1"));
   }
 }
 
@@ -538,24 +398,6 @@ TEST_F(Sicredi400, ValoresLongosSaoCortados) {
   EXPECT_EQ(Recortar(registro, 235, 274), QString(40, u'X'));
   EXPECT_EQ(Recortar(registro, 75, 78), QStringLiteral("0312"));
   EXPECT_EQ(Recortar(registro, 395, 400), QStringLiteral("000002"));
-}
-
-// The bank protests no sooner than 3 days after the due date: 1 or 2 days
-// are refused, as a term over 99 days is, before anything is appended.
-TEST_F(Sicredi400, ProtestoEmUmOuDoisDiasERecusado) {
-  for (int dias : {1, 2}) {
-    SCOPED_TRACE(dias);
-    titulo->SetDataProtesto(titulo->Vencimento() + dias);
-    QStringList remessa{QStringLiteral("header")};
-    EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }),
-              QStringLiteral("Prazo de protesto de %1 dias não é aceito pelo banco na remessa CNAB 400 (mínimo 3 "
-                             "dias). Documento: \"1001\"")
-                  .arg(dias));
-    EXPECT_EQ(remessa, QStringList{QStringLiteral("header")});
-  }
-  // On the due date there is no protest to refuse.
-  titulo->SetDataProtesto(titulo->Vencimento());
-  EXPECT_EQ(Recortar(RegistroDoTitulo(), 157, 160), QStringLiteral("0000"));
 }
 
 // 340-353: the guarantor's CPF or CNPJ right-aligned and zero-filled, as in

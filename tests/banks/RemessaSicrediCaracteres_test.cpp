@@ -3,7 +3,10 @@
 // refused, naming it, for its PIX fields (which go as they are, never
 // folded). Random Unicode goes into every text field of seeded titles;
 // the file's bytes are read back and checked against the manual's layouts
-// (SicrediLayoutManual.h).
+// (SicrediLayoutManual.h). Each transaction id is drawn from a kind whose
+// fate is known as it is made: letters and digits up to the field's 35, one
+// longer, or one with a character from a hand-written list of those the
+// bank does not read in it.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -42,12 +45,36 @@ class TTextoAleatorio {
   QString Preenchido(int AMaximo) { return QChar(static_cast<char16_t>(u'A' + Entre(0, 25))) + Texto(AMaximo); }
 
   // ASCII letters and digits: a transaction id the bank reads as it is.
-  QString LetrasEDigitos(int AMaximo) {
+  QString LetrasEDigitos(int AMinimo, int AMaximo) {
     static constexpr char16_t kAlfabeto[] = u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QString texto;
-    const int tamanho = Entre(0, AMaximo);
+    const int tamanho = Entre(AMinimo, AMaximo);
     for (int i = 0; i < tamanho; ++i) texto += QChar(kAlfabeto[Entre(0, 61)]);
     return texto;
+  }
+
+  // A transaction id and whether the bank reads it as it is (35 ASCII
+  // letters and digits at most, record 8 and segment Y): half of them so,
+  // the others one character too long or with one character of
+  // kForaDoTxId somewhere among 0 to 34 letters and digits.
+  bool TxId(QString& ATxId) {
+    switch (Entre(0, 3)) {
+      case 0: ATxId = LetrasEDigitos(36, 60); return false;
+      case 1: {
+        static const QString kForaDoTxId[] = {
+            QStringLiteral("-"), QStringLiteral("_"), QStringLiteral(" "), QStringLiteral("."),
+            QStringLiteral("/"), QStringLiteral("%"), QStringLiteral("\t"), QString::fromUtf8("é"),
+            QString::fromUtf8("Ç"), QString::fromUtf8("€"), QString::fromUtf8("ª"), QString::fromUtf8("😀"),
+            QString::fromUtf8("Ａ"),  // a full-width A
+            QString::fromUtf8("٣"),   // an Arabic-Indic three, a digit of no use here
+        };
+        ATxId = LetrasEDigitos(0, 34);
+        ATxId.insert(Entre(0, static_cast<int>(ATxId.size())),
+                     kForaDoTxId[Entre(0, static_cast<int>(std::size(kForaDoTxId)) - 1)]);
+        return false;
+      }
+      default: ATxId = LetrasEDigitos(0, 35); return true;
+    }
   }
 
   int Entre(int AMinimo, int AMaximo) { return std::uniform_int_distribution<int>(AMinimo, AMaximo)(fGerador); }
@@ -87,26 +114,26 @@ class TTextoAleatorio {
   std::mt19937 fGerador;
 };
 
-bool TxIdLegivel(const QString& ATxId) {
-  if (ATxId.size() > 35) return false;
-  for (const QChar c : ATxId) {
-    const bool letraOuDigito = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
-    if (!letraOuDigito) return false;
-  }
-  return true;
+// The refusals of the PIX fields in their whole text.
+QString RecusaDoTxId(const QString& ATxId, const QString& ALayout, const QString& ADocumento) {
+  return QStringLiteral("Identificador da transação PIX (txid) \"%1\" não pode ir na remessa CNAB %2: o banco o lê "
+                        "como está, e ele só pode ter letras sem acento e dígitos (A-Z, a-z, 0-9), até 35 "
+                        "caracteres. Documento: \"%3\"")
+      .arg(ATxId, ALayout, ADocumento);
 }
 
-bool ChaveLegivel(const QString& AChave) {
-  if (AChave.size() > 77 || AChave.trimmed().isEmpty()) return false;
-  for (const QChar c : AChave) {
-    if (c < u' ' || c > u'~') return false;
-  }
-  return true;
+QString RecusaDaChave(const QString& AChave, const QString& ADocumento) {
+  return QStringLiteral("Chave PIX \"%1\" não pode ir na remessa CNAB 240: o banco a lê como está, e ela só pode ter "
+                        "caracteres ASCII imprimíveis, sem acentos, até 77 caracteres, e não só brancos. "
+                        "Documento: \"%2\"")
+      .arg(AChave, ADocumento);
 }
 
 // Every text field of the title filled with random text; the amounts and
-// dates stay those of the valid title of the builder.
-void EncherDeTexto(TCobTitulo& ATitulo, TTextoAleatorio& AAleatorio, bool AComPix) {
+// dates stay those of the valid title of the builder. With a PIX key, the
+// transaction id of TTextoAleatorio::TxId; whether the bank reads it is
+// returned (true without a key).
+bool EncherDeTexto(TCobTitulo& ATitulo, TTextoAleatorio& AAleatorio, bool AComPix) {
   ATitulo.SetNumeroDocumento(AAleatorio.Preenchido(14));
   ATitulo.SetSeuNumero(AAleatorio.Entre(0, 1) ? AAleatorio.Texto(12) : QString());
   TCobSacado* s = ATitulo.Sacado();
@@ -136,18 +163,24 @@ void EncherDeTexto(TCobTitulo& ATitulo, TTextoAleatorio& AAleatorio, bool AComPi
   for (int m = AAleatorio.Entre(0, 5); m > 0; --m) ATitulo.Mensagem().append(AAleatorio.Texto(90));
   for (int m = AAleatorio.Entre(0, 3) == 0 ? AAleatorio.Entre(1, 8) : 0; m > 0; --m)
     ATitulo.Informativo().append(AAleatorio.Texto(90));
-  if (!AComPix) return;
+  if (!AComPix) return true;
   // A payload keeps the transaction id from being replaced by the web
   // return's.
   ATitulo.QrCode()->Setemv(QStringLiteral("00020101021226"));
-  ATitulo.QrCode()->SettxId(AAleatorio.Entre(0, 1) ? AAleatorio.LetrasEDigitos(40) : AAleatorio.Texto(20));
+  QString txId;
+  const bool lido = AAleatorio.TxId(txId);
+  ATitulo.QrCode()->SettxId(txId);
+  return lido;
 }
 
 struct TRodada {
   const char* Nome;
   TCobLayoutRemessa Layout;
-  int Chave;  // 0 none, 1 a valid key, 2 a random key
+  const char* Chave;   // the beneficiary's PIX key (UTF-8); empty: none
+  bool ChaveRecusada;  // every title refused for the key (the CNAB 400 does not carry it)
 };
+
+void PrintTo(const TRodada& ARodada, std::ostream* ASaida) { *ASaida << ARodada.Nome; }
 
 class RemessaSicrediCaracteres : public ::testing::TestWithParam<TRodada> {};
 
@@ -162,19 +195,20 @@ TEST_P(RemessaSicrediCaracteres, CadaRegistroExatoNoConjuntoDoBancoOuOTituloRecu
     boleto.SetLayoutRemessa(rodada.Layout);
     TTextoAleatorio aleatorio(semente);
     boleto.Cedente()->SetNome(aleatorio.Texto(40));
-    QString chave;
-    if (rodada.Chave == 1) chave = QStringLiteral("pix_Sindicato+cobranca@sindicato.org.br");
-    if (rodada.Chave == 2) chave = aleatorio.Entre(0, 1) ? aleatorio.Preenchido(30) : aleatorio.LetrasEDigitos(80) + "x";
+    const QString chave = QString::fromUtf8(rodada.Chave);
     boleto.Cedente()->PIX()->SetChave(chave);
+    const QString layout = cnab240 ? QStringLiteral("240") : QStringLiteral("400");
 
     constexpr int kTitulos = 120;
     int recusados = 0;
     QStringList txIds;  // of the titles written, in order
     for (int i = 0; i < kTitulos; ++i) {
       TCobTitulo* titulo = teste::NovoTitulo(boleto);
-      EncherDeTexto(*titulo, aleatorio, !chave.isEmpty());
-      const bool pixLegivel =
-          chave.isEmpty() || (TxIdLegivel(titulo->TxIdPix()) && (!cnab240 || ChaveLegivel(chave)));
+      const bool txIdLido = EncherDeTexto(*titulo, aleatorio, !chave.isEmpty());
+      // The transaction id is judged before the key.
+      const QString esperada = !txIdLido ? RecusaDoTxId(titulo->TxIdPix(), layout, titulo->NumeroDocumento())
+                               : rodada.ChaveRecusada ? RecusaDaChave(chave, titulo->NumeroDocumento())
+                                                      : QString();
       QString recusa;
       try {
         QStringList rascunho;
@@ -185,18 +219,16 @@ TEST_P(RemessaSicrediCaracteres, CadaRegistroExatoNoConjuntoDoBancoOuOTituloRecu
       } catch (const ECobException& e) {
         recusa = e.Mensagem();
       }
-      ASSERT_EQ(recusa.isEmpty(), pixLegivel) << "título " << i << ": " << recusa.toStdString();
+      ASSERT_EQ(recusa, esperada) << "título " << i;
       if (recusa.isEmpty()) {
         txIds << titulo->TxIdPix();
         continue;
       }
       ++recusados;
-      EXPECT_TRUE(recusa.contains(QStringLiteral("Documento: \"%1\"").arg(titulo->NumeroDocumento())))
-          << recusa.toStdString();
-      EXPECT_TRUE(recusa.contains(QStringLiteral("PIX"))) << recusa.toStdString();
       boleto.ListadeBoletos()->Delete(boleto.ListadeBoletos()->IndexOf(titulo));
     }
-    if (rodada.Chave == 1) {
+    // Both fates among the titles, with a key the bank reads.
+    if (!chave.isEmpty() && !rodada.ChaveRecusada) {
       EXPECT_GT(recusados, kTitulos / 5);
       EXPECT_LT(recusados, kTitulos - kTitulos / 5);
     }
@@ -241,40 +273,58 @@ TEST_P(RemessaSicrediCaracteres, CadaRegistroExatoNoConjuntoDoBancoOuOTituloRecu
   }
 }
 
+// Keys of each fate: none, an e-mail with signs outside the bank's set,
+// one with an accent (which the CNAB 400 does not carry and the CNAB 240
+// cannot), one of the 77 characters of segment Y and one of 78.
+constexpr char kChave[] = "pix_Sindicato+cobranca@sindicato.org.br";
+constexpr char kChaveComAcento[] = "cobrança@sindicato.org.br";
+constexpr char kChaveDe77[] = "contribuicao.mensal+sindicato.dos.trabalhadores_cobranca@sindicato-exemplo.or";
+constexpr char kChaveDe78[] = "contribuicao.mensal+sindicato.dos.trabalhadores_cobranca@sindicato-exemplo.org";
+static_assert(sizeof kChaveDe77 == 78 && sizeof kChaveDe78 == 79);
+
 INSTANTIATE_TEST_SUITE_P(, RemessaSicrediCaracteres,
-                         ::testing::Values(TRodada{"Cnab400SemPix", c400, 0}, TRodada{"Cnab400ComPix", c400, 1},
-                                           TRodada{"Cnab400ChaveQualquer", c400, 2},
-                                           TRodada{"Cnab240SemPix", c240, 0}, TRodada{"Cnab240ComPix", c240, 1},
-                                           TRodada{"Cnab240ChaveQualquer", c240, 2}),
+                         ::testing::Values(TRodada{"Cnab400SemPix", c400, "", false},
+                                           TRodada{"Cnab400ComPix", c400, kChave, false},
+                                           TRodada{"Cnab400ChaveComAcento", c400, kChaveComAcento, false},
+                                           TRodada{"Cnab400ChaveDe78", c400, kChaveDe78, false},
+                                           TRodada{"Cnab240SemPix", c240, "", false},
+                                           TRodada{"Cnab240ComPix", c240, kChave, false},
+                                           TRodada{"Cnab240ChaveDe77", c240, kChaveDe77, false},
+                                           TRodada{"Cnab240ChaveComAcento", c240, kChaveComAcento, true},
+                                           TRodada{"Cnab240ChaveDe78", c240, kChaveDe78, true}),
                          [](const ::testing::TestParamInfo<TRodada>& AInfo) { return AInfo.param.Nome; });
 
 // The PIX fields are refused rather than changed, naming the title and
-// the value; the CNAB 400 does not carry the key.
+// the value; the CNAB 400 does not carry the key. The transaction id is
+// judged before the key.
 TEST_F(Sicredi, CamposPixRecusadosEmVezDeMudados) {
+  enum TFim { Escrito, PeloTxId, PelaChave };
   struct Caso {
     const char* nome;
     const char* chave;
     QString txId;
-    bool recusado400, recusado240;
+    TFim c400, c240;
   };
   const Caso casos[] = {
-      {"txid com acentos, euro e emoji", "pix@sindicato.org.br", QString::fromUtf8("TxÁé€😀"), true, true},
-      {"txid com hífen", "pix@sindicato.org.br", QStringLiteral("abc-123"), true, true},
-      {"txid com branco", "pix@sindicato.org.br", QStringLiteral("abc 123"), true, true},
-      {"txid de 36", "pix@sindicato.org.br", QString(36, u'a'), true, true},
-      {"txid de 35, caixa mantida", "pix@sindicato.org.br", QString(34, u'a') + u'Z', false, false},
-      {"txid vazio", "pix@sindicato.org.br", QString(), false, false},
-      {"chave com acento", "pix@sindicato.org.brá", QStringLiteral("Tx1"), false, true},
-      {"chave com tabulação", "pix\t@sindicato.org.br", QStringLiteral("Tx1"), false, true},
+      {"txid com acentos, euro e emoji", "pix@sindicato.org.br", QString::fromUtf8("TxÁé€😀"), PeloTxId, PeloTxId},
+      {"txid com hífen", "pix@sindicato.org.br", QStringLiteral("abc-123"), PeloTxId, PeloTxId},
+      {"txid com branco", "pix@sindicato.org.br", QStringLiteral("abc 123"), PeloTxId, PeloTxId},
+      {"txid com dígito arábico", "pix@sindicato.org.br", QString::fromUtf8("abc٣"), PeloTxId, PeloTxId},
+      {"txid de 36", "pix@sindicato.org.br", QString(36, u'a'), PeloTxId, PeloTxId},
+      {"txid de 35, caixa mantida", "pix@sindicato.org.br", QString(34, u'a') + u'Z', Escrito, Escrito},
+      {"txid vazio", "pix@sindicato.org.br", QString(), Escrito, Escrito},
+      {"chave com acento", "pix@sindicato.org.brá", QStringLiteral("Tx1"), Escrito, PelaChave},
+      {"chave com tabulação", "pix\t@sindicato.org.br", QStringLiteral("Tx1"), Escrito, PelaChave},
       // Printable ASCII goes as it is, a blank too.
-      {"chave com branco", "pix @sindicato.org.br", QStringLiteral("Tx1"), false, false},
-      {"chave com branco no fim", "pix@sindicato.org.br ", QStringLiteral("Tx1"), false, false},
-      {"chave só de brancos", "   ", QStringLiteral("Tx1"), false, true},
-      {"chave de 77", "", QStringLiteral("Tx1"), false, false},
-      {"chave de 78", "", QStringLiteral("Tx1"), false, true},
+      {"chave com branco", "pix @sindicato.org.br", QStringLiteral("Tx1"), Escrito, Escrito},
+      {"chave com branco no fim", "pix@sindicato.org.br ", QStringLiteral("Tx1"), Escrito, Escrito},
+      {"chave só de brancos", "   ", QStringLiteral("Tx1"), Escrito, PelaChave},
+      {"chave de 77", "", QStringLiteral("Tx1"), Escrito, Escrito},
+      {"chave de 78", "", QStringLiteral("Tx1"), Escrito, PelaChave},
+      {"chave e txid recusados", "pix@sindicato.org.brá", QStringLiteral("tx-1"), PeloTxId, PeloTxId},
       // The message shows the value as it is, a "%" and a digit in it too.
-      {"txid com %4", "pix@sindicato.org.br", QStringLiteral("ab%4"), true, true},
-      {"chave com %2 e acento", "pix%2@sindicato.org.brá", QStringLiteral("Tx1"), false, true},
+      {"txid com %4", "pix@sindicato.org.br", QStringLiteral("ab%4"), PeloTxId, PeloTxId},
+      {"chave com %2 e acento", "pix%2@sindicato.org.brá", QStringLiteral("Tx1"), Escrito, PelaChave},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -285,7 +335,7 @@ TEST_F(Sicredi, CamposPixRecusadosEmVezDeMudados) {
     titulo->QrCode()->Setemv(QStringLiteral("00020101021226"));
     titulo->QrCode()->SettxId(c.txId);
     for (const TCobLayoutRemessa layout : {c400, c240}) {
-      const bool recusado = layout == c400 ? c.recusado400 : c.recusado240;
+      const TFim fim = layout == c400 ? c.c400 : c.c240;
       QStringList remessa;
       const QString recusa = Recusa([&] {
         if (layout == c400)
@@ -294,8 +344,9 @@ TEST_F(Sicredi, CamposPixRecusadosEmVezDeMudados) {
           remessa = cob::SplitLines(Banco().GerarRegistroTransacao240(titulo));
       });
       const QString layoutTexto = layout == c400 ? QStringLiteral("400") : QStringLiteral("240");
-      if (!recusado) {
-        EXPECT_EQ(recusa, QStringLiteral("(não recusou)")) << layoutTexto.toStdString();
+      SCOPED_TRACE(layoutTexto.toStdString());
+      if (fim == Escrito) {
+        EXPECT_EQ(recusa, QStringLiteral("(não recusou)"));
         ASSERT_FALSE(remessa.isEmpty());
         const QString& pix = remessa.last();
         EXPECT_EQ(layout == c400 ? pix.mid(40, 35) : pix.mid(158, 35),
@@ -305,10 +356,8 @@ TEST_F(Sicredi, CamposPixRecusadosEmVezDeMudados) {
         }
         continue;
       }
-      const bool pelaChave = layout == c240 && c.recusado240 && !c.recusado400;
-      const QString esperado = pelaChave ? CobErros::kChavePixRemessa240.arg(chave, "77", "NF-77")
-                                         : CobErros::kTxIdPixRemessa.arg(c.txId, layoutTexto, "35", "NF-77");
-      EXPECT_EQ(recusa, esperado) << layoutTexto.toStdString();
+      EXPECT_EQ(recusa, fim == PelaChave ? RecusaDaChave(chave, QStringLiteral("NF-77"))
+                                         : RecusaDoTxId(c.txId, layoutTexto, QStringLiteral("NF-77")));
     }
   }
 }

@@ -225,9 +225,13 @@ TEST_F(RemessaRecusas, MultaSoPercentualAbaixoDe100) {
              .arg(l);
        }},
       {"multa de 100 %", [](TCobTitulo& t) { t.SetPercentualMulta(100); },
-       [](const QString& l) { return CobErros::kMultaPercentualRemessa.arg("100", l, "DOC-77"); }},
+       [](const QString& l) {
+         return QStringLiteral("Multa de 100,00 % não pode ir na remessa CNAB %1: o banco aceita multa abaixo de "
+                               "100 %. Documento: \"DOC-77\"")
+             .arg(l);
+       }},
       {"multa de 150 %", [](TCobTitulo& t) { t.SetPercentualMulta(150); },
-       [](const QString& l) { return CobErros::kMultaPercentualRemessa.arg("150", l, "DOC-77"); }},
+       [](const QString& l) { return CobErros::kMultaPercentualRemessa.arg("150,00", l, "DOC-77"); }},
       // 9999,5 hundredths go to the even 10000: 100,00 %.
       {"multa de 99,995 %", [](TCobTitulo& t) { t.SetPercentualMulta(99.995); },
        [](const QString& l) { return CobErros::kMultaPercentualRemessa.arg("99,995", l, "DOC-77"); }},

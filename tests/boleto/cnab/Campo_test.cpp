@@ -6,7 +6,6 @@
 #include <iterator>
 #include <limits>
 
-#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
 #include "boleto/cnab/Cnab240.h"
@@ -203,7 +202,7 @@ TEST(CnabCampo, AValueThatDoesNotSuitTheKindIsRefusedNamingTheField) {
       cob::cnab::FormatarCampo("Valor", 3, TP::ZerosEsquerda, c.tipo, "dd", c.valor);
       ADD_FAILURE() << "not refused";
     } catch (const ECobException& e) {
-      EXPECT_EQ(e.Mensagem(), CobErros::kCampoTipoIncompativel + QStringLiteral("Valor"));
+      EXPECT_EQ(e.Mensagem(), QStringLiteral("Valor incompatível com o tipo do campo: Valor"));
     }
   }
 }
@@ -245,22 +244,26 @@ TEST(CnabCampo, ANegativeOrTooWideNumberIsRefusedNamingTheFieldAndTheTitle) {
   const Caso casos[] = {
       {"cabe", 99999, 1, cnpj, QString()},
       {"zero", 0, 1, cnpj, QString()},
-      {"negativo", -1, 1, cnpj, CobErros::kCampoValorNegativo.arg("ValorTitulo", "-0,01")},
-      {"um dígito a mais", 100000, 1, cnpj, CobErros::kCampoValorNaoCabe.arg("ValorTitulo", "1.000,00").arg(5)},
-      {"número negativo", 5, -3, cnpj, CobErros::kCampoValorNegativo.arg("Sequencia", "-3")},
+      {"negativo", -1, 1, cnpj,
+       QStringLiteral("Campo ValorTitulo: valor negativo -0,01 não pode ser escrito num campo numérico do arquivo")},
+      {"um dígito a mais", 100000, 1, cnpj,
+       QStringLiteral("Campo ValorTitulo: o valor 1.000,00 não cabe nos 5 dígitos do campo")},
+      {"número negativo", 5, -3, cnpj,
+       QStringLiteral("Campo Sequencia: valor negativo -3 não pode ser escrito num campo numérico do arquivo")},
       {"sequência que enche o campo", 5, 999, cnpj, QString()},
-      {"sequência de um dígito a mais", 5, 1000, cnpj, CobErros::kCampoValorNaoCabe.arg("Sequencia", "1000").arg(3)},
+      {"sequência de um dígito a mais", 5, 1000, cnpj,
+       QStringLiteral("Campo Sequencia: o valor 1000 não cabe nos 3 dígitos do campo")},
       // Zeros typed before a CNPJ are no digits of it.
       {"CNPJ com zeros à esquerda", 5, 1, QStringLiteral("0000011222333000181"), QString()},
       {"CNPJ de 15 dígitos no campo de 15", 5, 1, QStringLiteral("112223330001810"),
-       CobErros::kCampoValorNaoCabe.arg("CNPJCPF", "112223330001810").arg(14)},
+       QStringLiteral("Campo CNPJCPF: o valor 112223330001810 não cabe nos 14 dígitos do campo")},
   };
   const cob::cnab::TModeloRegistro<TContextoTitulo> modelo{std::span<const TCampo<TContextoTitulo>>(kRegistroTitulo)};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     for (const TCobTitulo* dono : {static_cast<const TCobTitulo*>(titulo), static_cast<const TCobTitulo*>(nullptr)}) {
       const TContextoTitulo contexto{dono, cob::Money::FromCentavos(c.centavos), c.sequencia, c.documento};
-      const QString esperado = dono ? CobErros::kRegistroDoTitulo.arg("NF-9", c.motivo) : c.motivo;
+      const QString esperado = dono ? QStringLiteral("Título \"NF-9\": ") + c.motivo : c.motivo;
       QString pelaTabela, peloModelo(24, u' ');
       const auto recusa = [](const std::function<void()>& AChamada) {
         try {
@@ -291,7 +294,7 @@ TEST(CnabCampo, AnAmountBeyondMoneyIsNamedInReais) {
     cob::cnab::FormatarCampo("Juros", 13, TP::ZerosEsquerda, TT::Centavos, "", 1e15);
     ADD_FAILURE() << "not refused";
   } catch (const ECobException& e) {
-    EXPECT_EQ(e.Mensagem(), CobErros::kCampoValorNaoCabe.arg("Juros", "1000000000000000,00").arg(13));
+    EXPECT_EQ(e.Mensagem(), QStringLiteral("Campo Juros: o valor 1000000000000000,00 não cabe nos 13 dígitos do campo"));
   }
 }
 
@@ -306,11 +309,14 @@ TEST(CnabCampo, AFloatingAmountWithNoCentsIsRefusedNamingTheField) {
   };
   const double inf = std::numeric_limits<double>::infinity();
   const Caso casos[] = {
-      {"1e20", 1e20, CobErros::kCampoValorNaoCabe.arg("Juros", "1e+20").arg(13)},
-      {"infinito", inf, CobErros::kCampoValorForaDoIntervalo.arg("Juros", "inf")},
-      {"menos infinito", -inf, CobErros::kCampoValorNegativo.arg("Juros", "-inf")},
-      {"-1e20", -1e20, CobErros::kCampoValorNegativo.arg("Juros", "-1e+20")},
-      {"NaN", std::numeric_limits<double>::quiet_NaN(), CobErros::kCampoValorNaoNumerico.arg("Juros", "nan")},
+      {"1e20", 1e20, QStringLiteral("Campo Juros: o valor 1e+20 não cabe nos 13 dígitos do campo")},
+      {"infinito", inf, QStringLiteral("Campo Juros: o valor inf está fora do intervalo que um arquivo pode levar")},
+      {"menos infinito", -inf,
+       QStringLiteral("Campo Juros: valor negativo -inf não pode ser escrito num campo numérico do arquivo")},
+      {"-1e20", -1e20,
+       QStringLiteral("Campo Juros: valor negativo -1e+20 não pode ser escrito num campo numérico do arquivo")},
+      {"NaN", std::numeric_limits<double>::quiet_NaN(),
+       QStringLiteral("Campo Juros: o valor nan não é um número que possa ser escrito no arquivo")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -381,7 +387,7 @@ TEST(CnabCampo, MontarRegistroReusesTheLineAndWritesFixedValuesOfAnyText) {
     cob::cnab::MontarRegistro(kNumeroFixo, TContexto{});
     ADD_FAILURE() << "not refused";
   } catch (const ECobException& e) {
-    EXPECT_EQ(e.Mensagem(), CobErros::kCampoTipoIncompativel + QStringLiteral("Fixo"));
+    EXPECT_EQ(e.Mensagem(), QStringLiteral("Valor incompatível com o tipo do campo: Fixo"));
   }
 }
 
@@ -414,7 +420,7 @@ TEST(CnabCampo, ModeloRegistroBuildsTheLinesOfMontarRegistro) {
     cob::cnab::TModeloRegistro<TContexto> fora{std::span<const TCampo<TContexto>>(kForaDeLugar)};
     ADD_FAILURE() << "not refused";
   } catch (const ECobException& e) {
-    EXPECT_EQ(e.Mensagem(), CobErros::kCampoForaDePosicao.arg(QStringLiteral("Nome")).arg(3).arg(1));
+    EXPECT_EQ(e.Mensagem(), QStringLiteral("Campo Nome fora de posição: começa em 3, mas o registro tem 1 caracteres"));
   }
 }
 
@@ -427,7 +433,7 @@ TEST(CnabCampo, MontarRegistroRefusesARowOutOfPlace) {
     cob::cnab::MontarRegistro(kTabela, TContexto{});
     ADD_FAILURE() << "not refused";
   } catch (const ECobException& e) {
-    EXPECT_EQ(e.Mensagem(), CobErros::kCampoForaDePosicao.arg(QStringLiteral("Nome")).arg(3).arg(1));
+    EXPECT_EQ(e.Mensagem(), QStringLiteral("Campo Nome fora de posição: começa em 3, mas o registro tem 1 caracteres"));
   }
 }
 
