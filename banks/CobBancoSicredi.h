@@ -137,6 +137,18 @@ class TCobBancoSicredi : public TCobBancoClass {
   // and in both layouts the nosso número's check digit); raises
   // ECobException naming the code for any other (CobBancoSicrediRemessa.cpp).
   void ChecarCodigoCedenteRemessa() const;
+  // The beneficiary's collection type is "C" (CNAB 400, 002): its modality
+  // reads as a whole number other than 1; "A", registered, for any other
+  // (blank or not a number included). It decides the form of the CNAB 400
+  // title and informative records, and what the title check lets through
+  // for them (CobBancoSicrediRemessa.cpp).
+  bool CobrancaTipoC() const;
+  // The beneficiary's PIX key as the remittances carry it, and whether
+  // there is one (a key not empty): with one, every title goes with its PIX
+  // data (record 8, segment Y), its key and transaction id checked first
+  // (CobBancoSicrediRemessa.cpp).
+  const QString& ChavePix() const;
+  bool ComChavePix() const;
 
   // The one check of a title before its first record, in the layout given
   // (CobBancoSicrediChecagem.cpp): whatever the bank cannot read as the

@@ -1,35 +1,32 @@
 #pragma once
 // The record tables of Sicredi's CNAB 240 remittance and what their rows
-// read. TCobBancoSicredi gathers the values of one call (headers) or one
-// title (segments) into these structs and builds each line from its table;
-// tests compare lines with golden files field by field through the same
-// tables. The trailers are the generic ones of boleto/cnab/Cnab240.h.
+// read (CobBancoSicredi240Tabelas.cpp). TCobBancoSicredi gathers the values
+// of one call (headers) or one title (segments) into these structs and
+// builds each line from its table (CobBancoSicredi240.cpp); tests compare
+// lines with golden files field by field through the same tables. The
+// headers are the generic ones of boleto/cnab/Cnab240.h with Sicredi's
+// account block; the trailers are the generic ones.
 #include <QString>
 #include <QStringView>
 #include <span>
 
 #include "boleto/base/Dates.h"
 #include "boleto/cnab/Campo.h"
+#include "boleto/cnab/Cnab240.h"
 
 class TCobTitulo;
 class TCobCedente;
 
 namespace cob::sicredi240 {
 
-// File header and batch header.
-struct TDadosHeader {
-  int Banco = 0;
-  QString TipoInscricao;       // "1" person, "2" company, "9" other
-  QString CNPJCPF;             // digits
-  QString Agencia;             // digits
+// File header and batch header: the generic values (Sicredi's: no
+// agreement, no agency digit, "SICREDI", density 01600, nothing in the
+// reserved stretch) and the parts of Sicredi's account block, which takes
+// the place of the generic BlocoConta.
+struct TDadosHeader : cnab::TDadosHeader240 {
   QString Conta;               // digits
   QString ContaDigito;         // as stored
   QString DigitoAgenciaConta;  // as stored
-  QString Nome;
-  TDateTime Agora = 0;
-  int NumeroRemessa = 0;
-  int VersaoArquivo = 0;
-  int VersaoLote = 0;
 };
 
 // Eight characters held in place: a date as ddmmyyyy, or zeros.
@@ -80,5 +77,14 @@ std::span<const cnab::TCampo<TDadosTitulo>> TabelaSegmentoP();
 std::span<const cnab::TCampo<TDadosTitulo>> TabelaSegmentoQ();
 std::span<const cnab::TCampo<TDadosTitulo>> TabelaSegmentoR();
 std::span<const cnab::TCampo<TDadosTitulo>> TabelaSegmentoY();
+
+// The widths of segment Y's PIX fields, taken from its table (a table
+// without either row does not compile): the title check refuses a key or
+// a transaction id longer than its field rather than have it cut.
+struct TLargurasPix240 {
+  int ChavePix;
+  int TxId;
+};
+extern const TLargurasPix240 kLargurasSegmentoY;
 
 }  // namespace cob::sicredi240

@@ -19,13 +19,14 @@
 //  - discounts the layout cannot say (the tables below, per layout);
 //  - CNAB 400: interest charged from a day later than the day after the
 //    due date (161-173 is interest per day late: the bank counts every
-//    day); on a type C title a protest or negativation date and an
-//    abatement (its record has no such fields; a protest request,
-//    movement 09, carries no term, so its protest date is not judged); a
-//    guarantor (named, or given by any field of its record 6) without the
-//    mandatory fields of its record 6 (a CPF/CNPJ of at most 14 digits,
-//    name, address, a valid CEP and state); CNAB 240: a per-day discount
-//    of early payment (ValorDescontoAntDia), which it has no field for;
+//    day); on a type C title (TCobBancoSicredi::CobrancaTipoC) a protest
+//    or negativation date and an abatement (its record has no such
+//    fields; a protest request, movement 09, carries no term, so its
+//    protest date is not judged); a guarantor (named, or given by any
+//    field of its record 6) without the mandatory fields of its record 6
+//    (a CPF/CNPJ of at most 14 digits, name, address, a valid CEP and
+//    state); CNAB 240: a per-day discount of early payment
+//    (ValorDescontoAntDia), which it has no field for;
 //  - with the beneficiary's PIX key, the PIX fields, which go as they are
 //    (a changed key or id would be another one): a transaction id that is
 //    not ASCII letters and digits only or is longer than its field (record
@@ -39,10 +40,14 @@
 // discount of 100 % or more, or not under the document's amount, goes as
 // it is (the bank's return refuses it, motive 29); a CNAB 240 cancelling of
 // the discount (code 7) goes with the amount the title gives it.
+//
+// Numbers in the refusals are written in the Brazilian form, decimal comma
+// and points between thousands: an amount of money in reais to the cent
+// (cob::FormatFloatBr), a fine with every decimal it has
+// (cob::ValorMostrado).
 #include <algorithm>
 #include <array>
 #include <span>
-#include <string_view>
 
 #include "banks/CobBancoSicredi.h"
 #include "banks/CobBancoSicredi240.h"
@@ -57,7 +62,6 @@
 #include "boleto/modelo/CobBoleto.h"
 #include "boleto/modelo/CobCedente.h"
 #include "boleto/modelo/CobTitulo.h"
-#include "boleto/modelo/CobWebService.h"
 #include "boleto/modelo/Juros.h"
 
 namespace {
@@ -88,13 +92,10 @@ void ChecarDatas(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout) {
 void ChecarMulta(const TCobTitulo& ATitulo, const QString& ALayout) {
   const double multa = ATitulo.PercentualMulta();
   if (multa <= 0) return;
-  // The amount or percentage as the title holds it, with the decimals
-  // beyond the cent it has ("2,125", "99,995"), not rounded to another.
-  const auto mostrada = [multa] { return cob::FormatFloatBr(multa, QStringLiteral(",0.00##")); };
   if (ATitulo.MultaValorFixo())
-    Recusar(CobErros::kMultaValorFixoRemessa.arg(mostrada(), ALayout, ATitulo.NumeroDocumento()));
+    Recusar(CobErros::kMultaValorFixoRemessa.arg(cob::ValorMostrado(multa), ALayout, ATitulo.NumeroDocumento()));
   if (cob::ToCentavos(multa) >= 10000)
-    Recusar(CobErros::kMultaPercentualRemessa.arg(mostrada(), ALayout, ATitulo.NumeroDocumento()));
+    Recusar(CobErros::kMultaPercentualRemessa.arg(cob::ValorMostrado(multa), ALayout, ATitulo.NumeroDocumento()));
   // The bank charges the fine on any payment after the due date (the CNAB
   // 400 has no date for it, the CNAB 240's is the due date for Sicredi): a
   // title that charges it from a later day cannot be sent. The day after
@@ -224,16 +225,6 @@ void ChecarDescontos400(const TCobTitulo& ATitulo) {
                                                                     ATitulo.NumeroDocumento()));
 }
 
-// The width of the row named ANome of a writer's table (0 when it has
-// none): the PIX fields are refused rather than cut to it.
-template <class TContexto>
-int LarguraDoCampo(std::span<const cob::cnab::TCampo<TContexto>> ACampos, std::string_view ANome) {
-  for (const auto& campo : ACampos) {
-    if (ANome == campo.Nome) return campo.Tamanho();
-  }
-  return 0;
-}
-
 // A text the bank reads as more than blanks once folded into its character
 // set ("😀" or a tab alone is none); with ALargura, as the field engine
 // writes it in a field of that width, cut after folding (a text whose first
@@ -255,11 +246,6 @@ bool TemDigito(const QString& ATexto) {
   return std::any_of(ATexto.begin(), ATexto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// A mandatory text of record 6 as the row named ACampo writes it.
-bool PreenchidoNoRegistro6(const QString& ATexto, std::string_view ACampo) {
-  return Preenchido(ATexto, LarguraDoCampo(sicredi::Registro400("avalista"), ACampo));
-}
-
 // The guarantor's CPF/CNPJ: digits, no more than the 14 of its field, so
 // that none is lost to it.
 bool DocumentoCabe(const QString& ADocumento) {
@@ -275,16 +261,18 @@ struct TCampoAvalista {
 
 constexpr TCampoAvalista kCamposAvalista[] = {
     {"CPF/CNPJ", [](const TCobSacadoAvalista& a) { return DocumentoCabe(a.CNPJCPF()); }},
-    {"nome", [](const TCobSacadoAvalista& a) { return PreenchidoNoRegistro6(a.NomeAvalista(), "NomeAvalista"); }},
+    // Each text as its field in record 6 holds it.
+    {"nome",
+     [](const TCobSacadoAvalista& a) { return Preenchido(a.NomeAvalista(), sicredi::kLarguras400.NomeAvalista); }},
     // The street opens the address field.
     {"endereço",
-     [](const TCobSacadoAvalista& a) { return PreenchidoNoRegistro6(a.Logradouro(), "EnderecoAvalista"); }},
+     [](const TCobSacadoAvalista& a) { return Preenchido(a.Logradouro(), sicredi::kLarguras400.EnderecoAvalista); }},
     {"CEP válido",
      [](const TCobSacadoAvalista& a) {
        const QString cep = cob::OnlyNumber(a.CEP());
        return cep.size() == 8 && cep != QLatin1String("00000000");
      }},
-    {"UF", [](const TCobSacadoAvalista& a) { return PreenchidoNoRegistro6(a.UF(), "UFAvalista"); }},
+    {"UF", [](const TCobSacadoAvalista& a) { return Preenchido(a.UF(), sicredi::kLarguras400.UFAvalista); }},
 };
 
 // A guarantor the title gives: named, or with any other field of record 6
@@ -319,13 +307,12 @@ bool AsciiImprimivel(QChar c) { return c >= u' ' && c <= u'~'; }
 void ChecarPix(const TCobTitulo& ATitulo, const QString& AChave, TCobLayoutRemessa ALayout) {
   const bool cnab240 = ALayout == c240;
   const QString txId = ATitulo.TxIdPix();
-  const int larguraTxId = cnab240 ? LarguraDoCampo(cob::sicredi240::TabelaSegmentoY(), "TxId")
-                                  : LarguraDoCampo(sicredi::Registro400("pix"), "TxId");
+  const int larguraTxId = cnab240 ? cob::sicredi240::kLargurasSegmentoY.TxId : sicredi::kLarguras400.TxId;
   if (txId.size() > larguraTxId || !std::all_of(txId.begin(), txId.end(), LetraOuDigitoAscii))
     Recusar(CobErros::kTxIdPixRemessa.arg(txId, NomeLayout(ALayout), QString::number(larguraTxId),
                                           ATitulo.NumeroDocumento()));
   if (!cnab240) return;
-  const int larguraChave = LarguraDoCampo(cob::sicredi240::TabelaSegmentoY(), "ChavePix");
+  const int larguraChave = cob::sicredi240::kLargurasSegmentoY.ChavePix;
   // A key of blanks alone would mark the title as PIX with no key at all.
   if (AChave.size() > larguraChave || AChave.trimmed().isEmpty() ||
       !std::all_of(AChave.begin(), AChave.end(), AsciiImprimivel))
@@ -352,17 +339,15 @@ cob::TJuros TCobBancoSicredi::ChecarTituloRemessa(const TCobTitulo& ATitulo, TCo
   const cob::TJuros juros = cob::ChecarTituloParaRemessa(ATitulo);
   ChecarMulta(ATitulo, NomeLayout(ALayout));
   const bool cnab400 = ALayout != c240;
-  // The modality is read only where it decides: for a CNAB 400 title with
-  // an instruction date or an abatement.
-  const auto semRegistro = [this] { return cob::StrToIntDef(Cedente()->Modalidade(), 1) != 1; };
+  // The collection type (the modality) is read only where it decides: for
+  // a CNAB 400 title with an instruction date or an abatement.
   // A protest request (movement 09) asks for the protest itself: the type C
   // record carries no term (157-160 blank), so its protest date is no
   // ground to refuse it.
   const bool pedidoDeProtesto = ATitulo.OcorrenciaOriginal()->Tipo() == toRemessaProtestar;
-  const bool protestoSemPrazo = cnab400 && pedidoDeProtesto && ATitulo.DataProtesto() > 0 && semRegistro();
+  const bool protestoSemPrazo = cnab400 && pedidoDeProtesto && ATitulo.DataProtesto() > 0 && CobrancaTipoC();
   ChecarProtestoENegativacao(ATitulo, protestoSemPrazo ? 0 : ATitulo.DataProtesto(), ALayout);
-  const TCobBoletoChavePIX* pix = Cedente()->PIX();
-  if (pix && !pix->Chave().isEmpty()) ChecarPix(ATitulo, pix->Chave(), ALayout);
+  if (ComChavePix()) ChecarPix(ATitulo, ChavePix(), ALayout);
   if (!cnab400) {
     // The per-day discount of the CNAB 400 (083-092) has no field here.
     if (ATitulo.ValorDescontoAntDia() > Money())
@@ -383,7 +368,7 @@ cob::TJuros TCobBancoSicredi::ChecarTituloRemessa(const TCobTitulo& ATitulo, TCo
   const bool protesto = !pedidoDeProtesto && DiasDaInstrucao(ATitulo, ATitulo.DataProtesto()) > 0;
   const bool negativacao = DiasDaInstrucao(ATitulo, ATitulo.DataNegativacao()) > 0;
   const bool abatimento = ATitulo.ValorAbatimento() > Money();
-  if ((protesto || negativacao || abatimento) && semRegistro()) {
+  if ((protesto || negativacao || abatimento) && CobrancaTipoC()) {
     if (protesto)
       Recusar(CobErros::kInstrucaoSemRegistroRemessa400.arg(QStringLiteral("data de protesto"),
                                                             ATitulo.NumeroDocumento()));

@@ -1,5 +1,6 @@
 // What Sicredi's two remittance layouts share beyond their records: the
-// movement code of a title's occurrence kind, and the beneficiary's code.
+// movement code of a title's occurrence kind, the beneficiary's code, its
+// collection type and its PIX key.
 //
 // Each layout's writer holds its own table of movement codes. A kind the
 // table does not name must not fall to "01": that is a new entry, and the
@@ -14,8 +15,10 @@
 #include "banks/CobBancoSicredi.h"
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
+#include "boleto/base/Text.h"
 #include "boleto/modelo/CobCedente.h"
 #include "boleto/modelo/CobTitulo.h"
+#include "boleto/modelo/CobWebService.h"
 
 namespace {
 
@@ -76,3 +79,10 @@ void TCobBancoSicredi::ChecarCodigoCedenteRemessa() const {
   if (codigo.isEmpty() || codigo.size() > 5 || !digitos)
     throw ECobException(CobErros::kCodigoCedenteRemessa.arg(codigo));
 }
+
+bool TCobBancoSicredi::CobrancaTipoC() const { return cob::StrToIntDef(Cedente()->Modalidade(), 1) != 1; }
+
+// The beneficiary owns its key's object from its construction on.
+const QString& TCobBancoSicredi::ChavePix() const { return Cedente()->PIX()->Chave(); }
+
+bool TCobBancoSicredi::ComChavePix() const { return !ChavePix().isEmpty(); }

@@ -175,6 +175,27 @@ constexpr TFalhaForma ChecarForma(const TCampo<TContexto> (&ACampos)[N], int ALa
   return ChecarForma(std::span<const TCampo<TContexto>>(ACampos, N), ALargura);
 }
 
+// Not constexpr: a constant evaluation that reaches it stops the build
+// (LarguraDoCampo).
+inline void CampoAusenteDaTabela() {}
+
+// The width of the row named ANome, worked out at compile time, for a rule
+// that judges a value by the field that will hold it: a table without the
+// row does not compile (the call reaches CampoAusenteDaTabela), so renaming
+// a row cannot leave such a rule with no width.
+template <class TContexto>
+consteval int LarguraDoCampo(std::span<const TCampo<TContexto>> ACampos, std::string_view ANome) {
+  for (const auto& c : ACampos)
+    if (std::string_view(c.Nome) == ANome) return c.Tamanho();
+  CampoAusenteDaTabela();
+  return 0;
+}
+
+template <class TContexto, std::size_t N>
+consteval int LarguraDoCampo(const TCampo<TContexto> (&ACampos)[N], std::string_view ANome) {
+  return LarguraDoCampo(std::span<const TCampo<TContexto>>(ACampos, N), ANome);
+}
+
 // One value made into the text of its field, filled and cut to the width.
 // Raises ECobException naming the field when the value does not suit the
 // row's kind (a fault of the table, never of the data); when a number or

@@ -14,63 +14,19 @@ using TT = TTipoCampo;
 using H = TDadosHeader240;
 using T = TDadosTrailer240;
 
-constexpr TCampo<H> kHeaderArquivo[] = {
-    {"Banco", 1, 3, TP::ZerosEsquerda, TT::Numero, [](const H& d) -> TValorCampo { return std::int64_t{d.NumeroBanco}; }},
-    {"Lote", 4, 7, TP::ZerosEsquerda, TT::Texto, nullptr, "0000"},
-    {"TipoRegistro", 8, 8, TP::ZerosEsquerda, TT::Texto, nullptr, "0"},
-    {"Brancos1", 9, 17},
-    {"TipoInscricao", 18, 18, TP::BrancosDireita, TT::Texto, [](const H& d) -> TValorCampo { return d.TipoInscricao; }},
-    {"CNPJCPF", 19, 32, TP::ZerosEsquerda, TT::Digitos, [](const H& d) -> TValorCampo { return d.CNPJCPF; }},
-    {"Convenio", 33, 52, TP::BrancosDireita, TT::Texto, [](const H& d) -> TValorCampo { return d.Convenio; }},
-    {"Agencia", 53, 57, TP::ZerosEsquerda, TT::Digitos, [](const H& d) -> TValorCampo { return d.AgenciaDigitos; }},
-    {"DigitoAgencia", 58, 58, TP::BrancosDireita, TT::Texto, [](const H& d) -> TValorCampo { return d.DigitoAgencia; }},
+// The generic account blocks: one text of 14 characters.
+constexpr TCampo<H> kBlocoContaArquivo[] = {
     {"BlocoConta", 59, 72, TP::BrancosDireita, TT::Texto, [](const H& d) -> TValorCampo { return d.BlocoConta; }},
-    {"NomeCedente", 73, 102, TP::BrancosDireita, TT::Texto, [](const H& d) -> TValorCampo { return d.NomeCedente; }},
-    {"NomeBanco", 103, 132, TP::BrancosDireita, TT::Texto, [](const H& d) -> TValorCampo { return d.NomeBanco; }},
-    {"Brancos2", 133, 142},
-    {"CodigoRemessa", 143, 143, TP::BrancosDireita, TT::Texto, nullptr, "1"},
-    {"DataGeracao", 144, 151, TP::ZerosEsquerda, TT::Data, [](const H& d) -> TValorCampo { return TData{d.Agora}; },
-     "", "ddmmyyyy"},
-    {"HoraGeracao", 152, 157, TP::ZerosEsquerda, TT::Data, [](const H& d) -> TValorCampo { return TData{d.Agora}; },
-     "", "hhnnss"},
-    {"NumeroRemessa", 158, 163, TP::ZerosEsquerda, TT::Numero,
-     [](const H& d) -> TValorCampo { return std::int64_t{d.NumeroRemessa}; }},
-    {"VersaoArquivo", 164, 166, TP::ZerosEsquerda, TT::Numero,
-     [](const H& d) -> TValorCampo { return std::int64_t{d.VersaoArquivo}; }},
-    {"DensidadeGravacao", 167, 171, TP::ZerosEsquerda, TT::Digitos,
-     [](const H& d) -> TValorCampo { return d.DensidadeGravacao; }},
-    {"UsoExclusivo", 172, 240, TP::BrancosDireita, TT::Texto, [](const H& d) -> TValorCampo { return d.UsoExclusivo; }},
 };
-static_assert(ChecarForma(kHeaderArquivo, 240).Ok());
-
-constexpr TCampo<H> kHeaderLote[] = {
-    {"Banco", 1, 3, TP::ZerosEsquerda, TT::Numero, [](const H& d) -> TValorCampo { return std::int64_t{d.NumeroBanco}; }},
-    {"Lote", 4, 7, TP::ZerosEsquerda, TT::Texto, nullptr, "0001"},
-    {"TipoRegistro", 8, 8, TP::ZerosEsquerda, TT::Texto, nullptr, "1"},
-    {"Operacao", 9, 9, TP::BrancosDireita, TT::Texto, nullptr, "R"},
-    {"Servico", 10, 11, TP::ZerosEsquerda, TT::Texto, nullptr, "01"},
-    {"Brancos1", 12, 13},
-    {"VersaoLote", 14, 16, TP::ZerosEsquerda, TT::Numero, [](const H& d) -> TValorCampo { return std::int64_t{d.VersaoLote}; }},
-    {"Brancos2", 17, 17},
-    {"TipoInscricao", 18, 18, TP::BrancosDireita, TT::Texto, [](const H& d) -> TValorCampo { return d.TipoInscricao; }},
-    // A CPF/CNPJ has 14 digits at most: the field's fifteenth is a zero.
-    {"CNPJCPF", 19, 33, TP::ZerosEsquerda, TT::Digitos, [](const H& d) -> TValorCampo { return d.CNPJCPF; }, "", "",
-     14},
-    {"Convenio", 34, 53, TP::BrancosDireita, TT::Texto, [](const H& d) -> TValorCampo { return d.Convenio; }},
-    {"Agencia", 54, 58, TP::ZerosEsquerda, TT::Digitos, [](const H& d) -> TValorCampo { return d.Agencia; }},
-    {"DigitoAgencia", 59, 59, TP::BrancosDireita, TT::Texto, [](const H& d) -> TValorCampo { return d.DigitoAgencia; }},
+constexpr TCampo<H> kBlocoContaLote[] = {
     {"BlocoConta", 60, 73, TP::BrancosDireita, TT::Texto, [](const H& d) -> TValorCampo { return d.BlocoConta; }},
-    {"NomeCedente", 74, 103, TP::BrancosDireita, TT::Texto, [](const H& d) -> TValorCampo { return d.NomeCedente; }},
-    {"Mensagem1", 104, 143},
-    {"Mensagem2", 144, 183},
-    {"NumeroRemessa", 184, 191, TP::ZerosEsquerda, TT::Numero,
-     [](const H& d) -> TValorCampo { return std::int64_t{d.NumeroRemessa}; }},
-    {"DataGravacao", 192, 199, TP::ZerosEsquerda, TT::Data, [](const H& d) -> TValorCampo { return TData{d.Agora}; },
-     "", "ddmmyyyy"},
-    {"DataCredito", 200, 207, TP::ZerosEsquerda, TT::Texto, nullptr, "00000000"},
-    {"Brancos3", 208, 240},
 };
-static_assert(ChecarForma(kHeaderLote, 240).Ok());
+
+constexpr auto kHeaderArquivo = LinhasHeaderArquivo240(kBlocoContaArquivo);
+static_assert(ChecarForma(std::span<const TCampo<H>>(kHeaderArquivo), 240).Ok());
+
+constexpr auto kHeaderLote = LinhasHeaderLote240(kBlocoContaLote);
+static_assert(ChecarForma(std::span<const TCampo<H>>(kHeaderLote), 240).Ok());
 
 constexpr TCampo<T> kTrailerLote[] = {
     {"Banco", 1, 3, TP::ZerosEsquerda, TT::Numero, [](const T& d) -> TValorCampo { return std::int64_t{d.NumeroBanco}; }},
@@ -109,8 +65,8 @@ static_assert(ChecarForma(kTrailerArquivo, 240).Ok());
 
 }  // namespace
 
-QString MontarHeaderArquivo240(const TDadosHeader240& ADados) { return MontarRegistro(kHeaderArquivo, ADados); }
-QString MontarHeaderLote240(const TDadosHeader240& ADados) { return MontarRegistro(kHeaderLote, ADados); }
+QString MontarHeaderArquivo240(const TDadosHeader240& ADados) { return MontarRegistro(TabelaHeaderArquivo240(), ADados); }
+QString MontarHeaderLote240(const TDadosHeader240& ADados) { return MontarRegistro(TabelaHeaderLote240(), ADados); }
 QString MontarTrailerLote240(const TDadosTrailer240& ADados) { return MontarRegistro(kTrailerLote, ADados); }
 QString MontarTrailerArquivo240(const TDadosTrailer240& ADados) { return MontarRegistro(kTrailerArquivo, ADados); }
 

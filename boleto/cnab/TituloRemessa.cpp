@@ -35,10 +35,9 @@ constexpr TValorDoTitulo kValoresDoTitulo[] = {
     {"ValorMaxPagamento", &TCobTitulo::ValorMaxPagamento, nullptr},
 };
 
-// A refused amount as the message shows it: in reais, with the decimals
-// beyond the cent that it has ("-150,50", "-0,004"), so a fraction of a
-// cent below zero never shows as "0,00".
-const QString kMostrado = QStringLiteral(",0.00##");
+// Two decimals at least, and every further one a value has (a double's 15
+// significant digits give no more).
+const QString kMostrado = QStringLiteral(",0.00#############");
 
 // True when the value reads as whole cents within what Money holds.
 bool CabeEmCentavos(double AValor) {
@@ -57,6 +56,14 @@ bool CabeEmCentavos(double AValor) {
 }
 
 }  // namespace
+
+QString ValorMostrado(double AValor) {
+  if (CabeEmCentavos(AValor)) {
+    const QString texto = FormatFloatBr(AValor, kMostrado);
+    if (AValor >= 0 || texto.startsWith(u'-')) return texto;
+  }
+  return QString::number(AValor, 'g', 17).replace(u'.', u',');
+}
 
 void ChecarVencimentoDoTitulo(const TCobTitulo& ATitulo) {
   if (VencimentoNoFator(ATitulo.Vencimento())) return;
@@ -79,17 +86,12 @@ TJuros ChecarTituloParaRemessa(const TCobTitulo& ATitulo) {
       const double valor = (ATitulo.*v.Real)();
       // The name is made only for a refusal.
       const auto nome = [&v] { return QString::fromUtf8(v.Nome); };
-      // NaN is no number at all; a negative too small for the ten-thousandth
-      // and an infinity are shown by their own digits.
+      // NaN is no number at all.
       if (std::isnan(valor))
-        RecusarTitulo(ATitulo, CobErros::kCampoValorNaoNumerico.arg(nome(), QString::number(valor)));
-      const auto texto = [valor] {
-        const QString reais = std::isfinite(valor) ? FormatFloatBr(valor, kMostrado) : QString();
-        return reais.startsWith(u'-') ? reais : QString::number(valor, 'g', 17);
-      };
-      if (valor < 0) RecusarTitulo(ATitulo, CobErros::kCampoValorNegativo.arg(nome(), texto()));
+        RecusarTitulo(ATitulo, CobErros::kCampoValorNaoNumerico.arg(nome(), ValorMostrado(valor)));
+      if (valor < 0) RecusarTitulo(ATitulo, CobErros::kCampoValorNegativo.arg(nome(), ValorMostrado(valor)));
       if (!CabeEmCentavos(valor))
-        RecusarTitulo(ATitulo, CobErros::kCampoValorForaDoIntervalo.arg(nome(), QString::number(valor, 'g', 17)));
+        RecusarTitulo(ATitulo, CobErros::kCampoValorForaDoIntervalo.arg(nome(), ValorMostrado(valor)));
     }
   }
   // The charge per day the writers send is worked out from the rate and the
@@ -98,8 +100,8 @@ TJuros ChecarTituloParaRemessa(const TCobTitulo& ATitulo) {
   try {
     return JurosDoTitulo(ATitulo);
   } catch (const ECobException&) {
-    RecusarTitulo(ATitulo, CobErros::kCampoValorForaDoIntervalo.arg(
-                               QStringLiteral("ValorMoraJuros"), QString::number(ATitulo.ValorMoraJuros(), 'g', 17)));
+    RecusarTitulo(ATitulo, CobErros::kCampoValorForaDoIntervalo.arg(QStringLiteral("ValorMoraJuros"),
+                                                                    ValorMostrado(ATitulo.ValorMoraJuros())));
   }
 }
 

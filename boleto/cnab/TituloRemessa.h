@@ -4,9 +4,22 @@
 // title's first record; the barcodes check the due date the same way.
 class TCobTitulo;
 
+#include <QString>
+
 #include "boleto/modelo/Juros.h"
 
 namespace cob {
+
+// A floating-point value of a title (an interest, a fine) as the
+// remittance refusals show it, in the Brazilian form of every number in
+// them: decimal comma, points between thousands, two decimals at least and
+// every further one its 15 significant digits give ("-0,001", "2,125",
+// "99,995", "10.000.000.000,00"), never rounded to another. A value no
+// amount can be keeps the machine's general form, 17 significant digits
+// with a decimal comma: NaN ("nan"), an infinity ("inf"), one beyond what
+// Money holds ("1e+20", "1,5e+20") and a negative too small for those
+// decimals.
+QString ValorMostrado(double AValor);
 
 // Raises kRegistroDoTitulo over kVencimentoForaDoFator, naming the title's
 // document number and its due date, when the due-date factor cannot

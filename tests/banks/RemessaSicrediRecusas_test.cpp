@@ -174,8 +174,17 @@ TEST_F(RemessaRecusas, JurosOuMultaSemValorEmCentavosNomeiamOTituloEOCampo) {
          t.SetCodigoMora(QStringLiteral("2"));
          t.SetValorMoraJuros(1e10);
        },
-       "ValorMoraJuros", "10000000000"},
+       "ValorMoraJuros", "10.000.000.000,00"},
+      // Its decimals with a comma, as every number of these messages.
+      {"taxa mensal com decimais cujo valor por dia passa do Money",
+       [](TCobTitulo& t) {
+         t.setValorDocumento(Money::FromCentavos(100000000000000));
+         t.SetCodigoMora(QStringLiteral("2"));
+         t.SetValorMoraJuros(10000000000.5);
+       },
+       "ValorMoraJuros", "10.000.000.000,50"},
       {"multa de 1e20", [](TCobTitulo& t) { t.SetPercentualMulta(1e20); }, "PercentualMulta", "1e+20"},
+      {"multa de 1,5e20", [](TCobTitulo& t) { t.SetPercentualMulta(1.5e20); }, "PercentualMulta", "1,5e+20"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
