@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <utility>
 #include <vector>
 
 #include "SicrediFixture.h"
@@ -156,42 +157,18 @@ TEST_F(Sicredi240, RemessaPeloComponente) {
   EXPECT_EQ(saida.data(), golden.readAll());
 }
 
-TEST_F(Sicredi240, CodigoDeMovimentoDaOcorrencia) {
-  struct Caso {
-    TCobTipoOcorrencia tipo;
-    const char* codigo;
-  };
-  const Caso casos[] = {
-      {toRemessaRegistrar, "01"},
-      {toRemessaBaixar, "02"},
-      {toRemessaConcederAbatimento, "04"},
-      {toRemessaCancelarAbatimento, "05"},
-      {toRemessaAlterarVencimento, "06"},
-      {toRemessaConcederDesconto, "07"},
-      {toRemessaCancelarDesconto, "08"},
-      {toRemessaProtestar, "09"},
-      {toRemessaCancelarInstrucaoProtestoBaixa, "10"},
-      {toRemessaCancelarInstrucaoProtesto, "11"},
-      {toRemessaAlterarJurosMora, "12"},
-      {toRemessaDispensarJuros, "13"},
-      {toRemessaAlterarDesconto, "16"},
-      {toRemessaNaoConcederDesconto, "17"},
-      {toRemessaOutrasOcorrencias, "31"},
-      {toRemessaNegativacaoSerasa, "45"},
-      {toRemessaExcluirNegativacaoSerasa, "75"},
-      {toRemessaExcluirNegativacaoSerasaBaixar, "76"},
-      // The other kinds of a new title; any other kind is refused.
-      {toRemessaRegistrarDireta, "01"},
-      {toRemessaHibrido, "01"},
-  };
+// Segment Y goes with movement "01" whatever the title's movement in P, Q
+// and R (tested for every occurrence kind in
+// RemessaSicrediDizOTitulo_test.cpp).
+TEST_F(Sicredi240, SegmentoYSempreComMovimento01) {
   Cedente().PIX()->SetChave(QStringLiteral("chave"));
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.codigo);
-    titulo->OcorrenciaOriginal()->SetTipo(c.tipo);
+  for (const auto& [tipo, codigo] : {std::pair{toRemessaBaixar, "02"}, std::pair{toRemessaProtestar, "09"}}) {
+    SCOPED_TRACE(codigo);
+    titulo->OcorrenciaOriginal()->SetTipo(tipo);
     const QStringList segmentos = Linhas(Regras().GerarRegistroTransacao240(titulo));
     ASSERT_EQ(segmentos.size(), 4);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(Recortar(segmentos[i], 16, 17).toStdString(), c.codigo);
-    EXPECT_EQ(Recortar(segmentos[3], 16, 17), QStringLiteral("01"));  // Y whatever the occurrence
+    EXPECT_EQ(Recortar(segmentos[0], 16, 17).toStdString(), codigo);
+    EXPECT_EQ(Recortar(segmentos[3], 16, 17), QStringLiteral("01"));
   }
 }
 

@@ -159,36 +159,25 @@ TEST_F(Sicredi400, RemessaDeTituloSemRegistro) {
   CompararComArquivo(Remessa(1), "remessa/sicredi_400_tipo_c.rem");
 }
 
-TEST_F(Sicredi400, CodigoDaOcorrenciaNoRegistroDoTitulo) {
+// 071 names what a change order (movement 31) alters, here the collection
+// portfolio ("F"); every other movement leaves it blank. The movement code
+// of each occurrence kind is tested in RemessaSicrediDizOTitulo_test.cpp.
+TEST_F(Sicredi400, CampoAlteradoSoNaOrdemDeAlteracao) {
   struct Caso {
     TCobTipoOcorrencia tipo;
-    const char* codigo;
+    const char* alterado;
   };
   const Caso casos[] = {
-      {toRemessaRegistrar, "01"},
-      {toRemessaBaixar, "02"},
-      {toRemessaConcederAbatimento, "04"},
-      {toRemessaCancelarAbatimento, "05"},
-      {toRemessaAlterarVencimento, "06"},
-      {toRemessaProtestar, "09"},
-      {toRemessaCancelarInstrucaoProtestoBaixa, "18"},
-      {toRemessaCancelarInstrucaoProtesto, "19"},
-      {toRemessaOutrasOcorrencias, "31"},
-      {toRemessaNegativacaoSerasa, "45"},
-      {toRemessaExcluirNegativacaoSerasa, "75"},
-      {toRemessaExcluirNegativacaoSerasaBaixar, "76"},
-      // The other kinds of a new title; any other kind is refused.
-      {toRemessaRegistrarDireta, "01"},
-      {toRemessaHibrido, "01"},
+      {toRemessaRegistrar, " "},
+      {toRemessaBaixar, " "},
+      {toRemessaAlterarVencimento, " "},
+      {toRemessaOutrasOcorrencias, "F"},
   };
   titulo->OcorrenciaOriginal()->SetComplementoOutrosDados(TCompCarteiraCobranca);
   for (const Caso& c : casos) {
     SCOPED_TRACE(TipoOcorrenciaToNome(c.tipo).toStdString());
     titulo->OcorrenciaOriginal()->SetTipo(c.tipo);
-    const QString registro = RegistroDoTitulo();
-    EXPECT_EQ(Recortar(registro, 109, 110), QString::fromLatin1(c.codigo));
-    // The changed field goes only with a change order.
-    EXPECT_EQ(Recortar(registro, 71, 71), c.tipo == toRemessaOutrasOcorrencias ? QStringLiteral("F") : QStringLiteral(" "));
+    EXPECT_EQ(Recortar(RegistroDoTitulo(), 71, 71), QString::fromLatin1(c.alterado));
   }
 }
 
