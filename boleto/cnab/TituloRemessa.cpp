@@ -1,5 +1,6 @@
 #include "boleto/cnab/TituloRemessa.h"
 
+#include <QLocale>
 #include <cmath>
 
 #include "boleto/barras/CodigoBarras.h"
@@ -35,9 +36,10 @@ constexpr TValorDoTitulo kValoresDoTitulo[] = {
     {"ValorMaxPagamento", &TCobTitulo::ValorMaxPagamento, nullptr},
 };
 
-// Two decimals at least, and every further one a value has (a double's 15
-// significant digits give no more).
+// An amount of money: two decimals at least, and the further ones it holds.
 const QString kMostrado = QStringLiteral(",0.00#############");
+// A value shown with more decimals than this keeps the general form.
+constexpr qsizetype kMaisDecimaisMostrados = 17;
 
 // True when the value reads as whole cents within what Money holds.
 bool CabeEmCentavos(double AValor) {
@@ -59,8 +61,19 @@ bool CabeEmCentavos(double AValor) {
 
 QString ValorMostrado(double AValor) {
   if (CabeEmCentavos(AValor)) {
-    const QString texto = FormatFloatBr(AValor, kMostrado);
-    if (AValor >= 0 || texto.startsWith(u'-')) return texto;
+    // The shortest decimals that read back as this very double, in the
+    // Brazilian form: points between thousands, a comma, two decimals at
+    // least.
+    const QString curto = QString::number(AValor, 'f', QLocale::FloatingPointShortest);
+    const qsizetype ponto = curto.indexOf(u'.');
+    const QString decimais = ponto < 0 ? QString() : curto.mid(ponto + 1);
+    if (decimais.size() <= kMaisDecimaisMostrados) {
+      const bool negativo = AValor < 0;  // -0 shows as 0,00
+      const qsizetype sinal = curto.startsWith(u'-') ? 1 : 0;
+      QString inteiro = curto.mid(sinal, (ponto < 0 ? curto.size() : ponto) - sinal);
+      for (qsizetype i = inteiro.size() - 3; i > 0; i -= 3) inteiro.insert(i, u'.');
+      return (negativo ? QStringLiteral("-") : QString()) + inteiro + u',' + decimais.leftJustified(2, u'0');
+    }
   }
   return QString::number(AValor, 'g', 17).replace(u'.', u',');
 }

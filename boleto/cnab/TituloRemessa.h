@@ -13,12 +13,12 @@ namespace cob {
 // A floating-point value of a title (an interest, a fine) as the
 // remittance refusals show it, in the Brazilian form of every number in
 // them: decimal comma, points between thousands, two decimals at least and
-// every further one its 15 significant digits give ("-0,001", "2,125",
-// "99,995", "10.000.000.000,00"), never rounded to another. A value no
-// amount can be keeps the machine's general form, 17 significant digits
-// with a decimal comma: NaN ("nan"), an infinity ("inf"), one beyond what
-// Money holds ("1e+20", "1,5e+20") and a negative too small for those
-// decimals.
+// every further one the value has, the fewest that read back as the same
+// double ("-0,001", "2,125", "99,995", "10.000.000.000,00",
+// "500.000.000.000.000,25"), never rounded to another. A value no amount
+// can be keeps the machine's general form, 17 significant digits with a
+// decimal comma: NaN ("nan"), an infinity ("inf"), one beyond what Money
+// holds ("1e+20", "1,5e+20") and one with more than 17 decimals.
 QString ValorMostrado(double AValor);
 
 // Raises kRegistroDoTitulo over kVencimentoForaDoFator, naming the title's

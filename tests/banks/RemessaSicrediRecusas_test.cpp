@@ -244,6 +244,15 @@ TEST_F(RemessaRecusas, MultaSoPercentualAbaixoDe100) {
       // 9999,5 hundredths go to the even 10000: 100,00 %.
       {"multa de 99,995 %", [](TCobTitulo& t) { t.SetPercentualMulta(99.995); },
        [](const QString& l) { return CobErros::kMultaPercentualRemessa.arg("99,995", l, "DOC-77"); }},
+      // Every decimal the value has, to its last, in the Brazilian form.
+      {"multa de 500 trilhões e um quarto %", [](TCobTitulo& t) { t.SetPercentualMulta(500000000000000.25); },
+       [](const QString& l) { return CobErros::kMultaPercentualRemessa.arg("500.000.000.000.000,25", l, "DOC-77"); }},
+      {"multa fixa de um terço",
+       [](TCobTitulo& t) {
+         t.SetMultaValorFixo(true);
+         t.SetPercentualMulta(1.0 / 3);
+       },
+       [](const QString& l) { return CobErros::kMultaValorFixoRemessa.arg("0,3333333333333333", l, "DOC-77"); }},
       // The bank charges the fine on any payment after the due date (15/07).
       {"multa a partir do dia seguinte ao vencimento",
        [](TCobTitulo& t) { t.SetPercentualMulta(2), t.SetDataMulta(t.Vencimento() + 1); }, nullptr},
