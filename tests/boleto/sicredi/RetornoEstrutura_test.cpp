@@ -870,6 +870,17 @@ TEST_F(RetornoTransferido, EstragosDosBytesSaoRecusadosNomeandoALinha) {
          return cob::ToCp1252(l.join(crlf)) + "\x1A\r\n" + cob::ToCp1252(l[1]) + "\r\n";
        },
        [](const QStringList& l, const Leitor&) { return kTrailerAntesDoFimRetorno.arg(l.size()).arg(l.size() + 1); }},
+      // The front refuses a record after the trailer as it reads the
+      // bytes, before a reader looks at the records: a fault before the
+      // trailer (here a title sent twice) is not the one named.
+      {"titulo repetido antes do trailer e outro registro depois dele",
+       [&](QStringList l, const Leitor& r) {
+         l.insert(titulo(r), l[titulo(r)]);
+         return Transferido(l + QStringList{QString(), l[1]}, crlf);
+       },
+       [](const QStringList& l, const Leitor&) {
+         return kTrailerAntesDoFimRetorno.arg(l.size() + 1).arg(l.size() + 3);
+       }},
   };
   for (const Leitor& r : kLeitores) {
     const QStringList linhas = teste::LinhasDeTeste(QString::fromLatin1(r.arquivo));
