@@ -25,7 +25,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <array>
-#include <vector>
 
 #include "boleto/banco/CobBanco.h"
 #include "boleto/base/CobErros.h"
@@ -116,9 +115,10 @@ QByteArray LerBytesDoStream(QIODevice* AStream) {
 
 // Lines of padding between two records, as the reader needs them: the
 // empty ones (line ends) before the first that is not empty, and that
-// one. A reader refuses the file at that line, a record of the wrong form
-// (Retorno.h), so the lines after it are only counted: megabytes of
-// padding take a few bytes, not a string each.
+// one. A reader refuses the file at that line (a record of another width,
+// with a control character, or of no type the layout has there:
+// Retorno.h), so the lines after it are dropped: megabytes of padding take
+// a few bytes, not a string each.
 class TEnchimento {
  public:
   void Acrescentar(QString ALinha) {
