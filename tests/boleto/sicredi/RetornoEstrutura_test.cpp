@@ -627,7 +627,8 @@ TEST_F(RetornoTransferido, EnchimentoLongoEOQueVemDepoisDele) {
 
 // The most heap the process held while AVer ran, less what it held before,
 // measured in a child process so that nothing before it counts; AVer's
-// text comes back with it. -1 when the system cannot tell.
+// text comes back with it. -1 when the system cannot tell, -2 when the
+// child did not end its work (killed, out of memory).
 std::pair<long long, QString> PicoDaMemoria(const std::function<QString()>& AVer) {
   const auto status = [](const char* ACampo) -> long long {
     std::ifstream arquivo("/proc/self/status");
@@ -638,9 +639,9 @@ std::pair<long long, QString> PicoDaMemoria(const std::function<QString()>& AVer
     return -1;
   };
   int canal[2];
-  if (pipe(canal) != 0) return {-1, QString()};
+  if (pipe(canal) != 0) return {-2, QString()};
   const pid_t filho = fork();
-  if (filho < 0) return {-1, QString()};
+  if (filho < 0) return {-2, QString()};
   if (filho == 0) {
     close(canal[0]);
     long long pico = -1;
@@ -649,15 +650,16 @@ std::pair<long long, QString> PicoDaMemoria(const std::function<QString()>& AVer
     if (zerar && std::fputs("5", zerar) >= 0 && std::fclose(zerar) == 0) {
       const long long antes = status("VmRSS");
       texto = AVer().toUtf8();
-      pico = status("VmHWM") - antes;
+      const long long maximo = status("VmHWM");
+      if (antes >= 0 && maximo >= 0) pico = maximo - antes;
     }
     [[maybe_unused]] auto escrito = write(canal[1], &pico, sizeof pico);
     escrito = write(canal[1], texto.constData(), static_cast<std::size_t>(texto.size()));
     _exit(0);
   }
   close(canal[1]);
-  long long pico = -1;
-  if (read(canal[0], &pico, sizeof pico) != sizeof pico) pico = -1;
+  long long pico = -2;
+  if (read(canal[0], &pico, sizeof pico) != sizeof pico) pico = -2;
   QByteArray texto;
   char bloco[4096];
   for (ssize_t n; (n = read(canal[0], bloco, sizeof bloco)) > 0;) texto.append(bloco, n);
@@ -713,7 +715,8 @@ TEST_F(RetornoTransferido, EnchimentoLongoNaoFicaNaMemoria) {
         const QString lido = LerBytes(c.bytes);
         return lido == QLatin1String("(lido)") && Titulos(boleto) != limpo ? QStringLiteral("(outros titulos)") : lido;
       });
-      ASSERT_GE(pico, 0) << "the system does not tell the process's memory";
+      if (pico == -1) GTEST_SKIP() << "the system does not tell the process's memory";
+      ASSERT_GE(pico, 0) << "the read did not end";
       EXPECT_EQ(resultado, c.resultado);
       EXPECT_LT(pico, kLimite);
     }
