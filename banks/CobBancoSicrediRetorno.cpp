@@ -337,12 +337,17 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
     throw ECobException(CobErros::kAgenciaContaArquivoInvalido);
 
   // A CPF stands zero-filled to 14 digits. Those digits may also pass as a
-  // CNPJ (about one CPF in seventy): the beneficiary's own CPF stays a CPF.
+  // CNPJ (about one CPF in seventy), or begin with the ten zeros of a
+  // number the header leaves out (a CPF of seven leading zeros): the
+  // beneficiary's own CPF stays a CPF either way.
   const QString cpfDoCedente = cob::OnlyNumber(cedente->CNPJCPF());
   const bool cpfDoCedenteNoHeader = cpfDoCedente.size() == 11 && cnpjCpf == QLatin1String("000") + cpfDoCedente;
   cedente->SetTipoInscricao(pJuridica);
-  if (!cnpjCpf.startsWith(QLatin1String("0000000000"))) {
-    if (cpfDoCedenteNoHeader || !cob::VerificarCNPJ(cnpjCpf).isEmpty()) {
+  if (cpfDoCedenteNoHeader) {
+    cedente->SetTipoInscricao(pFisica);
+    cedente->SetCNPJCPF(cpfDoCedente);
+  } else if (!cnpjCpf.startsWith(QLatin1String("0000000000"))) {
+    if (!cob::VerificarCNPJ(cnpjCpf).isEmpty()) {
       cnpjCpf = cnpjCpf.mid(3, 11);
       cedente->SetTipoInscricao(pFisica);
     }

@@ -10,9 +10,10 @@
 // padding glued to it), so a malformed file is refused at its first bad
 // line and never grows into a long list. Empty lines are line ends, not
 // records: they stay in the list as empty lines, so that every line keeps
-// its number in the file, and the readers pass over them. The run of
-// padding after the last record (Ctrl-Z, NUL, blanks and line ends) is
-// not kept. The bytes are let go before the reader runs.
+// its number in the file, and the readers pass over them. Nothing after
+// the file trailer is kept: padding (Ctrl-Z, NUL, blanks and line ends) is
+// dropped, and a record there refuses the file. The bytes are let go
+// before the reader runs.
 //
 // The title list is emptied first, and a refused file leaves it empty: no
 // title of the file before, nor half of this one's, for a caller to settle.
@@ -24,7 +25,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <array>
-#include <vector>
 
 #include "boleto/banco/CobBanco.h"
 #include "boleto/base/CobErros.h"
@@ -113,32 +113,49 @@ QByteArray LerBytesDoStream(QIODevice* AStream) {
   return AStream->readAll();
 }
 
-// Lines of padding in their order, held as runs of one line repeated.
+// Lines of padding between two records, as the reader needs them: the
+// empty ones (line ends) before the first that is not empty, and that
+// one. A reader refuses the file at that line (a record of another width,
+// with a control character, or of no type the layout has there:
+// Retorno.h), so the lines after it are dropped: megabytes of padding take
+// a few bytes, not a string each.
 class TEnchimento {
  public:
   void Acrescentar(QString ALinha) {
-    if (fCorridas.empty() || fCorridas.back().linha != ALinha) {
-      fCorridas.push_back({std::move(ALinha), 0});
+    if (fCheia) return;
+    if (ALinha.isEmpty()) {
+      ++fVazias;
+    } else {
+      fPrimeiraCheia = std::move(ALinha);
+      fCheia = true;
     }
-    ++fCorridas.back().vezes;
   }
-  // Appends the lines to ALinhas, each as often as it came, and forgets them.
+  // Appends the lines kept to ALinhas and forgets them.
   void Passar(QStringList& ALinhas) {
-    for (const TCorrida& corrida : fCorridas)
-      for (qsizetype i = 0; i < corrida.vezes; ++i) ALinhas.append(corrida.linha);
-    fCorridas.clear();
+    for (qsizetype i = 0; i < fVazias; ++i) ALinhas.append(QString());
+    if (fCheia) ALinhas.append(std::move(fPrimeiraCheia));
+    fVazias = 0;
+    fCheia = false;
+    fPrimeiraCheia = QString();
   }
 
  private:
-  struct TCorrida {
-    QString linha;
-    qsizetype vezes;
-  };
-  std::vector<TCorrida> fCorridas;
+  qsizetype fVazias = 0;
+  bool fCheia = false;
+  QString fPrimeiraCheia;
 };
 
 // The lines of a return file. AChecarPrimeira checks the first line and
 // gives the layout; every later line must have the layout's width.
+//
+// The file trailer is the first record after the header with the
+// trailer's type ("9" at 1 in CNAB 400, at 8 in CNAB 240), as the readers
+// take it. Nothing after it is kept: padding is dropped, and a record
+// after it refuses the file here, as the readers would refuse it
+// (RecusarRegistroDepoisDoTrailer), once every later line has had its
+// width checked, so the message names the file's last record. Like a
+// record of the wrong width, it is refused before a reader looks at the
+// records before it.
 template <class TChecagem>
 QStringList LinhasDoRetorno(QByteArray ABytes, const QString& ACaminho, TChecagem AChecarPrimeira) {
   // One line per record and its CR LF at most: the list never grows.
@@ -151,29 +168,40 @@ QStringList LinhasDoRetorno(QByteArray ABytes, const QString& ACaminho, TChecage
   linhas.reserve(tamanho / (cob::cnab::LarguraDoLayout(layout) + 1) + 1);
   linhas.append(std::move(linha));
 
-  // Lines of padding (empty ones included) since the last record: kept
-  // only when a record follows them, and until then as runs of one line
-  // repeated, so that megabytes of line ends after the trailer take a
-  // few bytes, not a string each.
   TEnchimento enchimento;
   const int largura = cob::cnab::LarguraDoLayout(layout);
+  const int posicaoTipo = layout == c240 ? 8 : 1;
   int numero = 1;
+  int trailer = 0;                // the line of the file trailer; 0 until it comes
+  int depoisDoTrailer = 0;        // the line of the first record after it...
+  QString registroDepois;         // ...and that record
+  int ultimo = 1;                 // the line of the last record
   while (leitor.Next(linha)) {
     ++numero;
     if (cob::cnab::LinhaDeEnchimento(linha)) {
-      enchimento.Acrescentar(std::move(linha));
+      if (!trailer) enchimento.Acrescentar(std::move(linha));
       continue;
     }
-    // Lines of padding before a record stay for the reader to judge: an
-    // empty one is a line end, any other a record of another width, or,
-    // after the trailer, padding with a record after it.
-    enchimento.Passar(linhas);
     // A record, or the trailer with padding glued to it (the readers tell
     // which).
     if (linha.size() <= largura || !cob::cnab::LinhaDeEnchimento(QStringView(linha).sliced(largura)))
       cob::cnab::ChecarLarguraRegistro(linha, numero, layout);
+    ultimo = numero;
+    if (trailer) {
+      if (!depoisDoTrailer) {
+        depoisDoTrailer = numero;
+        registroDepois = std::move(linha);
+      }
+      continue;
+    }
+    // Lines of padding before a record stay for the reader to judge: an
+    // empty one is a line end, any other a record of another width.
+    enchimento.Passar(linhas);
+    if (linha.at(posicaoTipo - 1) == u'9') trailer = numero;
     linhas.append(std::move(linha));
   }
+  if (depoisDoTrailer)
+    cob::cnab::RecusarRegistroDepoisDoTrailer(registroDepois, depoisDoTrailer, posicaoTipo, trailer, ultimo);
   return linhas;
 }
 

@@ -88,6 +88,14 @@ bool LinhaDeEnchimento(QStringView ALinha);
 // list's size when there is none.
 int RegistroAPartirDe(const QStringList& ARetorno, int AIndice);
 
+// Refuses a file whose trailer, at line ATrailer (from 1), is followed by
+// the record ARegistro at line ANumero, the type of the layout's records
+// at APosicaoTipo (from 1); AUltimo is the line of the file's last record.
+// A file header there is a second file (kSegundoArquivoRetorno); anything
+// else is a trailer before the end (kTrailerAntesDoFimRetorno).
+[[noreturn]] void RecusarRegistroDepoisDoTrailer(QStringView ARegistro, int ANumero, int APosicaoTipo, int ATrailer,
+                                                 int AUltimo);
+
 // A return file is one well-formed file, or it is refused whole before a
 // reader takes anything from it. Every record, in file order, is checked for
 //  - the layout's width (kRegistroRetornoLargura);

@@ -87,9 +87,7 @@ void SoEnchimentoDepois(const QStringList& ARetorno, int ANumero, int APosicaoTi
   for (int i = ANumero; i < total; ++i) {
     const QString& seguinte = ARetorno.at(i);
     if (LinhaDeEnchimento(seguinte)) continue;
-    if (seguinte.size() >= APosicaoTipo && seguinte.at(APosicaoTipo - 1) == u'0')
-      throw ECobException(CobErros::kSegundoArquivoRetorno.arg(i + 1).arg(ANumero));
-    throw ECobException(CobErros::kTrailerAntesDoFimRetorno.arg(ANumero).arg(total));
+    RecusarRegistroDepoisDoTrailer(seguinte, i + 1, APosicaoTipo, ANumero, total);
   }
 }
 
@@ -147,6 +145,13 @@ QString ListaDeTipos(QStringView ATipos) {
 }
 
 }  // namespace
+
+void RecusarRegistroDepoisDoTrailer(QStringView ARegistro, int ANumero, int APosicaoTipo, int ATrailer,
+                                    int AUltimo) {
+  if (ARegistro.size() >= APosicaoTipo && ARegistro.at(APosicaoTipo - 1) == u'0')
+    throw ECobException(CobErros::kSegundoArquivoRetorno.arg(ANumero).arg(ATrailer));
+  throw ECobException(CobErros::kTrailerAntesDoFimRetorno.arg(ATrailer).arg(AUltimo));
+}
 
 int ChecarArquivoRetorno400(const QStringList& ARetorno, QStringView ATiposDetalhe, TNomeDoCampo ANome) {
   const int total = static_cast<int>(ARetorno.size());

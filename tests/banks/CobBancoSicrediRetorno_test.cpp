@@ -211,6 +211,12 @@ TEST_F(SicrediRetorno, Cnab400CpfQueTambemPassaPorCnpj) {
       {"cedente sem cpf", pFisica, "", true, "00047877720904", "00.047.877/7209-04", pJuridica},
       // A CPF that does not pass as a CNPJ is a CPF, as ever.
       {"outro cpf do arquivo", pFisica, "478.777.209-04", true, "00012345678909", "123.456.789-09", pFisica},
+      // 000.000.001-91 zero-filled is 00.000.000/0001-91, a CNPJ of ten
+      // leading zeros, which leaves the beneficiary's number as it is: the
+      // person keeps its kind with it, and so does the company.
+      {"cpf de sete zeros a frente", pFisica, "000.000.001-91", false, "00000000000191", "000.000.001-91", pFisica},
+      {"cnpj de dez zeros a frente", pJuridica, "00.000.000/0001-91", false, "00000000000191", "00.000.000/0001-91",
+       pJuridica},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

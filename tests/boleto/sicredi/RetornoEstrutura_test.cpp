@@ -12,6 +12,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "BaseRulesFixture.h"
@@ -622,6 +625,105 @@ TEST_F(RetornoTransferido, EnchimentoLongoEOQueVemDepoisDele) {
   }
 }
 
+// The most heap the process held while AVer ran, less what it held before,
+// measured in a child process so that nothing before it counts; AVer's
+// text comes back with it. -1 when the system cannot tell, -2 when the
+// child did not end its work (killed, out of memory).
+std::pair<long long, QString> PicoDaMemoria(const std::function<QString()>& AVer) {
+  const auto status = [](const char* ACampo) -> long long {
+    std::ifstream arquivo("/proc/self/status");
+    std::string linha;
+    const std::string prefixo = std::string(ACampo) + ':';
+    while (std::getline(arquivo, linha))
+      if (linha.rfind(prefixo, 0) == 0) return std::stoll(linha.substr(prefixo.size())) * 1024;
+    return -1;
+  };
+  int canal[2];
+  if (pipe(canal) != 0) return {-2, QString()};
+  const pid_t filho = fork();
+  if (filho < 0) return {-2, QString()};
+  if (filho == 0) {
+    close(canal[0]);
+    long long pico = -1;
+    QByteArray texto;
+    std::FILE* zerar = std::fopen("/proc/self/clear_refs", "w");
+    if (zerar && std::fputs("5", zerar) >= 0 && std::fclose(zerar) == 0) {
+      const long long antes = status("VmRSS");
+      texto = AVer().toUtf8();
+      const long long maximo = status("VmHWM");
+      if (antes >= 0 && maximo >= 0) pico = maximo - antes;
+    }
+    [[maybe_unused]] auto escrito = write(canal[1], &pico, sizeof pico);
+    escrito = write(canal[1], texto.constData(), static_cast<std::size_t>(texto.size()));
+    _exit(0);
+  }
+  close(canal[1]);
+  long long pico = -2;
+  if (read(canal[0], &pico, sizeof pico) != sizeof pico) pico = -2;
+  QByteArray texto;
+  char bloco[4096];
+  for (ssize_t n; (n = read(canal[0], bloco, sizeof bloco)) > 0;) texto.append(bloco, n);
+  close(canal[0]);
+  int estado = 0;
+  waitpid(filho, &estado, 0);
+  return {pico, QString::fromUtf8(texto)};
+}
+
+// Padding after the trailer is counted, not kept: tens of megabytes of
+// it, in lines that change from one to the next, or followed by a record
+// (refused as a record after the trailer, naming its lines), take no more
+// memory than the file's bytes, where a string per line took gigabytes.
+TEST_F(RetornoTransferido, EnchimentoLongoNaoFicaNaMemoria) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer holds freed memory back: the peak says nothing of the reader";
+#else
+  constexpr qsizetype kMega = 1024 * 1024;
+  constexpr qsizetype kEnchimento = 8 * kMega;
+  constexpr long long kLimite = 4 * kEnchimento;
+  const QString crlf = QStringLiteral("\r\n");
+  // Empty lines and lines of a blank, by turns, in CR, LF and CR LF.
+  QByteArray alternado;
+  alternado.reserve(kEnchimento);
+  while (alternado.size() < kEnchimento) alternado += QByteArray(" \r\n\r \n\n\0\r\x1A\n", 11);
+  const qsizetype linhasAlternado = alternado.size() / 11 * 6;
+  const QByteArray vazias(kEnchimento, '\n');
+  for (const Leitor& r : kLeitores) {
+    SCOPED_TRACE(r.nome);
+    const QStringList linhas = teste::LinhasDeTeste(QString::fromLatin1(r.arquivo));
+    const int n = static_cast<int>(linhas.size());
+    Preparar(r);
+    ASSERT_EQ(LerBytes(Transferido(linhas, crlf)), QStringLiteral("(lido)"));
+    const QStringList limpo = Titulos(boleto);
+    struct Caso {
+      const char* nome;
+      QByteArray bytes;
+      QString resultado;
+    };
+    const Caso casos[] = {
+        {"enchimento alternado", Transferido(linhas, crlf, alternado), QStringLiteral("(lido)")},
+        {"linhas vazias e um registro",
+         Transferido(linhas, crlf, vazias + cob::ToCp1252(linhas[1]) + "\r\n"),
+         kTrailerAntesDoFimRetorno.arg(n).arg(n + kEnchimento + 1)},
+        {"enchimento alternado e um header",
+         Transferido(linhas, crlf, alternado + cob::ToCp1252(linhas[0]) + "\r\n\r\n"),
+         kSegundoArquivoRetorno.arg(n + linhasAlternado + 1).arg(n)},
+    };
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.nome);
+      Preparar(r);
+      const auto [pico, resultado] = PicoDaMemoria([&] {
+        const QString lido = LerBytes(c.bytes);
+        return lido == QLatin1String("(lido)") && Titulos(boleto) != limpo ? QStringLiteral("(outros titulos)") : lido;
+      });
+      if (pico == -1) GTEST_SKIP() << "the system does not tell the process's memory";
+      ASSERT_GE(pico, 0) << "the read did not end";
+      EXPECT_EQ(resultado, c.resultado);
+      EXPECT_LT(pico, kLimite);
+    }
+  }
+#endif
+}
+
 // Empty lines stay lines: a refusal names the line where an editor shows
 // it, counting every CR LF, CR and LF as one line end (so CR CR LF and LF
 // CR put an empty line after each record). A record number is refused at
@@ -771,6 +873,17 @@ TEST_F(RetornoTransferido, EstragosDosBytesSaoRecusadosNomeandoALinha) {
          return cob::ToCp1252(l.join(crlf)) + "\x1A\r\n" + cob::ToCp1252(l[1]) + "\r\n";
        },
        [](const QStringList& l, const Leitor&) { return kTrailerAntesDoFimRetorno.arg(l.size()).arg(l.size() + 1); }},
+      // The front refuses a record after the trailer as it reads the
+      // bytes, before a reader looks at the records: a fault before the
+      // trailer (here a title sent twice) is not the one named.
+      {"titulo repetido antes do trailer e outro registro depois dele",
+       [&](QStringList l, const Leitor& r) {
+         l.insert(titulo(r), l[titulo(r)]);
+         return Transferido(l + QStringList{QString(), l[1]}, crlf);
+       },
+       [](const QStringList& l, const Leitor&) {
+         return kTrailerAntesDoFimRetorno.arg(l.size() + 1).arg(l.size() + 3);
+       }},
   };
   for (const Leitor& r : kLeitores) {
     const QStringList linhas = teste::LinhasDeTeste(QString::fromLatin1(r.arquivo));
