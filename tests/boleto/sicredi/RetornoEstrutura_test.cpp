@@ -10,6 +10,8 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <functional>
 #include <fstream>
@@ -675,8 +677,29 @@ std::pair<long long, QString> PicoDaMemoria(const std::function<QString()>& AVer
 // memory than the file's bytes, where a string per line took gigabytes.
 TEST_F(RetornoTransferido, EnchimentoLongoNaoFicaNaMemoria) {
 #if defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "the sanitizer holds freed memory back: the peak says nothing of the reader";
-#else
+  // The sanitizer holds freed memory back in its quarantine, so the peak
+  // here would count lines long let go: the test runs again in a program
+  // of its own with no quarantine.
+  if (!qEnvironmentVariableIsSet("QUELVARO_TESTE_SEM_QUARENTENA")) {
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    ambiente.insert(QStringLiteral("QUELVARO_TESTE_SEM_QUARENTENA"), QStringLiteral("1"));
+    ambiente.insert(QStringLiteral("ASAN_OPTIONS"),
+                    ambiente.value(QStringLiteral("ASAN_OPTIONS")) +
+                        QStringLiteral(":quarantine_size_mb=0:thread_local_quarantine_size_kb=0"));
+    QProcess programa;
+    programa.setProcessEnvironment(ambiente);
+    programa.setProcessChannelMode(QProcess::MergedChannels);
+    programa.start(QStringLiteral("/proc/self/exe"),
+                   {QStringLiteral("--gtest_filter=RetornoTransferido.EnchimentoLongoNaoFicaNaMemoria")});
+    ASSERT_TRUE(programa.waitForFinished(540000));
+    const QString saida = QString::fromUtf8(programa.readAll());
+    if (saida.contains(QLatin1String("[  SKIPPED ] 1 test"))) GTEST_SKIP() << saida.toStdString();
+    ASSERT_EQ(programa.exitStatus(), QProcess::NormalExit) << saida.toStdString();
+    EXPECT_EQ(programa.exitCode(), 0) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QLatin1String("[  PASSED  ] 1 test"))) << saida.toStdString();
+    return;
+  }
+#endif
   constexpr qsizetype kMega = 1024 * 1024;
   constexpr qsizetype kEnchimento = 8 * kMega;
   constexpr long long kLimite = 4 * kEnchimento;
@@ -721,7 +744,6 @@ TEST_F(RetornoTransferido, EnchimentoLongoNaoFicaNaMemoria) {
       EXPECT_LT(pico, kLimite);
     }
   }
-#endif
 }
 
 // Empty lines stay lines: a refusal names the line where an editor shows
