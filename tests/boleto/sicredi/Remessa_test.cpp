@@ -114,7 +114,7 @@ TEST_F(RemittanceFront, RefusalsComeInOrderBeforeAnyRecordOrFolder) {
          b.Cedente()->SetNome(QString());
          b.Cedente()->SetConta(QString());
        },
-       CobErros::kListaBoletosVazia},
+       QStringLiteral("Lista de Boletos está vazia")},
       {"sem nome",
        [](TCobBoleto& b) {
          b.Cedente()->SetNome(QString());
@@ -126,21 +126,21 @@ TEST_F(RemittanceFront, RefusalsComeInOrderBeforeAnyRecordOrFolder) {
          b.Cedente()->SetConta(QString());
          b.Cedente()->SetContaDigito(QString());
        },
-       CobErros::kContaNaoInformada},
+       QStringLiteral("Conta não informada")},
       {"sem dígito da conta",
        [](TCobBoleto& b) {
          b.Cedente()->SetContaDigito(QString());
          b.Cedente()->SetAgencia(QString());
        },
-       CobErros::kDigitoContaNaoInformado},
+       QStringLiteral("Dígito da conta não informado")},
       {"sem agência",
        [](TCobBoleto& b) {
          b.Cedente()->SetAgencia(QString());
          b.Cedente()->SetAgenciaDigito(QString());
        },
-       CobErros::kAgenciaNaoInformada},
+       QStringLiteral("Agência não informada")},
       {"sem dígito da agência", [](TCobBoleto& b) { b.Cedente()->SetAgenciaDigito(QString()); },
-       CobErros::kDigitoAgenciaNaoInformado},
+       QStringLiteral("Dígito da agência não informado")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -163,9 +163,9 @@ TEST_F(RemittanceFront, RefusalsComeInOrderBeforeAnyRecordOrFolder) {
   // With valid data the folder is the next refusal, before any record.
   boleto.SetDirArqRemessa(pastaImpossivel);
   EXPECT_EQ(Mensagem([&] { boleto.GerarRemessa(1); }),
-            CobErros::kDiretorioInvalido + QStringLiteral("\r\n") + pastaImpossivel);
+            QStringLiteral("Diretório inválido:") + QStringLiteral("\r\n") + pastaImpossivel);
   EXPECT_TRUE(chamadas.isEmpty());
-  EXPECT_EQ(Mensagem([&] { boleto.GerarRemessaStream(1, nullptr); }), CobErros::kStreamNulo);
+  EXPECT_EQ(Mensagem([&] { boleto.GerarRemessaStream(1, nullptr); }), QStringLiteral("Stream não pode ser nulo"));
 }
 
 TEST_F(RemittanceFront, Cnab400RecordsInOrderNumberedFromTheList) {
