@@ -167,19 +167,17 @@ void CriarBandaComprovanteEntrega(TReport& ARelatorio, TCobBoletoFCReportFr& AFo
   banda.SetVisible(false);
   banda.OnBeforePrint = [&AForm](TReportBand& b, bool&) {
     TCobTitulo* titulo = AForm.GetCobTitulo();
-    TCobBanco* banco = AForm.CobBoleto()->Banco();
-    const QString nossoNumero = banco->MontarCampoNossoNumero(titulo);
-    const QString codigoCedente = banco->MontarCampoCodigoCedente(titulo);
+    const TCamposBanco campos = CamposBancoSemBarras(*AForm.CobBoleto()->Banco(), *titulo);
     AForm.CarregaLogo(b.Element(QStringLiteral("imgBanco4")));
     const auto texto = [&b](const char* nome, const auto& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
-    texto("txtNumeroBanco4", NumeroBanco(banco->Numero(), banco->Digito()));
+    texto("txtNumeroBanco4", campos.numeroBanco);
     texto("lblLocalPagto4", titulo->LocalPagamento());
     texto("txtDataVencimento4", Data(titulo->Vencimento()));
     texto("txtNomeCedente4", PartesLinhaCedente(*AForm.CobBoleto()->Cedente()));
-    texto("txtCodigoCedente4", codigoCedente);
+    texto("txtCodigoCedente4", campos.codigoCedente);
     texto("txtNumeroDocumento4", titulo->NumeroDocumento());
     texto("txtDataProcessamento4", DataProcessamento(*titulo));
-    texto("txtNossoNumero4", nossoNumero);
+    texto("txtNossoNumero4", campos.nossoNumero);
     texto("txtEspecie4", QStringLiteral("R$"));
     texto("txtValorDocumento4", Dinheiro(titulo->ValorDocumento()));
     texto("txtNomeSacado4", titulo->Sacado()->NomeSacado());

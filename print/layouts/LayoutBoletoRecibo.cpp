@@ -116,9 +116,7 @@ void CriarBandaRecibo(TReport& ARelatorio, TCobBoletoFCReportFr& AForm) {
     TCobBanco* banco = boleto->Banco();
     const TCobCedente& cedente = *titulo->CobBoleto()->Cedente();
     const TCobSacado& sacado = *titulo->Sacado();
-    const QString nossoNumero = banco->MontarCampoNossoNumero(titulo);
-    const QString codigoCedente = banco->MontarCampoCodigoCedente(titulo);
-    const QString carteira = banco->MontarCampoCarteira(titulo);
+    const TCamposBanco campos = CamposBancoSemBarras(*banco, *titulo);
 
     QStringList& mensagem = AForm.MensagemPadrao();
     mensagem = titulo->Mensagem();
@@ -127,20 +125,20 @@ void CriarBandaRecibo(TReport& ARelatorio, TCobBoletoFCReportFr& AForm) {
     AForm.CarregaLogo(b.Element(QStringLiteral("imgBanco2")));
 
     const auto texto = [&b](const char* nome, const auto& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
-    texto("txtNumeroBanco2", NumeroBanco(banco->Numero(), banco->Digito()));
+    texto("txtNumeroBanco2", campos.numeroBanco);
     texto("lblLocalPagto", titulo->LocalPagamento());
     texto("txtDataVencimento2", titulo->Vencimento() > 0 ? Data(titulo->Vencimento()) : QString());
     texto("txtNomeCedente2", PartesLinhaCedente(*boleto->Cedente()));
-    texto("txtCodigoCedente2", codigoCedente);
+    texto("txtCodigoCedente2", campos.codigoCedente);
     texto("txtDataDocumento2", Data(titulo->DataDocumento()));
     texto("txtNumeroDocumento2", titulo->NumeroDocumento());
     texto("txtEspecieDoc2", titulo->EspecieDoc());
     texto("txtAceite2", AForm.BoletoFC()->DefineAceiteImpressao(titulo));
     texto("txtDataProcessamento2",
           Data(titulo->DataProcessamento() == 0 ? cob::Date() : titulo->DataProcessamento()));
-    texto("txtNossoNumero2", nossoNumero);
+    texto("txtNossoNumero2", campos.nossoNumero);
     texto("txtUsoBanco2", titulo->UsoBanco());
-    texto("txtCarteira2", carteira);
+    texto("txtCarteira2", campos.carteira);
     texto("txtEspecie2", titulo->EspecieMod().trimmed().isEmpty() ? QStringLiteral("R$") : titulo->EspecieMod());
     texto("txtValorDocumento2", titulo->ValorDocumento() > Money() ? Dinheiro(titulo->ValorDocumento()) : QString());
     ARelatorio.Element(QStringLiteral("txtCIP1")).SetText(banco->CIP());

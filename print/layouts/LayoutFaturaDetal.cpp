@@ -234,7 +234,7 @@ void PreencherCabecalho(TReportBand& b, TCobBoletoFCReportFr& AForm, TReportBand
   texto("txtValorDocumentoTopDet", FormatFloatBr(titulo.ValorDocumento(), QStringLiteral("R$ ###,###,##0.00")));
   texto("txtDataVencimentoTopDet", Data(titulo.Vencimento()));
   texto("txtNumeroDocumentoTopDet", titulo.NumeroDocumento());
-  texto("txtCodigoBaixaTopDet", boleto.Banco()->MontarCampoNossoNumero(&titulo));
+  texto("txtCodigoBaixaTopDet", CamposBancoSemBarras(*boleto.Banco(), titulo).nossoNumero);
 
   AVerso.SetVisible(titulo.Verso());
   if (titulo.Verso()) PreencherVerso(AVerso, titulo, cedente);
@@ -249,11 +249,12 @@ void PreencherRecibo(TReportBand& b, TCobBoletoFCReportFr& AForm, TReportBand& A
   AForm.CarregaLogo(b.Element(QStringLiteral("imgBancoRecPagDet")));
 
   const auto texto = [&b](const char* nome, const auto& valor) { b.Element(QLatin1String(nome)).SetText(valor); };
-  texto("txtNumeroBancoRecPagDet", NumeroBanco(banco.Numero(), banco.Digito()));
+  const TCamposBanco campos = CamposBancoSemBarras(banco, titulo);
+  texto("txtNumeroBancoRecPagDet", campos.numeroBanco);
   texto("txtLocalPagamentoRecPagDet", titulo.LocalPagamento());
   texto("txtDataVencimentoRecPagDet", VencimentoOuVazio(titulo));
   texto("txtNomeCedenteRecPagDet", PartesLinhaCedente(cedente));
-  texto("txtNossoNumeroRecPagDet", banco.MontarCampoNossoNumero(&titulo));
+  texto("txtNossoNumeroRecPagDet", campos.nossoNumero);
   texto("txtEndCedenteRecPagDet", PartesEnderecoCedenteComCEP(cedente));
   texto("txtValorDocumentoRecPagDet", Valor(titulo.ValorDocumento()));
   texto("txtNomePagadorRecPagDet", PartesLinhaSacadoComDocumento(sacado));
@@ -264,7 +265,7 @@ void PreencherRecibo(TReportBand& b, TCobBoletoFCReportFr& AForm, TReportBand& A
   texto("txtCarteiraRecPagDet", titulo.Carteira());
   // The slip's wallet cell is written here, not by the slip's handler.
   AFicha.Element(QStringLiteral("txtCarteiraRecPagDet2")).SetText(titulo.Carteira());
-  texto("txtCodigoCedenteRecPagDet", banco.MontarCampoCodigoCedente(&titulo));
+  texto("txtCodigoCedenteRecPagDet", campos.codigoCedente);
 }
 
 void PreencherFicha(TReportBand& b, TCobBoletoFCReportFr& AForm) {

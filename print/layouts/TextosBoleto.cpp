@@ -18,12 +18,17 @@ QString NumeroBanco(int ANumero, int ADigito) {
          (ADigito > 9 ? QStringLiteral("X") : QString::number(ADigito));
 }
 
-TCamposBanco CamposBanco(TCobBanco& ABanco, TCobTitulo& ATitulo) {
+TCamposBanco CamposBancoSemBarras(TCobBanco& ABanco, TCobTitulo& ATitulo) {
   TCamposBanco campos;
   campos.numeroBanco = NumeroBanco(ABanco.Numero(), ABanco.Digito());
   campos.nossoNumero = ABanco.MontarCampoNossoNumero(&ATitulo);
   campos.codigoCedente = ABanco.MontarCampoCodigoCedente(&ATitulo);
   campos.carteira = ABanco.MontarCampoCarteira(&ATitulo);
+  return campos;
+}
+
+TCamposBanco CamposBanco(TCobBanco& ABanco, TCobTitulo& ATitulo) {
+  TCamposBanco campos = CamposBancoSemBarras(ABanco, ATitulo);
   campos.codigoBarras = ABanco.MontarCodigoBarras(&ATitulo);
   campos.linhaDigitavel = ABanco.MontarLinhaDigitavel(campos.codigoBarras, &ATitulo);
   return campos;

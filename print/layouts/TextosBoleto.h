@@ -23,9 +23,9 @@ namespace cob::layouts {
 QString NumeroBanco(int ANumero, int ADigito);
 
 // What a slip prints of the bank rules for one title, asked of the facade
-// once by the band that prints the barcode: the bank number (see
-// NumeroBanco), the nosso número, beneficiary-code and wallet fields, the
-// barcode and its digitable line.
+// once per band: the bank number (see NumeroBanco), the nosso número,
+// beneficiary-code and wallet fields and, for the band that prints the
+// barcode, the barcode and its digitable line.
 struct TCamposBanco {
   QString numeroBanco;
   QString nossoNumero;
@@ -38,6 +38,10 @@ struct TCamposBanco {
 // bank-issued title without a nosso número, an amount or due date the
 // barcode cannot hold...).
 TCamposBanco CamposBanco(TCobBanco& ABanco, TCobTitulo& ATitulo);
+// The same for a band without the barcode (a receipt, a delivery slip): the
+// barcode and the digitable line are left empty and nothing is raised for
+// a title that has none.
+TCamposBanco CamposBancoSemBarras(TCobBanco& ABanco, TCobTitulo& ATitulo);
 
 // "CPF: ", "CNPJ: " or, for any other kind of person, "DOC.: ".
 QString RotuloDocumento(TCobPessoa APessoa);

@@ -20,6 +20,13 @@ const QString kAceito = QStringLiteral("(aceito)");
 
 using teste::Trocar;
 
+// The refusals of a field, as Campo fills them in.
+const QString kNaoEValor =
+    QStringLiteral("Arquivo de retorno, linha %1, campo %2: \"%3\" não é um valor (só dígitos)");
+const QString kNaoEData = QStringLiteral("Arquivo de retorno, linha %1, campo %2: \"%3\" não é uma data");
+const QString kNaoENossoNumero =
+    QStringLiteral("Arquivo de retorno, linha %1, campo %2: \"%3\" não é um nosso número (só dígitos)");
+
 QString Campo(const QString& AMensagem, int ALinha, const char* ACampo, const char* ATexto) {
   return AMensagem.arg(ALinha).arg(QString::fromLatin1(ACampo), QString::fromUtf8(ATexto));
 }
@@ -90,28 +97,28 @@ TEST_F(SicrediRetornoRecusas, ArquivosMalformadosSaoRecusadosPorInteiro) {
 
       // ---- amounts: digits only, blanks read as zero
       {"400 valor em hexadecimal", k400, [](QStringList l) { l[1] = Trocar(l[1], 153, "$0000000000FF"); return Bytes(l); },
-       Campo(CobErros::kValorRetornoInvalido, 2, "ValorDocumento", "$0000000000FF"), 1},
+       Campo(kNaoEValor, 2, "ValorDocumento", "$0000000000FF"), 1},
       {"400 valor com ponto", k400, [](QStringList l) { l[1] = Trocar(l[1], 241, "0000000150.00"); return Bytes(l); },
-       Campo(CobErros::kValorRetornoInvalido, 2, "ValorDesconto", "0000000150.00"), 1},
+       Campo(kNaoEValor, 2, "ValorDesconto", "0000000150.00"), 1},
       {"400 valor com sinal", k400, [](QStringList l) { l[3] = Trocar(l[3], 267, "-000000000005"); return Bytes(l); },
-       Campo(CobErros::kValorRetornoInvalido, 4, "ValorMoraJuros", "-000000000005"), 2},
+       Campo(kNaoEValor, 4, "ValorMoraJuros", "-000000000005"), 2},
       {"400 valor em branco vale zero", k400, [](QStringList l) { l[1] = Trocar(l[1], 241, "             "); return Bytes(l); },
        kAceito, 4},
       {"240 valor 0x no segmento U", k240, [](QStringList l) { l[3] = Trocar(l[3], 78, "0x0000000003A98"); return Bytes(l); },
-       Campo(CobErros::kValorRetornoInvalido, 4, "ValorPago", "0x0000000003A98"), 1},
+       Campo(kNaoEValor, 4, "ValorPago", "0x0000000003A98"), 1},
       {"240 valor com letra no segmento T", k240,
        [](QStringList l) { l[5] = Trocar(l[5], 82, "0000000002OOOO0"); return Bytes(l); },
-       Campo(CobErros::kValorRetornoInvalido, 6, "ValorDocumento", "0000000002OOOO0"), 2},
+       Campo(kNaoEValor, 6, "ValorDocumento", "0000000002OOOO0"), 2},
 
       // ---- dates: zeros or blanks are no date, anything else must be one
       {"400 vencimento 31/02", k400, [](QStringList l) { l[1] = Trocar(l[1], 147, "310224"); return Bytes(l); },
-       Campo(CobErros::kDataRetornoInvalida, 2, "Vencimento", "310224"), 1},
+       Campo(kNaoEData, 2, "Vencimento", "310224"), 1},
       {"400 ocorrencia com letra", k400, [](QStringList l) { l[1] = Trocar(l[1], 111, "1O0724"); return Bytes(l); },
-       Campo(CobErros::kDataRetornoInvalida, 2, "DataOcorrencia", "1O0724"), 1},
+       Campo(kNaoEData, 2, "DataOcorrencia", "1O0724"), 1},
       {"400 credito com dia zero", k400, [](QStringList l) { l[1] = Trocar(l[1], 329, "20240700"); return Bytes(l); },
-       Campo(CobErros::kDataRetornoInvalida, 2, "DataCredito", "20240700"), 1},
+       Campo(kNaoEData, 2, "DataCredito", "20240700"), 1},
       {"400 data do arquivo 31/02", k400, [](QStringList l) { l[0] = Trocar(l[0], 95, "20240231"); return Bytes(l); },
-       Campo(CobErros::kDataRetornoInvalida, 1, "DataArquivo", "20240231"), 0},
+       Campo(kNaoEData, 1, "DataArquivo", "20240231"), 0},
       {"400 vencimento em zeros e credito em branco", k400,
        [](QStringList l) {
          l[1] = Trocar(Trocar(l[1], 147, "000000"), 329, "        ");
@@ -119,9 +126,9 @@ TEST_F(SicrediRetornoRecusas, ArquivosMalformadosSaoRecusadosPorInteiro) {
        },
        kAceito, 4},
       {"240 vencimento 31/02", k240, [](QStringList l) { l[2] = Trocar(l[2], 74, "31022024"); return Bytes(l); },
-       Campo(CobErros::kDataRetornoInvalida, 3, "Vencimento", "31022024"), 1},
+       Campo(kNaoEData, 3, "Vencimento", "31022024"), 1},
       {"240 credito do lote com letra", k240, [](QStringList l) { l[1] = Trocar(l[1], 200, "17O72024"); return Bytes(l); },
-       Campo(CobErros::kDataRetornoInvalida, 2, "DataCreditoLanc", "17O72024"), 0},
+       Campo(kNaoEData, 2, "DataCreditoLanc", "17O72024"), 0},
       {"240 ocorrencia em branco", k240, [](QStringList l) { l[3] = Trocar(l[3], 138, "        "); return Bytes(l); },
        kAceito, 3},
 
@@ -140,9 +147,9 @@ TEST_F(SicrediRetornoRecusas, ArquivosMalformadosSaoRecusadosPorInteiro) {
 
       // ---- nosso número
       {"400 nosso numero com letra", k400, [](QStringList l) { l[3] = Trocar(l[3], 48, "24200O135"); return Bytes(l); },
-       Campo(CobErros::kNossoNumeroRetornoInvalido, 4, "NossoNumero", "24200O135"), 2},
+       Campo(kNaoENossoNumero, 4, "NossoNumero", "24200O135"), 2},
       {"240 nosso numero com letra", k240, [](QStringList l) { l[7] = Trocar(l[7], 38, "2420001X3"); return Bytes(l); },
-       Campo(CobErros::kNossoNumeroRetornoInvalido, 8, "NossoNumero", "2420001X"), 3},
+       Campo(kNaoENossoNumero, 8, "NossoNumero", "2420001X"), 3},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

@@ -582,8 +582,10 @@ TEST_F(RemessaRecusas, VencimentoQueOFatorNaoDizERecusado) {
     Renovar();
     titulo->SetVencimento(c.vencimento);
     titulo->SetDataDocumento(EncodeDate(1997, 1, 1));
-    const QString esperado = DoTitulo(CobErros::kVencimentoForaDoFator.arg(cob::DateToStr(c.vencimento),
-                                                                           "08/10/1997", "13/10/2049"));
+    const QString esperado =
+        DoTitulo(QStringLiteral("Vencimento %1 fora das datas que o fator de vencimento do código de barras expressa "
+                                "(de 08/10/1997 a 13/10/2049)")
+                     .arg(cob::DateToStr(c.vencimento)));
     for (const TCobLayoutRemessa layout : {c400, c240}) {
       SCOPED_TRACE(layout == c400 ? "400" : "240");
       if (c.aceito) {
@@ -612,7 +614,8 @@ TEST_F(RemessaRecusas, OCicloEmVigorSegueORelogio) {
   EXPECT_EQ(Banco().MontarCodigoBarras(titulo).mid(5, 4), "9999");
   titulo->SetVencimento(EncodeDate(2074, 6, 5));  // 9000 days after 2049-10-14, the third rollover
   EXPECT_EQ(Recusa([&] { Banco().MontarCodigoBarras(titulo); }),
-            DoTitulo(CobErros::kVencimentoForaDoFator.arg("05/06/2074", "08/10/1997", "04/06/2074")));
+            DoTitulo(QStringLiteral("Vencimento 05/06/2074 fora das datas que o fator de vencimento do código de "
+                                    "barras expressa (de 08/10/1997 a 04/06/2074)")));
 }
 
 // A refused title amid good ones: the message names it, not a neighbour,

@@ -22,6 +22,7 @@
 #include <QBuffer>
 #include <cmath>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "SicrediLayoutManual.h"
@@ -200,12 +201,25 @@ const cob::TDateTime kVencimento = EncodeDate(2024, 8, 20);
 bool ComAbatimento(int AIndice) { return AIndice % 6 == 0; }
 bool ComJuros(int AIndice) { return AIndice % 5 != 4; }
 
-// Ten-thousandths as whole cents, a half going to the even cent.
-std::int64_t CentavosPar(std::int64_t ADezMilesimos) {
-  std::int64_t centavos = ADezMilesimos / 100;
-  const std::int64_t resto = ADezMilesimos % 100;
-  if (resto > 50 || (resto == 50 && centavos % 2)) ++centavos;
-  return centavos;
+// The matrix's amounts and percentages with more than two decimals, in
+// ten-thousandths, and the cents their two-decimal fields hold, worked out
+// by hand (a half goes to the even cent).
+constexpr std::pair<std::int64_t, std::int64_t> kDuasCasas[] = {
+    {11250, 112},     // 1,125: a half, 2 even, stays
+    {21250, 212},     // 2,125: a half, 2 even, stays
+    {55553, 556},     // 5,5553: past the half, up
+    {999940, 9999},   // 99,994: below the half, down
+    {999950, 10000},  // 99,995: a half, 9 odd, up to 100,00
+};
+
+// Ten-thousandths as the cents of the field: whole cents as they are, the
+// others from kDuasCasas.
+std::int64_t CentavosDoCampo(std::int64_t ADezMilesimos) {
+  if (ADezMilesimos % 100 == 0) return ADezMilesimos / 100;
+  for (const auto& [valor, centavos] : kDuasCasas)
+    if (valor == ADezMilesimos) return centavos;
+  ADD_FAILURE() << ADezMilesimos << " ten-thousandths: no row in kDuasCasas";
+  return -1;
 }
 
 void Avalista(TCobSacado* ASacado, TAvalista AAvalista, int AIndice) {
@@ -293,7 +307,7 @@ void Preencher(TCobTitulo* t, const TVariante& AVariante, int i, bool ABancoEmit
 }
 
 QString Centavos(std::int64_t ADezMilesimos, int ALargura) {
-  return QStringLiteral("%1").arg(CentavosPar(ADezMilesimos), ALargura, 10, QLatin1Char('0'));
+  return QStringLiteral("%1").arg(CentavosDoCampo(ADezMilesimos), ALargura, 10, QLatin1Char('0'));
 }
 
 // The faults of a written title's fields against what it holds: the title

@@ -197,7 +197,8 @@ TEST_F(BaseRemittance, FileNameGivenOrFirstFreeOfTheDay) {
     Regras().CalcularNomeArquivoRemessa();
     ADD_FAILURE() << "a 100th name of the day was given";
   } catch (const ECobException& e) {
-    EXPECT_EQ(e.Mensagem(), CobErros::kSemNomeLivreRemessa + u'"' + pasta.path() + u'"');
+    EXPECT_EQ(e.Mensagem(),
+              QStringLiteral("Os 99 nomes de arquivo de remessa do dia já existem na pasta: \"%1\"").arg(pasta.path()));
   }
 }
 

@@ -43,7 +43,7 @@ TEST(CobBanco, OwnerMustBeABoletoComponent) {
     new TCobBanco(&dono);
     FAIL() << "a facade owned by a plain component was built";
   } catch (const ECobException& e) {
-    EXPECT_EQ(e.Mensagem(), CobErros::kAOwnerCobBoleto);
+    EXPECT_EQ(e.Mensagem(), QStringLiteral("Aowner deve ser do tipo TCobBoleto"));
   }
   EXPECT_EQ(dono.ComponentCount(), 0);  // the half-built facade left its owner
   EXPECT_THROW(TCobBanco(nullptr), ECobException);
@@ -120,7 +120,7 @@ TEST(CobBanco, TheCreationTableGivesAKindTheRulesPutThere) {
     TCobBanco::RegistrarBancoClass(static_cast<TCobTipoCobranca>(kTipoCobrancaCount), nullptr);
     FAIL() << "a kind outside the enumeration went into the table";
   } catch (const ECobException& e) {
-    EXPECT_EQ(e.Mensagem(), CobErros::kTipoCobrancaInvalido + "57");
+    EXPECT_EQ(e.Mensagem(), QStringLiteral("Tipo de cobrança inválido: ") + "57");
   }
 }
 

@@ -78,24 +78,24 @@ TEST(CobBoleto, DefaultsAfterConstruction) {
 TEST(CobBoleto, PrintRefusalsComeInOrder) {
   TCobBoleto boleto;
   // No printer comes first, even with no bank chosen.
-  EXPECT_EQ(Mensagem([&] { boleto.Imprimir(); }), CobErros::kSemCobBoletoFC);
-  EXPECT_EQ(Mensagem([&] { boleto.GerarPDF(); }), CobErros::kSemCobBoletoFC);
+  EXPECT_EQ(Mensagem([&] { boleto.Imprimir(); }), QStringLiteral("Nenhum componente \"CobBoletoFC\" associado"));
+  EXPECT_EQ(Mensagem([&] { boleto.GerarPDF(); }), QStringLiteral("Nenhum componente \"CobBoletoFC\" associado"));
 
   TImpressoraDeTeste impressora;
   boleto.SetCobBoletoFC(&impressora);
   // Bank number 0 refuses printing before any beneficiary check...
-  EXPECT_EQ(Mensagem([&] { boleto.Imprimir(); }), CobErros::kBancoNaoDefinido);
+  EXPECT_EQ(Mensagem([&] { boleto.Imprimir(); }), QStringLiteral("Banco não definido, impossivel listar boleto"));
   // ...while exporting goes on to the beneficiary checks, name first.
   EXPECT_EQ(Mensagem([&] { boleto.GerarPDF(); }), CobErros::kNomeCedenteNaoInformado);
 
   EscolherBanco(boleto);
   TCobCedente* c = boleto.Cedente();
   const std::vector<std::pair<std::function<void()>, QString>> passos = {
-      {[&] { c->SetNome("Sindicato"); }, CobErros::kContaNaoInformada},
-      {[&] { c->SetConta(" "); }, CobErros::kDigitoContaNaoInformado},  // a blank is not empty
-      {[&] { c->SetContaDigito("6"); }, CobErros::kAgenciaNaoInformada},
-      {[&] { c->SetAgencia("1234"); }, CobErros::kDigitoAgenciaNaoInformado},
-      {[&] { c->SetAgenciaDigito("5"); }, CobErros::kListaBoletosVazia},
+      {[&] { c->SetNome("Sindicato"); }, QStringLiteral("Conta não informada")},
+      {[&] { c->SetConta(" "); }, QStringLiteral("Dígito da conta não informado")},  // a blank is not empty
+      {[&] { c->SetContaDigito("6"); }, QStringLiteral("Agência não informada")},
+      {[&] { c->SetAgencia("1234"); }, QStringLiteral("Dígito da agência não informado")},
+      {[&] { c->SetAgenciaDigito("5"); }, QStringLiteral("Lista de Boletos está vazia")},
   };
   EXPECT_EQ(Mensagem([&] { boleto.Imprimir(); }), CobErros::kNomeCedenteNaoInformado);
   for (const auto& [preencher, esperada] : passos) {

@@ -207,9 +207,10 @@ TEST_F(Titulo, InterestAndGenerationCodesMustBeAcceptedByTheRules) {
     const QString erro = Erro([&] {
       p.mora ? titulo->SetCodigoMora(p.dado) : titulo->SetCodigoGeracao(p.dado);
     });
-    const QString esperado = !p.recusado ? QStringLiteral("(sem erro)")
-                             : p.mora    ? CobErros::kCodigoMoraNaoPermitido
-                                         : CobErros::kCodigoGeracaoInvalido;
+    const QString esperado =
+        !p.recusado ? QStringLiteral("(sem erro)")
+        : p.mora    ? QStringLiteral("Código de Mora/Juros informado não é permitido para este banco!")
+                    : QStringLiteral("Código de Geração Inválido!");
     EXPECT_EQ(erro, esperado);
     EXPECT_EQ(p.mora ? titulo->CodigoMora() : titulo->CodigoGeracao(), p.guardado);
   }
@@ -393,9 +394,10 @@ TEST_F(Titulo, CarneInstallmentsAreCheckedOnlyWithACarnePrinter) {
     for (const Passo& p : c.passos) {
       SCOPED_TRACE(std::string(p.parcela ? "Parcela " : "TotalParcelas ") + std::to_string(p.valor));
       const QString erro = Erro([&] { p.parcela ? t->SetParcela(p.valor) : t->SetTotalParcelas(p.valor); });
-      const QString esperado = !p.recusado ? QStringLiteral("(sem erro)")
-                               : p.parcela ? CobErros::kParcelaMaiorQueTotal
-                                           : CobErros::kTotalMenorQueParcela;
+      const QString esperado =
+          !p.recusado ? QStringLiteral("(sem erro)")
+          : p.parcela ? QStringLiteral("Numero da Parcela Atual deve ser menor que o Total de Parcelas do Carnê")
+                      : QStringLiteral("Numero da Parcela Atual deve ser menor ou igual o Total de Parcelas do Carnê");
       EXPECT_EQ(erro, esperado);
     }
     EXPECT_EQ(t->Parcela(), c.parcela);
@@ -513,13 +515,13 @@ TEST_F(TituloRegrasBase, DynamicPixUsesTheBeneficiaryAndRefusesMissingUrlOrTxid)
   const Caso casos[] = {{"", "TX2"}, {"https://x/2", ""}};
   for (const Caso& c : casos) {
     SCOPED_TRACE((c.url + "|" + c.txid).toStdString());
-    EXPECT_EQ(Erro([&] { qr->PIXQRCodeDinamico(c.url, c.txid, titulo); }), CobErros::kURLTXIDObrigatorio);
+    EXPECT_EQ(Erro([&] { qr->PIXQRCodeDinamico(c.url, c.txid, titulo); }), QStringLiteral("URL e TXID é obrigatório!"));
     EXPECT_EQ(qr->txId(), "TX1");  // nothing changed
   }
 }
 
 TEST_F(Titulo, PrintingOneTitlePassesItsIndex) {
-  EXPECT_EQ(Erro([&] { titulo->Imprimir(); }), CobErros::kSemCobBoletoFC);
+  EXPECT_EQ(Erro([&] { titulo->Imprimir(); }), QStringLiteral("Nenhum componente \"CobBoletoFC\" associado"));
   TImpressoraTeste impressora;
   boleto.SetCobBoletoFC(&impressora);
   TCobTitulo* segundo = boleto.CriarTituloNaLista();

@@ -58,7 +58,7 @@ TEST(CobWebService, CertificateAndKeyTextsReplaceTheirFileNames) {
 
 TEST(CobWebService, EnviarOfTheSettingsRaises) {
   TCobWebService ws;
-  EXPECT_EQ(Erro([&] { ws.Enviar(); }), CobErros::kEnviarNaoImplementado);
+  EXPECT_EQ(Erro([&] { ws.Enviar(); }), QStringLiteral("Método Enviar não implementado no CobBoleto!"));
 }
 
 TEST(CobWebService, FilterClearKeepsOnlyTheWalletVariation) {
@@ -134,7 +134,7 @@ TEST(CobWebService, ListsRefuseIndexesOutsideThem) {
   EXPECT_TRUE(retorno->DadosRet().TituloRet().EMV().isEmpty());
   for (int indice : {-1, 2}) {
     SCOPED_TRACE(indice);
-    const QString esperado = CobErros::kIndiceListaForaDosLimites + QString::number(indice);
+    const QString esperado = QStringLiteral("Índice fora dos limites da lista: ") + QString::number(indice);
     EXPECT_EQ(Erro([&] { nfes.GetObject(indice); }), esperado);
     EXPECT_EQ(Erro([&] { nfes.SetObject(indice, nullptr); }), esperado);
     EXPECT_EQ(Erro([&] { nfes.Delete(indice); }), esperado);
@@ -142,7 +142,7 @@ TEST(CobWebService, ListsRefuseIndexesOutsideThem) {
   for (int indice : {-1, 1}) {
     SCOPED_TRACE(indice);
     EXPECT_EQ(Erro([&] { retornos.Items(indice); }),
-              CobErros::kIndiceListaForaDosLimites + QString::number(indice));
+              QStringLiteral("Índice fora dos limites da lista: ") + QString::number(indice));
   }
   EXPECT_EQ(nfes.Count(), 2);
 }

@@ -19,6 +19,11 @@ using cob::TPixCobrancaDinamica;
 
 const QString kURL = QStringLiteral("https://pix.sicredi.com.br/qr/v2/cobv/9d36b84fc70b478fb95c12729b90ca25");
 
+// The refusal of a URL; the URL follows in double quotes.
+const QString kUrlRecusada = QStringLiteral(
+    "URL do PIX inválida para o QR Code (campo 25: servidor e caminho https, de 1 a 77 caracteres ASCII sem "
+    "espaços além do \"https://\"): ");
+
 TPixCobrancaDinamica Cobranca() {
   return {QStringLiteral("SINDICATO DOS EMPREGADOS NO COMERCIO"), QStringLiteral("PORTO ALEGRE"),
           QStringLiteral("90000-000"), kURL};
@@ -126,7 +131,7 @@ TEST(PixBRCodeDinamico, UrlThatCannotBeEncodedIsRefused) {
       PixBRCodeDinamico(cobranca);
       ADD_FAILURE() << "accepted";
     } catch (const ECobException& e) {
-      EXPECT_EQ(e.Mensagem(), CobErros::kPixURLInvalida + '"' + url + '"');
+      EXPECT_EQ(e.Mensagem(), kUrlRecusada + '"' + url + '"');
     }
   }
   // 77 characters after the protocol still fit.
@@ -146,8 +151,10 @@ TEST(PixBRCodeDinamico, UrlThatCannotBeEncodedIsRefused) {
 // A payer's bank refuses a payload with an empty name or city ("5900",
 // "6000") or with no location ("2500"): it is not built.
 TEST(PixBRCodeDinamico, EmptyFieldsAreRefusedNamingTheField) {
-  const QString nome = CobErros::kPixCampoVazio.arg("59", "nome do recebedor");
-  const QString cidade = CobErros::kPixCampoVazio.arg("60", "cidade do recebedor");
+  const QString nome = QStringLiteral("Campo 59 do QR Code PIX (nome do recebedor) sem nenhum caractere que o QR Code "
+                                      "aceite: ");
+  const QString cidade = QStringLiteral("Campo 60 do QR Code PIX (cidade do recebedor) sem nenhum caractere que o QR "
+                                        "Code aceite: ");
   struct Caso {
     const char* nome;
     QString nomeRecebedor, cidadeRecebedor, url;
@@ -161,11 +168,11 @@ TEST(PixBRCodeDinamico, EmptyFieldsAreRefusedNamingTheField) {
       {"empty city", "Sindicato", "", kURL, cidade + "\"\""},
       {"city of characters the QR code cannot take", "Sindicato", QString::fromUtf8("東京"), kURL,
        cidade + QString::fromUtf8("\"東京\"")},
-      {"no URL", "Sindicato", "Canoas", "", CobErros::kPixURLInvalida + "\"\""},
-      {"only the protocol", "Sindicato", "Canoas", "https://", CobErros::kPixURLInvalida + "\"https://\""},
+      {"no URL", "Sindicato", "Canoas", "", kUrlRecusada + "\"\""},
+      {"only the protocol", "Sindicato", "Canoas", "https://", kUrlRecusada + "\"https://\""},
       {"only the protocol, upper case and blanks", "Sindicato", "Canoas", " HTTPS:// ",
-       CobErros::kPixURLInvalida + "\" HTTPS:// \""},
-      {"only another protocol", "Sindicato", "Canoas", "http://", CobErros::kPixURLInvalida + "\"http://\""},
+       kUrlRecusada + "\" HTTPS:// \""},
+      {"only another protocol", "Sindicato", "Canoas", "http://", kUrlRecusada + "\"http://\""},
       {"one letter left of each", QString::fromUtf8("É€"), QString::fromUtf8("東a"), "https://x", ""},
   };
   for (const Caso& c : casos) {

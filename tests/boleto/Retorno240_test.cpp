@@ -78,7 +78,8 @@ TEST_F(BaseReturn, Cnab240Refusals) {
   };
   const Caso casos[] = {
       {"banco 748", 1, "748", QStringLiteral("\"base_240.ret\" não é um arquivo de retorno do Não definido")},
-      {"outro CNPJ", 19, "11444777000161", CobErros::kCNPJCPFRetornoDivergente.arg(QStringLiteral("11444777000161"))},
+      {"outro CNPJ", 19, "11444777000161",
+       QStringLiteral("CNPJ\\CPF: 11444777000161 do arquivo não corresponde aos dados do Cedente!")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -88,7 +89,7 @@ TEST_F(BaseReturn, Cnab240Refusals) {
     EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);  // a refused file leaves no title
   }
   QStringList vazio;
-  EXPECT_EQ(Mensagem([&] { Regras().LerRetorno240(vazio); }), CobErros::kIndiceListaForaDosLimites + u'0');
+  EXPECT_EQ(Mensagem([&] { Regras().LerRetorno240(vazio); }), QStringLiteral("Índice fora dos limites da lista: 0"));
 }
 
 TEST_F(BaseReturn, Cnab240AcceptsTheZeroFilledCpfOfItsBeneficiary) {
@@ -194,8 +195,11 @@ TEST_F(BaseReturn, BeneficiaryCheckOfAReturnFile) {
       if (c.aceito || leCedente) {
         EXPECT_TRUE(Regras().ValidarDadosRetorno(agencia, conta, cnpj, c.codigo));
       } else {
-        const QString esperada = !cnpj.isEmpty() ? CobErros::kCNPJCPFRetornoDivergente.arg(cnpj)
-                                                 : CobErros::kAgenciaContaRetornoDivergente.arg(agencia, conta);
+        const QString esperada =
+            !cnpj.isEmpty()
+                ? QStringLiteral("CNPJ\\CPF: %1 do arquivo não corresponde aos dados do Cedente!").arg(cnpj)
+                : QStringLiteral("Agencia: %1 \\ Conta: %2 do arquivo não correspondem aos dados do Cedente!")
+                      .arg(agencia, conta);
         EXPECT_EQ(Mensagem([&] { Regras().ValidarDadosRetorno(agencia, conta, cnpj, c.codigo); }), esperada);
       }
     }

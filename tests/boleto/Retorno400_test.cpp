@@ -105,9 +105,12 @@ TEST_F(BaseReturn, Cnab400Refusals) {
       // The file's name in quotes, then a blank.
       {"banco 748", 0, 77, "748", QStringLiteral("\"base_400.ret\" não é um arquivo de retorno do Não definido")},
       {"banco em branco", 0, 77, "   ", CobErros::kNaoEArquivoRetornoDo.arg(QStringLiteral("base_400.ret"), QStringLiteral("Não definido"))},
-      {"código só preenchido à direita", 0, 27, "12345               ", CobErros::kCodigoEmpresaInvalido},
-      {"outra agência", 1, 26, "0102", CobErros::kAgenciaContaRetornoDivergente.arg(QStringLiteral("0102"), QStringLiteral("0012345"))},
-      {"outra conta", 1, 30, "0012346", CobErros::kAgenciaContaRetornoDivergente.arg(QStringLiteral("0101"), QStringLiteral("0012346"))},
+      {"código só preenchido à direita", 0, 27, "12345               ",
+       QStringLiteral("Código da Empresa do arquivo inválido")},
+      {"outra agência", 1, 26, "0102",
+       QStringLiteral("Agencia: 0102 \\ Conta: 0012345 do arquivo não correspondem aos dados do Cedente!")},
+      {"outra conta", 1, 30, "0012346",
+       QStringLiteral("Agencia: 0101 \\ Conta: 0012346 do arquivo não correspondem aos dados do Cedente!")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -128,7 +131,8 @@ TEST_F(BaseReturn, Cnab400FileDataIsNotTakenFromARefusedFile) {
   boleto.SetDataArquivo(EncodeDate(2000, 1, 1));
   QStringList arquivo = Arquivo(kArquivo);
   Trocar(arquivo, 0, 27, "00000000000000099999");
-  EXPECT_EQ(Mensagem([&] { Regras().LerRetorno400(arquivo); }), CobErros::kCodigoEmpresaInvalido);
+  EXPECT_EQ(Mensagem([&] { Regras().LerRetorno400(arquivo); }),
+            QStringLiteral("Código da Empresa do arquivo inválido"));
   EXPECT_EQ(boleto.NumeroArquivo(), 7);
   EXPECT_EQ(boleto.DataArquivo(), EncodeDate(2000, 1, 1));
 }
@@ -138,7 +142,7 @@ TEST_F(BaseReturn, Cnab400OfOneLineIsRefusedForItsMissingTrailer) {
   QStringList arquivo = Arquivo(kArquivo).mid(0, 1);
   EXPECT_EQ(Mensagem([&] { Regras().LerRetorno400(arquivo); }), CobErros::kRetornoSemTrailer.arg(1));
   QStringList vazio;
-  EXPECT_EQ(Mensagem([&] { Regras().LerRetorno400(vazio); }), CobErros::kIndiceListaForaDosLimites + u'0');
+  EXPECT_EQ(Mensagem([&] { Regras().LerRetorno400(vazio); }), QStringLiteral("Índice fora dos limites da lista: 0"));
 }
 
 TEST_F(BaseReturn, Cnab400PersonKindIsAlwaysSet) {

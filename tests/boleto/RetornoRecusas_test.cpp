@@ -7,6 +7,11 @@
 
 namespace {
 
+// The refusals of a field, as Campo fills them in.
+const QString kNaoEValor =
+    QStringLiteral("Arquivo de retorno, linha %1, campo %2: \"%3\" não é um valor (só dígitos)");
+const QString kNaoEData = QStringLiteral("Arquivo de retorno, linha %1, campo %2: \"%3\" não é uma data");
+
 struct Caso {
   const char* nome;
   TCobLayoutRemessa layout;
@@ -22,19 +27,20 @@ QString Campo(const QString& AMensagem, int ALinha, const char* ACampo, const ch
 TEST_F(BaseReturn, MalformedFilesAreRefusedNamingLineAndField) {
   const Caso casos[] = {
       {"400 amount with a point", c400, 1, 153, "0000000150.00",
-       Campo(CobErros::kValorRetornoInvalido, 2, "ValorDocumento", "0000000150.00")},
+       Campo(kNaoEValor, 2, "ValorDocumento", "0000000150.00")},
       {"400 amount with a blank among the digits", c400, 1, 241, "00000001 5000",
-       Campo(CobErros::kValorRetornoInvalido, 2, "ValorDesconto", "00000001 5000")},
+       Campo(kNaoEValor, 2, "ValorDesconto", "00000001 5000")},
       // Read as zeros, blanks after the digits would make R$ 123.450,00.
       {"400 amount with blanks after the digits", c400, 1, 241, "     12345   ",
-       Campo(CobErros::kValorRetornoInvalido, 2, "ValorDesconto", "     12345   ")},
+       Campo(kNaoEValor, 2, "ValorDesconto", "     12345   ")},
       {"400 amount in hexadecimal", c400, 3, 254, "$0000000000FF",
-       Campo(CobErros::kValorRetornoInvalido, 4, "ValorRecebido", "$0000000000FF")},
-      {"400 due date 31/02", c400, 1, 147, "310224", Campo(CobErros::kDataRetornoInvalida, 2, "Vencimento", "310224")},
+       Campo(kNaoEValor, 4, "ValorRecebido", "$0000000000FF")},
+      {"400 due date 31/02", c400, 1, 147, "310224", Campo(kNaoEData, 2, "Vencimento", "310224")},
       {"400 credit date of the header with a letter", c400, 0, 380, "1O0724",
-       Campo(CobErros::kDataRetornoInvalida, 1, "DataCredito", "1O0724")},
+       Campo(kNaoEData, 1, "DataCredito", "1O0724")},
       {"400 nosso numero with a letter", c400, 1, 71, "00000001Z3",
-       Campo(CobErros::kNossoNumeroRetornoInvalido, 2, "NossoNumero", "00000001Z3")},
+       QStringLiteral("Arquivo de retorno, linha 2, campo NossoNumero: \"00000001Z3\" não é um nosso número "
+                      "(só dígitos)")},
       {"400 line of 401", c400, 2, 400, "XX", CobErros::kRegistroRetornoLargura.arg(3).arg(401).arg(400)},
       // Codes hold digits (blanks before them allowed).
       {"400 occurrence code XX", c400, 3, 109, "XX", Campo(CobErros::kCodigoRetornoInvalido, 4, "CodigoOcorrencia", "XX")},
@@ -46,12 +52,12 @@ TEST_F(BaseReturn, MalformedFilesAreRefusedNamingLineAndField) {
       {"240 occurrence code with a blank after it", c240, 4, 16, "6 ",
        Campo(CobErros::kCodigoRetornoInvalido, 5, "CodigoOcorrencia", "6 ")},
       {"240 amount 0x", c240, 3, 78, "0x0000000003A98",
-       Campo(CobErros::kValorRetornoInvalido, 4, "ValorRecebido", "0x0000000003A98")},
-      {"240 due date 31/02", c240, 2, 74, "31022024", Campo(CobErros::kDataRetornoInvalida, 3, "Vencimento", "31022024")},
+       Campo(kNaoEValor, 4, "ValorRecebido", "0x0000000003A98")},
+      {"240 due date 31/02", c240, 2, 74, "31022024", Campo(kNaoEData, 3, "Vencimento", "31022024")},
       {"240 occurrence date with a letter", c240, 3, 138, "1O072024",
-       Campo(CobErros::kDataRetornoInvalida, 4, "DataOcorrencia", "1O072024")},
+       Campo(kNaoEData, 4, "DataOcorrencia", "1O072024")},
       {"240 file date of the year 0", c240, 0, 144, "01010000",
-       Campo(CobErros::kDataRetornoInvalida, 1, "DataArquivo", "01010000")},
+       Campo(kNaoEData, 1, "DataArquivo", "01010000")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

@@ -415,15 +415,15 @@ TEST_F(MensagemMime, Refusals) {
   const QString faltando = pasta.filePath(QStringLiteral("nao-existe.pdf"));
   const Caso casos[] = {
       {"no sender", [](TCobMailMensagem&, TCobMailEndereco& r) { r.Endereco = QStringLiteral(" "); },
-       CobErros::kEmailSemRemetente},
+       QStringLiteral("Remetente do e-mail não informado")},
       {"only blank recipients", [](TCobMailMensagem& mm, TCobMailEndereco&) { mm.Para = {{QString(), QString()}}; },
-       CobErros::kEmailSemDestinatario},
+       QStringLiteral("O e-mail não tem destinatário")},
       {"a bad copy recipient",
        [](TCobMailMensagem& mm, TCobMailEndereco&) { mm.CC = {{QStringLiteral("tes@"), QString()}}; },
        CobErros::kEmailEnderecoInvalido + QStringLiteral("\"tes@\"")},
       {"an attachment that cannot be read",
        [&](TCobMailMensagem& mm, TCobMailEndereco&) { mm.Anexos = {{faltando, QStringLiteral("x.pdf"), adInline}}; },
-       CobErros::kEmailAnexoNaoLido + u'"' + faltando + u'"'},
+       QStringLiteral("Não foi possível ler o anexo do e-mail: ") + u'"' + faltando + u'"'},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);

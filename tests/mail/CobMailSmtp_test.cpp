@@ -218,7 +218,8 @@ TEST_F(SmtpServidor, LoginAndRefusals) {
       continue;
     }
     const QString servidor = QStringLiteral("127.0.0.1:%1").arg(config.Porta);
-    EXPECT_TRUE(erro.startsWith(CobErros::kSmtpFalha.arg(servidor, QString()))) << erro.toStdString();
+    EXPECT_TRUE(erro.startsWith(QStringLiteral("Falha ao enviar o e-mail pelo servidor %1: ").arg(servidor)))
+        << erro.toStdString();
     EXPECT_TRUE(erro.contains(QString::fromLatin1(c.causa))) << erro.toStdString();
     EXPECT_TRUE(recebidas.isEmpty());
   }
@@ -330,9 +331,10 @@ TEST(CobMailSmtp, RefusesBadSettingsBeforeConnecting) {
     QString erro;
   };
   const Caso casos[] = {
-      {"no server", "  ", 25, CobErros::kSmtpSemServidor},
-      {"port 0", "127.0.0.1", 0, CobErros::kSmtpPortaInvalida + QStringLiteral("\"0\"")},
-      {"port too high", "127.0.0.1", 70000, CobErros::kSmtpPortaInvalida + QStringLiteral("\"70000\"")},
+      {"no server", "  ", 25, QStringLiteral("Servidor SMTP não informado")},
+      {"port 0", "127.0.0.1", 0, QStringLiteral("Porta do servidor SMTP inválida (de 1 a 65535): \"0\"")},
+      {"port too high", "127.0.0.1", 70000,
+       QStringLiteral("Porta do servidor SMTP inválida (de 1 a 65535): \"70000\"")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);

@@ -9,6 +9,7 @@
 
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
+#include "support/Mensagem.h"
 
 namespace {
 
@@ -50,9 +51,18 @@ TEST(BrFormat, MasksOfPagesRecordsAndMessages) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(cob::FormatFloat(QString::fromUtf8(c.mask), c.value).toStdString(), c.expected);
   }
-  EXPECT_THROW(cob::FormatFloat(QStringLiteral("0x0"), 1), ECobException);
-  EXPECT_THROW(cob::FormatFloat(QStringLiteral("0.0.0"), 1), ECobException);
-  EXPECT_THROW(cob::FormatFloat(QStringLiteral(",0.00"), std::nan("")), ECobException);
+  struct Recusa { const char* mask; double value; const char* message; };
+  const Recusa refused[] = {
+      {"0x0", 1, "Máscara numérica inválida: \"0x0\""},      // a letter among the placeholders
+      {"0.0.0", 1, "Máscara numérica inválida: \"0.0.0\""},  // two decimal points
+      {"0;0;0;0", 1, "Máscara numérica inválida: \"0;0;0;0\""},  // four sections
+      {",0.00", std::nan(""), "Valor fora do intervalo permitido: \"nan\""},
+  };
+  for (const Recusa& r : refused) {
+    SCOPED_TRACE(r.mask);
+    EXPECT_EQ(teste::MensagemDe([&] { cob::FormatFloat(QString::fromUtf8(r.mask), r.value); }),
+              QString::fromUtf8(r.message));
+  }
 }
 
 TEST(BrFormat, MoneyFormatsWithoutADouble) {

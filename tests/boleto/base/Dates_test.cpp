@@ -6,6 +6,7 @@
 
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
+#include "support/Mensagem.h"
 
 namespace {
 
@@ -61,9 +62,16 @@ TEST(Dates, RefusesImpossibleDatesAndTimes) {
   } catch (const ECobException& e) {
     EXPECT_EQ(e.Mensagem(), CobErros::kDataInvalida + "\"29/2/2023\"");
   }
-  EXPECT_THROW(cob::EncodeTime(24, 0, 0), ECobException);
-  EXPECT_THROW(cob::EncodeTime(0, 60, 0), ECobException);
-  EXPECT_THROW(cob::EncodeTime(0, 0, 0, 1000), ECobException);
+  struct Hora { int h, m, s, ms; const char* message; };
+  const Hora times[] = {
+      {24, 0, 0, 0, "Hora inválida: \"24:0:0.0\""},
+      {0, 60, 0, 0, "Hora inválida: \"0:60:0.0\""},
+      {0, 0, 60, 0, "Hora inválida: \"0:0:60.0\""},
+      {0, 0, 0, 1000, "Hora inválida: \"0:0:0.1000\""},
+  };
+  for (const Hora& t : times) {
+    EXPECT_EQ(teste::MensagemDe([&] { cob::EncodeTime(t.h, t.m, t.s, t.ms); }), QString::fromUtf8(t.message));
+  }
   EXPECT_THROW(cob::DateOf(std::nan("")), ECobException);
   EXPECT_THROW(cob::DateOf(1e12), ECobException);
 }

@@ -114,7 +114,7 @@ TEST(IniDocumento, TypedReadsTakeTheDefaultOrRefuse) {
   auto n = [&](double v) { return v == kPadrao ? padrao : teste::N(v); };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.chave);
-    EXPECT_EQ(lido(c.chave, CobErros::kNumeroInteiroInvalido,
+    EXPECT_EQ(lido(c.chave, QStringLiteral("Número inteiro inválido: "),
                    [&] { return n(d.LerInteiro("S", c.chave, int(kPadrao))); }),
               c.inteiro);
     EXPECT_EQ(lido(c.chave, CobErros::kNumeroInvalido, [&] { return n(d.LerNumero("S", c.chave, kPadrao)); }),
@@ -330,12 +330,12 @@ TEST(IniDocumento, ARepeatedSectionOrKeyIsRefusedNamingIt) {
   };
   const Caso casos[] = {
       {"[Titulo1]\nValorDocumento=\nValorDocumento=999,99\n",
-       CobErros::kIniChaveRepetida.arg("Titulo1", "ValorDocumento")},
+       QStringLiteral("Arquivo INI, seção [%1]: a chave %2 aparece mais de uma vez").arg("Titulo1", "ValorDocumento")},
       {"[Titulo1]\nvalordocumento=1\n; comentario\n  VALORDOCUMENTO = 2\n",
-       CobErros::kIniChaveRepetida.arg("Titulo1", "VALORDOCUMENTO")},
+       QStringLiteral("Arquivo INI, seção [%1]: a chave %2 aparece mais de uma vez").arg("Titulo1", "VALORDOCUMENTO")},
       {"[Cedente]\nNome=A\n[Titulo1]\nNumeroDocumento=1\n[CEDENTE]\nUF=RS\n",
-       CobErros::kIniSecaoRepetida.arg("CEDENTE")},
-      {"[ Titulo1 ]\n[Titulo1]\n", CobErros::kIniSecaoRepetida.arg("Titulo1")},
+       QStringLiteral("Arquivo INI: a seção [%1] aparece mais de uma vez").arg("CEDENTE")},
+      {"[ Titulo1 ]\n[Titulo1]\n", QStringLiteral("Arquivo INI: a seção [%1] aparece mais de uma vez").arg("Titulo1")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.texto);

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <utility>
 
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
+#include "support/Mensagem.h"
 
 namespace {
 
@@ -53,9 +56,13 @@ TEST(Money, RoundABNTOfMoneyAndItsLimits) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(cob::RoundABNT(TT(c.value), c.decimals), TT(c.expected));
   }
-  EXPECT_THROW(cob::RoundABNT(TT(1), 5), ECobException);
-  EXPECT_THROW(cob::RoundABNT(1.0, -1), ECobException);
-  EXPECT_THROW(cob::RoundABNT(1.0, 16), ECobException);
+  // Money keeps four decimals, a double fifteen.
+  const std::pair<std::function<void()>, const char*> recusas[] = {
+      {[] { cob::RoundABNT(TT(1), 5); }, "Número de casas decimais inválido: \"5\""},
+      {[] { cob::RoundABNT(1.0, -1); }, "Número de casas decimais inválido: \"-1\""},
+      {[] { cob::RoundABNT(1.0, 16); }, "Número de casas decimais inválido: \"16\""},
+  };
+  for (const auto& [chamada, mensagem] : recusas) EXPECT_EQ(teste::MensagemDe(chamada), QString::fromUtf8(mensagem));
 }
 
 TEST(Money, WholeCentsGoHalfToEven) {

@@ -195,13 +195,15 @@ TEST(Text, DobrarCnabFoldsIntoTheBanksCharacterSet) {
     EXPECT_EQ(QString(campo + escritos, 8 - escritos), QString(8 - escritos, QLatin1Char('X')));
   }
   // Every BMP character folds into the set, and the set is exactly what
-  // is kept of ASCII.
+  // is kept of ASCII. The set as the bank's manual lists it.
+  const QString conjunto = QStringLiteral(
+      "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz !*-$()[]{},.;:/\\#%&@+=");
   for (char32_t u = 0; u <= 0xFFFF; ++u) {
     const QChar c(static_cast<char16_t>(u));
     const QString dobra = cob::DobrarCnab(QStringView(&c, 1));
-    for (const QChar d : dobra) ASSERT_TRUE(cob::NoConjuntoCnab(d.unicode())) << "U+" << std::hex << static_cast<int>(u);
+    for (const QChar d : dobra) ASSERT_TRUE(conjunto.contains(d)) << "U+" << std::hex << static_cast<int>(u);
     if (u < 0x80) {
-      ASSERT_EQ(dobra, cob::NoConjuntoCnab(c.unicode()) ? QString(c) : QStringLiteral(" "));
+      ASSERT_EQ(dobra, conjunto.contains(c) ? QString(c) : QStringLiteral(" "));
     }
   }
   // A long text folds as its characters one by one, however its runs of
@@ -257,7 +259,7 @@ TEST(Text, IntegersAtThe32BitLimits) {
         cob::StrToInt(q);
         ADD_FAILURE() << "accepted";
       } catch (const ECobException& e) {
-        EXPECT_EQ(e.Mensagem(), CobErros::kNumeroInteiroInvalido + "\"" + q + "\"");
+        EXPECT_EQ(e.Mensagem(), QStringLiteral("Número inteiro inválido: ") + "\"" + q + "\"");
       }
     }
   }

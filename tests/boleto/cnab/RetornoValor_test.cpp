@@ -36,7 +36,9 @@ TEST(RetornoValor, AmountsAreReadExactlyOrRefusedWhateverTheirWidth) {
       EXPECT_EQ(cob::cnab::LerValorDouble(texto, {7, "ValorPago"}), double(valor.TenThousandths()) / 10000);
     } catch (const ECobException& e) {
       ASSERT_EQ(c.lido, nullptr) << e.what();
-      EXPECT_EQ(e.Mensagem(), CobErros::kValorRetornoInvalido.arg(7).arg("ValorPago", texto));
+      EXPECT_EQ(e.Mensagem(), QStringLiteral("Arquivo de retorno, linha 7, campo ValorPago: \"%1\" não é um valor "
+                                             "(só dígitos)")
+                                  .arg(texto));
     }
   }
 }

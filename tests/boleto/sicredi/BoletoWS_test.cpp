@@ -124,11 +124,12 @@ TEST_F(WebService, ChecksTheListThenTheBeneficiaryBeforeCreatingTheClient) {
     QString erro;  // empty: runs
   };
   const Caso casos[] = {
-      {"registration of an empty list", tpInclui, true, false, CobErros::kListaBoletosVazia},
-      {"write-off of an empty list, even without beneficiary", tpBaixa, true, true, CobErros::kListaBoletosVazia},
+      {"registration of an empty list", tpInclui, true, false, QStringLiteral("Lista de Boletos está vazia")},
+      {"write-off of an empty list, even without beneficiary", tpBaixa, true, true,
+       QStringLiteral("Lista de Boletos está vazia")},
       {"query of an empty list goes on to the beneficiary", tpConsulta, true, true, CobErros::kNomeCedenteNaoInformado},
       {"query of an empty list runs", tpConsulta, true, false, {}},
-      {"detailed query is not exempt", tpConsultaDetalhe, true, false, CobErros::kListaBoletosVazia},
+      {"detailed query is not exempt", tpConsultaDetalhe, true, false, QStringLiteral("Lista de Boletos está vazia")},
       {"registration without beneficiary name", tpInclui, false, true, CobErros::kNomeCedenteNaoInformado},
   };
   for (const Caso& c : casos) {
@@ -218,8 +219,9 @@ TEST(WebServiceFabrica, BanksWithoutAClientAreNamed) {
     QString erro;
   };
   const Caso casos[] = {
-      {"Sicredi has no client in this system", cobSicred, CobErros::kBancoSemServicoWeb.arg("Sicredi (748)")},
-      {"no bank chosen", cobNenhum, CobErros::kBancoNaoDefinidoOuNaoImplementado},
+      {"Sicredi has no client in this system", cobSicred,
+       QStringLiteral("O banco Sicredi (748) não possui serviço web de cobrança neste sistema")},
+      {"no bank chosen", cobNenhum, QStringLiteral("Banco não definido ou não implementado no CobBoleto!")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
@@ -242,7 +244,8 @@ TEST(WebServiceFabrica, RegistrationLastsForTheGuardsLife) {
     EXPECT_NE(CriarBoletoWS(&boleto), nullptr);
   }
   EXPECT_EQ(roteiro.criados, 1);
-  EXPECT_EQ(Mensagem([&] { CriarBoletoWS(&boleto); }), CobErros::kBancoSemServicoWeb.arg("Sicredi (748)"));
+  EXPECT_EQ(Mensagem([&] { CriarBoletoWS(&boleto); }),
+            QStringLiteral("O banco Sicredi (748) não possui serviço web de cobrança neste sistema"));
 }
 
 }  // namespace

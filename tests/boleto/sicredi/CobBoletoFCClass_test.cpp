@@ -83,14 +83,14 @@ TEST_F(CobBoletoFCClassTest, DefaultsAndSimpleSetters) {
 TEST_F(CobBoletoFCClassTest, ChecksComeInOrder) {
   TImpressoraDeTeste solta;
   QBuffer buffer;
-  EXPECT_EQ(Mensagem([&] { solta.Imprimir(); }), CobErros::kComponenteSemCobBoleto);
-  EXPECT_EQ(Mensagem([&] { solta.GerarPDF(); }), CobErros::kComponenteSemCobBoleto);
-  EXPECT_EQ(Mensagem([&] { solta.GerarPDF(&buffer); }), CobErros::kComponenteSemCobBoleto);
-  EXPECT_EQ(Mensagem([&] { impressora.Imprimir(nullptr); }), CobErros::kStreamNulo);
-  EXPECT_EQ(Mensagem([&] { impressora.Imprimir(&buffer); }), CobErros::kListaBoletosVazia);
+  EXPECT_EQ(Mensagem([&] { solta.Imprimir(); }), QStringLiteral("Componente não está associado a CobBoleto"));
+  EXPECT_EQ(Mensagem([&] { solta.GerarPDF(); }), QStringLiteral("Componente não está associado a CobBoleto"));
+  EXPECT_EQ(Mensagem([&] { solta.GerarPDF(&buffer); }), QStringLiteral("Componente não está associado a CobBoleto"));
+  EXPECT_EQ(Mensagem([&] { impressora.Imprimir(nullptr); }), QStringLiteral("Stream não pode ser nulo"));
+  EXPECT_EQ(Mensagem([&] { impressora.Imprimir(&buffer); }), QStringLiteral("Lista de Boletos está vazia"));
   // A failed export leaves the settings as they were.
-  EXPECT_EQ(Mensagem([&] { impressora.GerarPDF(); }), CobErros::kListaBoletosVazia);
-  EXPECT_EQ(Mensagem([&] { impressora.GerarHTML(); }), CobErros::kListaBoletosVazia);
+  EXPECT_EQ(Mensagem([&] { impressora.GerarPDF(); }), QStringLiteral("Lista de Boletos está vazia"));
+  EXPECT_EQ(Mensagem([&] { impressora.GerarHTML(); }), QStringLiteral("Lista de Boletos está vazia"));
   EXPECT_EQ(impressora.Filtro(), fiNenhum);
   EXPECT_TRUE(impressora.MostrarPreview());
   EXPECT_TRUE(impressora.MostrarSetup());
@@ -113,7 +113,7 @@ TEST_F(CobBoletoFCClassTest, HelpersRefuseAPrinterWithoutBoleto) {
   };
   for (const auto& [nome, chamada] : chamadas) {
     SCOPED_TRACE(nome);
-    EXPECT_EQ(Mensagem(chamada), CobErros::kComponenteSemCobBoleto);
+    EXPECT_EQ(Mensagem(chamada), QStringLiteral("Componente não está associado a CobBoleto"));
   }
   EXPECT_TRUE(figura.arquivo.isEmpty());
   // A logo supplied by the event needs no component.

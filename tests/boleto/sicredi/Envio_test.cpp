@@ -219,12 +219,16 @@ TEST_F(EmailFixture, RefusesInTheStatedOrder) {
     QString erro;
   };
   const Caso casos[] = {
-      {"component without mail", false, false, false, true, CobErros::kCobMailNaoAssociado},
-      {"component without mail nor printer: mail first", false, true, false, true, CobErros::kCobMailNaoAssociado},
-      {"component without printer: the export's refusal", false, true, false, false, CobErros::kSemCobBoletoFC},
-      {"title without anything: printer first", true, true, true, true, CobErros::kSemCobBoletoFC},
-      {"title with an empty list, before the mail", true, false, true, true, CobErros::kNenhumTituloNaLista},
-      {"title without mail", true, false, false, true, CobErros::kSemCobMail},
+      {"component without mail", false, false, false, true, QStringLiteral("Componente CobMail não associado")},
+      {"component without mail nor printer: mail first", false, true, false, true,
+       QStringLiteral("Componente CobMail não associado")},
+      {"component without printer: the export's refusal", false, true, false, false,
+       QStringLiteral("Nenhum componente \"CobBoletoFC\" associado")},
+      {"title without anything: printer first", true, true, true, true,
+       QStringLiteral("Nenhum componente \"CobBoletoFC\" associado")},
+      {"title with an empty list, before the mail", true, false, true, true,
+       QStringLiteral("Nenhum Título encontrado na Lista de Boletos")},
+      {"title without mail", true, false, false, true, QStringLiteral("Nenhum componente \"CobMail\" associado")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
@@ -268,7 +272,8 @@ TEST(CobMail, ClearForgetsTheMessageButNotTheHtmlSetting) {
 TEST(CobMail, SendWithoutTransportRefuses) {
   TCobMail mail;
   mail.AddAddress(QStringLiteral("a@x.com"));
-  EXPECT_EQ(Mensagem([&] { mail.Send(); }), CobErros::kSemTransporteEmail);
+  EXPECT_EQ(Mensagem([&] { mail.Send(); }),
+            QStringLiteral("Nenhum meio de envio de e-mail definido no componente CobMail"));
 }
 
 }  // namespace

@@ -29,12 +29,13 @@ TEST(IniLeitura, TakingInTheDocument) {
     QString mensagem;
   };
   const Caso casos[] = {
-      {"missing file", ausente, CobErros::kArquivoIniNaoEncontrado.arg(ausente)},
-      {"folder", pasta.path(), CobErros::kArquivoIniNaoEncontrado.arg(pasta.path())},
-      {"empty text", QString(), CobErros::kStringIniInvalida},
-      {"XML-like", QStringLiteral("<boleto>x</boleto>"), CobErros::kStringIniInvalida},
-      {"255 characters", QString(255, 'a'), CobErros::kStringIniInvalida},
-      {"INI text needs all of [ ] =", QStringLiteral("[Cedente]"), CobErros::kArquivoIniNaoEncontrado.arg("[Cedente]")},
+      {"missing file", ausente, QStringLiteral("Arquivo: %1 não encontrado.").arg(ausente)},
+      {"folder", pasta.path(), QStringLiteral("Arquivo: %1 não encontrado.").arg(pasta.path())},
+      {"empty text", QString(), QStringLiteral("String INI informada não é válida.")},
+      {"XML-like", QStringLiteral("<boleto>x</boleto>"), QStringLiteral("String INI informada não é válida.")},
+      {"255 characters", QString(255, 'a'), QStringLiteral("String INI informada não é válida.")},
+      {"INI text needs all of [ ] =", QStringLiteral("[Cedente]"),
+       QStringLiteral("Arquivo: [Cedente] não encontrado.")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -208,7 +209,8 @@ TEST(IniLeitura, NoBankChosen) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
     TCobBoleto boleto;
-    EXPECT_EQ(MensagemDe([&] { boleto.LerArqIni(c.ini); }), CobErros::kBancoNaoDefinidoOuNaoImplementado);
+    EXPECT_EQ(MensagemDe([&] { boleto.LerArqIni(c.ini); }),
+              QStringLiteral("Banco não definido ou não implementado no CobBoleto!"));
     EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
   }
   TCobBoleto boleto;
@@ -280,10 +282,11 @@ TEST(IniLeitura, QueryFilterRefusalsAndDates) {
     const QString& mensagem;
   };
   const Caso casos[] = {
-      {"DataInicioMovimento=01/01/2024", CobErros::kNenhumIndicadorSituacao},
-      {"IndicadorSituacaoBoleto=0\nDataInicioMovimento=01/01/2024", CobErros::kNenhumIndicadorSituacao},
-      {"IndicadorSituacaoBoleto=1", CobErros::kNenhumaDataConsulta},
-      {"IndicadorSituacaoBoleto=1\nDataInicioRegistro= 0 ", CobErros::kNenhumaDataConsulta},
+      {"DataInicioMovimento=01/01/2024", QStringLiteral("Nenhum Indicador de Situacao definido para consulta!")},
+      {"IndicadorSituacaoBoleto=0\nDataInicioMovimento=01/01/2024",
+       QStringLiteral("Nenhum Indicador de Situacao definido para consulta!")},
+      {"IndicadorSituacaoBoleto=1", QStringLiteral("Nenhuma Data Definida para Consulta!")},
+      {"IndicadorSituacaoBoleto=1\nDataInicioRegistro= 0 ", QStringLiteral("Nenhuma Data Definida para Consulta!")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.ini);
@@ -385,16 +388,16 @@ TEST(IniLeitura, UnreadableValuesAreRefused) {
       {"Titulo1", "Vencimento", "2024-07-15", CobErros::kDataInvalida},  // not the dd/mm/yyyy form
       {"Titulo1", "DataDocumento", "15/07/2024 10:00", CobErros::kDataInvalida},
       {"Titulo1", "DataDesconto", "0", CobErros::kDataInvalida},
-      {"Titulo1", "DiasDeProtesto", "x", CobErros::kNumeroInteiroInvalido},
-      {"Titulo1", "Parcela", "1,5", CobErros::kNumeroInteiroInvalido},
-      {"Titulo1", "Aceite", "sim", CobErros::kNumeroInteiroInvalido},
-      {"Titulo1", "MultaValorFixo", "talvez", CobErros::kNumeroInteiroInvalido},
-      {"Titulo1", "Sacado.Pessoa", "0x", CobErros::kNumeroInteiroInvalido},
-      {"Titulo1", "QtdeParcelas", "99999999999", CobErros::kNumeroInteiroInvalido},  // beyond an integer
-      {"Cedente", "TipoDocumento", "x", CobErros::kNumeroInteiroInvalido},
-      {"Banco", "CNAB", "400a", CobErros::kNumeroInteiroInvalido},
-      {"BoletoConfig", "Homologacao", "True", CobErros::kNumeroInteiroInvalido},
-      {"WEBSERVICE", "Ambiente", "producao", CobErros::kNumeroInteiroInvalido},
+      {"Titulo1", "DiasDeProtesto", "x", QStringLiteral("Número inteiro inválido: ")},
+      {"Titulo1", "Parcela", "1,5", QStringLiteral("Número inteiro inválido: ")},
+      {"Titulo1", "Aceite", "sim", QStringLiteral("Número inteiro inválido: ")},
+      {"Titulo1", "MultaValorFixo", "talvez", QStringLiteral("Número inteiro inválido: ")},
+      {"Titulo1", "Sacado.Pessoa", "0x", QStringLiteral("Número inteiro inválido: ")},
+      {"Titulo1", "QtdeParcelas", "99999999999", QStringLiteral("Número inteiro inválido: ")},  // beyond an integer
+      {"Cedente", "TipoDocumento", "x", QStringLiteral("Número inteiro inválido: ")},
+      {"Banco", "CNAB", "400a", QStringLiteral("Número inteiro inválido: ")},
+      {"BoletoConfig", "Homologacao", "True", QStringLiteral("Número inteiro inválido: ")},
+      {"WEBSERVICE", "Ambiente", "producao", QStringLiteral("Número inteiro inválido: ")},
       {"Titulo1", "ValorDocumento", "-150,50", CobErros::kValorComSinal},  // no negative amount
       {"Titulo1", "ValorMoraJuros", "-0,5", CobErros::kValorComSinal},
       {"Titulo1", "PercentualMulta", "-2", CobErros::kValorComSinal},
@@ -416,10 +419,10 @@ TEST(IniLeitura, UnreadableValuesAreRefused) {
       {"NFe1", "ValorNFe", "10.5", CobErros::kValorMonetarioInvalido},
       {"NFe1", "ValorNFe", "-10,50", CobErros::kValorComSinal},
       {"NFe1", "EmissaoNFe", "32/01/2024", CobErros::kDataInvalida},
-      {"ConsultaAPI", "IndicadorSituacaoBoleto", "abc", CobErros::kNumeroInteiroInvalido},
+      {"ConsultaAPI", "IndicadorSituacaoBoleto", "abc", QStringLiteral("Número inteiro inválido: ")},
       {"ConsultaAPI", "DataInicioVencimento", "05-03-2024", CobErros::kDataInvalida},
       {"ConsultaAPI", "DataFinalVencimento", "31/04/2024", CobErros::kDataInvalida},
-      {"ConsultaAPI", "ContaCaucao", "12a", CobErros::kNumeroInteiroInvalido},
+      {"ConsultaAPI", "ContaCaucao", "12a", QStringLiteral("Número inteiro inválido: ")},
   };
   for (const Caso& c : casos) {
     const QString secao = QString::fromUtf8(c.secao);
@@ -585,10 +588,10 @@ TEST(IniLeitura, AKeyWrittenTwiceRefusesTheDocument) {
   EXPECT_EQ(MensagemDe([&] {
               boleto.LerArqIni(kSicredi + "[Titulo1]\nNumeroDocumento=1\nValorDocumento=\nValorDocumento=999,99\n");
             }),
-            CobErros::kIniChaveRepetida.arg("Titulo1", "ValorDocumento"));
+            QStringLiteral("Arquivo INI, seção [Titulo1]: a chave ValorDocumento aparece mais de uma vez"));
   EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
   EXPECT_EQ(MensagemDe([&] { boleto.LerArqIni(kSicredi + "[Titulo1]\nNumeroDocumento=1\n[titulo1]\nNumeroDocumento=2\n"); }),
-            CobErros::kIniSecaoRepetida.arg("titulo1"));
+            QStringLiteral("Arquivo INI: a seção [titulo1] aparece mais de uma vez"));
   EXPECT_EQ(boleto.ListadeBoletos()->Count(), 0);
 }
 

@@ -67,6 +67,19 @@ class TRegrasRemessa : public TCobBancoClass {
   QStringList& fChamadas;
 };
 
+// A device open for writing that takes nothing, as a full disk.
+class TDispositivoCheio : public QIODevice {
+ public:
+  TDispositivoCheio() {
+    open(QIODevice::WriteOnly);
+    setErrorString(QStringLiteral("disco cheio"));
+  }
+
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char*, qint64) override { return -1; }
+};
+
 class RemittanceFront : public BaseRules {
  protected:
   void SetUp() override {
@@ -114,7 +127,7 @@ TEST_F(RemittanceFront, RefusalsComeInOrderBeforeAnyRecordOrFolder) {
          b.Cedente()->SetNome(QString());
          b.Cedente()->SetConta(QString());
        },
-       CobErros::kListaBoletosVazia},
+       QStringLiteral("Lista de Boletos está vazia")},
       {"sem nome",
        [](TCobBoleto& b) {
          b.Cedente()->SetNome(QString());
@@ -126,21 +139,21 @@ TEST_F(RemittanceFront, RefusalsComeInOrderBeforeAnyRecordOrFolder) {
          b.Cedente()->SetConta(QString());
          b.Cedente()->SetContaDigito(QString());
        },
-       CobErros::kContaNaoInformada},
+       QStringLiteral("Conta não informada")},
       {"sem dígito da conta",
        [](TCobBoleto& b) {
          b.Cedente()->SetContaDigito(QString());
          b.Cedente()->SetAgencia(QString());
        },
-       CobErros::kDigitoContaNaoInformado},
+       QStringLiteral("Dígito da conta não informado")},
       {"sem agência",
        [](TCobBoleto& b) {
          b.Cedente()->SetAgencia(QString());
          b.Cedente()->SetAgenciaDigito(QString());
        },
-       CobErros::kAgenciaNaoInformada},
+       QStringLiteral("Agência não informada")},
       {"sem dígito da agência", [](TCobBoleto& b) { b.Cedente()->SetAgenciaDigito(QString()); },
-       CobErros::kDigitoAgenciaNaoInformado},
+       QStringLiteral("Dígito da agência não informado")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -162,10 +175,9 @@ TEST_F(RemittanceFront, RefusalsComeInOrderBeforeAnyRecordOrFolder) {
 
   // With valid data the folder is the next refusal, before any record.
   boleto.SetDirArqRemessa(pastaImpossivel);
-  EXPECT_EQ(Mensagem([&] { boleto.GerarRemessa(1); }),
-            CobErros::kDiretorioInvalido + QStringLiteral("\r\n") + pastaImpossivel);
+  EXPECT_EQ(Mensagem([&] { boleto.GerarRemessa(1); }), QStringLiteral("Diretório inválido:\r\n") + pastaImpossivel);
   EXPECT_TRUE(chamadas.isEmpty());
-  EXPECT_EQ(Mensagem([&] { boleto.GerarRemessaStream(1, nullptr); }), CobErros::kStreamNulo);
+  EXPECT_EQ(Mensagem([&] { boleto.GerarRemessaStream(1, nullptr); }), QStringLiteral("Stream não pode ser nulo"));
 }
 
 TEST_F(RemittanceFront, Cnab400RecordsInOrderNumberedFromTheList) {
@@ -190,6 +202,10 @@ TEST_F(RemittanceFront, StreamGetsTheFileContentAfterItsPositionAndNoFileIsMade)
   EXPECT_EQ(boleto.GerarRemessaStream(7, &buffer), Caminho(QStringLiteral("nova/pasta/remessa.rem")));
   EXPECT_EQ(buffer.data(), "anterior\r\n" + kRemessa400);
   EXPECT_FALSE(QFileInfo::exists(Caminho(QStringLiteral("nova"))));
+
+  TDispositivoCheio cheio;
+  EXPECT_EQ(Mensagem([&] { boleto.GerarRemessaStream(7, &cheio); }),
+            QStringLiteral("Não foi possível gravar a remessa no stream: disco cheio"));
 }
 
 TEST_F(RemittanceFront, CharacterSetOfTheFile) {

@@ -1018,7 +1018,8 @@ TEST_F(RetornoTransferido, RecusaDeOutroBancoDevolveAsRegrasBase) {
       {"sicredi 400, valor ilegivel", kLeitores[0], "retorno/sicredi_400.ret",
        [](QStringList l) { l[5] = Trocar(l[5], 254, QStringLiteral("1.0")); return l; },
        [](const QStringList& l) {
-         return kValorRetornoInvalido.arg(6).arg(QStringLiteral("ValorRecebido"), l[5].mid(253, 13));
+         return QStringLiteral("Arquivo de retorno, linha 6, campo ValorRecebido: \"%1\" não é um valor (só dígitos)")
+             .arg(l[5].mid(253, 13));
        }},
       // Refused by the front, after it switched rules.
       {"sicredi 400, CR sozinho num registro", kLeitores[0], "retorno/sicredi_400.ret",
@@ -1026,7 +1027,7 @@ TEST_F(RetornoTransferido, RecusaDeOutroBancoDevolveAsRegrasBase) {
        [](const QStringList&) { return kRegistroRetornoLargura.arg(2).arg(99).arg(400); }},
       {"sicredi 240, segmento Y sem txid", kLeitores[2], "retorno/sicredi_240.ret",
        [](QStringList l) { l[4] = Trocar(l[4], 159, QString(35, u' ')); return l; },
-       [](const QStringList&) { return kURLTXIDObrigatorio; }},
+       [](const QStringList&) { return QStringLiteral("URL e TXID é obrigatório!"); }},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);

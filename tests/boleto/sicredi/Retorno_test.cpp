@@ -23,6 +23,11 @@ using teste::Mensagem;
 
 const QString kCRLF = QStringLiteral("\r\n");
 
+// The refusals of a file of neither layout (two blanks as it has them)
+// and of another bank's file.
+const QString kNaoERetorno = QStringLiteral("Não é um arquivo de  Retorno de cobrança CNAB240 ou CNAB400");
+const QString kBancoDiferente = QStringLiteral("Arquivo de retorno de banco diferente do Cedente");
+
 // What a reader was handed, and the state of the component at that moment.
 struct TLeitura {
   QString leitor;
@@ -103,13 +108,14 @@ TEST_F(ReturnFront, LayoutByTheLengthOfTheFirstLine) {
        c400, c240, ""},
       {"400 com linha de 240", {Linha400(), Linha400(), Linha240()},
        CobErros::kRegistroRetornoLargura.arg(3).arg(240).arg(400), c240, c400, ""},
-      {"240 de remessa", {Linha240("000", "1")}, kCRLF + CobErros::kNaoERetornoCNAB240, c400, c400, ""},
-      {"400 de remessa", {LinhaCom(400, {{1, "01REMESSA"}, {77, "000"}})}, kCRLF + CobErros::kNaoERetornoCNAB400,
-       c240, c240, ""},
-      {"239", {Linha240().left(239)}, kCRLF + CobErros::kNaoERetornoCNAB, c400, c400, ""},
-      {"241, um branco a mais", {Linha240() + u' '}, kCRLF + CobErros::kNaoERetornoCNAB, c400, c400, ""},
-      {"401", {Linha400() + u' '}, kCRLF + CobErros::kNaoERetornoCNAB, c240, c240, ""},
-      {"primeira linha vazia", {QString(), Linha400()}, kCRLF + CobErros::kNaoERetornoCNAB, c240, c240, ""},
+      {"240 de remessa", {Linha240("000", "1")},
+       QStringLiteral("\r\nNão é um arquivo de Retorno de cobrança com layout CNAB240"), c400, c400, ""},
+      {"400 de remessa", {LinhaCom(400, {{1, "01REMESSA"}, {77, "000"}})},
+       QStringLiteral("\r\nNão é um arquivo de Retorno de cobrança com layout CNAB400"), c240, c240, ""},
+      {"239", {Linha240().left(239)}, kCRLF + kNaoERetorno, c400, c400, ""},
+      {"241, um branco a mais", {Linha240() + u' '}, kCRLF + kNaoERetorno, c400, c400, ""},
+      {"401", {Linha400() + u' '}, kCRLF + kNaoERetorno, c240, c240, ""},
+      {"primeira linha vazia", {QString(), Linha400()}, kCRLF + kNaoERetorno, c240, c240, ""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -147,15 +153,14 @@ TEST_F(ReturnFront, BankOfTheFileAgainstTheRulesInForce) {
       {"mesmo banco, 240", 748, 0, Linha240("748"), false, kNada},
       {"banco correspondente", 748, 85, Linha400("085"), false, kNada},
       // Compared as text: blanks are not "000".
-      {"código em branco", 0, 0, LinhaCom(400, {{1, "02RETORNO"}}), false, CobErros::kRetornoBancoDiferente},
-      {"outro banco", 748, 0, Linha400("341"), false, CobErros::kRetornoBancoDiferente},
-      {"outro banco, 240", 748, 0, Linha240("341"), false, CobErros::kRetornoBancoDiferente},
+      {"código em branco", 0, 0, LinhaCom(400, {{1, "02RETORNO"}}), false, kBancoDiferente},
+      {"outro banco", 748, 0, Linha400("341"), false, kBancoDiferente},
+      {"outro banco, 240", 748, 0, Linha240("341"), false, kBancoDiferente},
       {"código não numérico, lendo o cedente", 748, 0, Linha400("ABC"), true,
        CobErros::kNumeroBancoInvalido + QStringLiteral("0")},
       // The front gives no wallet, which these two codes need as a number.
-      {"banco 637, lendo o cedente", 0, 0, Linha400("637"), true, CobErros::kNumeroInteiroInvalido + QStringLiteral("\"\"")},
-      {"banco 643, lendo o cedente, 240", 0, 0, Linha240("643"), true,
-       CobErros::kNumeroInteiroInvalido + QStringLiteral("\"\"")},
+      {"banco 637, lendo o cedente", 0, 0, Linha400("637"), true, QStringLiteral("Número inteiro inválido: \"\"")},
+      {"banco 643, lendo o cedente, 240", 0, 0, Linha240("643"), true, QStringLiteral("Número inteiro inválido: \"\"")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -219,21 +224,21 @@ TEST_F(ReturnFront, FileFoundByNameOrInTheFolder) {
     QString mensagem;
   };
   const Caso casos[] = {
-      {"sem nome", QString(), raiz, CobErros::kNomeArqRetornoNaoInformado},
+      {"sem nome", QString(), raiz, QStringLiteral("NomeArqRetorno deve ser informado.")},
       {"nome na pasta atual", QStringLiteral("retorno.ret"), QStringLiteral("/nao/existe"), kNada},
       {"caminho absoluto", raiz + QStringLiteral("/retorno.ret"), QString(), kNada},
       {"na pasta", QStringLiteral("outro.ret"), raiz + QStringLiteral("/pasta"), kNada},
       {"na pasta com barra final", QStringLiteral("outro.ret"), raiz + QStringLiteral("/pasta/"), kNada},
       {"não encontrado", QStringLiteral("falta.ret"), raiz + QStringLiteral("/pasta"),
-       CobErros::kArquivoNaoEncontrado + kCRLF + raiz + QStringLiteral("/pasta/falta.ret")},
+       QStringLiteral("Arquivo não encontrado:") + kCRLF + raiz + QStringLiteral("/pasta/falta.ret")},
       // An empty folder is the working one, never the root.
       {"não encontrado, pasta vazia", QStringLiteral("falta.ret"), QString(),
-       CobErros::kArquivoNaoEncontrado + kCRLF + QStringLiteral("falta.ret")},
+       QStringLiteral("Arquivo não encontrado:") + kCRLF + QStringLiteral("falta.ret")},
       {"o nome é uma pasta", QStringLiteral("pasta"), QString(),
-       CobErros::kArquivoNaoEncontrado + kCRLF + QStringLiteral("pasta")},
+       QStringLiteral("Arquivo não encontrado:") + kCRLF + QStringLiteral("pasta")},
       {"vazio", QStringLiteral("vazio.ret"), QString(),
        QStringLiteral("O Arquivo de Retorno:\r\nvazio.ret\r\nestá vazio.\r\n Não há dados para processar")},
-      {"linha curta", QStringLiteral("curto.ret"), QString(), QStringLiteral("curto.ret\r\n") + CobErros::kNaoERetornoCNAB},
+      {"linha curta", QStringLiteral("curto.ret"), QString(), QStringLiteral("curto.ret\r\n") + kNaoERetorno},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nome);
@@ -265,7 +270,8 @@ TEST_F(ReturnFront, StreamIsReadFromItsStart) {
   EXPECT_EQ(LerDoStream(QByteArray()),
             QStringLiteral("O Arquivo de Retorno:\r\n\r\nestá vazio.\r\n Não há dados para processar"));
   QBuffer fechado;
-  EXPECT_TRUE(Mensagem([&] { boleto.LerRetorno(&fechado); }).startsWith(CobErros::kRetornoNaoLidoDoStream));
+  EXPECT_TRUE(Mensagem([&] { boleto.LerRetorno(&fechado); })
+                  .startsWith(QStringLiteral("Não foi possível ler o arquivo de retorno do stream: ")));
 }
 
 TEST_F(ReturnFront, TextIsDecodedByItsMarkAndSplitAtEveryLineEnd) {
@@ -322,7 +328,7 @@ TEST(ReturnFrontBanks, BankKindOfACompensationCode) {
             QStringLiteral("Erro ao configurar o tipo de cobrança.\r\nNúmero do Banco inválido: 999"));
   EXPECT_EQ(Mensagem([&] { boleto.GetTipoCobranca(0); }), CobErros::kNumeroBancoInvalido + QStringLiteral("0"));
   EXPECT_EQ(Mensagem([&] { boleto.GetTipoCobranca(637, QStringLiteral("abc")); }),
-            CobErros::kNumeroInteiroInvalido + QStringLiteral("\"abc\""));
+            QStringLiteral("Número inteiro inválido: \"abc\""));
 }
 
 // The whole road: a file found in the return folder, its layout told, the
