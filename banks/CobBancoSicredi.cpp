@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QVarLengthArray>
+#include <algorithm>
 
 #include "boleto/barras/CobCalcDigito.h"
 #include "boleto/barras/CodigoBarras.h"
@@ -96,9 +97,13 @@ void AcrescentarDocumentoNossoNumero(QString& ADestino, const TCobCedente* ACede
   ADestino += Sequencia(ATitulo);
 }
 
+// A bank-issued title whose number is empty or zeros alone ("00000" under
+// these rules, ten zeros when it was set under the base rules) has none:
+// the bank numbers it.
 bool SemNossoNumero(const TCobCedente* ACedente, const TCobTitulo* ATitulo) {
   const QStringView numero = QStringView(ATitulo->NossoNumero()).trimmed();
-  return ACedente->ResponEmissao() == tbBancoEmite && (numero.isEmpty() || numero == QLatin1String("00000"));
+  return ACedente->ResponEmissao() == tbBancoEmite &&
+         std::all_of(numero.begin(), numero.end(), [](QChar c) { return c == u'0'; });
 }
 
 }  // namespace
@@ -146,6 +151,8 @@ void TCobBancoSicredi::AcrescentarDigitosNossoNumero(const TCobTitulo* CobTitulo
   cob::AppendDigits(ADestino, Sequencia(CobTitulo));
   ADestino += QLatin1Char(static_cast<char>('0' + cob::Modulo11(documento)));
 }
+
+bool TCobBancoSicredi::ComNossoNumero(const TCobTitulo& ATitulo) const { return !SemNossoNumero(Cedente(), &ATitulo); }
 
 QString TCobBancoSicredi::MontarCampoCodigoCedente(TCobTitulo*) {
   const TCobCedente* cedente = Cedente();

@@ -70,6 +70,9 @@ class TCobBancoSicredi : public TCobBancoClass {
   // sequence, check digit) to ADestino, nothing for a bank-issued title
   // without a nosso número; allocates nothing once ADestino has room.
   void AcrescentarDigitosNossoNumero(const TCobTitulo* CobTitulo, QString& ADestino) const;
+  // False for a bank-issued title without a nosso número, whose records
+  // carry none (the digits above are empty).
+  bool ComNossoNumero(const TCobTitulo& ATitulo) const;
 
   // The discount date a remittance writes (DefineDataDesconto): the title's
   // when it grants an amount or a percentage up to a date, else 0.

@@ -8,6 +8,9 @@
 // or read as something else:
 //  - a title without a due date or without a document date (the layouts
 //    have no form for an empty date), whatever its movement;
+//  - a nosso número whose sequence has more than five digits, leading
+//    zeros aside, or whose byte is not one digit from 2 to 9 (it would go
+//    cut, or as a number of another length);
 //  - what no record of any bank may carry (cob::ChecarTituloParaRemessa);
 //  - a fine as a fixed amount, or of 100 % or more once rounded to its two
 //    decimals (both layouts take a percentage with two decimals, and the
@@ -85,6 +88,30 @@ void ChecarDatas(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout) {
   if (SemData(ATitulo.DataDocumento()))
     Recusar(CobErros::kTituloSemDataRemessa.arg(QStringLiteral("data do documento"), NomeLayout(ALayout),
                                                 ATitulo.NumeroDocumento()));
+}
+
+// The records' nosso número is the document's year, the byte and the
+// title's sequence of five digits, then its check digit. A sequence of
+// more digits, leading zeros aside (a number read from a return file, which
+// gives year, byte and check digit too, or one set under other rules),
+// would go as its last five and name another title; a byte that is not one
+// digit from 2 to 9 (one set under other rules, or several characters)
+// would make a number of another length. A bank-issued title without a
+// number carries neither.
+void ChecarNossoNumero(const TCobTitulo& ATitulo, bool AComNumero) {
+  if (!AComNumero) return;
+  constexpr int kSequencia = TCobBancoSicredi::kTamanhoNossoNumero;
+  const QString& numero = ATitulo.NossoNumero();
+  qsizetype inicio = 0;
+  while (inicio < numero.size() && numero[inicio] == u'0') ++inicio;
+  if (numero.size() - inicio > kSequencia) {
+    const QString campo = CobErros::kCampoValorNaoCabe.arg(QStringLiteral("NossoNumero"), numero).arg(kSequencia);
+    Recusar(CobErros::kRegistroDoTitulo.arg(ATitulo.NumeroDocumento(), campo));
+  }
+  const QString& geracao = ATitulo.CodigoGeracao();
+  if (geracao.size() != 1 || geracao[0] < u'2' || geracao[0] > u'9')
+    Recusar(CobErros::kRegistroDoTitulo.arg(ATitulo.NumeroDocumento(), CobErros::kCodigoGeracaoInvalido +
+                                                                           QStringLiteral(" \"") + geracao + u'"'));
 }
 
 // Both layouts read the fine as a percentage with two decimals, under 100:
@@ -336,6 +363,7 @@ bool TCobBancoSicredi::AvalistaNomeado(const TCobSacadoAvalista& AAvalista) {
 
 cob::TJuros TCobBancoSicredi::ChecarTituloRemessa(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout) const {
   ChecarDatas(ATitulo, ALayout);
+  ChecarNossoNumero(ATitulo, ComNossoNumero(ATitulo));
   const cob::TJuros juros = cob::ChecarTituloParaRemessa(ATitulo);
   ChecarMulta(ATitulo, NomeLayout(ALayout));
   const bool cnab400 = ALayout != c240;

@@ -145,6 +145,112 @@ TEST_F(RemessaNumeros, NumeroDoTituloNuncaECortado) {
                                                      "não cabe nos 14 dígitos do campo"));
 }
 
+// The records' nosso número is the year, the byte and a sequence of five
+// digits with its check digit. A title whose number has more (one read
+// from the bank's return file, which gives year, byte and check digit, or
+// one set before the component took Sicredi's rules) is refused naming it,
+// never written as its last five, which name another title; a number
+// with zeros before its five goes as those five. A byte that is not one
+// digit from 2 to 9 is refused too; a bank-issued title without a number
+// carries neither.
+TEST_F(RemessaNumeros, NossoNumeroNuncaECortado) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  boleto.SetDirArqRemessa(pasta.path());
+  boleto.SetNomeArqRemessa(QStringLiteral("remessa.rem"));
+  const QString arquivo = pasta.filePath(QStringLiteral("remessa.rem"));
+
+  // The bank's return file read, then a write-off for each of its titles.
+  struct Lido {
+    bool completo;
+    const char* nossoNumero;  // of the first title, as the read keeps it
+  };
+  for (const Lido& l : {Lido{true, "242000127"}, Lido{false, "024200012"}}) {
+    SCOPED_TRACE(l.nossoNumero);
+    boleto.ListadeBoletos()->Clear();
+    boleto.SetLerNossoNumeroCompleto(l.completo);
+    boleto.SetNomeArqRetorno(QStringLiteral(QUELVARO_TEST_DATA "/retorno/sicredi_400.ret"));
+    boleto.LerRetorno();
+    ASSERT_EQ(boleto.ListadeBoletos()->Count(), 4);
+    for (int i = 0; i < 4; ++i) {
+      TCobTitulo* t = boleto.ListadeBoletos()->Items(i);
+      t->SetDataDocumento(cob::EncodeDate(2024, 7, 1));
+      t->SetVencimento(cob::EncodeDate(2024, 7, 31));
+      t->OcorrenciaOriginal()->SetTipo(toRemessaBaixar);
+    }
+    for (const TCobLayoutRemessa layout : {c400, c240}) {
+      SCOPED_TRACE(layout == c400 ? "400" : "240");
+      boleto.SetLayoutRemessa(layout);
+      EXPECT_EQ(Recusa([&] { boleto.GerarRemessa(1); }),
+                QString::fromUtf8("Título \"1001      \": Campo NossoNumero: o valor %1 não cabe nos 5 dígitos do "
+                                  "campo")
+                    .arg(QLatin1String(l.nossoNumero)));
+      EXPECT_FALSE(QFileInfo::exists(arquivo));
+    }
+  }
+
+  // Numbers and bytes set under the base rules, which take ten digits and
+  // any byte, before the component takes Sicredi's.
+  struct Caso {
+    const char* nome;
+    const char* nossoNumero;
+    const char* geracao;
+    const char* recusa;  // null: goes as the title with number 12345 and byte 2
+  };
+  const Caso casos[] = {
+      {"dez dígitos", "1234567890", "2", "Campo NossoNumero: o valor 1234567890 não cabe nos 5 dígitos do campo"},
+      {"seis dígitos", "123456", "2", "Campo NossoNumero: o valor 0000123456 não cabe nos 5 dígitos do campo"},
+      {"zeros antes de cinco", "0000012345", "2", nullptr},
+      {"byte 1", "12345", "1", "Código de Geração Inválido! \"1\""},
+      {"byte 0", "12345", "0", "Código de Geração Inválido! \"0\""},
+  };
+  boleto.SetNomeArqRemessa(QString());
+  for (const TCobLayoutRemessa layout : {c400, c240}) {
+    SCOPED_TRACE(layout == c400 ? "400" : "240");
+    Renovar();
+    titulo->SetNossoNumero(QStringLiteral("12345"));
+    const QStringList esperados = Registros(layout);
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.nome);
+      Banco().SetTipoCobranca(cobNenhum);
+      Renovar();
+      titulo->SetNossoNumero(QString::fromUtf8(c.nossoNumero));
+      titulo->SetCodigoGeracao(QString::fromUtf8(c.geracao));
+      Banco().SetTipoCobranca(cobSicred);
+      teste::PreencherCedente(Cedente());
+      if (!c.recusa) {
+        EXPECT_EQ(Registros(layout), esperados);
+        continue;
+      }
+      const QString recusa = QString::fromUtf8("Título \"DOC-77\": ") + QString::fromUtf8(c.recusa);
+      EXPECT_EQ(Recusa([&] { Registros(layout); }), recusa);
+      EXPECT_EQ(RecusaDaRemessa(layout), recusa);
+    }
+  }
+
+  // Sicredi's rules take a byte of several digits that are all in their
+  // list ("23"): the records refuse it rather than write a number of ten
+  // digits.
+  Renovar();
+  titulo->SetCodigoGeracao(QStringLiteral("23"));
+  for (const TCobLayoutRemessa layout : {c400, c240}) {
+    EXPECT_EQ(Recusa([&] { Registros(layout); }),
+              QString::fromUtf8("Título \"DOC-77\": Código de Geração Inválido! \"23\""));
+  }
+
+  // A bank-issued title without a number: no nosso número, whatever the byte.
+  Banco().SetTipoCobranca(cobNenhum);
+  Renovar();
+  titulo->SetNossoNumero(QString());
+  titulo->SetCodigoGeracao(QStringLiteral("1"));
+  Banco().SetTipoCobranca(cobSicred);
+  teste::PreencherCedente(Cedente());
+  Cedente().SetResponEmissao(tbBancoEmite);
+  EXPECT_EQ(Registros(c400).at(0).mid(47, 9), QStringLiteral("         "));
+  EXPECT_EQ(Registros(c240).at(0).mid(37, 20), QString(20, QLatin1Char(' ')));
+  EXPECT_FALSE(QFileInfo::exists(arquivo));
+}
+
 // The remittance number in each header: written whole up to the file
 // header's width (7 digits in the CNAB 400, 6 in the CNAB 240, whose batch
 // header has 8), refused one past it, naming the field and the file.
