@@ -19,7 +19,6 @@
 #include "PrincipalTeste.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Text.h"
-#include "desk/PrincipalMensagens.h"
 
 namespace {
 
@@ -126,7 +125,7 @@ TEST_F(PrincipalImpressaoTest, PrintsTheSicrediBoletoOfTheContribution) {
   Preencher(QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00");
   TOperadorPreview operador;
   janela->Button1Click();
-  EXPECT_EQ(dialogos.Caixas, (Caixas{{"Confirma", PrincipalMensagens::kConfirmaImpressao}}));
+  EXPECT_EQ(dialogos.Caixas, (Caixas{{"Confirma", QStringLiteral("Confirma a impressão da cobrança?")}}));
   EXPECT_EQ(operador.Previews, 1);
   EXPECT_TRUE(operador.PreviewNaTela);
   EXPECT_EQ(operador.Mensagens, QStringList{});
