@@ -4,6 +4,9 @@
 # loopback, one user whose home holds public_html/atualizacoes.
 # A test shapes the server's answers about one file with files beside it:
 #   <file>.mdtm, <file>.size   the text of the 213 reply to MDTM or SIZE;
+#   <file>.sem-mdtm, <file>.sem-size
+#                              MDTM or SIZE is answered 502, as by a server
+#                              without the command;
 #   <file>.ritmo               the download is sent at this many bytes/s;
 #   <file>.parar-em            the download sends this many bytes, then
 #                              nothing more, with the connection left open;
@@ -118,6 +121,9 @@ class Handler(FTPHandler):
         super().pre_process_command(line, cmd, arg)
 
     def ftp_MDTM(self, path):
+        if beside(path, ".sem-mdtm") is not None:
+            self.respond("502 Command not implemented.")
+            return
         reply = beside(path, ".mdtm")
         if reply is None:
             return super().ftp_MDTM(path)
@@ -125,6 +131,9 @@ class Handler(FTPHandler):
         return path
 
     def ftp_SIZE(self, path):
+        if beside(path, ".sem-size") is not None:
+            self.respond("502 Command not implemented.")
+            return
         reply = beside(path, ".size")
         if reply is None:
             return super().ftp_SIZE(path)

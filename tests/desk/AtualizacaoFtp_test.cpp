@@ -14,7 +14,6 @@
 #include <QTimer>
 
 #include "AtualizacaoTeste.h"
-#include "desk/AtualizacaoErros.h"
 #include "desk/AtualizacaoQt.h"
 
 namespace {
@@ -171,9 +170,12 @@ TEST_F(AtualizacaoFtpTest, ReplacesItselfAndStartsTheNewProgram) {
 TEST_F(AtualizacaoFtpTest, FailuresLeaveTheFolderByteForByte) {
   const QString arquivo = nome + QStringLiteral(".zip");
   const QString vizinho = pastas.Vizinha + QStringLiteral("/dados.txt");
-  const QString descompactacao = AtualizacaoErros::kDescompactacao + QLatin1Char('\n');
-  const QString download = AtualizacaoErros::kErroDownload + QLatin1Char('\n');
-  const QString servidorFtp = AtualizacaoErros::kServidorFtp.section(QStringLiteral("%1"), 0, 0) + "127.0.0.1:";
+  const QString descompactacao = QStringLiteral("Erro na descompactação !\n");
+  const QString download = QStringLiteral("Erro no download da atualização !\n");
+  const QString servidorFtp = QStringLiteral("Falha no servidor de atualização 127.0.0.1:");
+  const QString iniciar = QStringLiteral("Não foi possível iniciar a nova versão; a versão anterior foi mantida: ");
+  const QString reservado = QStringLiteral(
+      "Entrada recusada no arquivo compactado (sobrescreveria o backup, o arquivo baixado ou a pasta de preparo): ");
   // Files the archives replace, and backups left by an earlier update in
   // both working folders.
   for (const char* n : {"leia.txt", "dados/tabela.bin", "dados/sub/fica.txt"})
@@ -205,16 +207,16 @@ TEST_F(AtualizacaoFtpTest, FailuresLeaveTheFolderByteForByte) {
          teste::CorrompePrimeiraEntrada(servidor.Arquivo(arquivo));
          teste::DefineData(servidor.Arquivo(arquivo), kPrograma.addSecs(120));
        },
-       descompactacao + AtualizacaoErros::kZipLer.section(QStringLiteral("%1"), 0, 0) + nome},
+       descompactacao + "Erro ao ler a entrada " + nome},
       {"entries climbing out and absolute",
        [&] { Publica(arquivo, 120, {{nome, "v2"}, {"../../vizinha/dados.txt", "sobrescrito"}, {vizinho, "sobrescrito"}}); },
-       descompactacao + AtualizacaoErros::kZipNomeInseguro + "../../vizinha/dados.txt"},
+       descompactacao + "Entrada recusada no arquivo compactado (caminho fora da pasta): ../../vizinha/dados.txt"},
       {"an entry on the backup, the working folder being the program's",
        [&] { Publica(arquivo, 120, {{nome, "v2"}, {nome + ".BAK", "texto"}, {"leia.txt/", {}}}); },
-       descompactacao + AtualizacaoErros::kZipDestinoReservado + nome + ".BAK", {}, -1, {}, true},
+       descompactacao + reservado + nome + ".BAK", {}, -1, {}, true},
       {"an entry on the downloaded archive",
        [&] { Publica(arquivo, 120, {{nome, "v2"}, {arquivo, "texto"}}); },
-       descompactacao + AtualizacaoErros::kZipDestinoReservado + arquivo, {}, -1, {}, true},
+       descompactacao + reservado + arquivo, {}, -1, {}, true},
       {"1 GiB of zeros in about 1 MB",
        [&] {
          publicados << arquivo;
@@ -223,38 +225,40 @@ TEST_F(AtualizacaoFtpTest, FailuresLeaveTheFolderByteForByte) {
                                      teste::EntradaDeZeros("dados/zeros.bin", 1024)}));
          teste::DefineData(servidor.Arquivo(arquivo), kPrograma.addSecs(120));
        },
-       descompactacao + AtualizacaoErros::kZipGrandeDemais.section(QStringLiteral("%1"), 0, 0) + pastas.Programa + "/." +
-           nome + ".novo-"},
+       descompactacao + "Arquivo compactado recusado: " + pastas.Programa + "/." + nome + ".novo-"},
       {"a listing that never ends", [&] { Publica(arquivo, 120, Novo()); },
        servidorFtp + servidor.Config.Porta + ": " +
-           AtualizacaoErros::kFtpListagemGrande.arg(TAtualizacao::kPastaAtualizacoes).arg(TLimitesFtp().Listagem),
+           QStringLiteral("A listagem da pasta %1 passa do limite de %2 bytes")
+               .arg(TAtualizacao::kPastaAtualizacoes)
+               .arg(TLimitesFtp().Listagem),
        [&](TConfigFtp& c) { c.Usuario = servidor.UsuarioSemFim; }},
       {"server down", [&] { Publica(arquivo, 120, Novo()); }, servidorFtp,
        [](TConfigFtp& c) { c.Porta = QString::number(teste::PortaFechada()); }},
       {"a new program that dies at load", [&] { Publica(arquivo, 120, comLeia(teste::ElfSemBiblioteca())); },
-       AtualizacaoErros::kIniciarNovaVersao + AtualizacaoErros::kNovaVersaoSaiu.arg(127), {}, -1, {}, false, true},
+       iniciar + "a nova versão encerrou antes de abrir (código de saída 127)", {}, -1, {}, false, true},
       {"a new program that never confirms",
        [&] { Publica(arquivo, 120, comLeia(teste::ProgramaQueNaoConfirma(QStringLiteral("sleep 60")))); },
-       AtualizacaoErros::kIniciarNovaVersao + AtualizacaoErros::kNovaVersaoSemResposta.arg(2), {}, -1, {}, false, true},
+       iniciar + "a nova versão não confirmou que abriu em 2 s e foi encerrada", {}, -1, {}, false, true},
       {"download cut in the middle",
        [&] { Publica(arquivo, 120, Novo(teste::BytesAleatorios(4 * 1024 * 1024))); },
-       download + AtualizacaoErros::kFtpDownloadInterrompido + arquivo, {}, 1024 * 1024},
+       download + "Download interrompido: " + arquivo, {}, 1024 * 1024},
       {"program cannot be kept as the backup, after the other files moved",
        [&] { Publica(arquivo, 120, comLeia(teste::Programa(QStringLiteral("v2")))); },
-       AtualizacaoErros::kRenomearAplicativo, {}, -1,
+       QStringLiteral("Não foi possível alterar a extensão do aplicativo (.BAK) !\n"
+                      "O Sistema não possui permissão na pasta!"),
+       {}, -1,
        [&](const QString& op, const QString& de, const QString&) {
          return op == QLatin1String("Vincula") && de == pastas.ArquivoPrograma;
        }},
       {"the third move refused",
        [&] { Publica(arquivo, 120, comLeia(teste::Programa(QStringLiteral("v2")))); },
-       AtualizacaoErros::kErroDisco + "\nRenomeia recusado: ", {}, -1,
+       QStringLiteral("Erro ao gravar a atualização no disco !\nRenomeia recusado: "), {}, -1,
        [&](const QString& op, const QString&, const QString&) {
          return op == QLatin1String("Renomeia") && ++movimentos == 3;
        }},
       {"a new program that cannot start",
        [&] { Publica(arquivo, 120, comLeia("#!/nao/existe/interpretador\n")); },
-       AtualizacaoErros::kIniciarNovaVersao + AtualizacaoErros::kProcessoIniciar + pastas.ArquivoPrograma, {}, -1, {},
-       false, true},
+       iniciar + "Não foi possível executar: " + pastas.ArquivoPrograma, {}, -1, {}, false, true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
@@ -392,9 +396,9 @@ TEST_F(AtualizacaoFtpTest, TheWindowRepaintsWhileADownloadStalls) {
   QDir::setCurrent(pastaAntes);
 
   EXPECT_EQ(r, R::raFalha);
-  EXPECT_EQ(dialogos, QStringList{AtualizacaoErros::kErroDownload + QLatin1Char('\n') +
-                                  AtualizacaoErros::kServidorFtp.arg(servidor.Config.Host + ':' + servidor.Config.Porta,
-                                                                     AtualizacaoErros::kFtpTransferenciaParada.arg(2))});
+  EXPECT_EQ(dialogos, QStringList{QStringLiteral("Erro no download da atualização !\nFalha no servidor de atualização "
+                                                 "%1:%2: A transferência parou: nenhum byte recebido em 2 s")
+                                      .arg(servidor.Config.Host, servidor.Config.Porta)});
   // Some 100 a second here while the client waits; a loaded machine still makes 10.
   EXPECT_GE(pinturasAteODialogo - pinturasAntes, 10);
   EXPECT_FALSE(barra->isVisible());
@@ -709,13 +713,14 @@ TEST_F(AtualizacaoFtpTest, ATricklingServerIsGivenUpAndALeavingOperatorStopsTheD
       EXPECT_TRUE(tela.Erros.isEmpty());
     } else {
       ASSERT_EQ(tela.Erros.size(), 1);
-      const QString lento = AtualizacaoErros::kFtpLento.section(QStringLiteral("%1"), 0, 0);
-      EXPECT_TRUE(tela.Erros[0].startsWith(AtualizacaoErros::kErroDownload + '\n' +
-                                           AtualizacaoErros::kServidorFtp.arg(servidor.Config.Host + ':' +
-                                                                              servidor.Config.Porta, lento)))
-          << tela.Erros[0].toStdString();
-      EXPECT_TRUE(tela.Erros[0].endsWith(QStringLiteral(" em 3 s, menos de 1024 bytes por segundo")))
-          << tela.Erros[0].toStdString();
+      // The bytes received, some hundreds, are the server's pace.
+      const QRegularExpression lento(QRegularExpression::anchoredPattern(
+          QRegularExpression::escape(QStringLiteral("Erro no download da atualização !\nFalha no servidor de "
+                                                    "atualização %1:%2: O download está lento demais e foi "
+                                                    "abandonado: ")
+                                         .arg(servidor.Config.Host, servidor.Config.Porta)) +
+          QStringLiteral("\\d+ bytes recebidos em 3 s, menos de 1024 bytes por segundo")));
+      EXPECT_TRUE(lento.match(tela.Erros[0]).hasMatch()) << tela.Erros[0].toStdString();
     }
     EXPECT_FALSE(tela.Visivel);
     EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);

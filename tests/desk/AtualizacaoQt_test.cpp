@@ -11,7 +11,6 @@
 #include <QThread>
 
 #include "AtualizacaoTeste.h"
-#include "desk/AtualizacaoErros.h"
 
 namespace {
 
@@ -103,7 +102,10 @@ TEST(TProcessosQt, ConcludesThroughTheGuardOrItself) {
     bool preparoFica;
   };
   const Caso casos[] = {
-      {"a guard that ends without a word", QStringLiteral("/bin/true"), AtualizacaoErros::kVigiaSemResposta, true},
+      {"a guard that ends without a word", QStringLiteral("/bin/true"),
+       QStringLiteral("O processo que acompanhava o início da nova versão terminou sem informar o resultado; a próxima "
+                      "verificação de atualização mantém ou desfaz a atualização"),
+       true},
       {"no guard can start", QStringLiteral("/nao/existe/vigia"), {}, false},
   };
   for (const Caso& c : casos) {
@@ -136,28 +138,30 @@ TEST(TProcessosQt, RefusesAProgramThatDoesNotComeUp) {
     QString mensagem;
   };
   const QString programa = raiz.filePath(QStringLiteral("prog"));
+  const QString naoInicia = QStringLiteral("Não foi possível executar: %1 (arquivo ou pasta inexistente)").arg(programa);
+  const QString semResposta = QStringLiteral("a nova versão não confirmou que abriu em 2 s e foi encerrada");
   const Caso casos[] = {
-      {"no file", {}, AtualizacaoErros::kProcessoIniciar + programa + " (arquivo ou pasta inexistente)"},
-      {"a missing interpreter", "#!/nao/existe/interpretador\n",
-       AtualizacaoErros::kProcessoIniciar + programa + " (arquivo ou pasta inexistente)"},
-      {"exits", teste::ProgramaQueNaoConfirma(QStringLiteral("exit 3")), AtualizacaoErros::kNovaVersaoSaiu.arg(3)},
-      {"an ELF missing a shared library", teste::ElfSemBiblioteca(), AtualizacaoErros::kNovaVersaoSaiu.arg(127)},
+      {"no file", {}, naoInicia},
+      {"a missing interpreter", "#!/nao/existe/interpretador\n", naoInicia},
+      {"exits", teste::ProgramaQueNaoConfirma(QStringLiteral("exit 3")),
+       QStringLiteral("a nova versão encerrou antes de abrir (código de saída 3)")},
+      {"an ELF missing a shared library", teste::ElfSemBiblioteca(),
+       QStringLiteral("a nova versão encerrou antes de abrir (código de saída 127)")},
       {"crashes", teste::ProgramaQueNaoConfirma(QStringLiteral("kill -SEGV $$")),
-       AtualizacaoErros::kNovaVersaoCaiu.arg(SIGSEGV)},
+       QStringLiteral("a nova versão caiu antes de abrir (sinal 11)")},
       {"closes its descriptor and goes on", teste::ProgramaQueNaoConfirma(QStringLiteral("exec 3>&-\nsleep 60")),
-       AtualizacaoErros::kNovaVersaoSemResposta.arg(2)},
-      {"stays silent", teste::ProgramaQueNaoConfirma(QStringLiteral("sleep 60")),
-       AtualizacaoErros::kNovaVersaoSemResposta.arg(2)},
+       semResposta},
+      {"stays silent", teste::ProgramaQueNaoConfirma(QStringLiteral("sleep 60")), semResposta},
       {"writes something else", teste::ProgramaQueNaoConfirma(QStringLiteral("echo pronto >&3\nsleep 60")),
-       AtualizacaoErros::kNovaVersaoRespostaInvalida.arg(QStringLiteral("pronto\\x0a"))},
+       QStringLiteral("a nova versão respondeu \"pronto\\x0a\" em vez da confirmação de que abriu e foi encerrada")},
       {"writes the confirmation after something else",
        teste::ProgramaQueNaoConfirma(QStringLiteral("printf 'xok\\n' >&3\nsleep 60")),
-       AtualizacaoErros::kNovaVersaoRespostaInvalida.arg(QStringLiteral("xok\\x0a"))},
+       QStringLiteral("a nova versão respondeu \"xok\\x0a\" em vez da confirmação de que abriu e foi encerrada")},
       {"forks and exits", teste::ProgramaQueNaoConfirma(QStringLiteral("sleep 60 &\necho $! > \"$(dirname \"$0\")/filho-pid\"\nexit 0")),
-       AtualizacaoErros::kNovaVersaoSaiu.arg(0)},
+       QStringLiteral("a nova versão encerrou antes de abrir (código de saída 0)")},
       {"forks, then dies of a signal",
        teste::ProgramaQueNaoConfirma(QStringLiteral("sleep 60 &\necho $! > \"$(dirname \"$0\")/filho-pid\"\nkill -KILL $$")),
-       AtualizacaoErros::kNovaVersaoCaiu.arg(SIGKILL)},
+       QStringLiteral("a nova versão caiu antes de abrir (sinal 9)")},
   };
   // Still running a while after the refusal (a killed process takes a moment
   // to go; a zombie, which an orphan's parent may reap late, counts as gone).

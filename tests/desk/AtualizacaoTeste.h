@@ -105,6 +105,8 @@ struct TEntradaCrua {
   quint32 Crc = 0;
   quint32 Tamanho = 0;  // declared size once unpacked
   int ModoUnix = 0100644;
+  int Metodo = -1;         // -1: 8 when Comprimida, else 0
+  quint16 Bandeiras = 0;   // general purpose flags (bit 0: encrypted)
 };
 
 inline QByteArray ZipCru(const QList<TEntradaCrua>& aEntradas) {
@@ -115,8 +117,8 @@ inline QByteArray ZipCru(const QList<TEntradaCrua>& aEntradas) {
     const auto deslocamento = static_cast<quint32>(zip.size());
     auto comum = [&](QByteArray& b) {
       u16(b, 20);                    // version needed
-      u16(b, 0);                     // flags
-      u16(b, e.Comprimida ? 8 : 0);  // method
+      u16(b, e.Bandeiras);           // flags
+      u16(b, e.Metodo >= 0 ? quint32(e.Metodo) : e.Comprimida ? 8 : 0);  // method
       u16(b, 0), u16(b, 0x21);       // 1980-01-01 00:00
       u32(b, e.Crc), u32(b, static_cast<quint32>(e.Dados.size())), u32(b, e.Tamanho);
       u16(b, static_cast<quint32>(e.Nome.size())), u16(b, 0);

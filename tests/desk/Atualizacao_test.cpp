@@ -270,14 +270,17 @@ TEST_F(AtualizacaoTest, FailuresLeaveTheFolderAsItWas) {
   const QString vizinho = pastas.Vizinha + QStringLiteral("/dados.txt");
   const QString programa = pastas.ArquivoPrograma;
   const qint64 tamanho = ZipBom().size();
-  const QString descompactacao = AtualizacaoErros::kDescompactacao + QLatin1Char('\n');
-  const QString download = AtualizacaoErros::kErroDownload + QLatin1Char('\n');
-  const QString disco = AtualizacaoErros::kErroDisco + QLatin1Char('\n');
+  const QString descompactacao = QStringLiteral("Erro na descompactação !\n");
+  const QString download = QStringLiteral("Erro no download da atualização !\n");
+  const QString disco = QStringLiteral("Erro ao gravar a atualização no disco !\n");
   const auto recusa = [&](const char* aOperacao, std::function<bool(const QString&, const QString&)> aCaminhos) {
     arquivos.Recusa = [=](const QString& op, const QString& de, const QString& para) {
       return op == QLatin1String(aOperacao) && aCaminhos(de, para);
     };
   };
+  const QString fora = QStringLiteral("Entrada recusada no arquivo compactado (caminho fora da pasta): ");
+  const QString excedente =
+      QStringLiteral("Download de prog.zip recusado: o servidor enviou mais que os %1 bytes que anunciou").arg(tamanho);
   struct Caso {
     const char* rotulo;
     std::function<void()> prepara;
@@ -290,21 +293,27 @@ TEST_F(AtualizacaoTest, FailuresLeaveTheFolderAsItWas) {
        QStringLiteral("Falha no servidor de atualização x:21: recusado"), false, false},
       {"archive larger than the bound, by its SIZE",
        [&] { ftp.Tamanho = TAtualizacao::kTamanhoMaximoArquivo + 1; },
-       AtualizacaoErros::kArquivoGrandeDemais.arg(QStringLiteral("prog.zip")).arg(TAtualizacao::kTamanhoMaximoArquivo + 1)
-           .arg(TAtualizacao::kTamanhoMaximoArquivo), false, false},
+       QStringLiteral("O arquivo de atualização prog.zip tem %1 bytes, mais que o limite de %2 bytes")
+           .arg(TAtualizacao::kTamanhoMaximoArquivo + 1)
+           .arg(TAtualizacao::kTamanhoMaximoArquivo),
+       false, false},
       {"program cannot be kept as the backup",
        [&] { recusa("Vincula", [&](const QString& de, const QString&) { return de == programa; }); },
-       AtualizacaoErros::kRenomearAplicativo + "\nVincula recusado: " + programa + " ", true, true},
+       QStringLiteral("Não foi possível alterar a extensão do aplicativo (.BAK) !\n"
+                      "O Sistema não possui permissão na pasta!\nVincula recusado: ") +
+           programa + " ",
+       true, true},
       {"download cut", [&] { ftp.CortaEm = 100000; }, download + "426 conexão perdida", false, true},
       {"download ends short", [&] { ftp.Falta = 7; },
-       download + AtualizacaoErros::kFtpDownloadIncompleto.arg(QStringLiteral("prog.zip")).arg(tamanho - 7).arg(tamanho),
+       download +
+           QStringLiteral("Download incompleto de prog.zip: %1 de %2 bytes recebidos").arg(tamanho - 7).arg(tamanho),
        false, true},
       {"server sends more than its SIZE", [&] { ftp.Sobra = 100000; },
-       download + AtualizacaoErros::kFtpDownloadExcedente.arg(QStringLiteral("prog.zip")).arg(tamanho), false, true},
+       download + excedente, false, true},
       {"server sends more than its SIZE, the excess in the last piece", [&] { ftp.Sobra = 5; },
-       download + AtualizacaoErros::kFtpDownloadExcedente.arg(QStringLiteral("prog.zip")).arg(tamanho), false, true},
+       download + excedente, false, true},
       {"disk full during the download", [&] { ftp.DiscoCheio = true; },
-       disco + AtualizacaoErros::kGravarArquivo + pastas.Programa + "/.prog.novo-", true, true},
+       disco + "Não foi possível gravar o arquivo: " + pastas.Programa + "/.prog.novo-", true, true},
       {"the journal cannot be written",
        [&] { recusa("Acrescenta", [](const QString&, const QString&) { return true; }); },
        disco + "Acrescenta recusado: " + pastas.Programa + "/.prog.novo-", true, false},
@@ -314,20 +323,20 @@ TEST_F(AtualizacaoTest, FailuresLeaveTheFolderAsItWas) {
          const auto [inicio, tamanhoDados] = teste::DadosPrimeiraEntrada(z);
          z[inicio + tamanhoDados / 2] = static_cast<char>(z[inicio + tamanhoDados / 2] ^ 0x33);
        },
-       descompactacao + AtualizacaoErros::kZipLer.section(QStringLiteral("%1"), 0, 0) + "prog", true, true},
+       descompactacao + "Erro ao ler a entrada prog", true, true},
       {"entry climbing out of the folder",
        [&] { Publica(QStringLiteral("prog.zip"), 60,
                      Zip({{"prog", "v2"}, {"../../vizinha/dados.txt", "sobrescrito"}})); },
-       descompactacao + AtualizacaoErros::kZipNomeInseguro + "../../vizinha/dados.txt", false, true},
+       descompactacao + fora + "../../vizinha/dados.txt", false, true},
       {"absolute entry",
        [&] { Publica(QStringLiteral("prog.zip"), 60, Zip({{"prog", "v2"}, {vizinho, "sobrescrito"}})); },
-       descompactacao + AtualizacaoErros::kZipNomeInseguro + vizinho, false, true},
+       descompactacao + fora + vizinho, false, true},
       {"archive without the program",
        [&] { Publica(QStringLiteral("prog.zip"), 60, Zip({{"outro", "x"}})); },
-       descompactacao + AtualizacaoErros::kZipSemPrograma + "prog", false, true},
+       descompactacao + "O arquivo compactado não contém o aplicativo: prog", false, true},
       {"program as a folder in the archive",
        [&] { Publica(QStringLiteral("prog.zip"), 60, Zip({{"prog/", {}}, {"prog/x", "x"}})); },
-       descompactacao + AtualizacaoErros::kZipSemPrograma + "prog", false, true},
+       descompactacao + "O arquivo compactado não contém o aplicativo: prog", false, true},
       {"time cannot be set",
        [&] { recusa("DefineDataModificacao", [](const QString&, const QString&) { return true; }); },
        descompactacao + "DefineDataModificacao recusado: " + pastas.Programa + "/.prog.novo-", true, true},
@@ -446,8 +455,9 @@ TEST_F(AtualizacaoSobreArquivosTest, ARefusedStepAtAnyPointPutsEveryFileBack) {
     EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raFalha);
 
     ASSERT_EQ(tela.Erros.size(), 1);
-    EXPECT_TRUE(tela.Erros[0].startsWith(AtualizacaoErros::kRenomearAplicativo + "\n") ||
-                (tela.Erros[0].startsWith(AtualizacaoErros::kErroDisco + "\n") &&
+    EXPECT_TRUE(tela.Erros[0].startsWith(QStringLiteral("Não foi possível alterar a extensão do aplicativo (.BAK) !\n"
+                                                        "O Sistema não possui permissão na pasta!\n")) ||
+                (tela.Erros[0].startsWith(QStringLiteral("Erro ao gravar a atualização no disco !\n")) &&
                  tela.Erros[0].contains(QLatin1String(" recusado: "))))
         << tela.Erros[0].toStdString();
     EXPECT_TRUE(processos.Iniciados.isEmpty());
@@ -463,7 +473,8 @@ TEST_F(AtualizacaoSobreArquivosTest, ANewProgramThatWillNotStartIsTakenOutAgain)
   const auto antes = teste::Retrato(pastas.Raiz.path());
   processos.Recusa = true;
   EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raFalha);
-  EXPECT_EQ(tela.Erros, QStringList{AtualizacaoErros::kIniciarNovaVersao + QStringLiteral("execução recusada: ") +
+  EXPECT_EQ(tela.Erros, QStringList{QStringLiteral("Não foi possível iniciar a nova versão; a versão anterior foi "
+                                                   "mantida: execução recusada: ") +
                                     pastas.ArquivoPrograma});
   EXPECT_EQ(tela.Encerramentos, 0);
   EXPECT_EQ(Executa(), QStringLiteral("v1"));
@@ -488,12 +499,16 @@ TEST_F(AtualizacaoSobreArquivosTest, SaysWhatIsWhereWhenThePutBackFailsAndTheNex
   ASSERT_EQ(tela.Erros.size(), 1);
   const QStringList linhas = tela.Erros[0].split('\n');
   ASSERT_EQ(linhas.size(), 3) << tela.Erros[0].toStdString();
-  EXPECT_TRUE(linhas[0].startsWith(AtualizacaoErros::kIniciarNovaVersao));
+  EXPECT_EQ(linhas[0], QStringLiteral("Não foi possível iniciar a nova versão; a versão anterior foi mantida: "
+                                      "execução recusada: ") +
+                           pastas.ArquivoPrograma);
   const QStringList preparos =
       QDir(pastas.Programa).entryList({QStringLiteral(".prog.novo-*")}, QDir::Dirs | QDir::Hidden);
   ASSERT_EQ(preparos.size(), 1);
   const QString preparo = pastas.Programa + QLatin1Char('/') + preparos[0];
-  EXPECT_EQ(linhas[1], AtualizacaoErros::kRestauracaoIncompleta.arg(preparo));
+  EXPECT_EQ(linhas[1],
+            QStringLiteral("A versão anterior não pôde ser restaurada por inteiro; os arquivos substituídos estão em %1:")
+                .arg(preparo));
   EXPECT_TRUE(linhas[2].contains(preparo + "/guardados/leia.txt")) << linhas[2].toStdString();
   EXPECT_EQ(teste::Le(preparo + "/guardados/leia.txt"), QByteArray("velho leia.txt"));
   // Everything else is back already.
@@ -525,8 +540,12 @@ TEST_F(AtualizacaoTest, RefusesEntriesOnTheBackupTheArchiveOrTheStagingFolderAnd
     QList<teste::TEntradaZip> extras;
     QString mensagem;
   };
-  const QString reservado = AtualizacaoErros::kDescompactacao + '\n' + AtualizacaoErros::kZipDestinoReservado;
-  const QString conflito = AtualizacaoErros::kDescompactacao + '\n' + AtualizacaoErros::kZipConflito;
+  const QString reservado = QStringLiteral(
+      "Erro na descompactação !\nEntrada recusada no arquivo compactado (sobrescreveria o backup, o arquivo baixado ou "
+      "a pasta de preparo): ");
+  const QString conflito = QStringLiteral(
+      "Erro na descompactação !\nEntrada recusada no arquivo compactado (arquivo no lugar de uma pasta, ou pasta no "
+      "lugar de um arquivo): ");
   const Caso casos[] = {
       {"the backup, beside a clash", ".", {{"prog.BAK", "texto"}, {"leia.txt/", {}}}, reservado + "prog.BAK"},
       {"the backup in other case", ".", {{"PROG.bak", "texto"}}, reservado + "PROG.bak"},
@@ -723,6 +742,23 @@ TEST_F(AtualizacaoSobreArquivosTest, TheNextCheckUndoesOrFinishesWhatAKilledDesk
   }
 }
 
+// A leftover that cannot be cleared stops the check before the server is
+// asked, naming its folder and the step that failed, and stays as it was.
+TEST_F(AtualizacaoSobreArquivosTest, ALeftoverThatCannotBeClearedStopsTheCheckNamingIt) {
+  const QString preparo = pastas.Programa + "/.prog.novo-XyZ123";
+  ASSERT_NO_FATAL_FAILURE(teste::Grava(preparo + "/prog.zip", "PK parcial"));
+  arquivos.Recusa = [](const QString& op, const QString&, const QString&) {
+    return op == QLatin1String("RemovePasta");
+  };
+  const auto deixado = teste::Retrato(pastas.Raiz.path());
+  EXPECT_EQ(atualizacao.VerificaAtualizacao(), R::raFalha);
+  EXPECT_EQ(tela.Erros, QStringList{QStringLiteral("Não foi possível desfazer a atualização interrompida que está em "
+                                                   "%1:\nRemovePasta recusado: %1 ")
+                                        .arg(preparo)});
+  EXPECT_EQ(ftp.Listagens, 0);
+  EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), deixado);
+}
+
 // Two desks run from one folder: while one holds the folder's lock the
 // other skips its check, without a word and without touching the server.
 TEST_F(AtualizacaoTest, SkipsTheCheckWhileAnotherUpdaterHoldsTheFolder) {
@@ -777,7 +813,9 @@ TEST_F(AtualizacaoTest, NeverWritesThroughASymbolicLinkOfTheProgramsFolder) {
     EXPECT_EQ(a.VerificaAtualizacao(), c.recusa ? R::raFalha : R::raAtualizado);
 
     if (c.recusa) {
-      EXPECT_EQ(t.Erros, QStringList{AtualizacaoErros::kDescompactacao + '\n' + AtualizacaoErros::kLinkNaPasta.arg(link)});
+      EXPECT_EQ(t.Erros, QStringList{QStringLiteral("Erro na descompactação !\nAtualização recusada: %1 é um link "
+                                                    "simbólico na pasta do programa")
+                                         .arg(link)});
       EXPECT_EQ(teste::Retrato(p.Raiz.path()), antes);
       EXPECT_EQ(teste::ExecutaPrograma(p.ArquivoPrograma, p.Trabalho), QStringLiteral("v1"));
     } else {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 
 #include "boleto/base/Error.h"
 #include "desk/Dataset.h"
@@ -93,7 +94,11 @@ TEST(DatasetConnection, DetailsLeftEmptyByALostServerAreReadAgainAfterItReturns)
 
   ASSERT_TRUE(servidor.Stop()) << servidor.Error().toStdString();
   const QString erro = Erro([&] { arquivos.qrEmpresas->Locate("CNPJCPF", QStringLiteral("12345678909")); });
-  EXPECT_TRUE(erro.startsWith("Falha na consulta ")) << erro.toStdString();
+  // The detail read first on the lost link; the client says how it lost it.
+  const QRegularExpression perdida(QRegularExpression::anchoredPattern(QStringLiteral(
+      "Falha na consulta qrCidades: o banco de dados não responde \\((a conexão com o servidor caiu ou ele não "
+      "respondeu a tempo, erro 2013|o servidor encerrou a conexão, erro 2006)\\)")));
+  EXPECT_TRUE(perdida.match(erro).hasMatch()) << erro.toStdString();
   // The master moved; neither detail keeps the rows of the company before.
   EXPECT_EQ(arquivos.qrEmpresas->FieldByName("MATRICULA").AsInteger(), 102);
   EXPECT_TRUE(arquivos.qContribuicoes->IsEmpty());

@@ -6,6 +6,7 @@
 
 #include "boleto/base/Dates.h"
 #include "boleto/base/Error.h"
+#include "desk/DatasetServidor.h"
 #include "support/QtPrinters.h"
 #include "support/TestDb.h"
 
@@ -89,6 +90,17 @@ TEST_F(DatasetTest, ClosedQueryAndUnknownFieldsRaiseNamingThem) {
       {"FieldByName", [&] { q->FieldByName("NOME"); }, "A consulta qTeste não está aberta"},
       {"Locate", [&] { q->Locate("NOME", "LIMEIRA"); }, "A consulta qTeste não está aberta"},
       {"Next", [&] { q->Next(); }, "A consulta qTeste não está aberta"},
+      {"a field declared twice", [&] { q->SetFieldDefs({{"NOME", ftString}, {"nome", ftString}}); },
+       "Campo 'nome' declarado mais de uma vez na consulta qTeste"},
+      {"its own master", [&] { q->SetMasterSource(q); }, "A consulta qTeste não pode ser mestre de si mesma"},
+      {"no connection",
+       [] {
+         TSqlQuery solta;
+         solta.SetName("qSolta");
+         solta.SetSQL("SELECT 1");
+         solta.Open();
+       },
+       "A consulta qSolta não tem conexão com o banco de dados"},
   };
   const Caso aberta[] = {
       {"undeclared column", [&] { q->FieldByName("TIPO"); },
@@ -189,11 +201,12 @@ TEST_F(DatasetTest, ValuesReadAsTextNumberAndDate) {
       {"SD", "10/03/2026", nan, dia},
       {"X", "abc", nan, nan},
       {"N", "", 0, 0},
+      {"G", "10000000000", 1e10, 1e10},
   };
   TSqlQuery* q = Consulta(
       "SELECT CAST(0.033 AS DOUBLE) F, CAST(12345 AS DOUBLE) W, 710 I, DATE'2026-03-10' D, "
       "TIMESTAMP'2026-03-10 14:30:00' T, TIMESTAMP'2026-03-10 00:00:00' T0, '0,5' S, '2.5' P, "
-      "'10/03/2026' SD, 'abc' X, CAST(NULL AS DOUBLE) N");
+      "'10/03/2026' SD, 'abc' X, CAST(NULL AS DOUBLE) N, CAST(1e10 AS DOUBLE) G");
   q->Open();
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.campo);
@@ -211,7 +224,12 @@ TEST_F(DatasetTest, ValuesReadAsTextNumberAndDate) {
       EXPECT_NEAR(f.AsFloat(), c.numero, 1e-9);
     }
     if (std::isnan(c.diaSerial)) {
-      EXPECT_THROW(f.AsDateTime(), ECobException);
+      try {
+        f.AsDateTime();
+        ADD_FAILURE() << "read as a date";
+      } catch (const ECobException& e) {
+        EXPECT_EQ(e.Mensagem(), QStringLiteral("'%1' não é uma data válida para o campo %2").arg(c.texto, c.campo));
+      }
     } else {
       EXPECT_NEAR(f.AsDateTime(), c.diaSerial, 1e-9);
     }
@@ -222,6 +240,12 @@ TEST_F(DatasetTest, ValuesReadAsTextNumberAndDate) {
   EXPECT_EQ(q->FieldByName("S").DataType(), ftString);
   EXPECT_EQ(q->FieldByName("F").AsInteger(), 0);
   EXPECT_EQ(q->FieldByName("W").AsInteger(), 12345);
+  try {
+    q->FieldByName("G").AsInteger();
+    ADD_FAILURE() << "read as an int";
+  } catch (const ECobException& e) {
+    EXPECT_EQ(e.Mensagem(), QStringLiteral("'10000000000' não é um valor inteiro válido para o campo G"));
+  }
 }
 
 TEST_F(DatasetTest, DetailFollowsItsMasterRow) {
@@ -254,6 +278,20 @@ TEST_F(DatasetTest, DetailFollowsItsMasterRow) {
   delete mestre;
   EXPECT_EQ(detalhe->MasterSource(), nullptr);
   EXPECT_EQ(errado->MasterSource(), nullptr);
+}
+
+// Qt gives an invalid database for a driver it cannot load; the link then
+// names the driver the program needs.
+TEST(DatasetServidor, ALinkWithoutItsDriverNamesIt) {
+  const QString nome = QStringLiteral("semDriver");
+  {
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QNAOEXISTE"), nome);
+    ASSERT_FALSE(db.isValid());
+    EXPECT_EQ(dados::AbrirLink(db, dados::TLink{QStringLiteral("127.0.0.1"), QStringLiteral("sindicato"),
+                                                QStringLiteral("quelvaro"), QString(), 3306}),
+              QStringLiteral("Driver de banco de dados não disponível: QMYSQL"));
+  }
+  QSqlDatabase::removeDatabase(nome);
 }
 
 TEST(DatasetParams, NamesOutsideQuotesAndComments) {

@@ -58,6 +58,47 @@ TEST(EncurtaCaminhos, ShortensLongPathsInTheMiddleAndLeavesTheRest) {
   EXPECT_TRUE(cob::EncurtaCaminhos(longo).endsWith(QStringLiteral("quelvaro.zip")));
 }
 
+// Each box that waits for the operator, as the operator sees it: its title,
+// its text and, on the question, its buttons in Portuguese; "Não" answers no.
+TEST(Dialogos, TheBoxesCarryTheirTitlesAndAskInPortuguese) {
+  QWidget janela;
+  janela.show();
+  TDialogosQt dialogos;
+  struct Caso {
+    const char* rotulo;
+    std::function<void()> mostra;
+    QString titulo;
+    QStringList botoes;  // of the question only
+  };
+  const QString texto = QStringLiteral("Confirma a impressão da cobrança?");
+  bool resposta = true;
+  const Caso casos[] = {
+      {"warning", [&] { dialogos.Aviso(&janela, texto); }, QStringLiteral("Aviso"), {}},
+      {"error", [&] { dialogos.Erro(&janela, texto); }, QStringLiteral("Erro"), {}},
+      {"question", [&] { resposta = dialogos.Confirma(&janela, texto); }, QStringLiteral("Confirmação"),
+       {QStringLiteral("&Sim"), QStringLiteral("&Não")}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    QString titulo, visto;
+    QStringList botoes;
+    QTimer::singleShot(0, &janela, [&] {
+      auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(caixa, nullptr);
+      titulo = caixa->windowTitle();
+      visto = caixa->text();
+      QAbstractButton* nao = caixa->button(QMessageBox::No);
+      if (nao) botoes << caixa->button(QMessageBox::Yes)->text() << nao->text();
+      (nao ? nao : caixa->button(QMessageBox::Ok))->click();
+    });
+    c.mostra();
+    EXPECT_EQ(titulo, c.titulo);
+    EXPECT_EQ(visto, texto);
+    EXPECT_EQ(botoes, c.botoes);
+  }
+  EXPECT_FALSE(resposta);
+}
+
 QList<QMessageBox*> CaixasVisiveis() {
   QList<QMessageBox*> caixas;
   for (QWidget* w : QApplication::topLevelWidgets())

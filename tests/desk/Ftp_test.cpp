@@ -8,7 +8,6 @@
 #include <thread>
 
 #include "AtualizacaoTeste.h"
-#include "desk/AtualizacaoErros.h"
 
 namespace {
 
@@ -33,7 +32,7 @@ class FtpTest : public ::testing::Test {
     teste::DefineData(servidor.Arquivo(aNome), aData);
   }
   QString Prefixo(const TConfigFtp& c) {
-    return AtualizacaoErros::kServidorFtp.arg(c.Host + QLatin1Char(':') + c.Porta, QString());
+    return QStringLiteral("Falha no servidor de atualização %1:%2: ").arg(c.Host, c.Porta);
   }
 };
 
@@ -72,7 +71,7 @@ TEST_F(FtpTest, AProgressThatSaysStopCutsTheDownload) {
     ftp.Baixa(kPasta, nome, destino, [](qint64 n) { return n < 512 * 1024; });
     ADD_FAILURE() << "not cut";
   } catch (const ECobException& e) {
-    EXPECT_EQ(e.Mensagem(), AtualizacaoErros::kFtpDownloadInterrompido + nome);
+    EXPECT_EQ(e.Mensagem(), QStringLiteral("Download interrompido: ") + nome);
   }
   EXPECT_LT(QFileInfo(destino).size(), dados.size());
   // The same client goes on working after a cut.
@@ -105,15 +104,16 @@ TEST_F(FtpTest, FailuresNameTheServerOrTheValue) {
        [&](IFtp& f) { f.Lista(kPasta); }, true, QStringLiteral("o servidor recusou a conexão ou não está acessível")},
       {"port not a number", [](TConfigFtp& c) { c.Porta = QStringLiteral("vinte e um"); },
        [&](IFtp& f) { f.Lista(kPasta); }, false,
-       AtualizacaoErros::kPortaFtpInvalida + QStringLiteral("\"vinte e um\"")},
+       QStringLiteral("Porta do servidor de atualização inválida: \"vinte e um\"")},
       {"port out of range", [](TConfigFtp& c) { c.Porta = QStringLiteral("70000"); },
-       [&](IFtp& f) { f.Lista(kPasta); }, false, AtualizacaoErros::kPortaFtpInvalida + QStringLiteral("\"70000\"")},
+       [&](IFtp& f) { f.Lista(kPasta); }, false,
+       QStringLiteral("Porta do servidor de atualização inválida: \"70000\"")},
       {"destination cannot be written", semMudar,
        [&](IFtp& f) { f.Baixa(kPasta, nome, local.filePath(QStringLiteral("falta/a.zip")), {}); }, false,
-       AtualizacaoErros::kGravarArquivo + local.filePath(QStringLiteral("falta/a.zip")) +
-           " (arquivo ou pasta inexistente)"},
+       QStringLiteral("Não foi possível gravar o arquivo: %1 (arquivo ou pasta inexistente)")
+           .arg(local.filePath(QStringLiteral("falta/a.zip")))},
       {"a full disk", semMudar, [&](IFtp& f) { f.Baixa(kPasta, nome, QStringLiteral("/dev/full"), {}); }, false,
-       AtualizacaoErros::kGravarArquivo + "/dev/full (sem espaço em disco)"},
+       QStringLiteral("Não foi possível gravar o arquivo: /dev/full (sem espaço em disco)")},
       {"a TLS setting that is neither 1 nor 0", [](TConfigFtp& c) { c.Tls = QStringLiteral("sim"); },
        [&](IFtp& f) { f.Lista(kPasta); }, false,
        QStringLiteral("Valor inválido em QUELVARO_FTP_TLS (1 exige TLS, 0 ou vazio usa FTP sem TLS): \"sim\"")},
@@ -190,7 +190,8 @@ TEST(RespostasMdtmESize, ReadOnlyAValidMomentAndDecimalDigits) {
 
 // The server's MDTM and SIZE replies are read as sent: a moment that is not
 // one, or a size that is not a number, refuses the file naming the reply
-// instead of becoming another date or 0 bytes.
+// instead of becoming another date or 0 bytes; so does a server that does
+// not answer one of them.
 TEST_F(FtpTest, RefusesMdtmAndSizeRepliesThatAreNotAMomentOrANumber) {
   const QString nome = teste::NomeUnico(QStringLiteral("respostas")) + QStringLiteral(".zip");
   const QDateTime quando(QDate(2023, 5, 17), QTime(8, 42, 13), QTimeZone::utc());
@@ -202,10 +203,13 @@ TEST_F(FtpTest, RefusesMdtmAndSizeRepliesThatAreNotAMomentOrANumber) {
     QString causa;  // empty: read
     QDateTime data;
     qint64 tamanho;
+    const char* semResposta = nullptr;  // the command the server answers 502
   };
-  const auto data = [&](const char* r) { return AtualizacaoErros::kFtpDataInvalida.arg(nome, QString::fromUtf8(r)); };
+  const auto data = [&](const char* r) {
+    return QStringLiteral("Data inválida na resposta ao MDTM de %1: \"%2\"").arg(nome, QString::fromUtf8(r));
+  };
   const auto tamanho = [&](const char* r) {
-    return AtualizacaoErros::kFtpTamanhoInvalido.arg(nome, QString::fromUtf8(r));
+    return QStringLiteral("Tamanho inválido na resposta ao SIZE de %1: \"%2\"").arg(nome, QString::fromUtf8(r));
   };
   const Caso casos[] = {
       {"the server's own", nullptr, nullptr, {}, quando, 5},
@@ -216,11 +220,18 @@ TEST_F(FtpTest, RefusesMdtmAndSizeRepliesThatAreNotAMomentOrANumber) {
       {"negative size", nullptr, "-1", tamanho("213 -1"), {}, 0},
       {"empty size", nullptr, "", tamanho("213"), {}, 0},
       {"size past 63 bits", nullptr, "99999999999999999999", tamanho("213 99999999999999999999"), {}, 0},
+      {"no MDTM", nullptr, nullptr, QStringLiteral("O servidor de atualização não informou a data de: ") + nome, {}, 0,
+       "mdtm"},
+      {"no SIZE", nullptr, nullptr, QStringLiteral("O servidor de atualização não informou o tamanho de: ") + nome, {},
+       0, "size"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
     QFile::remove(servidor.Arquivo(nome + ".mdtm"));
     QFile::remove(servidor.Arquivo(nome + ".size"));
+    QFile::remove(servidor.Arquivo(nome + ".sem-mdtm"));
+    QFile::remove(servidor.Arquivo(nome + ".sem-size"));
+    if (c.semResposta) Publica(nome + ".sem-" + c.semResposta, "", quando);
     if (c.mdtm) Publica(nome + ".mdtm", c.mdtm, quando);
     if (c.size) Publica(nome + ".size", c.size, quando);
     TFtpCurl ftp(servidor.Config);
@@ -269,7 +280,9 @@ TEST_F(FtpTest, RefusesAListingPastItsBound) {
       EXPECT_FALSE(c.recusa) << "accepted";
     } catch (const ECobException& e) {
       EXPECT_TRUE(c.recusa);
-      EXPECT_EQ(e.Mensagem(), Prefixo(config) + AtualizacaoErros::kFtpListagemGrande.arg(pasta).arg(c.limite));
+      EXPECT_EQ(e.Mensagem(), Prefixo(config) + QStringLiteral("A listagem da pasta %1 passa do limite de %2 bytes")
+                                                    .arg(pasta)
+                                                    .arg(c.limite));
     }
   }
   QDir(servidor.Raiz + pasta).removeRecursively();
@@ -311,13 +324,13 @@ TEST_F(FtpTest, KeepsTheEventLoopTurningWhileTheServerIsSilentOrStalls) {
     std::function<void(IFtp&)> operacao;
     QString causa;
   };
+  const QString semResposta = QStringLiteral("O servidor não respondeu a tempo");
   const Caso casos[] = {
-      {"a server that never greets", true, [&](IFtp& f) { f.Lista(kPasta); }, AtualizacaoErros::kFtpSemResposta},
+      {"a server that never greets", true, [&](IFtp& f) { f.Lista(kPasta); }, semResposta},
       {"a download that stops after 64 KiB", false, [&](IFtp& f) { f.Baixa(kPasta, nome, destino, {}); },
-       AtualizacaoErros::kFtpTransferenciaParada.arg(2)},
+       QStringLiteral("A transferência parou: nenhum byte recebido em 2 s")},
       {"a download whose end is never confirmed", false,
-       [&](IFtp& f) { f.Baixa(kPasta, semFim, local.filePath(QStringLiteral("sem-226.zip")), {}); },
-       AtualizacaoErros::kFtpSemResposta},
+       [&](IFtp& f) { f.Baixa(kPasta, semFim, local.filePath(QStringLiteral("sem-226.zip")), {}); }, semResposta},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
@@ -544,7 +557,8 @@ TEST_F(FtpTest, AnInterruptionGivesUpARequestThatWaits) {
       pedido();
       ADD_FAILURE() << "answered";
     } catch (const ECobException& e) {
-      EXPECT_EQ(e.Mensagem(), AtualizacaoErros::kFtpInterrompido);
+      EXPECT_EQ(e.Mensagem(),
+                QStringLiteral("Comunicação com o servidor de atualização interrompida a pedido do usuário"));
     }
     EXPECT_LT(esperas, 2000);
     ftp.Desconecta();

@@ -1,6 +1,7 @@
 // The issue road to the printer: what the window puts in the beneficiary,
 // the title and its payer, and how it stops when the engine refuses.
 #include <QLabel>
+#include <stdexcept>
 
 #include "PrincipalTeste.h"
 #include "boleto/banco/CobBanco.h"
@@ -10,13 +11,21 @@
 #include "boleto/modelo/CobBoleto.h"
 #include "boleto/modelo/CobCedente.h"
 #include "boleto/modelo/CobTitulo.h"
-#include "desk/PrincipalMensagens.h"
 
 namespace {
 
 using teste::TDialogosTeste;
 using Caixas = QList<TDialogosTeste::TCaixa>;
-namespace M = PrincipalMensagens;
+const QString kConfirmaImpressao = QStringLiteral("Confirma a impressão da cobrança?");
+// A column the boleto is made of that is empty or holds no valid number:
+// the kind's code, the company's MATRICULA, the due date, what the column
+// gives the boleto, (the value read,) the column and its table.
+const QString kColunaVazia = QStringLiteral(
+    "A contribuição de tipo %1 da empresa %2 com vencimento em %3 não pode ser emitida sem %4: a coluna %5 de %6 "
+    "está vazia.");
+const QString kColunaInvalida = QStringLiteral(
+    "A contribuição de tipo %1 da empresa %2 com vencimento em %3 não pode ser emitida com %4 '%5': a coluna %6 de "
+    "%7 não tem um número válido.");
 
 const QStringList kObservacoes = {QStringLiteral("Não receber após 30 dias do vencimento."),
                                   QStringLiteral("Após o vencimento cobrar multa e juros.")};
@@ -63,7 +72,7 @@ TEST_F(PrincipalEmissaoTest, FillsBeneficiaryTitleAndPayerAndPrintsOnce) {
     Preencher(c.tipo, c.data, c.valor);
     dialogos.Caixas.clear();
     janela->Button1Click();
-    ASSERT_EQ(dialogos.Caixas, (Caixas{{"Confirma", M::kConfirmaImpressao}}));
+    ASSERT_EQ(dialogos.Caixas, (Caixas{{"Confirma", kConfirmaImpressao}}));
     EXPECT_EQ(impressora->Impressoes, impressoes + 1);
 
     TCobBoleto* boleto = janela->CobBoleto1;
@@ -145,19 +154,26 @@ TEST_F(PrincipalEmissaoTest, EngineRefusalsEndTheRequestInTheErrorBoxAndKeepTheW
     QString falhaImpressora;
     QString erro;
     QString nossoNumero;  // of the partly filled title
+    std::function<void()> lanca = {};  // what else the printer raises
   };
+  const QString inesperado = QStringLiteral("Erro inesperado na operação.");
   const Caso casos[] = {
       {"the printer fails", QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00",
        QStringLiteral("Falha na impressora"), QStringLiteral("Falha na impressora"), "00123"},
+      {"a standard exception without a text", QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00", {},
+       inesperado, "00123", [] { throw std::runtime_error(""); }},
+      {"something that is no exception", QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00", {},
+       inesperado, "00123", [] { throw 42; }},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
     impressora->Falha = c.falhaImpressora;
+    impressora->Lanca = c.lanca;
     Localizar(QStringLiteral("11222333000181"));
     Preencher(c.tipo, c.data, c.valor);
     dialogos.Caixas.clear();
     janela->Button1Click();
-    EXPECT_EQ(dialogos.Caixas, (Caixas{{"Confirma", M::kConfirmaImpressao}, {"Erro", c.erro}}));
+    EXPECT_EQ(dialogos.Caixas, (Caixas{{"Confirma", kConfirmaImpressao}, {"Erro", c.erro}}));
     EXPECT_EQ(impressora->Impressoes, 0);
     // This request's beneficiary and title stay in the component.
     EXPECT_EQ(janela->CobBoleto1->Cedente()->Nome(), QStringLiteral("SIND EMPREG COMERCIO CORVALIA"));
@@ -223,7 +239,7 @@ TEST_F(PrincipalEmissaoTest, TheNossoNumeroWidthCheckLeavesTheFacadesRulesInPlac
         c.recusado ? Caixas{{"Aviso", QStringLiteral("Tamanho Máximo do Nosso Número é: 5. A contribuição de tipo 1 "
                                                      "da empresa 101 com vencimento em 10/03/2026 tem o nosso "
                                                      "número '123456' (coluna NOSSONUMERO de CONTRIBUICOES).")}}
-                   : Caixas{{"Confirma", M::kConfirmaImpressao}};
+                   : Caixas{{"Confirma", kConfirmaImpressao}};
     EXPECT_EQ(dialogos.Caixas, esperadas);
     EXPECT_EQ(gRegrasSicrediCriadas, 0);
     EXPECT_EQ(banco->BancoClass(), regras);
@@ -261,7 +277,7 @@ TEST_F(PrincipalEmissaoTest, BadAccountDataStopsWithTheEngineMessage) {
     Preencher(QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00");
     dialogos.Caixas.clear();
     janela->Button1Click();
-    EXPECT_EQ(dialogos.Caixas, (Caixas{{"Confirma", M::kConfirmaImpressao}, {"Erro", c.erro}}));
+    EXPECT_EQ(dialogos.Caixas, (Caixas{{"Confirma", kConfirmaImpressao}, {"Erro", c.erro}}));
     EXPECT_EQ(impressora->Impressoes, 0);
     EXPECT_TRUE(janela->PainelContribuicao->isEnabled());
     programa = {};
@@ -347,10 +363,10 @@ TEST_F(PrincipalEmissaoTest, AnEmptyOrBrokenColumnOfTheBoletoStopsTheRequestNami
     const QString tabelaAviso = c.tabelaAviso ? QString::fromLatin1(c.tabelaAviso) : tabela;
     const QString colunaAviso = c.colunaAviso ? QString::fromLatin1(c.colunaAviso) : coluna;
     const QString aviso =
-        c.lido ? M::kColunaInvalida.arg(QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("10/03/2026"),
-                                        QString::fromUtf8(c.uso), QString::fromUtf8(c.lido), colunaAviso, tabelaAviso)
-               : M::kColunaVazia.arg(QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("10/03/2026"),
-                                     QString::fromUtf8(c.uso), colunaAviso, tabelaAviso);
+        c.lido ? kColunaInvalida.arg(QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("10/03/2026"),
+                                     QString::fromUtf8(c.uso), QString::fromUtf8(c.lido), colunaAviso, tabelaAviso)
+               : kColunaVazia.arg(QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("10/03/2026"),
+                                  QString::fromUtf8(c.uso), colunaAviso, tabelaAviso);
     EXPECT_EQ(dialogos.Caixas, (Caixas{{"Aviso", aviso}}));
     EXPECT_EQ(impressora->Impressoes, 0);
     EXPECT_EQ(janela->CobBoleto1->ListadeBoletos()->Count(), 0);
@@ -405,7 +421,7 @@ TEST_F(PrincipalEmissaoTest, ANossoNumeroLongerThanSicredisFiveIsRefusedGivingTh
     janela->Button1Click();
     const QString aviso = QString::fromUtf8(c.aviso);
     const Caixas esperadas =
-        aviso.isEmpty() ? Caixas{{"Confirma", M::kConfirmaImpressao}} : Caixas{{"Aviso", aviso}};
+        aviso.isEmpty() ? Caixas{{"Confirma", kConfirmaImpressao}} : Caixas{{"Aviso", aviso}};
     EXPECT_EQ(dialogos.Caixas, esperadas);
     EXPECT_EQ(impressora->Impressoes, 0);
     EXPECT_EQ(janela->CobBoleto1->ListadeBoletos()->Count(), 0);
@@ -434,9 +450,9 @@ TEST_F(PrincipalEmissaoTest, APayerDocumentThatIsNoCpfOrCnpjStopsTheRequestNamin
     Preencher(QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00");
     dialogos.Caixas.clear();
     janela->Button1Click();
-    const QString aviso = M::kColunaInvalida.arg(QStringLiteral("1"), QStringLiteral("101"),
-                                                 QStringLiteral("10/03/2026"), QStringLiteral("CNPJ/CPF do sacado"),
-                                                 texto, QStringLiteral("CNPJ"), QStringLiteral("EMPRESAS"));
+    const QString aviso = kColunaInvalida.arg(QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("10/03/2026"),
+                                              QStringLiteral("CNPJ/CPF do sacado"), texto, QStringLiteral("CNPJ"),
+                                              QStringLiteral("EMPRESAS"));
     EXPECT_EQ(dialogos.Caixas, (Caixas{{"Aviso", aviso}}));
     EXPECT_EQ(impressora->Impressoes, 0);
     programa = {};
@@ -453,7 +469,7 @@ TEST_F(PrincipalEmissaoTest, WithoutTheUnionsRecordItsAddressIsEmpty) {
   Localizar(QStringLiteral("11222333000181"));
   Preencher(QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00");
   janela->Button1Click();
-  EXPECT_EQ(dialogos.Caixas, (Caixas{{"Confirma", M::kConfirmaImpressao}}));
+  EXPECT_EQ(dialogos.Caixas, (Caixas{{"Confirma", kConfirmaImpressao}}));
   EXPECT_EQ(impressora->Impressoes, 1);
   const TCobCedente* ced = janela->CobBoleto1->Cedente();
   const QStringList endereco{ced->Logradouro(), ced->NumeroRes(), ced->Bairro(), ced->Cidade(), ced->UF(), ced->CEP()};

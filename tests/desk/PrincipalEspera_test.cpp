@@ -121,9 +121,13 @@ class PrincipalEsperaTest : public teste::ProgramaTest {
 TEST_F(PrincipalEsperaTest, TheWindowPaintsAndTheLookupWaitsVisiblyWhileTheDatabaseHangs) {
   TPinturas pinturas(janela);
   bool esperaMostrada = false;
+  QString textoEspera;
   QTimer observador;
-  QObject::connect(&observador, &QTimer::timeout, janela,
-                   [&] { esperaMostrada = esperaMostrada || !janela->LabelEspera->isHidden(); });
+  QObject::connect(&observador, &QTimer::timeout, janela, [&] {
+    if (janela->LabelEspera->isHidden()) return;
+    esperaMostrada = true;
+    textoEspera = janela->LabelEspera->text();
+  });
   observador.start(20);
 
   // For comparison: the same painting while the server answers.
@@ -138,6 +142,7 @@ TEST_F(PrincipalEsperaTest, TheWindowPaintsAndTheLookupWaitsVisiblyWhileTheDatab
   // then gives up with one error box in Portuguese.
   Localizar(QStringLiteral("55.888.999/0001-49"));
   EXPECT_TRUE(esperaMostrada) << "the window never said that it waits";
+  EXPECT_EQ(textoEspera, QStringLiteral("Aguardando o banco de dados..."));
   EXPECT_TRUE(janela->LabelEspera->isHidden());
   const QStringList erros = dialogos.Textos(QStringLiteral("Erro"));
   ASSERT_EQ(erros.size(), 1);

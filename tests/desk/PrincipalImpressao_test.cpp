@@ -4,6 +4,7 @@
 // as text and as a barcode.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -19,7 +20,6 @@
 #include "PrincipalTeste.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Text.h"
-#include "desk/PrincipalMensagens.h"
 
 namespace {
 
@@ -126,13 +126,15 @@ TEST_F(PrincipalImpressaoTest, PrintsTheSicrediBoletoOfTheContribution) {
   Preencher(QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00");
   TOperadorPreview operador;
   janela->Button1Click();
-  EXPECT_EQ(dialogos.Caixas, (Caixas{{"Confirma", PrincipalMensagens::kConfirmaImpressao}}));
+  EXPECT_EQ(dialogos.Caixas, (Caixas{{"Confirma", QStringLiteral("Confirma a impressão da cobrança?")}}));
   EXPECT_EQ(operador.Previews, 1);
   EXPECT_TRUE(operador.PreviewNaTela);
   EXPECT_EQ(operador.Mensagens, QStringList{});
   EXPECT_EQ(cob::OnlyNumber(janela->EditCNPJ->text()), QString());
   EXPECT_FALSE(janela->PainelContribuicao->isEnabled());
   ASSERT_TRUE(QFile::exists(pdf)) << "nothing printed";
+  // The file the window's printer writes when it exports, beside the program.
+  EXPECT_EQ(QFileInfo(janela->CobBoletoFCReport1->NomeArquivo()).fileName(), QStringLiteral("boleto.pdf"));
 
   // Bank 748, due 10/03/2026 (factor 1381), R$ 150,00, nosso número
   // 26/200123-5 of cooperative 0710, post 00, beneficiary 07101.

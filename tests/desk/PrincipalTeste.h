@@ -129,17 +129,20 @@ class TAtualizacaoTeste : public IAtualizacaoJanela {
 };
 
 // A printer that draws nothing: it runs the checks every printer runs and
-// counts the print runs; Falha makes it raise like a failing report.
+// counts the print runs; Falha makes it raise like a failing report, Lanca
+// raise anything else.
 class TImpressoraTeste : public TCobBoletoFCClass {
  public:
   using TCobBoletoFCClass::TCobBoletoFCClass;
   void Imprimir() override {
     TCobBoletoFCClass::Imprimir();
     if (!Falha.isEmpty()) throw ECobException(Falha);
+    if (Lanca) Lanca();
     ++Impressoes;
   }
   int Impressoes = 0;
   QString Falha;
+  std::function<void()> Lanca;
 };
 
 // The program started against the shared test database (or the given

@@ -9,20 +9,26 @@
 #include <QTimer>
 
 #include "PrincipalTeste.h"
-#include "desk/AtualizacaoErros.h"
 #include "boleto/banco/CobBanco.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Text.h"
 #include "boleto/modelo/CobBoleto.h"
 #include "boleto/modelo/CobCedente.h"
 #include "boleto/modelo/CobTitulo.h"
-#include "desk/PrincipalMensagens.h"
 
 namespace {
 
 using teste::TDialogosTeste;
 using Caixas = QList<TDialogosTeste::TCaixa>;
-namespace M = PrincipalMensagens;
+
+// The window's refusals and questions, as the operator reads them.
+const QString kCNPJNaoCadastrado = QStringLiteral("CNPJ/CPF não cadastrado !");
+const QString kValorInvalido = QStringLiteral("Valor do Título deve ser maior que 0!");
+const QString kEmpresaNaoLiberada = QStringLiteral("Empresa não liberada para este tipo de contribuição!");
+const QString kContribuicaoNaoGerada = QStringLiteral("Contribuição não gerada para esta data !");
+const QString kContribuicaoPaga = QStringLiteral("Contribuição já paga para esta data !");
+const QString kContaNaoEncontrada = QStringLiteral("Conta bancária não encontrada para esta contribuição !");
+const QString kConfirmaImpressao = QStringLiteral("Confirma a impressão da cobrança?");
 
 TDialogosTeste::TCaixa Caixa(const char* ATipo, const QString& ATexto) {
   return {QString::fromLatin1(ATipo), ATexto};
@@ -62,7 +68,7 @@ TEST_F(PrincipalTest, FindsActiveCompaniesByTheirDigitsOnly) {
       EXPECT_TRUE(janela->PainelContribuicao->isEnabled());
       EXPECT_TRUE(janela->ComboTipo->hasFocus());
     } else {
-      EXPECT_EQ(dialogos.Caixas, Caixas{Caixa("Aviso", M::kCNPJNaoCadastrado)});
+      EXPECT_EQ(dialogos.Caixas, Caixas{Caixa("Aviso", kCNPJNaoCadastrado)});
       EXPECT_EQ(janela->LabelEmpresa->text(), QString());
       EXPECT_EQ(cob::OnlyNumber(janela->EditCNPJ->text()), QString());
       EXPECT_FALSE(janela->PainelContribuicao->isEnabled());
@@ -120,22 +126,22 @@ TEST_F(PrincipalTest, RefusesWithTheExactTextAndKeepsWhatWasTyped) {
     TDialogosTeste::TCaixa caixa;
   };
   const Caso casos[] = {
-      {"amount 0", "11222333000181", kAssistencial, "10/03/2026", "0,00", Caixa("Mensagem", M::kValorInvalido)},
-      {"empty amount", "11222333000181", kAssistencial, "10/03/2026", "", Caixa("Mensagem", M::kValorInvalido)},
+      {"amount 0", "11222333000181", kAssistencial, "10/03/2026", "0,00", Caixa("Mensagem", kValorInvalido)},
+      {"empty amount", "11222333000181", kAssistencial, "10/03/2026", "", Caixa("Mensagem", kValorInvalido)},
       {"negative amount", "11222333000181", kAssistencial, "10/03/2026", "-5,00",
-       Caixa("Mensagem", M::kValorInvalido)},
-      {"ODONTO F", "12345678909", kOdonto, "10/03/2026", "50,00", Caixa("Mensagem", M::kEmpresaNaoLiberada)},
+       Caixa("Mensagem", kValorInvalido)},
+      {"ODONTO F", "12345678909", kOdonto, "10/03/2026", "50,00", Caixa("Mensagem", kEmpresaNaoLiberada)},
       {"MENSALIDADE F", "12345678909", kMensalidade, "10/03/2026", "50,00",
-       Caixa("Mensagem", M::kEmpresaNaoLiberada)},
+       Caixa("Mensagem", kEmpresaNaoLiberada)},
       {"ASSISTENCIAL F", "55888999000149", kAssistencial, "16/03/2026", "50,00",
-       Caixa("Mensagem", M::kEmpresaNaoLiberada)},
+       Caixa("Mensagem", kEmpresaNaoLiberada)},
       {"another date", "11222333000181", kAssistencial, "11/03/2026", "150,00",
-       Caixa("Aviso", M::kContribuicaoNaoGerada)},
+       Caixa("Aviso", kContribuicaoNaoGerada)},
       {"another kind on that date", "11222333000181", kMensalidade, "10/03/2026", "80,00",
-       Caixa("Aviso", M::kContribuicaoNaoGerada)},
-      {"paid", "11222333000181", kMensalidade, "10/04/2026", "80,00", Caixa("Aviso", M::kContribuicaoPaga)},
+       Caixa("Aviso", kContribuicaoNaoGerada)},
+      {"paid", "11222333000181", kMensalidade, "10/04/2026", "80,00", Caixa("Aviso", kContribuicaoPaga)},
       {"no bank account for its CODCEDENTE", "11222333000181", kAssistencial, "10/06/2026", "150,00",
-       Caixa("Aviso", M::kContaNaoEncontrada)},
+       Caixa("Aviso", kContaNaoEncontrada)},
       {"a date that does not exist", "11222333000181", kAssistencial, "31/02/2026", "150,00",
        Caixa("Erro", QStringLiteral("Data inválida: \"31/02/2026\""))},
       {"no date", "11222333000181", kAssistencial, "", "150,00", Caixa("Erro", QStringLiteral("Data inválida: \"\""))},
@@ -171,7 +177,7 @@ TEST_F(PrincipalTest, NegocialAndTypedKindsNeedNoReleaseAndAskForConfirmation) {
     Preencher(tipo, QStringLiteral("10/03/2026"), QStringLiteral("95,50"));
     dialogos.Caixas.clear();
     janela->Button1Click();
-    EXPECT_EQ(dialogos.Caixas, Caixas{Caixa("Confirma", M::kConfirmaImpressao)});
+    EXPECT_EQ(dialogos.Caixas, Caixas{Caixa("Confirma", kConfirmaImpressao)});
   }
 }
 
@@ -204,11 +210,11 @@ TEST_F(PrincipalTest, ATypedKindThatNamesAnItemIsThatItem) {
     dialogos.Caixas.clear();
     janela->Button1Click();
     if (c.nossoNumero.isEmpty()) {
-      EXPECT_EQ(dialogos.Caixas, Caixas{Caixa("Mensagem", M::kEmpresaNaoLiberada)});
+      EXPECT_EQ(dialogos.Caixas, Caixas{Caixa("Mensagem", kEmpresaNaoLiberada)});
       EXPECT_EQ(impressora->Impressoes, impressoes);
       continue;
     }
-    EXPECT_EQ(dialogos.Caixas, Caixas{Caixa("Confirma", M::kConfirmaImpressao)});
+    EXPECT_EQ(dialogos.Caixas, Caixas{Caixa("Confirma", kConfirmaImpressao)});
     ASSERT_EQ(impressora->Impressoes, impressoes + 1);
     ASSERT_EQ(janela->CobBoleto1->ListadeBoletos()->Count(), 1);
     EXPECT_EQ(janela->CobBoleto1->ListadeBoletos()->Items(0)->NossoNumero(), c.nossoNumero);
@@ -225,7 +231,7 @@ TEST_F(PrincipalTest, NoAtTheConfirmationChangesNothing) {
   Preencher(kAssistencial, QStringLiteral("10/03/2026"), QStringLiteral("150,00"));
   dialogos.Caixas.clear();
   janela->Button1Click();
-  EXPECT_EQ(dialogos.Caixas, Caixas{Caixa("Confirma", M::kConfirmaImpressao)});
+  EXPECT_EQ(dialogos.Caixas, Caixas{Caixa("Confirma", kConfirmaImpressao)});
   ASSERT_EQ(janela->CobBoleto1->ListadeBoletos()->Count(), 1);
   EXPECT_EQ(janela->CobBoleto1->ListadeBoletos()->Items(0), anterior);
   EXPECT_EQ(anterior->NumeroDocumento(), QStringLiteral("anterior"));
@@ -248,7 +254,7 @@ TEST_F(PrincipalTest, KeysMoveThroughThePanelAndEnteringTheCnpjDisablesIt) {
   EXPECT_EQ(dialogos.Caixas, Caixas{});  // Enter on the way printed nothing
   // Enter on the print button presses it (nothing typed: the amount is 0).
   teste::Tecla(janela->Button1, Qt::Key_Return, QStringLiteral("\r"));
-  EXPECT_EQ(dialogos.Caixas, Caixas{Caixa("Mensagem", M::kValorInvalido)});
+  EXPECT_EQ(dialogos.Caixas, Caixas{Caixa("Mensagem", kValorInvalido)});
 
   // Tab goes on from the print button to the CNPJ field, whose focus
   // disables the panel; the exit button follows.
@@ -279,7 +285,9 @@ TEST_F(PrincipalTest, SairDuringAnUpdateAsksStopsItAndClosesOnceItReturns) {
   ASSERT_NO_FATAL_FAILURE(Iniciar());
   TArquivos& a = *programa.Arquivos;
   TSqlQuery* const consultas[] = {a.qSindicato, a.qrCidades, a.qContasBancaria, a.qContribuicoes, a.qrEmpresas};
-  const Caixas pergunta{{QStringLiteral("Confirma"), AtualizacaoErros::kConfirmaInterromper}};
+  const Caixas pergunta{
+      {QStringLiteral("Confirma"),
+       QStringLiteral("Uma atualização do sistema está em andamento. Deseja interrompê-la e sair?")}};
 
   bool visivelDentro = false;
   atualizacao->AoVerificar = [&] {

@@ -14,9 +14,7 @@
 
 #include "PrincipalTeste.h"
 #include "AtualizacaoTeste.h"
-#include "desk/AtualizacaoErros.h"
 #include "desk/AtualizacaoQt.h"
-#include "desk/PrincipalMensagens.h"
 
 namespace {
 
@@ -45,7 +43,7 @@ TEST_F(QuelvaroTest, StartsWithTheQueriesOpenThePingRunningAndThePanelDisabled) 
   EXPECT_EQ(programa.Arquivos->qContribuicoes->FieldByName("CODIGO").AsInteger(), 101);
   EXPECT_TRUE(janela->Timer1->isActive());
   EXPECT_EQ(janela->Timer1->interval(), 5000);
-  EXPECT_EQ(janela->windowTitle(), PrincipalMensagens::kCaption);
+  EXPECT_EQ(janela->windowTitle(), QStringLiteral("Sindicato de Corvália - Emissão de Boletos Bancários"));
   EXPECT_EQ(janela->size(), QSize(488, 219));
   EXPECT_FALSE(janela->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(janela->windowFlags() & Qt::WindowSystemMenuHint);
@@ -235,7 +233,9 @@ TEST_F(QuelvaroTest, SairDuringADownloadStopsItCleansUpAndEnds) {
 
   EXPECT_TRUE(saiu);
   EXPECT_FALSE(janela->isVisible());
-  EXPECT_EQ(dialogos.Caixas, (Caixas{{QStringLiteral("Confirma"), AtualizacaoErros::kConfirmaInterromper}}));
+  EXPECT_EQ(dialogos.Caixas,
+            (Caixas{{QStringLiteral("Confirma"),
+                     QStringLiteral("Uma atualização do sistema está em andamento. Deseja interrompê-la e sair?")}}));
   ASSERT_TRUE(atualizacaoReal);
   EXPECT_TRUE(atualizacaoReal->Resultados.contains(TResultadoAtualizacao::raInterrompida));
   EXPECT_EQ(Abertas(), (QList<bool>{false, false, false, false, false}));

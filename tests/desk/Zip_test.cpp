@@ -6,7 +6,6 @@
 #include <algorithm>
 
 #include "AtualizacaoTeste.h"
-#include "desk/AtualizacaoErros.h"
 
 namespace {
 
@@ -89,7 +88,8 @@ TEST_F(ZipTest, RefusesArchivesThatUnpackPastTheBound) {
     QString mensagem;  // empty: unpacked
     qint64 escritosAte;  // bytes that may be on disk afterwards
   };
-  const QString grande = AtualizacaoErros::kZipGrandeDemais.arg(arquivo);
+  const QString grande =
+      QStringLiteral("Arquivo compactado recusado: %1 passa de %2 bytes descompactado").arg(arquivo);
   const auto entrada = [](const char* aNome, qsizetype aTamanho) {
     return teste::EntradaGuardada(aNome, QByteArray(aTamanho, 'z'));
   };
@@ -102,7 +102,7 @@ TEST_F(ZipTest, RefusesArchivesThatUnpackPastTheBound) {
       {"1 GiB of zeros in about 1 MB", teste::ZipCru({entrada("quelvaro", 10), teste::EntradaDeZeros("bomba.bin", 1024)}),
        TZipLibzip::kLimitePadrao, grande.arg(TZipLibzip::kLimitePadrao), 0},
       {"an entry that inflates past its declared size", teste::ZipCru({mentirosa}), TZipLibzip::kLimitePadrao,
-       AtualizacaoErros::kZipTamanho + "mentirosa.bin", 1000},
+       QStringLiteral("Tamanho errado da entrada descompactada: mentirosa.bin"), 1000},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
@@ -130,13 +130,15 @@ TEST_F(ZipTest, RefusesTheWholeArchiveForOneUnsafeEntry) {
     TEntradaZip ruim;
     QString mensagem;
   };
+  const QString fora = QStringLiteral("Entrada recusada no arquivo compactado (caminho fora da pasta): ");
   const Caso casos[] = {
-      {"parent", {"../fora.txt", "x"}, AtualizacaoErros::kZipNomeInseguro + "../fora.txt"},
-      {"deep parent", {"a/../../fora.txt", "x"}, AtualizacaoErros::kZipNomeInseguro + "a/../../fora.txt"},
-      {"backslash parent", {"..\\fora.txt", "x"}, AtualizacaoErros::kZipNomeInseguro + "..\\fora.txt"},
-      {"absolute", {"/tmp/fora.txt", "x"}, AtualizacaoErros::kZipNomeInseguro + "/tmp/fora.txt"},
-      {"drive", {"C:\\fora.txt", "x"}, AtualizacaoErros::kZipNomeInseguro + "C:\\fora.txt"},
-      {"symlink", {"link", "/etc/passwd", false, 0120777}, AtualizacaoErros::kZipLink + "link"},
+      {"parent", {"../fora.txt", "x"}, fora + "../fora.txt"},
+      {"deep parent", {"a/../../fora.txt", "x"}, fora + "a/../../fora.txt"},
+      {"backslash parent", {"..\\fora.txt", "x"}, fora + "..\\fora.txt"},
+      {"absolute", {"/tmp/fora.txt", "x"}, fora + "/tmp/fora.txt"},
+      {"drive", {"C:\\fora.txt", "x"}, fora + "C:\\fora.txt"},
+      {"symlink", {"link", "/etc/passwd", false, 0120777},
+       QStringLiteral("Entrada recusada no arquivo compactado (link): link")},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
@@ -163,18 +165,21 @@ TEST_F(ZipTest, RefusesTwoEntriesForOnePathNamingTheEntry) {
   };
   const auto e = [](const char* aNome) { return teste::EntradaGuardada(aNome, QByteArray("dados de ") + aNome); };
   const auto pasta = [](const char* aNome) { return teste::EntradaGuardada(aNome, {}, 040755); };
+  const QString repetida = QStringLiteral("Entrada repetida no arquivo compactado: ");
+  const QString conflito = QStringLiteral(
+      "Entrada recusada no arquivo compactado (arquivo no lugar de uma pasta, ou pasta no lugar de um arquivo): ");
   const Caso casos[] = {
-      {"the same name", {e("leia.txt"), e("outro.txt"), e("leia.txt")}, AtualizacaoErros::kZipRepetida + "leia.txt"},
+      {"the same name", {e("leia.txt"), e("outro.txt"), e("leia.txt")}, repetida + "leia.txt"},
       {"a dot and a backslash", {e("dados/tabela.txt"), e(".\\dados\\tabela.txt")},
-       AtualizacaoErros::kZipRepetida + ".\\dados\\tabela.txt"},
-      {"a folder and a file", {pasta("dados/"), e("dados")}, AtualizacaoErros::kZipRepetida + "dados"},
-      {"a folder twice, spelt alike", {pasta("dados/"), pasta("dados/")}, AtualizacaoErros::kZipRepetida + "dados/"},
+       repetida + ".\\dados\\tabela.txt"},
+      {"a folder and a file", {pasta("dados/"), e("dados")}, repetida + "dados"},
+      {"a folder twice, spelt alike", {pasta("dados/"), pasta("dados/")}, repetida + "dados/"},
       {"a folder twice, spelt otherwise", {pasta("dados/"), pasta("./dados/"), e("dados/a.txt")}, {}},
-      {"a file, then a file under it", {e("dados"), e("dados/a.txt")}, AtualizacaoErros::kZipConflito + "dados/a.txt"},
+      {"a file, then a file under it", {e("dados"), e("dados/a.txt")}, conflito + "dados/a.txt"},
       {"a file under a folder, then the folder as a file", {e("lib/x/a.so"), e("lib/x")},
-       AtualizacaoErros::kZipConflito + "lib/x"},
+       conflito + "lib/x"},
       {"a file, then a folder deeper under it", {e("lib"), pasta("lib/x/y/")},
-       AtualizacaoErros::kZipConflito + "lib/x/y/"},
+       conflito + "lib/x/y/"},
       {"a file beside a longer name", {e("lib"), e("libx/a.so"), e("lib.d/b")}, {}},
   };
   for (const Caso& c : casos) {
@@ -192,6 +197,36 @@ TEST_F(ZipTest, RefusesTwoEntriesForOnePathNamingTheEntry) {
   }
 }
 
+// An entry packed with a method other than stored or deflated, or
+// encrypted, refuses the archive before anything is written.
+TEST_F(ZipTest, RefusesEntriesPackedInAWayItDoesNotUnpack) {
+  struct Caso {
+    const char* rotulo;
+    teste::TEntradaCrua entrada;
+    QString mensagem;
+  };
+  teste::TEntradaCrua bzip2 = teste::EntradaGuardada("tabela.bz2", "BZh9");
+  bzip2.Metodo = 12;
+  teste::TEntradaCrua cifrada = teste::EntradaGuardada("segredo.txt", QByteArray(20, 'c'));
+  cifrada.Bandeiras = 1;  // traditional PKWARE encryption
+  const Caso casos[] = {
+      {"bzip2", bzip2, QStringLiteral("Entrada compactada com método não suportado: tabela.bz2")},
+      {"encrypted", cifrada, QStringLiteral("Entrada criptografada no arquivo compactado: segredo.txt")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    const QByteArray zip = teste::ZipCru({teste::EntradaGuardada("bom.txt", "bom"), c.entrada});
+    ASSERT_NO_FATAL_FAILURE(teste::Grava(arquivo, zip));
+    try {
+      TZipLibzip().Extrai(arquivo, destino);
+      ADD_FAILURE() << "accepted";
+    } catch (const ECobException& e) {
+      EXPECT_EQ(e.Mensagem(), c.mensagem);
+    }
+    EXPECT_TRUE(QDir(destino).isEmpty());
+  }
+}
+
 // A file that cannot be written says why, in Portuguese, as a disk failure.
 TEST_F(ZipTest, AFullDiskIsReportedAsSuch) {
   ASSERT_NO_FATAL_FAILURE(teste::CriaZip(arquivo, {{"cheio", "dados"}}));
@@ -200,7 +235,8 @@ TEST_F(ZipTest, AFullDiskIsReportedAsSuch) {
     TZipLibzip().Extrai(arquivo, destino);
     ADD_FAILURE() << "written";
   } catch (const EFalhaDisco& x) {
-    EXPECT_EQ(x.Mensagem(), AtualizacaoErros::kGravarArquivo + destino + "/cheio (sem espaço em disco)");
+    EXPECT_EQ(x.Mensagem(),
+              QStringLiteral("Não foi possível gravar o arquivo: %1/cheio (sem espaço em disco)").arg(destino));
   }
 }
 
@@ -208,30 +244,36 @@ TEST_F(ZipTest, RaisesOnDamagedArchives) {
   struct Caso {
     const char* rotulo;
     std::function<void()> prepara;
-    const char* trecho;  // part of the message
+    QString mensagem;
   };
   const QByteArray conteudo = teste::BytesAleatorios(5000);
+  const QString invalido = QStringLiteral("Arquivo compactado inválido: %1 (%2)");
+  // The damaged deflated entry still inflates, into other bytes: only its
+  // CRC tells.
+  const QString crc =
+      QStringLiteral("Erro ao ler a entrada quelvaro do arquivo compactado: CRC errado: dados corrompidos");
   const Caso casos[] = {
       {"stored entry fails its CRC",
        [&] {
          teste::CriaZip(arquivo, {{"quelvaro", conteudo, false}});
          teste::CorrompePrimeiraEntrada(arquivo);
        },
-       "quelvaro"},
+       crc},
       {"deflated entry damaged",
        [&] {
          teste::CriaZip(arquivo, {{"quelvaro", conteudo + QByteArray(5000, 'a'), true}});
          teste::CorrompePrimeiraEntrada(arquivo);
        },
-       "quelvaro"},
-      {"not a zip file", [&] { teste::Grava(arquivo, "isto não é um zip"); }, "a.zip"},
+       crc},
+      {"not a zip file", [&] { teste::Grava(arquivo, "isto não é um zip"); },
+       invalido.arg(arquivo, QStringLiteral("não é um arquivo ZIP"))},
       {"cut short",
        [&] {
          teste::CriaZip(arquivo, {{"quelvaro", conteudo}});
          QFile::resize(arquivo, QFileInfo(arquivo).size() / 2);
        },
-       "a.zip"},
-      {"missing", [&] { QFile::remove(arquivo); }, "a.zip"},
+       invalido.arg(arquivo, QStringLiteral("não é um arquivo ZIP"))},
+      {"missing", [&] { QFile::remove(arquivo); }, invalido.arg(arquivo, QStringLiteral("arquivo inexistente"))},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
@@ -240,7 +282,7 @@ TEST_F(ZipTest, RaisesOnDamagedArchives) {
       TZipLibzip().Extrai(arquivo, destino);
       ADD_FAILURE() << "accepted";
     } catch (const ECobException& e) {
-      EXPECT_TRUE(e.Mensagem().contains(QString::fromUtf8(c.trecho))) << e.what();
+      EXPECT_EQ(e.Mensagem(), c.mensagem);
     }
   }
 }
@@ -277,7 +319,7 @@ TEST_F(ZipTest, ReportsTheUnpackingAndStopsWhenToldTo) {
       });
       ADD_FAILURE() << "not stopped";
     } catch (const ECobException& e) {
-      EXPECT_EQ(e.Mensagem(), AtualizacaoErros::kZipInterrompido + arquivo);
+      EXPECT_EQ(e.Mensagem(), QStringLiteral("Descompactação interrompida: ") + arquivo);
     }
     EXPECT_LT(ultimo, total);
     EXPECT_LE(QFileInfo(QDir(destino).filePath("b/grande.bin")).size(), paraEm);

@@ -14,10 +14,12 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 
-#include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
 
 namespace {
+
+// The refusal of an address, before the text given in double quotes.
+const QString kEnderecoInvalido = QStringLiteral("Endereço de e-mail inválido: ");
 
 QString Mensagem(const std::function<void()>& AAcao) {
   try {
@@ -56,7 +58,7 @@ TEST(CobMailMime, ReadsAddressesAndRefusesBadOnes) {
     const QString texto = QString::fromUtf8(c.texto);
     if (!c.endereco) {
       EXPECT_EQ(Mensagem([&] { cob::LerEnderecoEmail(texto, QString::fromUtf8(c.nomeDado)); }),
-                CobErros::kEmailEnderecoInvalido + u'"' + texto + u'"');
+                kEnderecoInvalido + u'"' + texto + u'"');
       continue;
     }
     const cob::TEnderecoEmail e = cob::LerEnderecoEmail(texto, QString::fromUtf8(c.nomeDado));
@@ -110,7 +112,7 @@ TEST(CobMailMime, RefusesControlCharactersAnywhere) {
   for (char16_t u = 0; u <= 0x9f; u = u == 0x1f ? 0x7f : u + 1) {
     SCOPED_TRACE(int(u));
     const QString texto = QStringLiteral("Maria ") + QChar(u) + QStringLiteral(" <m@x.com>");
-    EXPECT_EQ(Mensagem([&] { cob::LerEnderecoEmail(texto); }), CobErros::kEmailEnderecoInvalido + u'"' + texto + u'"');
+    EXPECT_EQ(Mensagem([&] { cob::LerEnderecoEmail(texto); }), kEnderecoInvalido + u'"' + texto + u'"');
   }
   // Their neighbours are letters and blanks, taken as they are.
   EXPECT_EQ(cob::LerEnderecoEmail(QStringLiteral("Jos\u00e9 \u00a0Silva <m@x.com>")).Nome, QStringLiteral("Jos\u00e9 \u00a0Silva"));
@@ -123,9 +125,9 @@ TEST(CobMailMime, MailboxUpTo254Bytes) {
   // Two bytes each in UTF-8: 120 of them and the domain make 255 bytes.
   const QString caixaAcentuada = QString(120, u'ç') + dominio;
   EXPECT_EQ(cob::LerEnderecoEmail(caixa254).Endereco, caixa254);
-  EXPECT_EQ(Mensagem([&] { cob::LerEnderecoEmail(caixa255); }), CobErros::kEmailEnderecoInvalido + u'"' + caixa255 + u'"');
+  EXPECT_EQ(Mensagem([&] { cob::LerEnderecoEmail(caixa255); }), kEnderecoInvalido + u'"' + caixa255 + u'"');
   EXPECT_EQ(Mensagem([&] { cob::LerEnderecoEmail(caixaAcentuada); }),
-            CobErros::kEmailEnderecoInvalido + u'"' + caixaAcentuada + u'"');
+            kEnderecoInvalido + u'"' + caixaAcentuada + u'"');
 }
 
 // A message as Python's e-mail parser reads it: the subject (default
@@ -420,7 +422,7 @@ TEST_F(MensagemMime, Refusals) {
        QStringLiteral("O e-mail não tem destinatário")},
       {"a bad copy recipient",
        [](TCobMailMensagem& mm, TCobMailEndereco&) { mm.CC = {{QStringLiteral("tes@"), QString()}}; },
-       CobErros::kEmailEnderecoInvalido + QStringLiteral("\"tes@\"")},
+       kEnderecoInvalido + QStringLiteral("\"tes@\"")},
       {"an attachment that cannot be read",
        [&](TCobMailMensagem& mm, TCobMailEndereco&) { mm.Anexos = {{faltando, QStringLiteral("x.pdf"), adInline}}; },
        QStringLiteral("Não foi possível ler o anexo do e-mail: ") + u'"' + faltando + u'"'},

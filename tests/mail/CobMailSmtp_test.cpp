@@ -182,12 +182,12 @@ TEST_F(SmtpServidor, LoginAndRefusals) {
     const char* usuario;
     QString senha;
     bool portaFechada;
-    const char* causa;  // nullptr: delivered
+    const char* causa;  // the end of the refusal; nullptr: delivered
   };
   const Caso casos[] = {
       {"no login", "", QString(), false, nullptr},
       {"login accepted", "quelvaro", kSenhaServidor, false, nullptr},
-      {"login refused", "quelvaro", QStringLiteral("errada"), false, "535"},
+      {"login refused", "quelvaro", QStringLiteral("errada"), false, " (resposta do servidor: 535)"},
       {"nothing listening", "", QString(), true, ""},
   };
   for (const Caso& c : casos) {
@@ -220,7 +220,7 @@ TEST_F(SmtpServidor, LoginAndRefusals) {
     const QString servidor = QStringLiteral("127.0.0.1:%1").arg(config.Porta);
     EXPECT_TRUE(erro.startsWith(QStringLiteral("Falha ao enviar o e-mail pelo servidor %1: ").arg(servidor)))
         << erro.toStdString();
-    EXPECT_TRUE(erro.contains(QString::fromLatin1(c.causa))) << erro.toStdString();
+    EXPECT_TRUE(erro.endsWith(QString::fromUtf8(c.causa))) << erro.toStdString();
     EXPECT_TRUE(recebidas.isEmpty());
   }
 }

@@ -244,7 +244,7 @@ TEST_F(Formulario, MargensEscalaCIPEMarcaDoFabricante) {
     TCobBoletoFCReportFr zero(&impressora);
     ADD_FAILURE() << "escala 0 aceita";
   } catch (const ECobException& e) {
-    EXPECT_EQ(e.Mensagem(), CobErros::kEscalaInvalida + QStringLiteral("\"0\""));
+    EXPECT_EQ(e.Mensagem(), QStringLiteral("Escala de impressão inválida (deve ser maior que 0): \"0\""));
   }
 }
 
@@ -276,15 +276,15 @@ TEST_F(Formulario, ArquivosDeImagem) {
   struct Caso {
     const char* arquivo;
     const char* formato;  // written with this format; nullptr: garbage bytes
-    const QString* erro;  // expected message prefix, or nullptr
+    const char* erro;  // expected message before the quoted file, or nullptr
   };
   const Caso casos[] = {
       {"logo.png", "PNG", nullptr},
       {"logo.bmp", "BMP", nullptr},
       {"logo.jpg", "JPEG", nullptr},
-      {"quebrado.png", nullptr, &CobErros::kImagemInvalida},
-      {"png-com-nome-de.bmp", "PNG", &CobErros::kImagemInvalida},
-      {"nao-existe.png", "", &CobErros::kArquivoNaoLido},
+      {"quebrado.png", nullptr, "Arquivo de imagem inválido ou ilegível: "},
+      {"png-com-nome-de.bmp", "PNG", "Arquivo de imagem inválido ou ilegível: "},
+      {"nao-existe.png", "", "Não foi possível ler o arquivo: "},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.arquivo);
@@ -303,7 +303,8 @@ TEST_F(Formulario, ArquivosDeImagem) {
       EXPECT_EQ(picture.Imagem().size(), QSize(179, 38));
     } catch (const ECobException& e) {
       ASSERT_NE(c.erro, nullptr) << e.Mensagem().toStdString();
-      EXPECT_EQ(e.Mensagem(), *c.erro + QLatin1Char('"') + QDir::toNativeSeparators(caminho) + QLatin1Char('"'));
+      EXPECT_EQ(e.Mensagem(),
+                QString::fromUtf8(c.erro) + QLatin1Char('"') + QDir::toNativeSeparators(caminho) + QLatin1Char('"'));
     }
   }
 }

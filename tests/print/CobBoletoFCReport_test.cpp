@@ -1,13 +1,13 @@
 // The boleto printer end to end: what it writes is read back by independent
 // tools (poppler, zbar, ImageMagick), never by the code that wrote it.
 #include "BoletoImpressoFixture.h"
-#include "print/CobBoletoFCReportErros.h"
 #include "print/report/output/PreviewWindow.h"
 #include "print/report/output/PrinterOutput.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QFile>
+#include <QLabel>
 #include <QTimer>
 
 namespace {
@@ -129,10 +129,11 @@ TEST_F(BoletoImpresso, PdfNumFluxoNaoGravaArquivo) {
   EXPECT_TRUE(bytes.startsWith("%PDF-"));
   EXPECT_EQ(Arquivos(pasta.path()), QStringList());
 
+  const QString apenasPdf = QStringLiteral("Impressão por Stream apenas para o Filtro PDF.");
   impressora.SetFiltro(fiHTML);
-  EXPECT_EQ(Recusa([&] { impressora.Imprimir(&fluxo); }), CobErros::kStreamApenasPDF);
+  EXPECT_EQ(Recusa([&] { impressora.Imprimir(&fluxo); }), apenasPdf);
   impressora.SetFiltro(fiJPG);
-  EXPECT_EQ(Recusa([&] { impressora.Imprimir(&fluxo); }), CobErros::kStreamApenasPDF);
+  EXPECT_EQ(Recusa([&] { impressora.Imprimir(&fluxo); }), apenasPdf);
   EXPECT_EQ(Arquivos(pasta.path()), QStringList());
 }
 
@@ -153,13 +154,13 @@ TEST_F(BoletoImpresso, ArquivoQueNaoPodeSerGravadoNomeiaOCaminho) {
   const QString caminho = Caminho(QStringLiteral("nao-existe/boleto.pdf"));
   impressora.SetNomeArquivo(caminho);
   EXPECT_EQ(Recusa([&] { boleto.GerarPDF(); }),
-            CobErros::kArquivoNaoGravado + QLatin1Char('"') + QDir::toNativeSeparators(caminho) + QLatin1Char('"'));
+            QStringLiteral("Não foi possível gravar o arquivo: \"%1\"").arg(QDir::toNativeSeparators(caminho)));
   QFile::setPermissions(pasta.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
   impressora.SetNomeArquivo(Caminho(QStringLiteral("boleto")));
   const QString html = Recusa([&] { boleto.GerarHTML(); });
   QFile::setPermissions(pasta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   if (html != QStringLiteral("(não recusou)")) {  // root writes anywhere
-    EXPECT_EQ(html, CobErros::kArquivoNaoGravado + QLatin1Char('"') +
+    EXPECT_EQ(html, QStringLiteral("Não foi possível gravar o arquivo: \"") +
                         QDir::toNativeSeparators(Caminho(QStringLiteral("boleto.html"))) + QLatin1Char('"'));
   }
   EXPECT_EQ(Arquivos(pasta.path()).filter(QStringLiteral("boleto")).size(), html == QStringLiteral("(não recusou)") ? 1 : 0);
@@ -184,7 +185,8 @@ TEST_F(BoletoImpresso, ImpressaoSemPreviaVaiParaOPdfDoAmbiente) {
 }
 
 // The preview is modal: the checks run from a timer inside its loop, print
-// through its button and close it; Imprimir returns after that.
+// through its button and close it; Imprimir returns after that. Its bar
+// says which page shows, of how many.
 TEST_F(BoletoImpresso, PreviaAbreImprimeEFecha) {
   struct Caso {
     const char* tituloPreview;
@@ -199,18 +201,21 @@ TEST_F(BoletoImpresso, PreviaAbreImprimeEFecha) {
     impressora.SetTituloPreview(QString::fromUtf8(c.tituloPreview));
     QString legenda;
     int paginas = -1;
+    QStringList rotulos;
     QTimer::singleShot(0, [&] {
       auto* previa = qobject_cast<cob::report::TPreviewWindow*>(QApplication::activeModalWidget());
       if (!previa) return;
       legenda = previa->windowTitle();
       previa->ShowPage(5);
       paginas = previa->CurrentPage() + 1;
+      for (const QLabel* rotulo : previa->findChildren<QLabel*>()) rotulos << rotulo->text();
       previa->PrintPages();
       previa->reject();
     });
     boleto.Imprimir();
     EXPECT_EQ(legenda, QString::fromUtf8(c.legenda));
     EXPECT_EQ(paginas, 1);
+    EXPECT_TRUE(rotulos.contains(QStringLiteral("Página 1 de 1"))) << rotulos.join(u'|').toStdString();
     EXPECT_EQ(PdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
     EXPECT_TRUE(PdfTexto(pdf).contains(boleto.Banco()->MontarCampoNossoNumero(titulo)));
   }

@@ -190,6 +190,33 @@ TEST(ReportOutput, PdfIntoAStreamWritesNoFile) {
   EXPECT_TRUE(untouched.isEmpty());
 }
 
+// A device that takes no byte.
+class RefusingDevice : public QIODevice {
+ protected:
+  qint64 readData(char*, qint64) override { return -1; }
+  qint64 writeData(const char*, qint64) override { return -1; }
+};
+
+TEST(ReportOutput, PdfIntoAStreamThatCannotTakeItIsRefused) {
+  QByteArray bytes;
+  QBuffer readOnly(&bytes);
+  readOnly.open(QIODevice::ReadOnly);
+  RefusingDevice refusing;
+  refusing.open(QIODevice::WriteOnly);
+  const std::pair<const char*, QIODevice*> streams[] = {{"opened for reading", &readOnly}, {"refusing the bytes", &refusing}};
+  for (const auto& [name, stream] : streams) {
+    SCOPED_TRACE(name);
+    auto report = SlipReport(1);
+    try {
+      report->ExportPdf(*stream);
+      ADD_FAILURE() << "no exception";
+    } catch (const ECobException& e) {
+      EXPECT_EQ(e.Mensagem(), QStringLiteral("Não foi possível gravar o PDF no fluxo de saída"));
+    }
+  }
+  EXPECT_TRUE(bytes.isEmpty());
+}
+
 // Three image pixels per design pixel, recorded as 288 dots per inch, so
 // that the page prints at its paper size.
 TEST(ReportOutput, JpegPagesAtThreeTimesTheDesignResolution) {
@@ -207,6 +234,20 @@ TEST(ReportOutput, JpegPagesAtThreeTimesTheDesignResolution) {
     EXPECT_EQ(RunTool(QStringLiteral("identify"), {QStringLiteral("-format"), QStringLiteral("%m %w %h %Q %x %U"),
                                                     dir.filePath(name)}),
               QStringLiteral("JPEG 2381 3368 100 288 PixelsPerInch"));
+  }
+}
+
+// libjpeg's own refusal (here of a picture wider than JPEG allows) comes
+// back in its words.
+TEST(ReportOutput, JpegEncoderRefusalIsNamed) {
+  QImage wide(65501, 1, QImage::Format_RGB32);
+  wide.fill(Qt::white);
+  try {
+    EncodeJpeg(wide);
+    ADD_FAILURE() << "no exception";
+  } catch (const ECobException& e) {
+    EXPECT_EQ(e.Mensagem(), QStringLiteral("Não foi possível gerar a imagem JPEG da página: "
+                                           "\"Maximum supported image dimension is 65500 pixels\""));
   }
 }
 

@@ -283,19 +283,31 @@ TEST(ReportPagination, NoRecordsNoPages) {
   EXPECT_EQ(report->Pages().Count(), 0);
 }
 
-TEST(ReportPagination, UnknownNamesAreRefusedByName) {
+TEST(ReportPagination, UnknownNamesAndBadPaperAreRefusedByValue) {
   auto report = Report({100}, 1);
-  try {
-    report->Element(QStringLiteral("txtNada"));
-    FAIL() << "no exception";
-  } catch (const ECobException& e) {
-    EXPECT_EQ(e.Mensagem(), QStringLiteral("Elemento não encontrado no relatório: \"txtNada\""));
-  }
-  try {
-    report->Band(QStringLiteral("A")).AddElement({"txt", ekLabel, {0, 0, 1, 1}});
-    FAIL() << "no exception";
-  } catch (const ECobException& e) {
-    EXPECT_EQ(e.Mensagem(), QStringLiteral("Nome de elemento repetido no relatório: \"txt\""));
+  struct Case {
+    const char* name;
+    std::function<void()> call;
+    QString message;
+  };
+  const Case cases[] = {
+      {"unknown element", [&] { report->Element(QStringLiteral("txtNada")); },
+       QStringLiteral("Elemento não encontrado no relatório: \"txtNada\"")},
+      {"repeated element", [&] { report->Band(QStringLiteral("A")).AddElement({"txt", ekLabel, {0, 0, 1, 1}}); },
+       QStringLiteral("Nome de elemento repetido no relatório: \"txt\"")},
+      {"unknown band", [&] { report->Band(QStringLiteral("Rodape")); },
+       QStringLiteral("Banda não encontrada no relatório: \"Rodape\"")},
+      {"paper without width", [&] { report->SetPaper(QSizeF(0, 297.5)); },
+       QStringLiteral("Tamanho de papel inválido (milímetros): \"0 x 297.5\"")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      c.call();
+      ADD_FAILURE() << "no exception";
+    } catch (const ECobException& e) {
+      EXPECT_EQ(e.Mensagem(), c.message);
+    }
   }
 }
 
