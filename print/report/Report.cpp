@@ -14,10 +14,12 @@ TReport::TReport(QString name)
 TReport::~TReport() = default;
 
 void TReport::SetPaper(QSizeF millimetres, bool landscape) {
-  if (!(millimetres.width() > 0) || !(millimetres.height() > 0))
-    throw ECobException(CobErros::kPapelInvalido + QStringLiteral("\"%1 x %2\"")
-                                                       .arg(millimetres.width())
-                                                       .arg(millimetres.height()));
+  if (!(millimetres.width() > 0) || !(millimetres.height() > 0)) {
+    // Millimetres as the operator reads them, with a decimal comma.
+    const auto mm = [](qreal AValor) { return QString::number(AValor).replace(u'.', u','); };
+    throw ECobException(CobErros::kPapelInvalido +
+                        QStringLiteral("\"%1 x %2\"").arg(mm(millimetres.width()), mm(millimetres.height())));
+  }
   fPaperMm = millimetres;
   fLandscape = landscape;
 }

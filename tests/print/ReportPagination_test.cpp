@@ -298,7 +298,7 @@ TEST(ReportPagination, UnknownNamesAndBadPaperAreRefusedByValue) {
       {"unknown band", [&] { report->Band(QStringLiteral("Rodape")); },
        QStringLiteral("Banda não encontrada no relatório: \"Rodape\"")},
       {"paper without width", [&] { report->SetPaper(QSizeF(0, 297.5)); },
-       QStringLiteral("Tamanho de papel inválido (milímetros): \"0 x 297.5\"")},
+       QStringLiteral("Tamanho de papel inválido (milímetros): \"0 x 297,5\"")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
