@@ -23,25 +23,8 @@ class RemessaNumeros : public Sicredi {
     Renovar();
   }
 
-  // The list holds one valid title, the one each case changes.
-  void Renovar() {
-    boleto.ListadeBoletos()->Clear();
-    titulo = teste::NovoTitulo(boleto);
-    titulo->SetNumeroDocumento(QStringLiteral("DOC-77"));
-    titulo->SetNossoNumero(QStringLiteral("00012"));
-  }
-
-  // The title's records through the facade: the CNAB 400 lines after the
-  // header, or the CNAB 240 segments.
-  QStringList Registros(TCobLayoutRemessa ALayout) {
-    boleto.SetLayoutRemessa(ALayout);
-    if (ALayout == c400) {
-      QStringList remessa{QStringLiteral("header")};
-      Banco().GerarRegistroTransacao400(titulo, remessa);
-      return remessa.mid(1);
-    }
-    return Banco().GerarRegistroTransacao240(titulo).split(QStringLiteral("\r\n"));
-  }
+  void Renovar() { UmTitulo(QStringLiteral("DOC-77")); }
+  QStringList Registros(TCobLayoutRemessa ALayout) { return RegistrosDoTitulo(ALayout); }
 
   // The whole remittance through the component: its refusal, with nothing
   // written to the stream.

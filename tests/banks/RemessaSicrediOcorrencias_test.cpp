@@ -15,36 +15,19 @@ class RemessaOcorrencias : public Sicredi {
  protected:
   void SetUp() override {
     Sicredi::SetUp();
-    titulo->SetNumeroDocumento(QStringLiteral("DOC-51"));
-    titulo->SetNossoNumero(QStringLiteral("00012"));
+    UmTitulo(QStringLiteral("DOC-51"));
   }
 
   // The movement code of every record of the title that carries one: 109-110
   // of the CNAB 400 title record; 16-17 of segments P, Q and R, which must
   // agree.
   QString Codigo(TCobLayoutRemessa ALayout) {
-    boleto.SetLayoutRemessa(ALayout);
-    if (ALayout == c400) {
-      QStringList remessa{QStringLiteral("header")};
-      Banco().GerarRegistroTransacao400(titulo, remessa);
-      return remessa.at(1).mid(108, 2);
-    }
-    const QStringList segmentos = Banco().GerarRegistroTransacao240(titulo).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(segmentos.size(), 3);
-    for (const QString& s : segmentos)
-      EXPECT_EQ(s.mid(15, 2), segmentos.at(0).mid(15, 2)) << s.mid(13, 1).toStdString();
-    return segmentos.at(0).mid(15, 2);
-  }
-
-  // The whole remittance through the component: the message of its
-  // refusal, with nothing written.
-  QString RecusaDaRemessa(TCobLayoutRemessa ALayout) {
-    boleto.SetLayoutRemessa(ALayout);
-    QBuffer destino;
-    destino.open(QIODevice::WriteOnly);
-    const QString mensagem = Recusa([&] { boleto.GerarRemessaStream(1, &destino); });
-    EXPECT_TRUE(destino.data().isEmpty());
-    return mensagem;
+    const QStringList registros = RegistrosDoTitulo(ALayout);
+    if (ALayout == c400) return registros.at(0).mid(108, 2);
+    EXPECT_EQ(registros.size(), 3);
+    for (const QString& s : registros)
+      EXPECT_EQ(s.mid(15, 2), registros.at(0).mid(15, 2)) << s.mid(13, 1).toStdString();
+    return registros.at(0).mid(15, 2);
   }
 };
 

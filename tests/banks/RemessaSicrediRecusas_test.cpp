@@ -28,24 +28,10 @@ class RemessaRecusas : public Sicredi {
     Renovar();
   }
 
-  // The list holds one valid title, the one each case changes.
-  void Renovar() {
-    boleto.ListadeBoletos()->Clear();
-    titulo = teste::NovoTitulo(boleto);
-    titulo->SetNumeroDocumento(QStringLiteral("DOC-77"));
-    titulo->SetNossoNumero(QStringLiteral("00012"));
-  }
+  void Renovar() { UmTitulo(QStringLiteral("DOC-77")); }
 
   // The record of the title through the facade, in ALayout.
-  void GerarTitulo(TCobLayoutRemessa ALayout) {
-    boleto.SetLayoutRemessa(ALayout);
-    if (ALayout == c400) {
-      QStringList remessa{QStringLiteral("header")};
-      Banco().GerarRegistroTransacao400(titulo, remessa);
-    } else {
-      Banco().GerarRegistroTransacao240(titulo);
-    }
-  }
+  void GerarTitulo(TCobLayoutRemessa ALayout) { RegistrosDoTitulo(ALayout); }
 
   // The same straight from the Sicredi rules: refused the same way, and
   // nothing appended to the list of a CNAB 400 file.
@@ -62,17 +48,6 @@ class RemessaRecusas : public Sicredi {
     } else {
       Regras().GerarRegistroTransacao240(titulo);
     }
-  }
-
-  // The whole remittance through the component: refused as the facade's
-  // writer is, with nothing written to the stream.
-  QString RecusaDaRemessa(TCobLayoutRemessa ALayout) {
-    boleto.SetLayoutRemessa(ALayout);
-    QBuffer destino;
-    destino.open(QIODevice::WriteOnly);
-    const QString mensagem = Recusa([&] { boleto.GerarRemessaStream(1, &destino); });
-    EXPECT_TRUE(destino.data().isEmpty());
-    return mensagem;
   }
 
   static QString DoTitulo(const QString& AMotivo) { return CobErros::kRegistroDoTitulo.arg("DOC-77", AMotivo); }
