@@ -38,9 +38,8 @@ using cob::sicredi240::TDadosTitulo;
 
 const QString kFimDeLinha = QStringLiteral("\r\n");
 
-// Movement codes of P, Q and R; a kind the table does not name goes as
-// "01" only when it asks for a new title, and is refused otherwise
-// (TCobBancoSicredi::CodigoOcorrenciaRemessa).
+// Movement codes of P, Q and R; a kind the table does not name:
+// TCobBancoSicredi::CodigoOcorrenciaRemessa.
 constexpr TCodigoOcorrenciaRemessa kOcorrencias[] = {
     {toRemessaBaixar, u"02"},
     {toRemessaConcederAbatimento, u"04"},

@@ -151,8 +151,7 @@ class TTodosOuNenhum {
 };
 
 // The movement codes of the title record (109-110); a kind the table does
-// not name goes as "01" only when it asks for a new title, and is refused
-// otherwise (TCobBancoSicredi::CodigoOcorrenciaRemessa).
+// not name: TCobBancoSicredi::CodigoOcorrenciaRemessa.
 QStringView CodigoOcorrencia(const TCobTitulo& ATitulo) {
   static constexpr TCodigoOcorrenciaRemessa kCodigos[] = {
       {toRemessaBaixar, u"02"},

@@ -19,7 +19,8 @@
 //  - a protest or negativation date before the due date, a term
 //    beyond 99 days or of 1 or 2 days, and a title that asks for both (the
 //    bank takes one or the other);
-//  - discounts the layout cannot say (the tables below, per layout);
+//  - discounts the layout cannot say (ChecarDescontos240 and
+//    ChecarDescontos400 below);
 //  - CNAB 400: interest charged from a day later than the day after the
 //    due date (161-173 is interest per day late: the bank counts every
 //    day); on a type C title (TCobBancoSicredi::CobrancaTipoC) a protest
@@ -183,7 +184,8 @@ std::array<TDescontoDoTitulo, 3> DescontosDoTitulo(const TCobTitulo& ATitulo) {
            {3, ATitulo.TipoDesconto3(), ATitulo.ValorDesconto3(), ATitulo.DataDesconto3()}}};
 }
 
-// The CNAB 240 code of a discount as one character; 0 for none.
+// The CNAB 240 code of a discount as one character; '\0' for a kind the
+// bank has no code for.
 char16_t Codigo240(const TDescontoDoTitulo& ADesconto) {
   const QStringView codigo = TCobBancoSicredi::CodigoDesconto240(ADesconto.Tipo, ADesconto.Valor);
   return codigo.isEmpty() ? u'\0' : codigo.front().unicode();
@@ -325,9 +327,9 @@ bool LetraOuDigitoAscii(QChar c) {
   return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z');
 }
 
-// No PIX key (e-mail, telephone, CPF, CNPJ or random key) has a blank: one
-// that does, or that is all blanks, would reach the bank as another key or
-// as none beside a title that announces one.
+// The characters a key of segment Y may have: printable ASCII, a blank
+// included (the key goes as it is); a key of blanks alone is refused by
+// ChecarPix.
 bool AsciiImprimivel(QChar c) { return c >= u' ' && c <= u'~'; }
 
 // The transaction id of record 8 and segment Y, and the key of segment Y.

@@ -194,8 +194,9 @@ QStringList LinhasDoRetorno(QByteArray ABytes, const QString& ACaminho, TChecage
       }
       continue;
     }
-    // Lines of padding before a record stay for the reader to judge: an
-    // empty one is a line end, any other a record of another width.
+    // The lines of padding before a record that the reader needs
+    // (TEnchimento) stay for it to judge: an empty one is a line end, any
+    // other a record of another width.
     enchimento.Passar(linhas);
     if (linha.at(posicaoTipo - 1) == u'9') trailer = numero;
     linhas.append(std::move(linha));

@@ -1,9 +1,10 @@
 #pragma once
 // Fixed-width records as tables. A record kind is a constant array of rows
 // (TCampo): field name, first and last position counted from 1 as bank
-// layouts print them, fill, kind and value source. MontarRegistro fills and
-// cuts every row of a table into one line, each field written straight into
-// the line; Recortar cuts a field back out of a line. ChecarForma proves a
+// layouts print them, fill, kind and value source. MontarRegistro fills
+// every row of a table into one line (a text cut to its field, a number too
+// long refused: FormatarCampo), each field written straight into the line;
+// Recortar cuts a field back out of a line. ChecarForma proves a
 // table's shape (rows in order, contiguous, starting at 1 and ending exactly
 // at the record width, names unique, fixed values of the bank's character
 // set); it is constexpr, so a table file can
@@ -252,11 +253,12 @@ int LarguraRegistro(std::span<const TCampo<TContexto>> ACampos) {
 }
 
 // Builds the line of a table at ADestino, which has room for
-// LarguraRegistro(ACampos) characters: every row filled and cut to its width
-// and written at its first position. A row that does not start where the
-// rows before it end raises ECobException naming the field. A field's
-// refusal names the title when the context is about one (NomearTitulo); the
-// title itself is checked once by its writer, before its first record.
+// LarguraRegistro(ACampos) characters: every row filled to its width as
+// FormatarCampo says and written at its first position. A row that does
+// not start where the rows before it end raises ECobException naming the
+// field. A field's refusal names the title when the context is about one
+// (NomearTitulo); the title itself is checked once by its writer, before
+// its first record.
 template <class TContexto>
 void MontarRegistro(std::span<const TCampo<TContexto>> ACampos, const TContexto& AContexto, QChar* ADestino) {
   try {

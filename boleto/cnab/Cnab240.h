@@ -1,7 +1,7 @@
 #pragma once
-// The generic CNAB 240 records: file header and batch header (returned
-// together), batch trailer and file trailer (returned together). Every line
-// is 240 characters; nothing is upper-cased.
+// The generic CNAB 240 records: file header, batch header, batch trailer
+// and file trailer, one line each (the caller joins them). Every line is
+// 240 characters; nothing is upper-cased.
 //
 // The headers' rows are templates over their context, so that a bank whose
 // headers differ from these in a stretch of fields states only that
