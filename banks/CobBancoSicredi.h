@@ -136,6 +136,9 @@ class TCobBancoSicredi : public TCobBancoClass {
   // the bank where there is one.
   static QStringView CodigoOcorrenciaRemessa(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout,
                                              std::span<const TCodigoOcorrenciaRemessa> ACodigos);
+  // A layout as the remittance refusals name it: "400" or "240"
+  // (CobBancoSicrediRemessa.cpp).
+  static QString NomeLayout(TCobLayoutRemessa ALayout);
   // The beneficiary's code as a remittance carries it, 1 to 5 digits
   // (the file name, the CNAB 400 header, informative records and trailer,
   // and in both layouts the nosso número's check digit); raises

@@ -72,9 +72,6 @@ namespace {
 
 using cob::Money;
 
-// The numbers of a layout as its messages name it.
-QString NomeLayout(TCobLayoutRemessa ALayout) { return ALayout == c240 ? QStringLiteral("240") : QStringLiteral("400"); }
-
 [[noreturn]] void Recusar(const QString& AMensagem) { throw ECobException(AMensagem); }
 
 // A date that falls on day 0 (30/12/1899), the value of a date never set.
@@ -84,11 +81,11 @@ bool SemData(cob::TDateTime AData) { return AData > -1 && AData < 1; }
 // or its document date would go as 30/12/1899.
 void ChecarDatas(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout) {
   if (SemData(ATitulo.Vencimento()))
-    Recusar(CobErros::kTituloSemDataRemessa.arg(QStringLiteral("data de vencimento"), NomeLayout(ALayout),
-                                                ATitulo.NumeroDocumento()));
+    Recusar(CobErros::kTituloSemDataRemessa.arg(QStringLiteral("data de vencimento"),
+                                                TCobBancoSicredi::NomeLayout(ALayout), ATitulo.NumeroDocumento()));
   if (SemData(ATitulo.DataDocumento()))
-    Recusar(CobErros::kTituloSemDataRemessa.arg(QStringLiteral("data do documento"), NomeLayout(ALayout),
-                                                ATitulo.NumeroDocumento()));
+    Recusar(CobErros::kTituloSemDataRemessa.arg(QStringLiteral("data do documento"),
+                                                TCobBancoSicredi::NomeLayout(ALayout), ATitulo.NumeroDocumento()));
 }
 
 // The records' nosso número is the document's year, the byte and the
@@ -149,8 +146,8 @@ void ChecarProtestoENegativacao(const TCobTitulo& ATitulo, cob::TDateTime AProte
   for (const auto& d : datas) {
     if (d.Data > 0 && cob::DateOf(d.Data) < cob::DateOf(ATitulo.Vencimento()))
       Recusar(CobErros::kDataInstrucaoRemessa.arg(QString::fromUtf8(d.Nome), cob::DateToStr(d.Data),
-                                                  cob::DateToStr(ATitulo.Vencimento()), NomeLayout(ALayout),
-                                                  ATitulo.NumeroDocumento()));
+                                                  cob::DateToStr(ATitulo.Vencimento()),
+                                                  TCobBancoSicredi::NomeLayout(ALayout), ATitulo.NumeroDocumento()));
   }
   const int protesto = TCobBancoSicredi::DiasDaInstrucao(ATitulo, AProtesto);
   const int negativacao = TCobBancoSicredi::DiasDaInstrucao(ATitulo, ATitulo.DataNegativacao());
@@ -164,10 +161,11 @@ void ChecarProtestoENegativacao(const TCobTitulo& ATitulo, cob::TDateTime AProte
     Recusar(curto.arg(protesto).arg(ATitulo.NumeroDocumento()));
   }
   if (negativacao == 1 || negativacao == 2)
-    Recusar(CobErros::kPrazoNegativacaoCurtoRemessa.arg(negativacao).arg(NomeLayout(ALayout),
+    Recusar(CobErros::kPrazoNegativacaoCurtoRemessa.arg(negativacao).arg(TCobBancoSicredi::NomeLayout(ALayout),
                                                                           ATitulo.NumeroDocumento()));
   if (protesto > 0 && negativacao > 0)
-    Recusar(CobErros::kProtestoENegativacaoRemessa.arg(NomeLayout(ALayout), ATitulo.NumeroDocumento()));
+    Recusar(
+        CobErros::kProtestoENegativacaoRemessa.arg(TCobBancoSicredi::NomeLayout(ALayout), ATitulo.NumeroDocumento()));
 }
 
 // A discount slot of the title.
@@ -338,7 +336,7 @@ void ChecarPix(const TCobTitulo& ATitulo, const QString& AChave, TCobLayoutRemes
   const QString txId = ATitulo.TxIdPix();
   const int larguraTxId = cnab240 ? cob::sicredi240::kLargurasSegmentoY.TxId : sicredi::kLarguras400.TxId;
   if (txId.size() > larguraTxId || !std::all_of(txId.begin(), txId.end(), LetraOuDigitoAscii))
-    Recusar(CobErros::kTxIdPixRemessa.arg(txId, NomeLayout(ALayout), QString::number(larguraTxId),
+    Recusar(CobErros::kTxIdPixRemessa.arg(txId, TCobBancoSicredi::NomeLayout(ALayout), QString::number(larguraTxId),
                                           ATitulo.NumeroDocumento()));
   if (!cnab240) return;
   const int larguraChave = cob::sicredi240::kLargurasSegmentoY.ChavePix;

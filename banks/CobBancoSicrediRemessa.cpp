@@ -41,10 +41,6 @@ constexpr TEquivalente kEquivalentes[] = {
     {toRemessaProrrogarVencimento, toRemessaAlterarVencimento, "Alteração de vencimento"},
 };
 
-QString NomeLayout(TCobLayoutRemessa ALayout) {
-  return ALayout == c240 ? QStringLiteral("240") : QStringLiteral("400");
-}
-
 const TCodigoOcorrenciaRemessa* Procurar(std::span<const TCodigoOcorrenciaRemessa> ACodigos, TCobTipoOcorrencia ATipo) {
   const auto it = std::find_if(ACodigos.begin(), ACodigos.end(),
                                [ATipo](const TCodigoOcorrenciaRemessa& c) { return c.Tipo == ATipo; });
@@ -73,10 +69,13 @@ QStringView TCobBancoSicredi::CodigoOcorrenciaRemessa(const TCobTitulo& ATitulo,
       CobErros::kOcorrenciaSemCodigoRemessa.arg(nome, descricao, NomeLayout(ALayout), ATitulo.NumeroDocumento()));
 }
 
+QString TCobBancoSicredi::NomeLayout(TCobLayoutRemessa ALayout) {
+  return ALayout == c240 ? QStringLiteral("240") : QStringLiteral("400");
+}
+
 void TCobBancoSicredi::ChecarCodigoCedenteRemessa() const {
   const QString& codigo = Cedente()->CodigoCedente();
-  const bool digitos = std::all_of(codigo.begin(), codigo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-  if (codigo.isEmpty() || codigo.size() > 5 || !digitos)
+  if (codigo.isEmpty() || codigo.size() > 5 || !cob::SoDigitos(codigo))
     throw ECobException(CobErros::kCodigoCedenteRemessa.arg(codigo));
 }
 

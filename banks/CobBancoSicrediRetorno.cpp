@@ -254,9 +254,7 @@ bool Branco(QStringView ATexto) { return ATexto.trimmed().isEmpty(); }
 // and the field.
 QString CodigoCedenteDoHeader(const QString& ACabecalho, const TCampoLeitura& ACampo) {
   const QStringView codigo = cob::cnab::Trecho(ACabecalho, ACampo).trimmed();
-  bool digitos = !codigo.isEmpty();
-  for (const QChar c : codigo) digitos = digitos && c >= u'0' && c <= u'9';
-  if (!digitos)
+  if (codigo.isEmpty() || !cob::SoDigitos(codigo))
     throw ECobException(CobErros::kCodigoCedenteRetornoInvalido.arg(1).arg(
         QLatin1String(ACampo.Nome), cob::cnab::Trecho(ACabecalho, ACampo).toString()));
   return codigo.toString();
