@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QVarLengthArray>
 #include <algorithm>
 
 #include "boleto/barras/CobCalcDigito.h"
@@ -27,24 +26,6 @@ constexpr int kTamanhoSequencia = 5;
 // for every printed title, and these few characters should not cost an
 // allocation each.
 
-// The text zero-filled on the left to the width; a longer text keeps its
-// first characters. With ASoDigitos only its digits are taken.
-void AcrescentarZeros(QString& ADestino, QStringView ATexto, int ATamanho, bool ASoDigitos = false) {
-  QVarLengthArray<QChar, 16> digitos;
-  if (ASoDigitos) {
-    for (QChar c : ATexto) {
-      if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) digitos.append(c);
-    }
-    ATexto = QStringView(digitos.data(), digitos.size());
-  }
-  if (ATexto.size() >= ATamanho) {
-    ADestino += ATexto.first(ATamanho);
-    return;
-  }
-  for (qsizetype i = ATexto.size(); i < ATamanho; ++i) ADestino += QLatin1Char('0');
-  ADestino += ATexto;
-}
-
 // The document date's year in two digits; a date of 0 is in 1899, "99".
 void AcrescentarAno(QString& ADestino, const TCobTitulo* ATitulo) {
   const int ano = cob::YearOf(ATitulo->DataDocumento()) % 100;
@@ -56,8 +37,6 @@ QStringView Sequencia(const TCobTitulo* ATitulo) {
   return QStringView(ATitulo->NossoNumero()).right(kTamanhoSequencia);
 }
 
-// The folder and the name joined with the platform's separator; an empty
-// folder means the current one.
 // The month as one character: 1 to 9 themselves, then O, N, D.
 QChar LetraDoMes(int AMes) {
   static constexpr char kMeses[] = "123456789OND";
@@ -86,12 +65,20 @@ QString TCobBancoSicredi::GetLocalPagamento() {
 
 namespace {
 
+using TCampo = TCobBancoSicredi::TCampoBeneficiario;
+
+// Cooperative, posto and beneficiary code, appended as every Sicredi number
+// carries them (4, 2 and 5 digits); raises for one that none can carry.
+void AcrescentarBeneficiario(QString& ADestino, const TCobCedente* ACedente) {
+  TCobBancoSicredi::AcrescentarCampoBeneficiario(ADestino, TCampo::Agencia, ACedente->Agencia());
+  TCobBancoSicredi::AcrescentarCampoBeneficiario(ADestino, TCampo::Posto, ACedente->AgenciaDigito());
+  TCobBancoSicredi::AcrescentarCampoBeneficiario(ADestino, TCampo::Codigo, ACedente->CodigoCedente());
+}
+
 // The text the nosso número's check digit is computed over, appended:
 // cooperative, posto, beneficiary code, year, byte and sequence.
 void AcrescentarDocumentoNossoNumero(QString& ADestino, const TCobCedente* ACedente, const TCobTitulo* ATitulo) {
-  ADestino += ACedente->Agencia();
-  AcrescentarZeros(ADestino, ACedente->AgenciaDigito(), 2);
-  AcrescentarZeros(ADestino, ACedente->CodigoCedente(), 5);
+  AcrescentarBeneficiario(ADestino, ACedente);
   AcrescentarAno(ADestino, ATitulo);
   ADestino += ATitulo->CodigoGeracao();
   ADestino += Sequencia(ATitulo);
@@ -111,7 +98,9 @@ bool SemNossoNumero(const TCobCedente* ACedente, const TCobTitulo* ATitulo) {
 // Worked example: cooperative 0101, posto 23, code 45678, document of 2024,
 // byte 2, sequence 00012 check "0101234567824200012": weights 2 to 9 from the
 // right give the sum 230, 230 mod 11 = 10, digit 11 - 10 = 1. Remainders 0
-// and 1 give 0. Nothing is filtered: a non-digit counts 0.
+// and 1 give 0. The beneficiary's parts are refused rather than cut or
+// counted 0 (AcrescentarCampoBeneficiario); in the title's, a non-digit
+// counts 0.
 QString TCobBancoSicredi::CalcularDigitoVerificador(TCobTitulo* CobTitulo) {
   QString documento;
   documento.reserve(20);
@@ -154,12 +143,15 @@ void TCobBancoSicredi::AcrescentarDigitosNossoNumero(const TCobTitulo* CobTitulo
 
 bool TCobBancoSicredi::ComNossoNumero(const TCobTitulo& ATitulo) const { return !SemNossoNumero(Cedente(), &ATitulo); }
 
+// The same cooperative, posto and code as the barcode carries.
 QString TCobBancoSicredi::MontarCampoCodigoCedente(TCobTitulo*) {
-  const TCobCedente* cedente = Cedente();
-  QString campo = cedente->Agencia() + QLatin1Char('.');
-  AcrescentarZeros(campo, cedente->AgenciaDigito(), 2);
+  QString campo;
+  campo.reserve(13);
+  AcrescentarCampoBeneficiario(campo, TCampo::Agencia);
   campo += QLatin1Char('.');
-  AcrescentarZeros(campo, cedente->CodigoCedente(), 5);
+  AcrescentarCampoBeneficiario(campo, TCampo::Posto);
+  campo += QLatin1Char('.');
+  AcrescentarCampoBeneficiario(campo, TCampo::Codigo);
   return campo;
 }
 
@@ -188,9 +180,7 @@ QString TCobBancoSicredi::MontarCampoLivre(TCobTitulo* CobTitulo) {
   for (QChar c : campoNossoNumero) {
     if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) campo += c;
   }
-  AcrescentarZeros(campo, cedente->Agencia(), 4, true);
-  AcrescentarZeros(campo, cedente->AgenciaDigito(), 2);
-  AcrescentarZeros(campo, cedente->CodigoCedente(), 5, true);
+  AcrescentarBeneficiario(campo, cedente);
   campo += QLatin1String("10");
 
   fpModulo->CalculoPadrao();
@@ -288,11 +278,9 @@ QString TCobBancoSicredi::CalcularNomeArquivoRemessa() {
   if (!boleto->NomeArqRemessa().isEmpty()) return CaminhoRemessa(boleto->DirArqRemessa(), boleto->NomeArqRemessa());
 
   // The code opens the name: one that is not digits could name another
-  // folder ("../ab").
-  ChecarCodigoCedenteRemessa();
+  // folder ("../ab"); it is refused before anything else.
+  QString base = CampoBeneficiario(TCampo::Codigo);
   const cob::TDateTime hoje = cob::Date();
-  QString base;
-  AcrescentarZeros(base, Cedente()->CodigoCedente(), 5);
   base += LetraDoMes(cob::MonthOf(hoje));
   base += cob::FormatDateTime(QStringLiteral("dd"), hoje);
   static const char* const kExtensoes[] = {".crm", ".rm2", ".rm3", ".rm4", ".rm5",

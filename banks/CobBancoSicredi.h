@@ -49,13 +49,17 @@ class TCobBancoSicredi : public TCobBancoClass {
   QString DefineNossoNumeroRetorno(const QString& Retorno) override;
   int DefinePosicaoNossoNumeroRetorno() override;
   // The modulo-11 digit of agency, posto, code, year, byte and sequence.
+  // This, the barcode, the nosso-número field and the beneficiary-code
+  // field raise for a cooperative, posto or code that Sicredi's numbers
+  // cannot carry (AcrescentarCampoBeneficiario): every print layout refuses
+  // such a title.
   QString CalcularDigitoVerificador(TCobTitulo* CobTitulo) override;
   QString TipoDescontoToString(TCobTipoDesconto AValue) override;
   TCobTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
   // 44 digits: 748, 9, check digit, factor, amount and the free field.
   // Raises for a bank-issued title without a nosso número, a generation code
   // that is not one digit from 2 to 9, and anything that does not fit the
-  // barcode (amount, a non-digit in the beneficiary's data).
+  // barcode (amount, the beneficiary's cooperative, posto or code).
   QString MontarCodigoBarras(TCobTitulo* CobTitulo) override;
   // "yy/bnnnnn-d"; empty for a bank-issued title without a nosso número.
   QString MontarCampoNossoNumero(TCobTitulo* CobTitulo) override;
@@ -63,8 +67,30 @@ class TCobBancoSicredi : public TCobBancoClass {
   QString MontarCampoCodigoCedente(TCobTitulo* CobTitulo) override;
   // The first free name of the day in the remittance folder; raises when
   // the ten names of the day are taken, and when the beneficiary's code
-  // that opens it is not 1 to 5 digits (ChecarCodigoCedenteRemessa).
+  // that opens it is refused (CampoBeneficiario).
   QString CalcularNomeArquivoRemessa() override;
+
+  // The parts of the beneficiary that Sicredi's numbers carry, with their
+  // widths: the cooperative (Agencia, 4 digits), the posto (AgenciaDigito,
+  // 2) and the beneficiary code (CodigoCedente, 5).
+  enum class TCampoBeneficiario { Agencia, Posto, Codigo };
+  // Appends AValor as the field goes into the slip's numbers and printed
+  // code field and into both remittances (CobBancoSicrediBeneficiario.cpp):
+  // blanks around it dropped, zero-filled on the left to the field's
+  // width; an empty posto is "00". Raises ECobException naming the field
+  // and the value as given for anything but the digits 0 to 9, for more
+  // digits than the width once leading zeros are set aside (a number is
+  // never cut to another), and for an empty cooperative or code. Allocates
+  // nothing once ADestino has room.
+  static void AcrescentarCampoBeneficiario(QString& ADestino, TCampoBeneficiario ACampo, QStringView AValor);
+  static QString CampoBeneficiario(TCampoBeneficiario ACampo, QStringView AValor);
+  // The same for the field of the component's beneficiary.
+  void AcrescentarCampoBeneficiario(QString& ADestino, TCampoBeneficiario ACampo) const;
+  QString CampoBeneficiario(TCampoBeneficiario ACampo) const;
+  // Raises as above for the first of the beneficiary's cooperative, posto
+  // and code that is refused: every remittance writer calls it before it
+  // writes anything.
+  void ChecarBeneficiario() const;
 
   // Appends the digits of MontarCampoNossoNumero's field (year, byte,
   // sequence, check digit) to ADestino, nothing for a bank-issued title
@@ -139,11 +165,6 @@ class TCobBancoSicredi : public TCobBancoClass {
   // A layout as the remittance refusals name it: "400" or "240"
   // (CobBancoSicrediRemessa.cpp).
   static QString NomeLayout(TCobLayoutRemessa ALayout);
-  // The beneficiary's code as a remittance carries it, 1 to 5 digits
-  // (the file name, the CNAB 400 header, informative records and trailer,
-  // and in both layouts the nosso número's check digit); raises
-  // ECobException naming the code for any other (CobBancoSicrediRemessa.cpp).
-  void ChecarCodigoCedenteRemessa() const;
   // The beneficiary's collection type is "C" (CNAB 400, 002): its modality
   // reads as a whole number other than 1; "A", registered, for any other
   // (blank or not a number included). It decides the form of the CNAB 400

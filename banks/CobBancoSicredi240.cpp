@@ -12,9 +12,10 @@
 // occurrence kind; a kind the table does not name goes as "01" only when it
 // asks for a new title and is refused otherwise
 // (TCobBancoSicredi::CodigoOcorrenciaRemessa). The header and the segments
-// refuse a beneficiary code that is not 1 to 5 digits
-// (TCobBancoSicredi::ChecarCodigoCedenteRemessa): it enters the nosso
-// número's check digit.
+// refuse a beneficiary whose cooperative, posto or code Sicredi's numbers
+// cannot carry (TCobBancoSicredi::ChecarBeneficiario): all three enter the
+// nosso número's check digit, and the cooperative goes into the headers
+// and segment P as the slip carries it.
 #include "banks/CobBancoSicredi240.h"
 
 #include <algorithm>
@@ -233,6 +234,7 @@ int IndiceNaLista(const TListadeBoletos* ALista, const TCobTitulo* ATitulo) {
 // title's text takes memory of its own).
 struct TMemoria240 {
   QString Segmentos;
+  QString Agencia;
   QString NossoNumero;
   QString CNPJCPFSacado;
   QString Endereco;
@@ -252,13 +254,13 @@ TMemoria240& Memoria240() {
 // both, its own name and recording density and nothing in the reserved
 // stretch; the account block of its own rows.
 QString TCobBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
-  ChecarCodigoCedenteRemessa();
+  ChecarBeneficiario();
   const TCobCedente* cedente = Cedente();
   TDadosHeader dados;
   dados.NumeroBanco = fpNumero;
   dados.TipoInscricao = TipoInscricao(cedente->TipoInscricao());
   dados.CNPJCPF = cob::OnlyNumber(cedente->CNPJCPF());
-  dados.AgenciaDigitos = cob::OnlyNumber(cedente->Agencia());
+  dados.AgenciaDigitos = CampoBeneficiario(TCampoBeneficiario::Agencia);
   dados.Agencia = dados.AgenciaDigitos;
   dados.Conta = cob::OnlyNumber(cedente->Conta());
   dados.ContaDigito = cedente->ContaDigito();
@@ -295,7 +297,7 @@ QString TCobBancoSicredi::NomeTipoDesconto(TCobTipoDesconto AValue) {
 // returned, which is reused once its caller has let it go.
 QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
   // The title's one check, before anything is worked out.
-  ChecarCodigoCedenteRemessa();
+  ChecarBeneficiario();
   const cob::TJuros juros = ChecarTituloRemessa(*CobTitulo, c240);
   const TCobCedente* cedente = Cedente();
   const bool pix = ComChavePix();
@@ -308,6 +310,9 @@ QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
   dados.Cedente = cedente;
   dados.SequenciaBase = IndiceNaLista(CobBoleto()->ListadeBoletos(), CobTitulo) * fpQtdRegsCobranca;
   dados.CodigoOcorrencia = CodigoOcorrencia(*CobTitulo);
+  memoria.Agencia.resize(0);
+  AcrescentarCampoBeneficiario(memoria.Agencia, TCampoBeneficiario::Agencia);
+  dados.Agencia = memoria.Agencia;
   memoria.NossoNumero.resize(0);
   AcrescentarDigitosNossoNumero(CobTitulo, memoria.NossoNumero);
   dados.NossoNumero = memoria.NossoNumero;

@@ -45,6 +45,7 @@ struct TDadosTitulo {
   int Banco = 0;
   const TCobTitulo* Titulo = nullptr;
   const TCobCedente* Cedente = nullptr;
+  QStringView Agencia;          // the cooperative, 4 digits
   int SequenciaBase = 0;        // the title's index × segments per title
   QStringView CodigoOcorrencia;
   QStringView NossoNumero;      // digits of the printed field

@@ -10,8 +10,9 @@
 // title's occurrence kind; a kind the table does not name goes as "01"
 // only when it asks for a new title and is refused otherwise
 // (TCobBancoSicredi::CodigoOcorrenciaRemessa). Every writer refuses a
-// beneficiary code that is not 1 to 5 digits
-// (TCobBancoSicredi::ChecarCodigoCedenteRemessa). A title's records go into
+// beneficiary whose cooperative, posto or code Sicredi's numbers cannot
+// carry (TCobBancoSicredi::ChecarBeneficiario), and writes the code as the
+// slip does. A title's records go into
 // the list all or none: a refusal in any of them (a sequence past 999,999
 // among them) leaves the list as it was. Every line is upper-cased in the
 // letters a to z, whatever the component's accent setting, but for the PIX
@@ -227,10 +228,10 @@ const TCobSacadoAvalista kSemAvalista;
 using sicredi::TDadosRemessa400;
 
 void TCobBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
-  ChecarCodigoCedenteRemessa();
+  ChecarBeneficiario();
   const TCobCedente* cedente = Cedente();
   TDadosRemessa400 dados;
-  dados.CodigoCedente = cedente->CodigoCedente();
+  dados.CodigoCedente = CampoBeneficiario(TCampoBeneficiario::Codigo);
   dados.CNPJCPFCedente = cob::OnlyNumber(cedente->CNPJCPF());
   dados.NumeroRemessa = NumeroRemessa;
   dados.Hoje = cob::Now();
@@ -239,7 +240,7 @@ void TCobBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, QStringList& AR
 
 void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringList& aRemessa) {
   // The title's one check, before anything is worked out.
-  ChecarCodigoCedenteRemessa();
+  ChecarBeneficiario();
   const cob::TJuros juros = ChecarTituloRemessa(*CobTitulo, c400);
   const TCobCedente* cedente = Cedente();
   const TCobSacado* sacado = CobTitulo->Sacado();
@@ -252,7 +253,7 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
   d.Sacado = sacado;
   // Read without creating the record of a payer that has no guarantor.
   d.Avalista = sacado->SacadoAvalistaSeHouver() ? sacado->SacadoAvalistaSeHouver() : &sicredi::kSemAvalista;
-  d.CodigoCedente = cedente->CodigoCedente();
+  d.CodigoCedente = CampoBeneficiario(TCampoBeneficiario::Codigo);
   d.Hoje = cob::Now();
   d.ComAvalista = AvalistaNomeado(*d.Avalista);
 
@@ -363,9 +364,9 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
 }
 
 void TCobBancoSicredi::GerarRegistroTrailler400(QStringList& ARemessa) {
-  ChecarCodigoCedenteRemessa();
+  ChecarBeneficiario();
   TDadosRemessa400 dados;
-  dados.CodigoCedente = Cedente()->CodigoCedente();
+  dados.CodigoCedente = CampoBeneficiario(TCampoBeneficiario::Codigo);
   sicredi::Acrescentar(sicredi::TTipoRegistro400::Trailer, dados, ARemessa);
 }
 

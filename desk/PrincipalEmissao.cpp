@@ -12,6 +12,7 @@
 #include "boleto/base/BrFormat.h"
 #include "boleto/base/CobValidador.h"
 #include "boleto/base/Dates.h"
+#include "boleto/base/Error.h"
 #include "boleto/base/Text.h"
 #include "boleto/impressao/CobBoletoFCClass.h"
 #include "boleto/modelo/CobBoleto.h"
@@ -45,8 +46,13 @@ QString Texto(const TSqlQuery* AConsulta, const char* ANome) { return Campo(ACon
 // are refused with the title's own text, which gives the bank's maximum.
 // A Percentual column may be empty (none is charged) but never negative,
 // above 100 or no number at all. A Documento column is a CPF (11 digits) or
-// a CNPJ (14) whose check digits hold.
-enum class TForma { Texto, Digitos, Numero, NossoNumero, Percentual, Documento };
+// a CNPJ (14) whose check digits hold. A CodigoSicredi column is the
+// beneficiary's code, which must pass the Sicredi rules' own check
+// (TCobBancoSicredi::CampoBeneficiario: blanks around dropped, 1 to 5
+// digits once leading zeros are set aside) so that a code the boleto would
+// refuse after the confirmation is named here; a code of zeros names no
+// one.
+enum class TForma { Texto, Digitos, Numero, NossoNumero, Percentual, Documento, CodigoSicredi };
 
 struct TColunaObrigatoria {
   const char* Tabela;
@@ -74,7 +80,7 @@ constexpr TColunaObrigatoria kColunasContribuicao[] = {
 constexpr TColunaObrigatoria kColunasConta[] = {
     {"CONTABANCARIA", "AGENCIA", "cooperativa", TForma::Numero, 4},
     {"CONTABANCARIA", "DIGAGENCIA", "posto da cooperativa", TForma::Digitos, 0},
-    {"CONTABANCARIA", "CONVENIO", "código do beneficiário", TForma::Numero, 0},
+    {"CONTABANCARIA", "CONVENIO", "código do beneficiário do Sicredi (5 dígitos)", TForma::CodigoSicredi, 0},
     {"CONTABANCARIA", "CARTEIRA", "carteira", TForma::Digitos, 0},
     {"CONTABANCARIA", "PERCMORA", "juros de mora", TForma::Percentual, 0},
     {"CONTABANCARIA", "PERCMULTA", "multa", TForma::Percentual, 0},
@@ -128,6 +134,15 @@ bool DocumentoValido(const TField& ACampo) {
                                 : false;
 }
 
+bool CodigoSicrediValido(const TField& ACampo) {
+  try {
+    return TCobBancoSicredi::CampoBeneficiario(TCobBancoSicredi::TCampoBeneficiario::Codigo, ACampo.AsString()) !=
+           QLatin1String("00000");
+  } catch (const ECobException&) {
+    return false;
+  }
+}
+
 bool PercentualValido(const TField& ACampo) {
   if (ACampo.IsNull()) return true;
   const double valor = ACampo.AsFloat();
@@ -159,7 +174,8 @@ QString ColunaVazia(const TArquivos& AArquivos, std::span<const TColunaObrigator
                             ? NumeroValido(campo, c.MaxDigitos)
                         : c.Forma == TForma::Percentual ? PercentualValido(campo)
                         : c.Forma == TForma::Documento  ? DocumentoValido(campo)
-                                                        : true;
+                        : c.Forma == TForma::CodigoSicredi ? CodigoSicrediValido(campo)
+                                                           : true;
     if (!valido) {
       return PrincipalMensagens::kColunaInvalida.arg(ACodigo, matricula, cob::DateToStr(AVencimento),
                                                      QString::fromUtf8(c.Uso), campo.AsString(),
@@ -252,6 +268,9 @@ void TFormPrin::PreencherCedente() {
   const TSqlQuery* sindicato = fArquivos->qSindicato;
   TCobCedente* cedente = CobBoleto1->Cedente();
 
+  // The names cross on purpose: the union's table keeps Sicredi's 5-digit
+  // beneficiary code in CONVENIO and the account's own key in CODCEDENTE.
+  // Do not swap them back.
   cedente->SetCodigoCedente(Texto(conta, "CONVENIO"));
   cedente->SetConvenio(cob::FormatFloat(QStringLiteral("0"), Campo(conta, "CODCEDENTE").AsFloat()));
   CobBoletoFCReport1->SetDirLogo(TCobBoletoFCClass::PastaPrograma());

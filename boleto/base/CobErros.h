@@ -241,10 +241,12 @@ inline const QString kBoletoSemNossoNumero = QStringLiteral(
 namespace CobErros {
 inline const QString kMaximoArquivosRemessaSicredi =
     QStringLiteral("Número máximo de 10 arquivos de remessa alcançado");
-// %1: the beneficiary's code as it is.
-inline const QString kCodigoCedenteRemessa = QStringLiteral(
-    "Código do beneficiário (CodigoCedente) \"%1\" não pode ir na remessa do Sicredi, que o lê como um número de 5 "
-    "dígitos: informe de 1 a 5 dígitos, sem outros caracteres");
+// A cooperative, posto or beneficiary code that Sicredi's numbers cannot
+// carry: %1 the field in words, %2 its property, %3 the value as it is,
+// %4 the field's width, %5 the digits it takes.
+inline const QString kCampoBeneficiarioSicredi = QStringLiteral(
+    "%1 (%2) \"%3\" não pode ir no boleto nem na remessa do Sicredi, que lê esse campo como um número de %4 "
+    "dígitos: informe %5, sem outros caracteres (zeros à esquerda não contam)");
 }  // namespace CobErros
 
 // Remittance and return file fronts of the boleto component

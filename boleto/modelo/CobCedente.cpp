@@ -60,17 +60,22 @@ void TCobCedente::RestaurarValores(const TValores& AValores) {
   fTipoDocumento = AValores.TipoDocumento;
 }
 
-// A whole number other than 0 becomes zero-filled to the width (a longer
-// number keeps its leftmost digits); anything else stays as given.
-QString TCobCedente::AjustarNumero(const QString& AValue, int ATamanho) const {
+// A whole number other than 0 becomes zero-filled to the width; anything
+// else stays as given. A longer number keeps its leftmost digits, unless
+// ALongoComoDado, when it stays as given.
+QString TCobCedente::AjustarNumero(const QString& AValue, int ATamanho, bool ALongoComoDado) const {
   const int numero = cob::StrToIntDef(AValue.trimmed(), 0);
   if (numero == 0) return AValue;
+  if (ALongoComoDado && QString::number(numero).size() > ATamanho) return AValue;
   return cob::IntToStrZero(numero, ATamanho);
 }
 
+// An agency longer than the width, cut, would be another cooperative on
+// the slip and in the files: it stays as given, for the bank rules to
+// refuse.
 void TCobCedente::SetAgencia(const QString& AValue) {
   if (AValue == fAgencia) return;
-  fAgencia = AjustarNumero(AValue, fCobBoleto->Banco()->TamanhoAgencia());
+  fAgencia = AjustarNumero(AValue, fCobBoleto->Banco()->TamanhoAgencia(), true);
 }
 
 void TCobCedente::SetConta(const QString& AValue) {

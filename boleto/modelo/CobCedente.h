@@ -45,10 +45,12 @@ class TCobCedente : public TComponent {
 
   const QString& Agencia() const { return fAgencia; }
   // Stores the value; a whole number other than 0 is stored zero-filled to
-  // the agency width of the rules in force. Never raises.
+  // the agency width of the rules in force, and one with more digits than
+  // that width as given. Never raises.
   void SetAgencia(const QString& AValue);
   const QString& Conta() const { return fConta; }
-  // As SetAgencia, with the account width.
+  // As SetAgencia, with the account width, but a longer number keeps its
+  // leftmost digits.
   void SetConta(const QString& AValue);
   const QString& CNPJCPF() const { return fCNPJCPF; }
   // Validates the digits as a CPF (pFisica or 11 digits) or a CNPJ and stores
@@ -91,7 +93,7 @@ class TCobCedente : public TComponent {
   TCobBoletoChavePIX* PIX() const { return fPIX; }
 
  private:
-  QString AjustarNumero(const QString& AValue, int ATamanho) const;
+  QString AjustarNumero(const QString& AValue, int ATamanho, bool ALongoComoDado = false) const;
 
   TCobBoleto* fCobBoleto = nullptr;
   QString fNome, fFantasiaCedente, fCodigoCedente, fCodigoTransmissao, fAgencia, fAgenciaDigito,

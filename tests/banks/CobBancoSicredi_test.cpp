@@ -111,17 +111,122 @@ TEST_F(Sicredi, NossoNumeroCodigoELinha) {
   }
 }
 
-TEST_F(Sicredi, CampoCodigoDoBeneficiario) {
+// The cooperative, posto and beneficiary code as the slip carries them:
+// blanks around dropped, zero-filled to 4, 2 and 5, never cut. The title of
+// the worked example (2024-03-15, byte 2, sequence 00012, due on
+// 2024-04-10, 150.00) in every row.
+struct CasoBeneficiario {
+  const char* nome;
+  const char* agencia;
+  const char* posto;
+  const char* codigo;
+  const char* campoCodigo;
+  const char* campoNossoNumero;
+  const char* codigoBarras;
+  const char* linha;
+};
+
+// The worked example's code field, nosso número, barcode and line.
+constexpr const char* kCampo = "0101.23.45678";
+constexpr const char* kNosso = "24/200012-1";
+constexpr const char* kBarras = "74894968200000150001124200012101012345678100";
+constexpr const char* kLinha = "74891.12420 00012.101010 23456.781006 4 96820000015000";
+
+const CasoBeneficiario kBeneficiarios[] = {
+    {"exemplo", "0101", "23", "45678", kCampo, kNosso, kBarras, kLinha},
+    {"codigo com branco antes", "0101", "23", " 45678", kCampo, kNosso, kBarras, kLinha},
+    {"codigo com branco depois", "0101", "23", "45678 ", kCampo, kNosso, kBarras, kLinha},
+    {"codigo entre tabulacao e fim de linha", "0101", "23", "\t45678\r\n", kCampo, kNosso, kBarras, kLinha},
+    // Six and ten digits whose extra ones are leading zeros.
+    {"codigo com um zero a esquerda", "0101", "23", "045678", kCampo, kNosso, kBarras, kLinha},
+    {"codigo com cinco zeros a esquerda", "0101", "23", "0000045678", kCampo, kNosso, kBarras, kLinha},
+    {"posto com zero a esquerda", "0101", "023", "45678", kCampo, kNosso, kBarras, kLinha},
+    {"posto com brancos", "0101", " 23 ", "45678", kCampo, kNosso, kBarras, kLinha},
+    {"cooperativa de tres digitos", "101", "23", "45678", kCampo, kNosso, kBarras, kLinha},
+    // 0101004567824200012: sum 193, remainder 6, digit 5; free field
+    // 112420001250101004567810: sum 306, remainder 9, digit 2; code sum 691,
+    // remainder 9, digit 2.
+    {"posto vazio vale 00", "0101", "", "45678", "0101.00.45678", "24/200012-5",
+     "74892968200000150001124200012501010045678102", "74891.12420 00012.501011 00456.781020 2 96820000015000"},
+    // 0258053120724200012: sum 239, remainder 8, digit 3; free field
+    // 112420001230258053120710: sum 284, remainder 9, digit 2; code sum 628,
+    // remainder 1, digit 1.
+    {"posto 005 e codigo 031207", "0258", "005", "031207", "0258.05.31207", "24/200012-3",
+     "74891968200000150001124200012302580531207102", "74891.12420 00012.302584 05312.071029 1 96820000015000"},
+};
+
+// What none of the slip's numbers can carry: each of them refuses it,
+// naming the field and the value as given.
+struct RecusaBeneficiario {
+  const char* nome;
+  const char* agencia;
+  const char* posto;
+  const char* codigo;
+  const char* campo;  // the field in the message's words, with its property
+  const char* valor;
+  int largura;
+  const char* aceita;
+};
+
+const RecusaBeneficiario kRecusas[] = {
+    {"codigo de seis digitos", "0101", "23", "123456", "Código do beneficiário (CodigoCedente)", "123456", 5,
+     "de 1 a 5 dígitos"},
+    {"codigo de onze digitos", "0101", "23", "07101012345", "Código do beneficiário (CodigoCedente)", "07101012345",
+     5, "de 1 a 5 dígitos"},
+    {"codigo com branco no meio", "0101", "23", "456 78", "Código do beneficiário (CodigoCedente)", "456 78", 5,
+     "de 1 a 5 dígitos"},
+    {"codigo vazio", "0101", "23", "", "Código do beneficiário (CodigoCedente)", "", 5, "de 1 a 5 dígitos"},
+    {"posto de tres digitos", "0101", "123", "45678", "Posto da cooperativa (AgenciaDigito)", "123", 2,
+     "até 2 dígitos"},
+    {"posto com letra", "0101", "2A", "45678", "Posto da cooperativa (AgenciaDigito)", "2A", 2, "até 2 dígitos"},
+    {"cooperativa com o digito do posto", "0258-05", "23", "45678", "Cooperativa (Agencia)", "0258-05", 4,
+     "de 1 a 4 dígitos"},
+    {"cooperativa de cinco digitos", "12345", "23", "45678", "Cooperativa (Agencia)", "12345", 4,
+     "de 1 a 4 dígitos"},
+    {"cooperativa vazia", "", "23", "45678", "Cooperativa (Agencia)", "", 4, "de 1 a 4 dígitos"},
+};
+
+TEST_F(Sicredi, NumerosDoBeneficiarioNoBoleto) {
+  titulo->SetDataDocumento(EncodeDate(2024, 3, 15));
+  titulo->SetNossoNumero(QStringLiteral("00012"));
+  titulo->SetVencimento(EncodeDate(2024, 4, 10));
+  titulo->setValorDocumento(cob::Money::FromCentavos(15000));
+  for (const CasoBeneficiario& c : kBeneficiarios) {
+    SCOPED_TRACE(c.nome);
+    Cedente().SetAgencia(QString::fromLatin1(c.agencia));
+    Cedente().SetAgenciaDigito(QString::fromLatin1(c.posto));
+    Cedente().SetCodigoCedente(QString::fromLatin1(c.codigo));
+    EXPECT_EQ(Banco().MontarCampoCodigoCedente(titulo), QString::fromLatin1(c.campoCodigo));
+    const QString campo = QString::fromLatin1(c.campoNossoNumero);
+    EXPECT_EQ(Banco().MontarCampoNossoNumero(titulo), campo);
+    EXPECT_EQ(Banco().CalcularDigitoVerificador(titulo), campo.right(1));
+    const QString codigo = Banco().MontarCodigoBarras(titulo);
+    EXPECT_EQ(codigo, QString::fromLatin1(c.codigoBarras));
+    EXPECT_EQ(Banco().MontarLinhaDigitavel(codigo, titulo), QString::fromLatin1(c.linha));
+  }
+  for (const RecusaBeneficiario& c : kRecusas) {
+    SCOPED_TRACE(c.nome);
+    Cedente().SetAgencia(QString::fromLatin1(c.agencia));
+    Cedente().SetAgenciaDigito(QString::fromLatin1(c.posto));
+    Cedente().SetCodigoCedente(QString::fromLatin1(c.codigo));
+    const QString recusa =
+        QStringLiteral("%1 \"%2\" não pode ir no boleto nem na remessa do Sicredi, que lê esse campo como um número "
+                       "de %3 dígitos: informe %4, sem outros caracteres (zeros à esquerda não contam)")
+            .arg(QString::fromUtf8(c.campo), QString::fromLatin1(c.valor), QString::number(c.largura),
+                 QString::fromUtf8(c.aceita));
+    EXPECT_EQ(Recusa([&] { Banco().MontarCampoCodigoCedente(titulo); }), recusa);
+    EXPECT_EQ(Recusa([&] { Banco().MontarCampoNossoNumero(titulo); }), recusa);
+    EXPECT_EQ(Recusa([&] { Banco().CalcularDigitoVerificador(titulo); }), recusa);
+    EXPECT_EQ(Recusa([&] { Banco().MontarCodigoBarras(titulo); }), recusa);
+  }
+  // One message whole, as the operator reads it.
+  Cedente().SetAgencia(QStringLiteral("0101"));
   Cedente().SetAgenciaDigito(QStringLiteral("23"));
-  Cedente().SetCodigoCedente(QStringLiteral("45678"));
-  EXPECT_EQ(Banco().MontarCampoCodigoCedente(titulo), QStringLiteral("0101.23.45678"));
-  Cedente().SetAgenciaDigito(QStringLiteral("2"));
-  Cedente().SetCodigoCedente(QStringLiteral("678"));
-  EXPECT_EQ(Banco().MontarCampoCodigoCedente(titulo), QStringLiteral("0101.02.00678"));
-  // Longer values keep their first characters.
-  Cedente().SetAgenciaDigito(QStringLiteral("234"));
-  Cedente().SetCodigoCedente(QStringLiteral("4567890"));
-  EXPECT_EQ(Banco().MontarCampoCodigoCedente(titulo), QStringLiteral("0101.23.45678"));
+  Cedente().SetCodigoCedente(QStringLiteral("123456"));
+  EXPECT_EQ(Recusa([&] { Banco().MontarCampoCodigoCedente(titulo); }),
+            QStringLiteral("Código do beneficiário (CodigoCedente) \"123456\" não pode ir no boleto nem na remessa "
+                           "do Sicredi, que lê esse campo como um número de 5 dígitos: informe de 1 a 5 dígitos, sem "
+                           "outros caracteres (zeros à esquerda não contam)"));
 }
 
 TEST_F(Sicredi, RecusaOQueNaoDaUmCodigoDeBarrasValido) {
@@ -149,16 +254,6 @@ TEST_F(Sicredi, RecusaOQueNaoDaUmCodigoDeBarrasValido) {
   titulo->SetCodigoGeracao(QStringLiteral("23"));
   EXPECT_EQ(Recusa([&] { Banco().MontarCodigoBarras(titulo); }), QStringLiteral("Código de Geração Inválido! \"23\""));
   titulo->SetCodigoGeracao(QStringLiteral("2"));
-
-  // A posto with a letter: the check digits count it 0 and the printed
-  // fields show it, but a barcode holds digits only.
-  Cedente().SetAgenciaDigito(QStringLiteral("2A"));
-  EXPECT_EQ(Banco().MontarCampoNossoNumero(titulo), QStringLiteral("24/200012-0"));
-  EXPECT_EQ(Banco().MontarCampoCodigoCedente(titulo), QStringLiteral("0101.2A.45678"));
-  EXPECT_EQ(Recusa([&] { Banco().MontarCodigoBarras(titulo); }),
-            QStringLiteral("Campo livre do código de barras inválido (deve ter 25 dígitos): "
-                           "\"1124200012001012A45678100\""));
-  Cedente().SetAgenciaDigito(QStringLiteral("23"));
 
   titulo->setValorDocumento(cob::Money::FromCentavos(10'000'000'000));
   EXPECT_EQ(Recusa([&] { Banco().MontarCodigoBarras(titulo); }),

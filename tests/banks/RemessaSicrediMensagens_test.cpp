@@ -187,8 +187,9 @@ TEST_F(Sicredi, CadaRecusaDaRemessaComSeuTexto) {
        "ter caracteres ASCII imprimíveis, sem acentos, até 77 caracteres, e não só brancos. Documento: \"1001\""},
       {"código do beneficiário com letra", c400,
        [](TCobCedente& c, TCobTitulo&) { c.SetCodigoCedente(QStringLiteral("12a45")); },
-       "Código do beneficiário (CodigoCedente) \"12a45\" não pode ir na remessa do Sicredi, que o lê como um número "
-       "de 5 dígitos: informe de 1 a 5 dígitos, sem outros caracteres"},
+       "Código do beneficiário (CodigoCedente) \"12a45\" não pode ir no boleto nem na remessa do Sicredi, que lê esse "
+       "campo como um número de 5 dígitos: informe de 1 a 5 dígitos, sem outros caracteres (zeros à esquerda não "
+       "contam)"},
       {"ocorrência sem código", c400,
        [](TCobCedente&, TCobTitulo& t) { t.OcorrenciaOriginal()->SetTipo(toRemessaAlterarValorTitulo); },
        "Ocorrência \"toRemessaAlterarValorTitulo\" (Remessa Alterar Valor Titulo) não tem código na remessa CNAB "

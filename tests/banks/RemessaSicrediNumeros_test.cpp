@@ -5,7 +5,8 @@
 // written. The record counts are numbers too: a CNAB 240 lot holds 99,999
 // records (9-13), a CNAB 400 file 999,999 (395-400). And the beneficiary's
 // code, which opens the file's name and the CNAB 400 records, is 1 to 5
-// digits or the remittance is refused.
+// digits or the remittance is refused (the rule's every side in
+// RemessaSicrediBeneficiario_test.cpp).
 #include <QBuffer>
 #include <QDirIterator>
 #include <QTemporaryDir>
@@ -376,20 +377,23 @@ TEST_F(RemessaNumeros, RemessaCnab240DeUmLoteCheio) {
 // The beneficiary's code opens the file's name and goes into the CNAB 400
 // header, informative records and trailer, and in both layouts into the
 // nosso número's check digit: 1 to 5 digits, or every writer refuses it
-// naming it, and no file is written, in the folder or above it.
+// naming it, and no file is written, in the folder or above it (a name of
+// "../ab" would be a file above it).
 TEST_F(RemessaNumeros, CodigoDoBeneficiarioSoDeDigitos) {
   QTemporaryDir raiz;
   ASSERT_TRUE(raiz.isValid());
   const QString pasta = raiz.filePath(QStringLiteral("remessas"));
   cob::FixedClock relogio(cob::EncodeDate(2024, 12, 13));
 
-  const char* const recusados[] = {"../ab", "4567890", "", "1234a", " 1234", "12 34", "٣٤٥"};
+  const char* const recusados[] = {"../ab", "4567890", "", "1234a", "12 34", "٣٤٥"};
   for (const char* codigo : recusados) {
     SCOPED_TRACE(codigo);
     Cedente().SetCodigoCedente(QString::fromUtf8(codigo));
     boleto.SetDirArqRemessa(pasta);
     boleto.SetNomeArqRemessa(QString());
-    const QString esperado = CobErros::kCodigoCedenteRemessa.arg(QString::fromUtf8(codigo));
+    const QString esperado = CobErros::kCampoBeneficiarioSicredi.arg(
+        QStringLiteral("Código do beneficiário"), QStringLiteral("CodigoCedente"), QString::fromUtf8(codigo),
+        QStringLiteral("5"), QStringLiteral("de 1 a 5 dígitos"));
     EXPECT_EQ(Recusa([&] { Banco().CalcularNomeArquivoRemessa(); }), esperado);
     for (const TCobLayoutRemessa layout : {c400, c240}) {
       SCOPED_TRACE(layout == c400 ? "400" : "240");
@@ -415,10 +419,11 @@ TEST_F(RemessaNumeros, CodigoDoBeneficiarioSoDeDigitos) {
     QDirIterator arquivos(raiz.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     EXPECT_FALSE(arquivos.hasNext()) << arquivos.next().toStdString();
   }
-  EXPECT_EQ(CobErros::kCodigoCedenteRemessa.arg("../ab"),
-            QString::fromUtf8("Código do beneficiário (CodigoCedente) \"../ab\" não pode ir na remessa do Sicredi, "
-                              "que o lê como um número de 5 dígitos: informe de 1 a 5 dígitos, sem outros "
-                              "caracteres"));
+  Cedente().SetCodigoCedente(QStringLiteral("../ab"));
+  EXPECT_EQ(Recusa([&] { Banco().CalcularNomeArquivoRemessa(); }),
+            QString::fromUtf8("Código do beneficiário (CodigoCedente) \"../ab\" não pode ir no boleto nem na remessa "
+                              "do Sicredi, que lê esse campo como um número de 5 dígitos: informe de 1 a 5 dígitos, "
+                              "sem outros caracteres (zeros à esquerda não contam)"));
 
   // A short code is zero-filled, in the name and in the records.
   Cedente().SetCodigoCedente(QStringLiteral("7"));

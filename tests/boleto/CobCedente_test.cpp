@@ -40,7 +40,7 @@ TEST(CobCedente, AgencyAndAccountAreZeroFilledToTheWidthsInForce) {
   TCobCedente* c = boleto.Cedente();
   struct Caso {
     const char* dado;
-    const char* conta;
+    const char* guardado;
   } casos[] = {
       {"123", "00123"},
       {"0", "0"},                      // zero stays as given
@@ -53,12 +53,27 @@ TEST(CobCedente, AgencyAndAccountAreZeroFilledToTheWidthsInForce) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.dado);
     c->SetConta(caso.dado);
-    EXPECT_EQ(c->Conta(), caso.conta);
+    EXPECT_EQ(c->Conta(), caso.guardado);
   }
   c->SetAgencia("  45 ");
   EXPECT_EQ(c->Agencia(), "0045");
   c->SetAgencia("0045");  // the same text again changes nothing
   EXPECT_EQ(c->Agencia(), "0045");
+  // An agency is never cut to another: a number of more digits than the
+  // width stays as typed, for the bank rules to refuse; leading zeros are
+  // no digits of it.
+  const Caso agencias[] = {
+      {"9999", "9999"},
+      {"12345", "12345"},
+      {" 12345 ", " 12345 "},
+      {"00258", "0258"},
+      {"0258-05", "0258-05"},
+  };
+  for (const Caso& caso : agencias) {
+    SCOPED_TRACE(caso.dado);
+    c->SetAgencia(caso.dado);
+    EXPECT_EQ(c->Agencia(), caso.guardado);
+  }
 }
 
 TEST(CobCedente, AnotherKindLaterDoesNotRepadStoredValues) {

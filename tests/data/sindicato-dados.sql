@@ -19,7 +19,7 @@ INSERT INTO CONTABANCARIA (CODIGO, OPERACAO, CODCEDENTE, OBSERVACOES, DIGITO,
 VALUES (1, 0, 12345,
   'Não receber após 30 dias do vencimento.\nApós o vencimento cobrar multa e juros.',
   0, 0, 'PAGÁVEL PREFERENCIALMENTE NAS COOPERATIVAS DE CRÉDITO DO SICREDI',
-  710, '0', 748, '12345', 'SIND EMPREG COMERCIO CORVALIA', '07101012345',
+  710, '0', 748, '12345', 'SIND EMPREG COMERCIO CORVALIA', '03127',
   1, '6', '33.144.556/0001-00', '1', NULL, 1, '1234506',
   'Convênio odontológico: pagamento mensal.\nDúvidas: (19) 3441-0000.',
   2, 0.033, NULL);

@@ -79,7 +79,7 @@ TEST_F(PrincipalEmissaoTest, FillsBeneficiaryTitleAndPayerAndPrintsOnce) {
     EXPECT_EQ(boleto->Banco()->TipoCobranca(), cobSicred);
     EXPECT_EQ(boleto->Banco()->Numero(), 748);
     const TCobCedente* ced = boleto->Cedente();
-    EXPECT_EQ(ced->CodigoCedente(), QStringLiteral("07101012345"));
+    EXPECT_EQ(ced->CodigoCedente(), QStringLiteral("03127"));
     EXPECT_EQ(ced->Convenio(), QStringLiteral("12345"));
     EXPECT_EQ(ced->Logradouro(), QStringLiteral("RUA DAS ACÁCIAS"));
     EXPECT_EQ(ced->NumeroRes(), QStringLiteral("120"));
@@ -291,6 +291,8 @@ TEST_F(PrincipalEmissaoTest, BadAccountDataStopsWithTheEngineMessage) {
 // column: never a boleto of nosso número zeros, document 000000, a blank
 // payer or CEP 00000000. Company 101's code 1 contribution due on
 // 10/03/2026.
+constexpr const char* kUsoConvenio = "código do beneficiário do Sicredi (5 dígitos)";
+
 TEST_F(PrincipalEmissaoTest, AnEmptyOrBrokenColumnOfTheBoletoStopsTheRequestNamingIt) {
   const QString kContribuicao =
       QStringLiteral("CODIGO=101 AND TIPOCONTRIBUICAO='1' AND DATACOBRANCA='2026-03-10'");
@@ -321,8 +323,8 @@ TEST_F(PrincipalEmissaoTest, AnEmptyOrBrokenColumnOfTheBoletoStopsTheRequestNami
       {"CONTABANCARIA", "AGENCIA", "0", "cooperativa", "0"},
       {"CONTABANCARIA", "AGENCIA", "12345", "cooperativa", "12345"},
       {"CONTABANCARIA", "DIGAGENCIA", "NULL", "posto da cooperativa"},
-      {"CONTABANCARIA", "CONVENIO", "'0710A012345'", "código do beneficiário", "0710A012345"},
-      {"CONTABANCARIA", "CONVENIO", "'00000'", "código do beneficiário", "00000"},
+      {"CONTABANCARIA", "CONVENIO", "'0710A012345'", kUsoConvenio, "0710A012345"},
+      {"CONTABANCARIA", "CONVENIO", "'00000'", kUsoConvenio, "00000"},
       {"CIDADES", "NOME", "NULL", "cidade do sacado"},
       {"CIDADES", "NOME", "'  '", "cidade do sacado"},
       {"EMPRESAS", "CODCIDADE", "99", "cidade do sacado", nullptr, "CIDADES", "NOME"},  // no such city
@@ -336,7 +338,7 @@ TEST_F(PrincipalEmissaoTest, AnEmptyOrBrokenColumnOfTheBoletoStopsTheRequestNami
       {"EMPRESAS", "ENDERECO", "NULL", "endereço do sacado"},
       {"EMPRESAS", "CEP", "NULL", "CEP do sacado"},
       {"EMPRESAS", "CEP", "'-'", "CEP do sacado"},  // no digit
-      {"CONTABANCARIA", "CONVENIO", "NULL", "código do beneficiário"},
+      {"CONTABANCARIA", "CONVENIO", "NULL", kUsoConvenio},
       {"CONTABANCARIA", "CARTEIRA", "NULL", "carteira"},
       {"CONTABANCARIA", "CARTEIRA", "''", "carteira"},
   };
@@ -428,6 +430,59 @@ TEST_F(PrincipalEmissaoTest, ANossoNumeroLongerThanSicredisFiveIsRefusedGivingTh
     EXPECT_TRUE(janela->PainelContribuicao->isEnabled());
     programa = {};
   }
+}
+
+// The account's beneficiary code passes Sicredi's own rule before the
+// confirmation: blanks around dropped, digits only, at most 5 once leading
+// zeros are set aside; a value the boleto would refuse, or once cut to
+// another beneficiary, names the column instead.
+TEST_F(PrincipalEmissaoTest, TheAccountsCodeFollowsSicredisRuleBeforeTheConfirmation) {
+  struct Caso {
+    const char* valor;
+    bool aceito;
+  };
+  const Caso casos[] = {
+      {"31207", true},
+      {" 31207", true},
+      {"31207 ", true},
+      {"031207", true},  // six digits, the first a leading zero
+      {"1", true},
+      {"123456", false},  // six digits that count
+      {"07101012345", false},
+      {"3120-7", false},
+      {"31 207", false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string("'") + c.valor + "'");
+    teste::TestDbCopy copia(env);
+    ASSERT_EQ(copia.Error(), QString());
+    ASSERT_EQ(copia.Run(QStringLiteral("UPDATE CONTABANCARIA SET CONVENIO='%1' WHERE CODCEDENTE=12345")
+                            .arg(QString::fromLatin1(c.valor))),
+              QString());
+    teste::TestDbEnv e = env;
+    e.Name = copia.Name();
+    ASSERT_NO_FATAL_FAILURE(Iniciar(e));
+    dialogos.RespostaConfirmacao = false;
+    Localizar(QStringLiteral("11.222.333/0001-81"));
+    Preencher(QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00");
+    dialogos.Caixas.clear();
+    janela->Button1Click();
+    const Caixas esperadas =
+        c.aceito ? Caixas{{"Confirma", kConfirmaImpressao}}
+                 : Caixas{{"Aviso", kColunaInvalida.arg(QStringLiteral("1"), QStringLiteral("101"),
+                                                       QStringLiteral("10/03/2026"), QString::fromUtf8(kUsoConvenio),
+                                                       QString::fromLatin1(c.valor), QStringLiteral("CONVENIO"),
+                                                       QStringLiteral("CONTABANCARIA"))}};
+    EXPECT_EQ(dialogos.Caixas, esperadas);
+    EXPECT_EQ(impressora->Impressoes, 0);
+    programa = {};
+  }
+  EXPECT_EQ(kColunaInvalida.arg(QStringLiteral("1"), QStringLiteral("101"), QStringLiteral("10/03/2026"),
+                                QString::fromUtf8(kUsoConvenio), QStringLiteral("123456"), QStringLiteral("CONVENIO"),
+                                QStringLiteral("CONTABANCARIA")),
+            QStringLiteral("A contribuição de tipo 1 da empresa 101 com vencimento em 10/03/2026 não pode ser emitida "
+                           "com código do beneficiário do Sicredi (5 dígitos) '123456': a coluna CONVENIO de "
+                           "CONTABANCARIA não tem um número válido."));
 }
 
 // The payer's CPF or CNPJ is printed as it is: one of another length or

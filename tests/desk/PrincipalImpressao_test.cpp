@@ -137,11 +137,15 @@ TEST_F(PrincipalImpressaoTest, PrintsTheSicrediBoletoOfTheContribution) {
   EXPECT_EQ(QFileInfo(janela->CobBoletoFCReport1->NomeArquivo()).fileName(), QStringLiteral("boleto.pdf"));
 
   // Bank 748, due 10/03/2026 (factor 1381), R$ 150,00, nosso número
-  // 26/200123-5 of cooperative 0710, post 00, beneficiary 07101.
-  const QString linha = QStringLiteral("74891.12628 00123.507105 00071.011076 6 13810000015000");
+  // 26/200123-7 of cooperative 0710, posto 00, beneficiary 03127: the check
+  // digit's "0710000312726200123" sums to 158, remainder 4, digit 7; the
+  // free field "112620012370710000312710" sums to 277, remainder 2, digit
+  // 9; the barcode's 43 digits sum to 574, remainder 2, digit 9.
+  const QString linha = QStringLiteral("74891.12628 00123.707101 00031.271091 9 13810000015000");
   const QString texto = Executa(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
   for (const QString& esperado :
-       {linha, QStringLiteral("COMERCIAL BOA VISTA LTDA"), QStringLiteral("11.222.333/0001-81"),
+       {linha, QStringLiteral("0710.00.03127"), QStringLiteral("26/200123-7"),
+        QStringLiteral("COMERCIAL BOA VISTA LTDA"), QStringLiteral("11.222.333/0001-81"),
         QStringLiteral("SIND EMPREG COMERCIO CORVALIA"), QStringLiteral("150,00"), QStringLiteral("10/03/2026"),
         QStringLiteral("Escritorio: 0012 Empresa: 0101"), QStringLiteral("Cardove Informática")})
     EXPECT_TRUE(texto.contains(esperado)) << esperado.toStdString();

@@ -233,7 +233,7 @@ TEST_F(TabelasTest, FieldsReadAsTextNumberAndDate) {
       {"qContasBancaria", "CODCEDENTE", "12345", 12345},
       {"qContasBancaria", "PERCMORA", "0,033", 0.033},
       {"qContasBancaria", "PERCMULTA", "2", 2},
-      {"qContasBancaria", "CONVENIO", "07101012345", 7101012345},
+      {"qContasBancaria", "CONVENIO", "03127", 3127},
       {"qContasBancaria", "CONTA", "12345", 12345},
       {"qContasBancaria", "OBSERVACOES",
        "Não receber após 30 dias do vencimento.\nApós o vencimento cobrar multa e juros.", nan},
