@@ -10,8 +10,8 @@
 // title's occurrence kind; a kind the table does not name goes as "01"
 // only when it asks for a new title and is refused otherwise
 // (TCobBancoSicredi::CodigoOcorrenciaRemessa), and a type C title is
-// refused a movement its record does not take (31, 45, 75, 76). Every writer refuses a
-// beneficiary code that is not 1 to 5 digits
+// refused a movement its record does not take (31, 45, 75, 76). Every
+// writer refuses a beneficiary code that is not 1 to 5 digits
 // (TCobBancoSicredi::ChecarCodigoCedenteRemessa). A title's records go into
 // the list all or none: a refusal in any of them (a sequence past 999,999
 // among them) leaves the list as it was. Every line is upper-cased in the
