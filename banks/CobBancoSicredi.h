@@ -159,9 +159,14 @@ class TCobBancoSicredi : public TCobBancoClass {
   // toRemessaHibrido). Any other kind would reach the bank as a new entry
   // and lose its instruction: raises ECobException naming the document
   // number and the kind, and the kind of the table that means the same to
-  // the bank where there is one.
+  // the bank where there is one. AMovimentosTipoC, for a CNAB 400 title of
+  // type C, holds the only codes its record takes: a kind of the table with
+  // another code is refused naming the document, the kind and its code,
+  // and no kind of another code is named as the one to use; empty, every
+  // code of the table goes.
   static QStringView CodigoOcorrenciaRemessa(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout,
-                                             std::span<const TCodigoOcorrenciaRemessa> ACodigos);
+                                             std::span<const TCodigoOcorrenciaRemessa> ACodigos,
+                                             std::span<const char16_t* const> AMovimentosTipoC = {});
   // A layout as the remittance refusals name it: "400" or "240"
   // (CobBancoSicrediRemessa.cpp).
   static QString NomeLayout(TCobLayoutRemessa ALayout);

@@ -209,9 +209,9 @@ void DefinirJuros(const TCobTitulo* ATitulo, const cob::TJuros& AJuros, TDadosTi
 }
 
 // The digits of the payer's postal code zero-filled on the left to eight,
-// which Q 129-133 and 134-136 split: written by the field engine, so that
-// a CEP of more than eight digits (leading zeros aside) is refused naming
-// the title, never cut.
+// which Q 129-133 and 134-136 split (the title's check refused more than
+// eight digits, a leading zero among them); written by the field engine,
+// which would refuse naming the title rather than cut.
 void EscreverCEP(const TDadosTitulo& ADados, const QString& ADigitos, QChar (&ADestino)[8]) {
   try {
     cob::cnab::EscreverCampo(ADestino, "CEP", 8, cob::cnab::TPreenchimento::ZerosEsquerda,

@@ -9,10 +9,11 @@
 // checking again. The movement code (109-110) is the table's for the
 // title's occurrence kind; a kind the table does not name goes as "01"
 // only when it asks for a new title and is refused otherwise
-// (TCobBancoSicredi::CodigoOcorrenciaRemessa). Every writer refuses a
-// beneficiary whose cooperative, posto or code Sicredi's numbers cannot
-// carry (TCobBancoSicredi::ChecarBeneficiario), and writes the code as the
-// slip does. A title's records go into
+// (TCobBancoSicredi::CodigoOcorrenciaRemessa), and a type C title is
+// refused any movement but those its record takes (01, 02, 04, 05, 06, 09,
+// 18, 19). Every writer refuses a beneficiary whose cooperative, posto or
+// code Sicredi's numbers cannot carry (TCobBancoSicredi::ChecarBeneficiario),
+// and writes the code as the slip does. A title's records go into
 // the list all or none: a refusal in any of them (a sequence past 999,999
 // among them) leaves the list as it was. Every line is upper-cased in the
 // letters a to z, whatever the component's accent setting, but for the PIX
@@ -152,8 +153,12 @@ class TTodosOuNenhum {
 };
 
 // The movement codes of the title record (109-110); a kind the table does
-// not name: TCobBancoSicredi::CodigoOcorrenciaRemessa.
-QStringView CodigoOcorrencia(const TCobTitulo& ATitulo) {
+// not name: TCobBancoSicredi::CodigoOcorrenciaRemessa. The record of a type
+// C title takes only new entries, write-offs, abatements, due-date changes,
+// protest requests and their cancelling: 31, 45, 75 and 76 are of the
+// registered title's record alone.
+QStringView CodigoOcorrencia(const TCobTitulo& ATitulo, bool ATipoC) {
+  static constexpr const char16_t* kMovimentosTipoC[] = {u"01", u"02", u"04", u"05", u"06", u"09", u"18", u"19"};
   static constexpr TCodigoOcorrenciaRemessa kCodigos[] = {
       {toRemessaBaixar, u"02"},
       {toRemessaConcederAbatimento, u"04"},
@@ -167,7 +172,9 @@ QStringView CodigoOcorrencia(const TCobTitulo& ATitulo) {
       {toRemessaExcluirNegativacaoSerasa, u"75"},
       {toRemessaExcluirNegativacaoSerasaBaixar, u"76"},
   };
-  return TCobBancoSicredi::CodigoOcorrenciaRemessa(ATitulo, c400, kCodigos);
+  return TCobBancoSicredi::CodigoOcorrenciaRemessa(ATitulo, c400, kCodigos,
+                                                   ATipoC ? std::span(kMovimentosTipoC)
+                                                          : std::span<const char16_t* const>());
 }
 
 // 219: "1" for a CPF, "2" for a CNPJ, told by the payer's digits as typed:
@@ -272,7 +279,8 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
     d.NossoNumero9 = memoria.NossoNumero9;
   }
   d.SeuNumero = CobTitulo->SeuNumero().isEmpty() ? CobTitulo->NumeroDocumento() : CobTitulo->SeuNumero();
-  d.CodOcorrencia = sicredi::CodigoOcorrencia(*CobTitulo);
+  const bool tipoC = CobrancaTipoC();
+  d.CodOcorrencia = sicredi::CodigoOcorrencia(*CobTitulo, tipoC);
   if (d.CodOcorrencia == QLatin1String("31"))
     d.CampoAlterado = CompOcorrenciaOutrosDadosToCodigo(CobTitulo->OcorrenciaOriginal()->ComplementoOutrosDados());
   d.Emissor = cedente->ResponEmissao() == tbCliEmite && CobTitulo->CarteiraEnvio() == tceCedente ? u"B" : u"A";
@@ -287,7 +295,6 @@ void TCobBancoSicredi::GerarRegistroTransacao400(TCobTitulo* CobTitulo, QStringL
   // The bank's species letter, interest code and discount letter, for the
   // record only: the title keeps its own values.
   d.Especie = EspecieDocRemessa400(CobTitulo->EspecieDoc());
-  const bool tipoC = CobrancaTipoC();
   d.TipoCobranca = tipoC ? u"C" : u"A";
   d.Aceite = CobTitulo->Aceite() == atSim ? u"S" : u"N";
   sicredi::DefinirJuros(juros, d.CodigoMora, d.Juros);

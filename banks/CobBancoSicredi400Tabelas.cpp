@@ -100,8 +100,8 @@ TValorCampo DigitosOuBrancos(QString ADigitos, bool AEscrever, int ALargura) {
   return ADigitos;  // moved: the value owns its text
 }
 // The payer's CEP, a number of 8 digits: zero-filled, so that one typed
-// without its leading zero is not read as another; blanks when none is
-// given.
+// without its leading zero is not read as another (the title's check
+// refused one of more than 8 digits); blanks when none is given.
 TValorCampo CEPSacado(const D& d) {
   QString digitos = cob::OnlyNumber(d.Sacado->CEP());
   const bool algum = !digitos.isEmpty();
@@ -277,6 +277,7 @@ constexpr C kAvalista[] = {
     {"EnderecoAvalista", 87, 131, kB, TT::Texto, [](const D& d) -> TValorCampo { return d.EnderecoAvalista; }},
     {"CidadeAvalista", 132, 151, kB, TT::Texto,
      [](const D& d) -> TValorCampo { return d.Avalista->Cidade(); }},
+    // Digits as the payer's CEP goes: one of 7 lost its leading zero.
     {"CEPAvalista", 152, 159, kZ, TT::Digitos,
      [](const D& d) -> TValorCampo {
        const QString digitos = cob::OnlyNumber(d.Avalista->CEP());

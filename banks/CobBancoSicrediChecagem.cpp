@@ -28,9 +28,12 @@
 //    fields; a protest request, movement 09, carries no term, so its
 //    protest date is not judged); a guarantor (named, or given by any
 //    field of its record 6) without the mandatory fields of its record 6
-//    (a CPF/CNPJ of at most 14 digits, name, address, a valid CEP and
-//    state); CNAB 240: a per-day discount of early payment
-//    (ValorDescontoAntDia), which it has no field for;
+//    (a CPF/CNPJ, name, address, a valid CEP of 8 digits, or 7 whose
+//    leading zero was lost, and state); CNAB 240: a per-day discount of
+//    early payment (ValorDescontoAntDia), which it has no field for;
+//  - a CEP of the payer (and in the CNAB 400 of the guarantor) of more
+//    than 8 digits, a leading zero among them: the zero is part of a CEP,
+//    and one read without it would be another;
 //  - with the beneficiary's PIX key, the PIX fields, which go as they are
 //    (a changed key or id would be another one): a transaction id that is
 //    not ASCII letters and digits only or is longer than its field (record
@@ -273,11 +276,20 @@ bool TemDigito(const QString& ATexto) {
   return std::any_of(ATexto.begin(), ATexto.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-// The guarantor's CPF/CNPJ: digits, no more than the 14 of its field, so
-// that none is lost to it.
-bool DocumentoCabe(const QString& ADocumento) {
-  const qsizetype digitos = cob::OnlyNumber(ADocumento).size();
-  return digitos > 0 && digitos <= 14;
+// The widest CEP: 8 digits.
+constexpr int kDigitosCEP = 8;
+
+// A CEP of more than 8 digits is refused naming the title, ACampo (the
+// field of the record that carries it) and its digits. Its leading zero is
+// one of its digits: "013101000" is no CEP, and read as 13101000 it would
+// be another city's. Fewer digits are zero-filled by the record (a CEP
+// whose leading zero a numeric column lost).
+void ChecarCEP(const TCobTitulo& ATitulo, const QString& ACEP, const char* ACampo) {
+  const QString digitos = cob::OnlyNumber(ACEP);
+  if (digitos.size() > kDigitosCEP) {
+    const QString campo = CobErros::kCampoValorNaoCabe.arg(QString::fromUtf8(ACampo), digitos).arg(kDigitosCEP);
+    Recusar(CobErros::kRegistroDoTitulo.arg(ATitulo.NumeroDocumento(), campo));
+  }
 }
 
 // The fields record 6 cannot go without, by their name in the messages.
@@ -287,17 +299,23 @@ struct TCampoAvalista {
 };
 
 constexpr TCampoAvalista kCamposAvalista[] = {
-    {"CPF/CNPJ", [](const TCobSacadoAvalista& a) { return DocumentoCabe(a.CNPJCPF()); }},
+    // Judged as the payer's by the records' fields: zeros typed before
+    // it are no digits of it, and one of more than 14 besides them is
+    // refused naming the field.
+    {"CPF/CNPJ", [](const TCobSacadoAvalista& a) { return !cob::OnlyNumber(a.CNPJCPF()).isEmpty(); }},
     // Each text as its field in record 6 holds it.
     {"nome",
      [](const TCobSacadoAvalista& a) { return Preenchido(a.NomeAvalista(), sicredi::kLarguras400.NomeAvalista); }},
     // The street opens the address field.
     {"endereço",
      [](const TCobSacadoAvalista& a) { return Preenchido(a.Logradouro(), sicredi::kLarguras400.EnderecoAvalista); }},
+    // 8 digits, or 7 whose leading zero was lost (the record zero-fills
+    // them); more were refused before (ChecarCEP); not all zeros.
     {"CEP válido",
      [](const TCobSacadoAvalista& a) {
        const QString cep = cob::OnlyNumber(a.CEP());
-       return cep.size() == 8 && cep != QLatin1String("00000000");
+       return cep.size() >= kDigitosCEP - 1 && cep.size() <= kDigitosCEP &&
+              std::any_of(cep.begin(), cep.end(), [](QChar c) { return c != u'0'; });
      }},
     {"UF", [](const TCobSacadoAvalista& a) { return Preenchido(a.UF(), sicredi::kLarguras400.UFAvalista); }},
 };
@@ -315,6 +333,7 @@ bool AvalistaInformado(const TCobSacadoAvalista& AAvalista) {
 void ChecarAvalista400(const TCobTitulo& ATitulo) {
   const TCobSacadoAvalista* avalista = ATitulo.Sacado()->SacadoAvalistaSeHouver();
   if (!avalista || !AvalistaInformado(*avalista)) return;
+  ChecarCEP(ATitulo, avalista->CEP(), "CEPAvalista");
   for (const TCampoAvalista& campo : kCamposAvalista) {
     if (!campo.Presente(*avalista))
       Recusar(CobErros::kAvalistaIncompletoRemessa400.arg(QString::fromUtf8(campo.Nome), ATitulo.NumeroDocumento()));
@@ -376,6 +395,7 @@ cob::TJuros TCobBancoSicredi::ChecarTituloRemessa(const TCobTitulo& ATitulo, TCo
   const bool protestoSemPrazo = cnab400 && pedidoDeProtesto && ATitulo.DataProtesto() > 0 && CobrancaTipoC();
   ChecarProtestoENegativacao(ATitulo, protestoSemPrazo ? 0 : ATitulo.DataProtesto(), ALayout);
   if (ComChavePix()) ChecarPix(ATitulo, ChavePix(), ALayout);
+  ChecarCEP(ATitulo, ATitulo.Sacado()->CEP(), cnab400 ? "CEPSacado" : "CEP");
   if (!cnab400) {
     // The per-day discount of the CNAB 400 (083-092) has no field here.
     if (ATitulo.ValorDescontoAntDia() > Money())

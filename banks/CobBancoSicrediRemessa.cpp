@@ -8,8 +8,12 @@
 // já cadastrado") or register a title it numbers itself a second time,
 // losing the instruction either way. Only the kinds that ask for a new
 // title go as "01"; any other is refused, naming the kind of the table
-// that means the same to the bank when there is one.
+// that means the same to the bank when there is one. A CNAB 400 title of
+// type C (collection without registration) takes fewer movements than its
+// layout's table holds: the writer names them, and a kind of another code
+// is refused naming the title and the movement.
 #include <algorithm>
+#include <cstddef>
 #include <iterator>
 
 #include "banks/CobBancoSicredi.h"
@@ -27,7 +31,9 @@ namespace {
 constexpr TCobTipoOcorrencia kEntradas[] = {toRemessaRegistrar, toRemessaRegistrarDireta, toRemessaHibrido};
 
 // Kinds without a code of their own whose instruction the bank knows under
-// a kind of the tables, with the bank's name for it.
+// a kind of the tables, with the bank's name for it. A pair is named only
+// where the layout's table holds the kind to use (and, for a type C title,
+// only when its code is one that title takes).
 struct TEquivalente {
   TCobTipoOcorrencia Tipo;
   TCobTipoOcorrencia Usar;
@@ -38,7 +44,14 @@ constexpr TEquivalente kEquivalentes[] = {
     {toRemessaSustarProtestoManterCarteira, toRemessaCancelarInstrucaoProtesto,
      "Sustar protesto e manter em carteira"},
     {toRemessaPedidoNegativacao, toRemessaNegativacaoSerasa, "Pedido de negativação"},
+    {toRemessaNegativacaoSemProtesto, toRemessaNegativacaoSerasa, "Pedido de negativação"},
+    {toRemessaExcluirNegativacaoManterEmCarteira, toRemessaExcluirNegativacaoSerasa,
+     "Excluir negativação e manter em carteira"},
+    {toRemessaExcluirNegativacaoBaixar, toRemessaExcluirNegativacaoSerasaBaixar, "Excluir negativação e baixar"},
     {toRemessaProrrogarVencimento, toRemessaAlterarVencimento, "Alteração de vencimento"},
+    {toRemessaAlterarOutrosDados, toRemessaOutrasOcorrencias, "Alteração de outros dados"},
+    {toRemessaNaoCobrarJurosMora, toRemessaDispensarJuros, "Dispensar juros"},
+    {toRemessaCedenteSolicitaDispensaJuros, toRemessaDispensarJuros, "Dispensar juros"},
 };
 
 const TCodigoOcorrenciaRemessa* Procurar(std::span<const TCodigoOcorrenciaRemessa> ACodigos, TCobTipoOcorrencia ATipo) {
@@ -47,19 +60,43 @@ const TCodigoOcorrenciaRemessa* Procurar(std::span<const TCodigoOcorrenciaRemess
   return it != ACodigos.end() ? &*it : nullptr;
 }
 
+// True when ASoEstes is empty (every code of the table goes) or holds
+// ACodigo.
+bool CodigoAceito(std::span<const char16_t* const> ASoEstes, QStringView ACodigo) {
+  return ASoEstes.empty() || std::any_of(ASoEstes.begin(), ASoEstes.end(),
+                                         [ACodigo](const char16_t* c) { return QStringView(c) == ACodigo; });
+}
+
+// "01, 02 e 04".
+QString ListaDeCodigos(std::span<const char16_t* const> ACodigos) {
+  QString lista;
+  for (std::size_t k = 0; k < ACodigos.size(); ++k) {
+    if (k > 0) lista += k + 1 == ACodigos.size() ? QStringLiteral(" e ") : QStringLiteral(", ");
+    lista += QStringView(ACodigos[k]);
+  }
+  return lista;
+}
+
 }  // namespace
 
 QStringView TCobBancoSicredi::CodigoOcorrenciaRemessa(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout,
-                                                      std::span<const TCodigoOcorrenciaRemessa> ACodigos) {
+                                                      std::span<const TCodigoOcorrenciaRemessa> ACodigos,
+                                                      std::span<const char16_t* const> AMovimentosTipoC) {
   const TCobTipoOcorrencia tipo = ATitulo.OcorrenciaOriginal()->Tipo();
-  if (const TCodigoOcorrenciaRemessa* codigo = Procurar(ACodigos, tipo)) return codigo->Codigo;
-  if (std::find(std::begin(kEntradas), std::end(kEntradas), tipo) != std::end(kEntradas)) return u"01";
-
   const QString nome = TipoOcorrenciaToNome(tipo);
   const QString descricao = cCobTipoOcorrenciaDecricao[tipo];
+  if (const TCodigoOcorrenciaRemessa* codigo = Procurar(ACodigos, tipo)) {
+    if (CodigoAceito(AMovimentosTipoC, codigo->Codigo)) return codigo->Codigo;
+    throw ECobException(CobErros::kOcorrenciaTipoCRemessa400.arg(
+        nome, descricao, QString::fromUtf16(codigo->Codigo), ListaDeCodigos(AMovimentosTipoC),
+        ATitulo.NumeroDocumento()));
+  }
+  if (std::find(std::begin(kEntradas), std::end(kEntradas), tipo) != std::end(kEntradas)) return u"01";
+
   for (const TEquivalente& e : kEquivalentes) {
     if (e.Tipo != tipo) continue;
-    if (const TCodigoOcorrenciaRemessa* usar = Procurar(ACodigos, e.Usar)) {
+    const TCodigoOcorrenciaRemessa* usar = Procurar(ACodigos, e.Usar);
+    if (usar && CodigoAceito(AMovimentosTipoC, usar->Codigo)) {
       throw ECobException(CobErros::kOcorrenciaEquivalenteRemessa.arg(
           nome, descricao, NomeLayout(ALayout), TipoOcorrenciaToNome(e.Usar), QString::fromUtf16(usar->Codigo),
           QString::fromUtf8(e.NoBanco), ATitulo.NumeroDocumento()));

@@ -336,6 +336,13 @@ inline const QString kOcorrenciaSemCodigoRemessa = QStringLiteral(
 inline const QString kOcorrenciaEquivalenteRemessa = QStringLiteral(
     "Ocorrência \"%1\" (%2) não tem código na remessa CNAB %3: iria como entrada de título (01) e a instrução se "
     "perderia; use a ocorrência \"%4\" (código %5, \"%6\" para o banco). Documento: \"%7\"");
+// A kind of the CNAB 400 table whose movement a type C title (collection
+// without registration) cannot carry. %1: the kind's name, %2: its
+// description, %3: its code, %4: the codes a type C title takes, %5: the
+// document number.
+inline const QString kOcorrenciaTipoCRemessa400 = QStringLiteral(
+    "Ocorrência \"%1\" (%2, movimento %3) não pode ir na remessa CNAB 400 em título de cobrança sem registro "
+    "(tipo C): o banco aceita nele só os movimentos %4. Documento: \"%5\"");
 // %1: the date the title charges the fine from, %2: the layout, %3: the
 // due date, %4: the document number.
 inline const QString kDataMultaRemessa = QStringLiteral(

@@ -427,6 +427,7 @@ TEST_F(Sicredi400, AvalistaSemCampoObrigatorioERecusado) {
     const char* nome;
     void (*tirar)(TCobSacadoAvalista*);
     const char* campo;  // empty: written
+    const char* recusa = nullptr;  // a refusal other than a missing field
   };
   const Caso casos[] = {
       {"completo", [](TCobSacadoAvalista*) {}, ""},
@@ -435,13 +436,14 @@ TEST_F(Sicredi400, AvalistaSemCampoObrigatorioERecusado) {
       {"sem nome", [](TCobSacadoAvalista* a) { a->SetNomeAvalista(QStringLiteral("  ")); }, "nome"},
       {"sem endereço", [](TCobSacadoAvalista* a) { a->SetLogradouro(QString()); }, "endereço"},
       {"sem CEP", [](TCobSacadoAvalista* a) { a->SetCEP(QStringLiteral("-")); }, "CEP válido"},
-      {"CEP curto", [](TCobSacadoAvalista* a) { a->SetCEP(QStringLiteral("9001-000")); }, "CEP válido"},
+      {"CEP de 6 dígitos", [](TCobSacadoAvalista* a) { a->SetCEP(QStringLiteral("901-000")); }, "CEP válido"},
       {"CEP zerado", [](TCobSacadoAvalista* a) { a->SetCEP(QStringLiteral("00000-000")); }, "CEP válido"},
       {"sem UF", [](TCobSacadoAvalista* a) { a->SetUF(QString()); }, "UF"},
-      // A number 032-045 would cut loses a digit; a number is sent as the
-      // title holds it otherwise (its check digits are the title's own).
+      // A number 032-045 would cut loses a digit: refused naming its field,
+      // as the payer's; a number is sent as the title holds it otherwise
+      // (its check digits are the title's own).
       {"CNPJ de 15 dígitos", [](TCobSacadoAvalista* a) { a->SetCNPJCPF(QStringLiteral("911.444.777/0001-61")); },
-       "CPF/CNPJ"},
+       "", "Título \"1001\": Campo CNPJCPFAvalista: o valor 911444777000161 não cabe nos 14 dígitos do campo"},
       {"CPF com dígito errado", [](TCobSacadoAvalista* a) { a->SetCNPJCPF(QStringLiteral("123.456.789-08")); }, ""},
       {"UF em minúsculas", [](TCobSacadoAvalista* a) { a->SetUF(QStringLiteral("rs")); }, ""},
       // A guarantor given by its address alone is not dropped.
@@ -469,9 +471,11 @@ TEST_F(Sicredi400, AvalistaSemCampoObrigatorioERecusado) {
     a->SetUF(QStringLiteral("RS"));
     c.tirar(a);
     QStringList remessa;
-    if (*c.campo) {
+    if (*c.campo || c.recusa) {
       EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao400(titulo, remessa); }),
-                CobErros::kAvalistaIncompletoRemessa400.arg(QString::fromUtf8(c.campo), QStringLiteral("1001")));
+                c.recusa ? QString::fromUtf8(c.recusa)
+                         : CobErros::kAvalistaIncompletoRemessa400.arg(QString::fromUtf8(c.campo),
+                                                                       QStringLiteral("1001")));
       EXPECT_TRUE(remessa.isEmpty());
       continue;
     }

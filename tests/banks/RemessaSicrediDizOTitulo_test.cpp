@@ -1,12 +1,14 @@
 // A Sicredi remittance written through the component says what the title
 // says, in both layouts and collection types, with and without a PIX key:
 // every occurrence kind goes with its movement code or is refused naming
-// the document and the kind; the payer's kind, its CEP, who issues and who
-// sends the boleto, and the days of a protest or negativation are the
-// title's; a refusal names the amount and the percentage as the title
+// the document and the kind (a CNAB 400 type C title takes fewer
+// movements than the registered one); the payer's kind, its CEP, who
+// issues and who sends the boleto, and the days of a protest or
+// negativation are the title's; a refusal names the amount and the percentage as the title
 // holds them. Expected fields are written by hand from the manual.
 #include <QBuffer>
 #include <map>
+#include <set>
 
 #include "SicrediFixture.h"
 #include "boleto/base/CobErros.h"
@@ -126,8 +128,17 @@ TEST_F(RemessaDizOTitulo, CadaTipoDeOcorrenciaComSeuCodigoOuRecusado) {
       {toRemessaSustarProtestoBaixarTitulo, {toRemessaCancelarInstrucaoProtestoBaixa, "Sustar protesto e baixar título"}},
       {toRemessaSustarProtestoManterCarteira, {toRemessaCancelarInstrucaoProtesto, "Sustar protesto e manter em carteira"}},
       {toRemessaPedidoNegativacao, {toRemessaNegativacaoSerasa, "Pedido de negativação"}},
+      {toRemessaNegativacaoSemProtesto, {toRemessaNegativacaoSerasa, "Pedido de negativação"}},
+      {toRemessaExcluirNegativacaoManterEmCarteira,
+       {toRemessaExcluirNegativacaoSerasa, "Excluir negativação e manter em carteira"}},
+      {toRemessaExcluirNegativacaoBaixar, {toRemessaExcluirNegativacaoSerasaBaixar, "Excluir negativação e baixar"}},
       {toRemessaProrrogarVencimento, {toRemessaAlterarVencimento, "Alteração de vencimento"}},
+      {toRemessaAlterarOutrosDados, {toRemessaOutrasOcorrencias, "Alteração de outros dados"}},
+      {toRemessaNaoCobrarJurosMora, {toRemessaDispensarJuros, "Dispensar juros"}},
+      {toRemessaCedenteSolicitaDispensaJuros, {toRemessaDispensarJuros, "Dispensar juros"}},
   };
+  // The movements of a CNAB 400 type C title (manual 9.3, 109-110).
+  const std::set<QString> tipoC = {"01", "02", "04", "05", "06", "09", "18", "19"};
   int escritos = 0, recusados = 0;
   for (const TForma& forma : kFormas) {
     SCOPED_TRACE(forma.Nome);
@@ -135,6 +146,11 @@ TEST_F(RemessaDizOTitulo, CadaTipoDeOcorrenciaComSeuCodigoOuRecusado) {
     const bool cnab400 = forma.Layout == c400;
     const QString layout = cnab400 ? QStringLiteral("400") : QStringLiteral("240");
     const auto& codigos = cnab400 ? codigos400 : codigos240;
+    // The codes this form takes.
+    const auto aceito = [&](TCobTipoOcorrencia ATipo) {
+      const auto codigo = codigos.find(ATipo);
+      return codigo != codigos.end() && (!(cnab400 && forma.TipoC) || tipoC.count(QLatin1String(codigo->second)));
+    };
     for (int k = 0; k < kTipoOcorrenciaCount; ++k) {
       const auto tipo = static_cast<TCobTipoOcorrencia>(k);
       const QString nome = TipoOcorrenciaToNome(tipo);
@@ -142,6 +158,13 @@ TEST_F(RemessaDizOTitulo, CadaTipoDeOcorrenciaComSeuCodigoOuRecusado) {
       titulo->OcorrenciaOriginal()->SetTipo(tipo);
       QString erro;
       const QStringList linhas = Remessa(&erro);
+      const QString descricao = cCobTipoOcorrenciaDecricao[tipo];
+      if (const auto codigo = codigos.find(tipo); codigo != codigos.end() && !aceito(tipo)) {
+        ++recusados;
+        EXPECT_EQ(erro, CobErros::kOcorrenciaTipoCRemessa400.arg(nome, descricao, QLatin1String(codigo->second),
+                                                                 "01, 02, 04, 05, 06, 09, 18 e 19", "DOC-88"));
+        continue;
+      }
       if (const auto codigo = codigos.find(tipo); codigo != codigos.end()) {
         ASSERT_TRUE(erro.isEmpty()) << erro.toStdString();
         ++escritos;
@@ -153,9 +176,8 @@ TEST_F(RemessaDizOTitulo, CadaTipoDeOcorrenciaComSeuCodigoOuRecusado) {
         continue;
       }
       ++recusados;
-      const QString descricao = cCobTipoOcorrenciaDecricao[tipo];
       const auto gemeo = gemeos.find(tipo);
-      if (gemeo == gemeos.end()) {
+      if (gemeo == gemeos.end() || !aceito(gemeo->second.usar)) {
         EXPECT_EQ(erro, CobErros::kOcorrenciaSemCodigoRemessa.arg(nome, descricao, layout, "DOC-88"));
         continue;
       }
@@ -165,8 +187,9 @@ TEST_F(RemessaDizOTitulo, CadaTipoDeOcorrenciaComSeuCodigoOuRecusado) {
                                                                   QString::fromUtf8(gemeo->second.noBanco), "DOC-88"));
     }
   }
-  // Three forms of the CNAB 400 with 14 kinds, two of the CNAB 240 with 20.
-  EXPECT_EQ(escritos, 3 * 14 + 2 * 20);
+  // Two forms of the CNAB 400 with 14 kinds, its type C form with 10, two
+  // of the CNAB 240 with 20.
+  EXPECT_EQ(escritos, 2 * 14 + 10 + 2 * 20);
   EXPECT_EQ(escritos + recusados, 5 * 345);
 }
 

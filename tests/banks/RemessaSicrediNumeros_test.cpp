@@ -2,7 +2,8 @@
 // number, leading zeros aside, has more digits than the field (a CPF/CNPJ
 // more than 14, in the CNAB 240's fields of 15 too) is refused naming the
 // title and the field, or the file for a header or trailer, and nothing is
-// written. The record counts are numbers too: a CNAB 240 lot holds 99,999
+// written. A CEP is 8 digits, its leading zero one of them: one of more is
+// refused, zeros first included; one of 7 lost its zero and gets it back. The record counts are numbers too: a CNAB 240 lot holds 99,999
 // records (9-13), a CNAB 400 file 999,999 (395-400). And the beneficiary's
 // code, which opens the file's name and the CNAB 400 records, is 1 to 5
 // digits or the remittance is refused (the rule's every side in
@@ -79,12 +80,16 @@ TEST_F(RemessaNumeros, NumeroDoTituloNuncaECortado) {
        1, 155, nullptr, "CNPJCPFAvalista", "112223330001810", 14},
       {"400 CEP de 9 dígitos", c400, [](TCobTitulo& t) { t.Sacado()->SetCEP(QStringLiteral("90020-0001")); }, 0, 327,
        nullptr, "CEPSacado", "900200001", 8},
-      {"400 CEP com zero antes", c400, [](TCobTitulo& t) { t.Sacado()->SetCEP(QStringLiteral("090020-000")); }, 0, 327,
-       "90020000", nullptr, nullptr, 0},
+      // A CEP's leading zero is one of its 8 digits: nine with a zero first
+      // are no CEP, and without the zero another city's.
+      {"400 CEP de 9 dígitos com zero antes", c400,
+       [](TCobTitulo& t) { t.Sacado()->SetCEP(QStringLiteral("090020-000")); }, 0, 327, nullptr, "CEPSacado",
+       "090020000", 8},
       {"240 CEP de 9 dígitos", c240, [](TCobTitulo& t) { t.Sacado()->SetCEP(QStringLiteral("90020-0001")); }, 1, 129,
        nullptr, "CEP", "900200001", 8},
-      {"240 CEP com zero antes", c240, [](TCobTitulo& t) { t.Sacado()->SetCEP(QStringLiteral("090020-000")); }, 1, 129,
-       "90020000", nullptr, nullptr, 0},
+      {"240 CEP de 9 dígitos com zero antes", c240,
+       [](TCobTitulo& t) { t.Sacado()->SetCEP(QStringLiteral("090020-000")); }, 1, 129, nullptr, "CEP", "090020000",
+       8},
       {"400 parcela 99 de 99", c400,
        [](TCobTitulo& t) {
          t.SetTipoImpressao(tipCarne);
@@ -127,6 +132,143 @@ TEST_F(RemessaNumeros, NumeroDoTituloNuncaECortado) {
   titulo->Sacado()->SetCNPJCPF(QStringLiteral("112.223.330/0018-10"));
   EXPECT_EQ(RecusaDaRemessa(c240), QString::fromUtf8("Título \"DOC-77\": Campo CNPJCPFSacado: o valor 112223330001810 "
                                                      "não cabe nos 14 dígitos do campo"));
+}
+
+// A complete guarantor of the CNAB 400 record 6 with this CEP and CPF/CNPJ.
+void Avalista(TCobTitulo& ATitulo, const char* ACEP, const char* ADocumento = "529.982.247-25") {
+  TCobSacadoAvalista* a = ATitulo.Sacado()->SacadoAvalista();
+  a->SetNomeAvalista(QStringLiteral("Ana Fiadora"));
+  a->SetCNPJCPF(QString::fromUtf8(ADocumento));
+  a->SetLogradouro(QStringLiteral("Rua A"));
+  a->SetCidade(QStringLiteral("Porto Alegre"));
+  a->SetUF(QStringLiteral("RS"));
+  a->SetCEP(QString::fromUtf8(ACEP));
+}
+
+// The record of a title that starts with ATipo (CNAB 400: "1", "6") or
+// the segment ATipo (CNAB 240: "Q"); empty when there is none.
+QString Registro(const QStringList& ARegistros, TCobLayoutRemessa ALayout, char ATipo) {
+  for (const QString& r : ARegistros)
+    if ((ALayout == c400 ? r.left(1) : r.mid(13, 1)) == QLatin1Char(ATipo)) return r;
+  return {};
+}
+
+// The payer's CEP in both layouts and both collection types, and the
+// guarantor's (CNAB 400 record 6): 8 digits go as they are, a leading zero
+// included; 7 lost their leading zero to a numeric column and get it back;
+// more than 8 are refused naming the title, the field and the digits, a
+// zero first among them: "013101000" is no CEP, and as 13101000 it would
+// be another city's.
+TEST_F(RemessaNumeros, CEPDeOitoDigitosContandoOZero) {
+  struct Forma {
+    const char* nome;
+    TCobLayoutRemessa layout;
+    const char* modalidade;
+    bool avalista;  // the guarantor's CEP, else the payer's
+    char registro;
+    int inicio;
+    const char* campo;
+  };
+  const Forma formas[] = {
+      {"400 A, pagador", c400, "1", false, '1', 327, "CEPSacado"},
+      {"400 C, pagador", c400, "3", false, '1', 327, "CEPSacado"},
+      {"240, pagador", c240, "1", false, 'Q', 129, "CEP"},
+      {"400 A, avalista", c400, "1", true, '6', 152, "CEPAvalista"},
+      {"400 C, avalista", c400, "3", true, '6', 152, "CEPAvalista"},
+  };
+  struct Caso {
+    const char* cep;
+    const char* escrito;  // the 8 digits written; null: refused naming
+    const char* digitos;  // these digits
+  };
+  const Caso casos[] = {
+      {"01310-100", "01310100", nullptr},
+      {"90020-000", "90020000", nullptr},
+      {"1310100", "01310100", nullptr},
+      {"013101000", nullptr, "013101000"},
+      {"90020-0001", nullptr, "900200001"},
+      {"00.131-0100", nullptr, "001310100"},
+  };
+  for (const Forma& f : formas) {
+    SCOPED_TRACE(f.nome);
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.cep);
+      Renovar();
+      Cedente().SetModalidade(QString::fromLatin1(f.modalidade));
+      if (f.avalista)
+        Avalista(*titulo, c.cep);
+      else
+        titulo->Sacado()->SetCEP(QString::fromUtf8(c.cep));
+      if (c.escrito) {
+        const QString registro = Registro(Registros(f.layout), f.layout, f.registro);
+        EXPECT_EQ(registro.mid(f.inicio - 1, 8), QLatin1String(c.escrito));
+        continue;
+      }
+      const QString esperado = CobErros::kRegistroDoTitulo.arg("DOC-77", NaoCabe(f.campo, c.digitos, 8));
+      EXPECT_EQ(Recusa([&] { Registros(f.layout); }), esperado);
+      EXPECT_EQ(RecusaDaRemessa(f.layout), esperado);
+    }
+  }
+  // The text as the operator reads it.
+  Renovar();
+  Cedente().SetModalidade(QString());
+  titulo->Sacado()->SetCEP(QStringLiteral("013101000"));
+  EXPECT_EQ(RecusaDaRemessa(c240), QString::fromUtf8("Título \"DOC-77\": Campo CEP: o valor 013101000 não cabe nos 8 "
+                                                     "dígitos do campo"));
+  // Record 6 requires a valid CEP: 6 digits, or 7 zeros, are none.
+  for (const char* cep : {"131010", "0000000"}) {
+    SCOPED_TRACE(cep);
+    Renovar();
+    Avalista(*titulo, cep);
+    EXPECT_EQ(RecusaDaRemessa(c400),
+              QString::fromUtf8("Avalista sem CEP válido não pode ir na remessa CNAB 400 (o registro 6 exige CPF/CNPJ, "
+                                "nome, endereço, CEP válido e UF do avalista). Documento: \"DOC-77\""));
+  }
+}
+
+// The guarantor's CPF/CNPJ in the CNAB 400 (record 1 340-353 of a type A
+// title, record 6 32-45) is judged as the payer's: zeros typed before it
+// are no digits of it, so a 15-character number with a zero first goes as
+// its 14 digits; a fifteenth digit besides them is refused naming the
+// field and the value, never taken for a guarantor without a number.
+TEST_F(RemessaNumeros, DocumentoDoAvalistaComoODoPagador) {
+  struct Caso {
+    const char* documento;
+    const char* escrito;  // null: refused naming the digits
+    const char* digitos;
+  };
+  const Caso casos[] = {
+      {"004252011000110", "04252011000110", nullptr},
+      {"00.042.520.110/0011-0", "04252011000110", nullptr},
+      {"11.222.333/0001-81", "11222333000181", nullptr},
+      {"529.982.247-25", "00052998224725", nullptr},
+      {"112.223.330/0018-10", nullptr, "112223330001810"},
+      {"0112.223.330/0018-10", nullptr, "0112223330001810"},
+  };
+  for (const char* modalidade : {"1", "3"}) {
+    const bool tipoA = *modalidade == '1';
+    SCOPED_TRACE(tipoA ? "tipo A" : "tipo C");
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.documento);
+      Renovar();
+      Cedente().SetModalidade(QString::fromLatin1(modalidade));
+      Avalista(*titulo, "90020-000", c.documento);
+      if (c.escrito) {
+        const QStringList registros = Registros(c400);
+        EXPECT_EQ(Registro(registros, c400, '6').mid(31, 14), QLatin1String(c.escrito));
+        if (tipoA) {
+          EXPECT_EQ(Registro(registros, c400, '1').mid(339, 14), QLatin1String(c.escrito));
+        }
+        continue;
+      }
+      EXPECT_EQ(RecusaDaRemessa(c400),
+                CobErros::kRegistroDoTitulo.arg("DOC-77", NaoCabe("CNPJCPFAvalista", c.digitos, 14)));
+    }
+  }
+  Renovar();
+  Avalista(*titulo, "90020-000", "112.223.330/0018-10");
+  EXPECT_EQ(RecusaDaRemessa(c400), QString::fromUtf8("Título \"DOC-77\": Campo CNPJCPFAvalista: o valor "
+                                                     "112223330001810 não cabe nos 14 dígitos do campo"));
 }
 
 // The records' nosso número is the year, the byte and a sequence of five

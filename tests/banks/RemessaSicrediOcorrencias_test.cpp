@@ -88,8 +88,8 @@ TEST_F(RemessaOcorrencias, TipoSemCodigoERecusadoNomeandoOTituloEOTipo) {
   struct Caso {
     TCobTipoOcorrencia tipo;
     const char* descricao;  // the kind's description
-    // The kind to use instead, its code in each layout and the bank's name
-    // for it; null: none.
+    // The kind to use instead, its code in each layout (null where the
+    // layout's table lacks it) and the bank's name for it; null: none.
     const char* usar;
     const char* codigo400;
     const char* codigo240;
@@ -104,6 +104,19 @@ TEST_F(RemessaOcorrencias, TipoSemCodigoERecusadoNomeandoOTituloEOTipo) {
        "Pedido de negativação"},
       {toRemessaProrrogarVencimento, "Remessa Prorrogar Vencimento", "toRemessaAlterarVencimento", "06", "06",
        "Alteração de vencimento"},
+      {toRemessaNegativacaoSemProtesto, "Remessa Negativação Sem Protesto", "toRemessaNegativacaoSerasa", "45", "45",
+       "Pedido de negativação"},
+      {toRemessaExcluirNegativacaoManterEmCarteira, "Remessa Excluir negativação e manter em carteira",
+       "toRemessaExcluirNegativacaoSerasa", "75", "75", "Excluir negativação e manter em carteira"},
+      {toRemessaExcluirNegativacaoBaixar, "Remessa Excluir negativação e baixar",
+       "toRemessaExcluirNegativacaoSerasaBaixar", "76", "76", "Excluir negativação e baixar"},
+      {toRemessaAlterarOutrosDados, "Remessa Alterar Outros Dados", "toRemessaOutrasOcorrencias", "31", "31",
+       "Alteração de outros dados"},
+      // The CNAB 400 has no movement to waive interest.
+      {toRemessaNaoCobrarJurosMora, "Remessa Nao Cobrar Juros Mora", "toRemessaDispensarJuros", nullptr, "13",
+       "Dispensar juros"},
+      {toRemessaCedenteSolicitaDispensaJuros, "Remessa Cedente Solicita Dispensa Juros", "toRemessaDispensarJuros",
+       nullptr, "13", "Dispensar juros"},
       {toRemessaAlterarValorTitulo, "Remessa Alterar Valor Titulo", nullptr, nullptr, nullptr, nullptr},
       {toRemessaSustarProtesto, "Remessa Sustar Protesto", nullptr, nullptr, nullptr, nullptr},
       // What a return file reports is no instruction at all.
@@ -117,12 +130,13 @@ TEST_F(RemessaOcorrencias, TipoSemCodigoERecusadoNomeandoOTituloEOTipo) {
       const QString numero = layout == c400 ? QStringLiteral("400") : QStringLiteral("240");
       SCOPED_TRACE(numero.toStdString());
       const QString descricao = QString::fromUtf8(c.descricao);
+      const char* codigo = layout == c400 ? c.codigo400 : c.codigo240;
       const QString esperado =
-          c.usar ? CobErros::kOcorrenciaEquivalenteRemessa.arg(
-                       nome, descricao, numero, QLatin1String(c.usar),
-                       QLatin1String(layout == c400 ? c.codigo400 : c.codigo240), QString::fromUtf8(c.noBanco),
-                       QStringLiteral("DOC-51"))
-                 : CobErros::kOcorrenciaSemCodigoRemessa.arg(nome, descricao, numero, QStringLiteral("DOC-51"));
+          c.usar && codigo
+              ? CobErros::kOcorrenciaEquivalenteRemessa.arg(nome, descricao, numero, QLatin1String(c.usar),
+                                                            QLatin1String(codigo), QString::fromUtf8(c.noBanco),
+                                                            QStringLiteral("DOC-51"))
+              : CobErros::kOcorrenciaSemCodigoRemessa.arg(nome, descricao, numero, QStringLiteral("DOC-51"));
       EXPECT_EQ(Recusa([&] { Codigo(layout); }), esperado);
       EXPECT_EQ(RecusaDaRemessa(layout), esperado);
     }
@@ -134,11 +148,110 @@ TEST_F(RemessaOcorrencias, TipoSemCodigoERecusadoNomeandoOTituloEOTipo) {
                               "não tem código na remessa CNAB 400: iria como entrada de título (01) e a instrução se "
                               "perderia; use a ocorrência \"toRemessaCancelarInstrucaoProtestoBaixa\" (código 18, "
                               "\"Sustar protesto e baixar título\" para o banco). Documento: \"DOC-51\""));
+  titulo->OcorrenciaOriginal()->SetTipo(toRemessaNaoCobrarJurosMora);
+  EXPECT_EQ(RecusaDaRemessa(c240),
+            QString::fromUtf8("Ocorrência \"toRemessaNaoCobrarJurosMora\" (Remessa Nao Cobrar Juros Mora) não tem "
+                              "código na remessa CNAB 240: iria como entrada de título (01) e a instrução se perderia; "
+                              "use a ocorrência \"toRemessaDispensarJuros\" (código 13, \"Dispensar juros\" para o "
+                              "banco). Documento: \"DOC-51\""));
   titulo->OcorrenciaOriginal()->SetTipo(toRemessaAlterarValorTitulo);
   EXPECT_EQ(RecusaDaRemessa(c240),
             QString::fromUtf8("Ocorrência \"toRemessaAlterarValorTitulo\" (Remessa Alterar Valor Titulo) não tem "
                               "código na remessa CNAB 240: iria como entrada de título (01) e a instrução se "
                               "perderia. Documento: \"DOC-51\""));
+}
+
+// A CNAB 400 title of type C (collection without registration: a
+// Modalidade other than 1, an empty or non-numeric one counting as 1)
+// takes the movements 01, 02, 04, 05, 06, 09, 18 and 19 only (manual 9.3,
+// 109-110); the registered title's record adds 31, 45, 75 and 76. A type
+// C title of those kinds is refused naming the title, the kind and its
+// movement; a kind without a code is pointed only at a kind whose
+// movement type C takes.
+TEST_F(RemessaOcorrencias, TipoCSoComOsMovimentosDoManual) {
+  struct Caso {
+    TCobTipoOcorrencia tipo;
+    const char* codigo;  // the CNAB 400 table's
+    bool tipoC;          // type C takes it
+  };
+  const Caso casos[] = {
+      {toRemessaRegistrar, "01", true},
+      {toRemessaBaixar, "02", true},
+      {toRemessaConcederAbatimento, "04", true},
+      {toRemessaCancelarAbatimento, "05", true},
+      {toRemessaAlterarVencimento, "06", true},
+      {toRemessaProtestar, "09", true},
+      {toRemessaCancelarInstrucaoProtestoBaixa, "18", true},
+      {toRemessaCancelarInstrucaoProtesto, "19", true},
+      {toRemessaOutrasOcorrencias, "31", false},
+      {toRemessaNegativacaoSerasa, "45", false},
+      {toRemessaExcluirNegativacaoSerasa, "75", false},
+      {toRemessaExcluirNegativacaoSerasaBaixar, "76", false},
+  };
+  struct Modalidade {
+    const char* valor;
+    bool tipoC;
+  };
+  const Modalidade modalidades[] = {{"", false}, {"1", false}, {"X", false}, {"3", true}, {"2", true}};
+  for (const Modalidade& m : modalidades) {
+    SCOPED_TRACE(m.valor);
+    Cedente().SetModalidade(QString::fromLatin1(m.valor));
+    for (const Caso& c : casos) {
+      const QString nome = TipoOcorrenciaToNome(c.tipo);
+      SCOPED_TRACE(nome.toStdString());
+      titulo->OcorrenciaOriginal()->SetTipo(c.tipo);
+      if (!m.tipoC || c.tipoC) {
+        EXPECT_EQ(Codigo(c400), QLatin1String(c.codigo));
+        continue;
+      }
+      const QString esperado = CobErros::kOcorrenciaTipoCRemessa400.arg(
+          nome, cCobTipoOcorrenciaDecricao[c.tipo], QLatin1String(c.codigo),
+          QStringLiteral("01, 02, 04, 05, 06, 09, 18 e 19"), QStringLiteral("DOC-51"));
+      EXPECT_EQ(Recusa([&] { Codigo(c400); }), esperado);
+      EXPECT_EQ(RecusaDaRemessa(c400), esperado);
+      // The CNAB 240 has no type C form: its table's code goes.
+      EXPECT_EQ(Codigo(c240), QLatin1String(c.codigo));
+    }
+  }
+
+  // Kinds without a code: a type C title is pointed at the kind to use only
+  // when its movement is one type C takes.
+  Cedente().SetModalidade(QStringLiteral("3"));
+  struct SemCodigo {
+    TCobTipoOcorrencia tipo;
+    const char* usar;  // null: no kind named
+    const char* codigo;
+    const char* noBanco;
+  };
+  const SemCodigo semCodigo[] = {
+      {toRemessaSustarProtestoBaixarTitulo, "toRemessaCancelarInstrucaoProtestoBaixa", "18",
+       "Sustar protesto e baixar título"},
+      {toRemessaProrrogarVencimento, "toRemessaAlterarVencimento", "06", "Alteração de vencimento"},
+      {toRemessaPedidoNegativacao, nullptr, nullptr, nullptr},
+      {toRemessaNegativacaoSemProtesto, nullptr, nullptr, nullptr},
+      {toRemessaExcluirNegativacaoManterEmCarteira, nullptr, nullptr, nullptr},
+      {toRemessaExcluirNegativacaoBaixar, nullptr, nullptr, nullptr},
+      {toRemessaAlterarOutrosDados, nullptr, nullptr, nullptr},
+  };
+  for (const SemCodigo& c : semCodigo) {
+    const QString nome = TipoOcorrenciaToNome(c.tipo);
+    SCOPED_TRACE(nome.toStdString());
+    titulo->OcorrenciaOriginal()->SetTipo(c.tipo);
+    const QString descricao = cCobTipoOcorrenciaDecricao[c.tipo];
+    const QString esperado =
+        c.usar ? CobErros::kOcorrenciaEquivalenteRemessa.arg(nome, descricao, "400", QLatin1String(c.usar),
+                                                             QLatin1String(c.codigo), QString::fromUtf8(c.noBanco),
+                                                             "DOC-51")
+               : CobErros::kOcorrenciaSemCodigoRemessa.arg(nome, descricao, "400", "DOC-51");
+    EXPECT_EQ(RecusaDaRemessa(c400), esperado);
+  }
+
+  // The text as the operator reads it.
+  titulo->OcorrenciaOriginal()->SetTipo(toRemessaNegativacaoSerasa);
+  EXPECT_EQ(RecusaDaRemessa(c400),
+            QString::fromUtf8("Ocorrência \"toRemessaNegativacaoSerasa\" (Remessa Negativacao Serasa, movimento 45) não "
+                              "pode ir na remessa CNAB 400 em título de cobrança sem registro (tipo C): o banco aceita "
+                              "nele só os movimentos 01, 02, 04, 05, 06, 09, 18 e 19. Documento: \"DOC-51\""));
 }
 
 }  // namespace

@@ -146,8 +146,13 @@ TEST_F(RemessaSicrediPrazos, PrazosPorLayout) {
        "Título de cobrança sem registro (tipo C) não leva data de negativação na remessa CNAB 400. "
        "Documento: \"1001\"",
        "905"},
+      // A type C title takes neither movement (manual 9.3, 109-110).
       {"exclusão de negativação e baixa sem datas", kSemData, kSemData, toRemessaExcluirNegativacaoSerasaBaixar,
-       "00000000", kSemPrazoTipoC, "900"},
+       "00000000",
+       "Ocorrência \"toRemessaExcluirNegativacaoSerasaBaixar\" (Remessa Excluir Negativacao Serasa e Baixar, "
+       "movimento 76) não pode ir na remessa CNAB 400 em título de cobrança sem registro (tipo C): o banco aceita "
+       "nele só os movimentos 01, 02, 04, 05, 06, 09, 18 e 19. Documento: \"1001\"",
+       "900"},
       {"exclusão de negativação e baixa com protesto de 7 dias", 7, kSemData,
        toRemessaExcluirNegativacaoSerasaBaixar, "06070000",
        "Título de cobrança sem registro (tipo C) não leva data de protesto na remessa CNAB 400. Documento: \"1001\"",
@@ -162,7 +167,7 @@ TEST_F(RemessaSicrediPrazos, PrazosPorLayout) {
     titulo->SetDataNegativacao(0);
     // The type C record of the title without dates: a written type C title
     // is that record, whatever its dates.
-    const QStringList semDatas = Registro400(true);
+    const QStringList semDatas = EhRecusa(c.c400) ? QStringList() : Registro400(true);
     titulo->SetDataProtesto(c.protesto == kSemData ? 0 : vencimento + c.protesto);
     titulo->SetDataNegativacao(c.negativacao == kSemData ? 0 : vencimento + c.negativacao);
     for (const bool tipoC : {false, true}) {

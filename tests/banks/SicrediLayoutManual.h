@@ -211,6 +211,8 @@ inline const TLayout kHeader400 = {
 
 inline const char* const kEspecies400 = "A|B|C|D|E|G|H|I|J|K|O";
 inline const char* const kOcorrencias400 = "01|02|04|05|06|09|18|19|31|45|75|76";
+// The type C record takes fewer (9.3).
+inline const char* const kOcorrencias400C = "01|02|04|05|06|09|18|19";
 
 inline const TLayout kTitulo400A = {
     {1, 1, "Identificação do registro", R::Fixo, "1"},
@@ -294,7 +296,7 @@ inline const TLayout kTitulo400C = {
     {83, 92, "Desconto por dia de antecipação", R::Num},
     {93, 96, "Percentual de multa", R::Num},
     {97, 108, "Filler", R::Brancos},
-    {109, 110, "Instrução", R::Opcoes, kOcorrencias400},
+    {109, 110, "Instrução", R::Opcoes, kOcorrencias400C},
     {111, 120, "Seu número", R::Alfa},
     {121, 126, "Data de vencimento", R::DataDDMMAAObrigatoria},
     {127, 139, "Valor do título", R::Num},
