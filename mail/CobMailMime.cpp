@@ -7,6 +7,7 @@
 
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
+#include "boleto/envio/Envio.h"
 
 namespace cob {
 
@@ -265,11 +266,14 @@ QByteArray Data(const QDateTime& AData) {
 }  // namespace
 
 TEnderecoEmail LerEnderecoEmail(const QString& ATexto, const QString& ANome) {
-  // Checked before anything is trimmed or split: a line break would end
-  // an SMTP command or a header, and turn the rest into another one.
-  if (TemControle(ATexto)) EnderecoInvalido(ATexto);
+  // Blanks and line breaks around the address go first, as the recipient
+  // text's separators drop them; any control character left is refused
+  // before anything else is trimmed or split: a line break inside would
+  // end an SMTP command or a header, and turn the rest into another one.
+  const QString aparado = AparaEnderecoEmail(ATexto);
+  if (TemControle(aparado)) EnderecoInvalido(ATexto);
   if (TemControle(ANome)) EnderecoInvalido(ANome);
-  const QString texto = ATexto.trimmed();
+  const QString texto = aparado.trimmed();
   TEnderecoEmail endereco;
   endereco.Endereco = texto;
   const qsizetype abre = texto.lastIndexOf(u'<');

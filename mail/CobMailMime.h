@@ -28,9 +28,11 @@ struct TEnderecoEmail {
 
 // Reads "a@b.com", "Name <a@b.com>" or "\"Name\" <a@b.com>", blanks around
 // dropped; a given ANome wins over the name in the text. A blank text gives
-// an empty Endereco (no address). Raises kEmailEnderecoInvalido, with the
-// text in double quotes, for a text or a name with a control character
-// (C0, DEL or C1) or a Unicode line or paragraph separator anywhere, and
+// an empty Endereco (no address). Blanks, tabs, CRs and LFs at either end
+// of the text are dropped first (AparaEnderecoEmail). Raises
+// kEmailEnderecoInvalido, with the text as given in double quotes, for a
+// text that still holds a control character (C0, DEL or C1) or a Unicode
+// line or paragraph separator, for a name with one anywhere, and
 // for a mailbox without text on both sides of one "@", with blanks, "<",
 // ">", ",", ";" or quotes, or longer than 254 bytes.
 TEnderecoEmail LerEnderecoEmail(const QString& ATexto, const QString& ANome = QString());

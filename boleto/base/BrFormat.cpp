@@ -10,6 +10,7 @@
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Decimal.h"
 #include "boleto/base/Error.h"
+#include "boleto/base/Text.h"
 
 namespace cob {
 
@@ -284,6 +285,73 @@ TFalhaDecimalBr SepararDecimalBr(QStringView AText, bool AAceitarNegativo, TDigi
   return TFalhaDecimalBr::Nenhuma;
 }
 
+// Splits the exponent off a trimmed number: it follows the digits of an
+// ungrouped number, after "E" or "e", with an optional sign ("1E-5",
+// "2,5E-7", "1,5E20", "1,5E+20"). AMantissa is the text before it and
+// AExpoente the exponent with its sign, empty when there is none.
+TFalhaDecimalBr SepararExpoente(QStringView ATexto, QStringView& AMantissa, QStringView& AExpoente) {
+  AMantissa = ATexto;
+  AExpoente = QStringView();
+  const qsizetype e = std::max(ATexto.indexOf(u'E'), ATexto.indexOf(u'e'));
+  if (e < 0) return TFalhaDecimalBr::Nenhuma;
+  AMantissa = ATexto.first(e);
+  QStringView algarismos = ATexto.sliced(e + 1);
+  if (AMantissa.isEmpty() || AMantissa.back() == u' ' || AMantissa.contains(u'.')) return TFalhaDecimalBr::Forma;
+  if (!algarismos.isEmpty() && (algarismos[0] == u'-' || algarismos[0] == u'+')) algarismos = algarismos.sliced(1);
+  if (algarismos.isEmpty() || !SoDigitos(algarismos)) return TFalhaDecimalBr::Forma;
+  AExpoente = ATexto.sliced(e + 1);
+  return TFalhaDecimalBr::Nenhuma;
+}
+
+// The value of an exponent that SepararExpoente took, held within
+// ±kExpoenteMaximo: a text is far shorter than that, so a larger exponent
+// leaves every value out of range or below the last decimal all the same.
+constexpr std::int64_t kExpoenteMaximo = std::int64_t{1} << 40;
+std::int64_t ValorExpoente(QStringView AExpoente) {
+  const bool negativo = !AExpoente.isEmpty() && AExpoente[0] == u'-';
+  std::int64_t valor = 0;
+  for (const QChar c : AExpoente) {
+    if (c < u'0' || c > u'9') continue;
+    valor = std::min(valor * 10 + (c.unicode() - u'0'), kExpoenteMaximo);
+  }
+  return negativo ? -valor : valor;
+}
+
+// Moves the comma of ADigitos by AExpoente places to the right (to the
+// left when negative), on the digits; false, with ADigitos left as it was,
+// when the value would have more than AInteirosMaximo whole digits. The
+// zeros that only placed the comma go; where the first digit that is not
+// zero lands more than ADecimaisMaximo places after the comma, it is set
+// just past that place instead, which changes nothing once the value is
+// rounded to ADecimaisMaximo decimals.
+bool MoverVirgula(TDigitosBr& ADigitos, std::int64_t AExpoente, std::int64_t AInteirosMaximo,
+                  std::int64_t ADecimaisMaximo) {
+  std::string algarismos = ADigitos.inteiro + ADigitos.decimais;
+  const std::size_t primeiro = algarismos.find_first_not_of('0');
+  if (primeiro == std::string::npos) {
+    ADigitos.inteiro.clear();
+    ADigitos.decimais = "0";
+    return true;
+  }
+  // Whole digits of the value from its first digit that is not zero; at or
+  // below 0, the zeros between the comma and that digit, negated.
+  const std::int64_t inteiros =
+      std::max(static_cast<std::int64_t>(ADigitos.inteiro.size()) - static_cast<std::int64_t>(primeiro) + AExpoente,
+               -ADecimaisMaximo - 1);
+  if (inteiros > AInteirosMaximo) return false;
+  algarismos.erase(0, primeiro);
+  if (inteiros <= 0) {
+    ADigitos.inteiro.clear();
+    ADigitos.decimais = std::string(static_cast<std::size_t>(-inteiros), '0') + algarismos;
+    return true;
+  }
+  const auto largura = static_cast<std::size_t>(inteiros);
+  ADigitos.decimais = largura < algarismos.size() ? algarismos.substr(largura) : std::string();
+  algarismos.resize(largura, '0');
+  ADigitos.inteiro = std::move(algarismos);
+  return true;
+}
+
 // The text of a decimal: sign, whole digits, and a comma with the
 // decimals when there are any.
 QString TextoDecimal(const detail::Decimal& ADecimal) {
@@ -320,10 +388,17 @@ QString DecimalBr(Money value) {
 }
 
 TFalhaDecimalBr LerDecimalBr(QStringView AText, bool AAceitarNegativo, std::int64_t& ADezMilesimos) {
-  TDigitosBr d;
-  const TFalhaDecimalBr falha = SepararDecimalBr(AText, AAceitarNegativo, d);
-  if (falha != TFalhaDecimalBr::Nenhuma) return falha;
   constexpr std::size_t casas = 4;
+  QStringView mantissa;
+  QStringView expoente;
+  TFalhaDecimalBr falha = SepararExpoente(AText.trimmed(), mantissa, expoente);
+  if (falha != TFalhaDecimalBr::Nenhuma) return falha;
+  TDigitosBr d;
+  falha = SepararDecimalBr(mantissa, AAceitarNegativo, d);
+  if (falha != TFalhaDecimalBr::Nenhuma) return falha;
+  // With its four decimals, no value of more than 15 whole digits fits a
+  // 64-bit count: those past 19 are refused before they are spelt out.
+  if (!expoente.isEmpty() && !MoverVirgula(d, ValorExpoente(expoente), 19, casas)) return TFalhaDecimalBr::Intervalo;
   // The decimals beyond the fourth only decide the rounding.
   const std::string descartado = d.decimais.size() > casas ? d.decimais.substr(casas) : std::string();
   d.decimais.resize(casas, '0');
@@ -348,23 +423,12 @@ TFalhaDecimalBr LerDecimalBr(QStringView AText, bool AAceitarNegativo, std::int6
 }
 
 TFalhaDecimalBr LerDecimalBrReal(QStringView AText, bool AAceitarNegativo, double& AValor) {
-  // The exponent, when there is one, follows the digits of an ungrouped
-  // number: "1E-5", "2,5E-7", "1,5E20".
-  const QStringView texto = AText.trimmed();
-  QStringView mantissa = texto;
+  QStringView mantissa;
   QStringView expoente;
-  if (const qsizetype e = std::max(texto.indexOf(u'E'), texto.indexOf(u'e')); e >= 0) {
-    mantissa = texto.first(e);
-    expoente = texto.sliced(e + 1);
-    if (mantissa.isEmpty() || mantissa.back() == u' ' || mantissa.contains(u'.')) return TFalhaDecimalBr::Forma;
-    if (!expoente.isEmpty() && (expoente[0] == u'-' || expoente[0] == u'+')) expoente = expoente.sliced(1);
-    if (expoente.isEmpty()) return TFalhaDecimalBr::Forma;
-    for (const QChar c : expoente)
-      if (c < u'0' || c > u'9') return TFalhaDecimalBr::Forma;
-    expoente = texto.sliced(e + 1);
-  }
+  TFalhaDecimalBr falha = SepararExpoente(AText.trimmed(), mantissa, expoente);
+  if (falha != TFalhaDecimalBr::Nenhuma) return falha;
   TDigitosBr d;
-  const TFalhaDecimalBr falha = SepararDecimalBr(mantissa, AAceitarNegativo, d);
+  falha = SepararDecimalBr(mantissa, AAceitarNegativo, d);
   if (falha != TFalhaDecimalBr::Nenhuma) return falha;
   // Significant digits run from the first non-zero digit to the last: the
   // zeros before and after them only place the comma.

@@ -72,10 +72,14 @@ constexpr std::size_t kAlgarismosDeUmReal = 17;
 // AAceitarNegativo, integer digits either plain ("1500,5") or grouped by
 // points in threes, the grouping allowed only before a decimal comma
 // ("1.500,50"; "1.500", "0.001" and "1.5" are refused), then optionally ","
-// and decimals. No exponent. Kept with the four decimals of Money, more
-// rounded to four on the digits, a dropped part of exactly one half going
-// to the even neighbour ("0,12345" is 0,1234; "0,12355" is 0,1236;
-// "0,123450001" is 0,1235). ADezMilesimos is the value in ten-thousandths.
+// and decimals. Ungrouped digits may carry an exponent as LerDecimalBrReal
+// reads it ("1,5E3" is 1500; "2,5E-3" is 0,0025), which moves the comma on
+// the digits: every digit is kept, however many there are. Kept with the
+// four decimals of Money, more (after the exponent is applied) rounded to
+// four on the digits, a dropped part of exactly one half going to the even
+// neighbour ("0,12345" is 0,1234; "0,12355" is 0,1236; "0,123450001" is
+// 0,1235; "1,2345E-4" is 0,0001); Intervalo beyond Money's range.
+// ADezMilesimos is the value in ten-thousandths.
 TFalhaDecimalBr LerDecimalBr(QStringView AText, bool AAceitarNegativo, std::int64_t& ADezMilesimos);
 
 // The same form read as a double, for the values kept in binary floating
@@ -90,7 +94,8 @@ TFalhaDecimalBr LerDecimalBrReal(QStringView AText, bool AAceitarNegativo, doubl
 
 // Brazilian money text: optional "R$", then LerDecimalBr with a sign taken,
 // rounded to the four decimals Money holds: "1.234,56", "1234,56", "-0,5",
-// "R$ 1.234,56", "0,00005" (0,0000). Raises ECobException naming the text.
+// "R$ 1.234,56", "0,00005" (0,0000), "1,5E3". Raises ECobException naming
+// the text.
 bool TryStrToMoneyBr(const QString& text, Money& out);
 Money StrToMoneyBr(const QString& text);
 

@@ -50,12 +50,13 @@ class IniDocumento {
   // digit by digit (LerDecimalBr, LerDecimalBrReal): a decimal comma, the
   // whole part not grouped or grouped by points in threes before a comma
   // ("1500,5", "1.500,50"), an optional "+" (a negative number or amount is
-  // refused); money keeps four decimals, more are rounded to four on the
-  // digits, a dropped half going to the even neighbour ("0,12345" is
-  // 0,1234, "0,12355" is 0,1236), and takes no exponent; a number is the
-  // nearest double to its text, of at most 17 significant digits, and may
-  // carry an exponent when it is not grouped ("1E-5", "2,5E-7", "1,5E20");
-  // dates are dd/mm/yyyy (or dd/mm/yy).
+  // refused); both may carry an exponent when they are not grouped ("1E-5",
+  // "2,5E-7", "1,5E20"); money is read exactly on its digits, however many,
+  // and keeps four decimals, more (after the exponent) rounded to four, a
+  // dropped half going to the even neighbour ("0,12345" is 0,1234,
+  // "0,12355" is 0,1236, "1,5E3" is 1500, "2,5E-5" is 0); a number is the
+  // nearest double to its text, of at most 17 significant digits; dates
+  // are dd/mm/yyyy (or dd/mm/yy).
   QString LerTexto(const QString& ASecao, const QString& AChave, const QString& ADefault) const;
   int LerInteiro(const QString& ASecao, const QString& AChave, int ADefault) const;
   bool LerBooleano(const QString& ASecao, const QString& AChave, bool ADefault) const;

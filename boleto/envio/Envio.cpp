@@ -19,6 +19,8 @@ namespace {
 
 bool BrancoOuControle(QChar c) { return c.unicode() <= 32; }
 
+bool BrancoOuQuebra(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
+
 bool AbreTag(QChar c) {
   const char16_t u = c.unicode();
   return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || u == u'/' || u == u'!' || u == u'?';
@@ -48,7 +50,7 @@ QStringList SepararEnderecosEmail(const QString& ATexto) {
       }
     }
     while (i < n && ATexto[i] != separador) parte += ATexto[i++];
-    enderecos << parte;
+    enderecos << AparaEnderecoEmail(parte);
     if (i < n) {  // at a separator
       ++i;
       if (i == n) enderecos << QString();
@@ -56,6 +58,14 @@ QStringList SepararEnderecosEmail(const QString& ATexto) {
     }
   }
   return enderecos;
+}
+
+QString AparaEnderecoEmail(const QString& ATexto) {
+  qsizetype inicio = 0;
+  qsizetype fim = ATexto.size();
+  while (inicio < fim && BrancoOuQuebra(ATexto[inicio])) ++inicio;
+  while (fim > inicio && BrancoOuQuebra(ATexto[fim - 1])) --fim;
+  return ATexto.sliced(inicio, fim - inicio);
 }
 
 QString RemoverTagsHtml(const QString& ATexto) {
@@ -123,7 +133,7 @@ void TCobBoleto::EnviarEmail(const QString& sPara, const QString& sAssunto, cons
     Anexar(fMAIL, fCobBoletoFC->NomeArquivo());
   }
   if (sCC)
-    for (const QString& copia : *sCC) fMAIL->AddCC(copia);
+    for (const QString& copia : *sCC) fMAIL->AddCC(cob::AparaEnderecoEmail(copia));
   if (Anexos)
     for (const QString& arquivo : *Anexos) Anexar(fMAIL, arquivo);
   fMAIL->Send();

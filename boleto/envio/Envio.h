@@ -12,9 +12,18 @@ namespace cob {
 // read as quoted text (a doubled quote stands for one, separators inside
 // are kept, the quotes go) and whatever follows the closing quote up to the
 // next separator stays in the same address, so "Silva, J" <j@x.com> is one
-// address. A separator at the very end adds an empty address; an empty
-// text gives none.
+// address. Each address is returned without the blanks, tabs, CRs and LFs
+// at its end (AparaEnderecoEmail), so that neither an address nor the
+// text ends in a line break. A separator at the very end adds an empty
+// address; an empty text gives none. A line break is no separator: one
+// between two addresses leaves them one address, which the check refuses.
 QStringList SepararEnderecosEmail(const QString& ATexto);
+
+// The address text without the blanks, tabs, CRs and LFs at either end,
+// which a list typed or pasted line by line leaves around an address. Any
+// other character stays, so that a control character inside the address,
+// or another one at its end, still reaches the check that refuses it.
+QString AparaEnderecoEmail(const QString& ATexto);
 
 // The text without its HTML tags and comments: a "<" followed by a letter,
 // "/", "!" or "?" opens a tag that ends at the next ">". Any other "<", and

@@ -8,9 +8,10 @@
 // whole part not grouped or grouped by points in threes before the comma,
 // an optional "+" but no "-", at most 17 significant digits, read as the
 // nearest double; ungrouped, it may carry an exponent: "1E-5", "1,5E20");
-// money (a number of that form without exponent, kept with four decimals:
-// more are rounded to four on the digits, a dropped half to the even
-// neighbour);
+// money (a number of that form, exponent included, read on its digits
+// with no limit of significant digits and kept with four decimals: more,
+// once the exponent is applied, are rounded to four on the digits, a
+// dropped half to the even neighbour; beyond Money's range it is refused);
 // date (dd/mm/yyyy); lines ("|" between lines). A missing key, or one
 // with an empty value, gives the key's default; a value that cannot be read
 // in its form is refused with kIniValorRecusado, naming section, key and

@@ -35,9 +35,9 @@ class SecaoEscritor {
   void Inteiro(const char* AChave, int AValor) { Texto(AChave, QString::number(AValor)); }
   void Booleano(const char* AChave, bool AValor) { Texto(AChave, AValor ? QStringLiteral("1") : QStringLiteral("0")); }
   // Plain digits with a decimal comma ("150,5", "2", "0,00000015"), never
-  // an exponent, which the reader takes for numbers but not for money;
-  // money from its own digits, never through a double, so every
-  // ten-thousandth of a large amount stays.
+  // an exponent, so that a person reads the value as it is; money from its
+  // own digits, never through a double, so every ten-thousandth of a large
+  // amount stays.
   void Numero(const char* AChave, double AValor) { Texto(AChave, DecimalBr(AValor)); }
   void Numero(const char* AChave, Money AValor) { Texto(AChave, DecimalBr(AValor)); }
   void Data(const char* AChave, TDateTime AValor) { Texto(AChave, DateToStr(AValor)); }

@@ -203,6 +203,10 @@ class TCobTitulo {
   cob::TDateTime DataProtesto() const { return fInstrucoes.DataProtesto; }
   // Under diUteis a Saturday or Sunday moves on to Monday; the days follow.
   void SetDataProtesto(cob::TDateTime AValue);
+  // Not the term the remittance files carry: they count calendar days from
+  // the due date to DataProtesto, whatever TipoDiasProtesto says, so under
+  // diUteis these days and the file's differ. The days may set the term;
+  // what the bank gets is read from the date.
   int DiasDeProtesto() const { return fInstrucoes.DiasDeProtesto; }
   // Clears the date, which then follows the days.
   void SetDiasDeProtesto(int AValue);

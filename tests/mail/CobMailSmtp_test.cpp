@@ -294,7 +294,8 @@ TEST_F(SmtpServidor, ControlCharactersRefuseTheMessage) {
       {"recipient", injecao, QString(), QString(), remetente, QString(), injecao},
       {"recipient's name", valido, QStringLiteral("Maria\r\nBcc: evil@y.com"), QString(), remetente, QString(),
        QStringLiteral("Maria\r\nBcc: evil@y.com")},
-      {"copy", valido, QString(), QStringLiteral("tes@x.test\n"), remetente, QString(), QStringLiteral("tes@x.test\n")},
+      {"copy", valido, QString(), QStringLiteral("tes@x.test\nevil@y.test"), remetente, QString(),
+       QStringLiteral("tes@x.test\nevil@y.test")},
       {"sender", valido, QString(), QString(), QStringLiteral("c@s.test\r\nRCPT TO:<evil@y.com>"), QString(),
        QStringLiteral("c@s.test\r\nRCPT TO:<evil@y.com>")},
       {"sender's name", valido, QString(), QString(), remetente, QStringLiteral("Sindicato") + QChar(0),
@@ -320,6 +321,78 @@ TEST_F(SmtpServidor, ControlCharactersRefuseTheMessage) {
     }
     EXPECT_EQ(erro, QStringLiteral("Endereço de e-mail inválido: \"") + c.citado + u'"');
     EXPECT_TRUE(Recebidas().isEmpty());
+  }
+}
+
+// Recipient texts as they are typed or pasted, through the boleto
+// component's front: blanks, tabs and line ends at either end of an
+// address or of the text go, and the server gets the addresses; a line
+// break inside an address, or between two (it is no separator), or another
+// control character at an end, stops the message before the server.
+TEST_F(SmtpServidor, RecipientsWithBlanksAndLineEndsAroundThem) {
+  QTemporaryDir pasta;
+  ASSERT_TRUE(pasta.isValid());
+  TCobBoleto boleto;
+  TCobBoletoFCReport impressora;
+  TCobMail mail;
+  boleto.Banco()->SetTipoCobranca(cobSicred);
+  teste::PreencherCedente(*boleto.Cedente());
+  teste::NovoTitulo(boleto)->SetNossoNumero(QStringLiteral("00123"));
+  boleto.SetCobBoletoFC(&impressora);
+  impressora.SetMostrarProgresso(false);
+  impressora.SetNomeArquivo(pasta.filePath(QStringLiteral("boleto")));
+  boleto.SetMAIL(&mail);
+  mail.SetTransporte(std::make_unique<TCobMailSmtp>(Config()));
+
+  struct Caso {
+    const char* rotulo;
+    QString para;
+    QStringList copias;
+    QStringList recebidos;  // the envelope's recipients; empty: refused
+    QString citado;         // the refused text, as the message quotes it
+  };
+  const QString maria = QStringLiteral("maria@x.test");
+  const QString joao = QStringLiteral("joao@y.test");
+  const Caso casos[] = {
+      {"CR LF after the only address", QStringLiteral("maria@x.test\r\n"), {}, {maria}, {}},
+      {"LF after it", QStringLiteral("maria@x.test\n"), {}, {maria}, {}},
+      {"CR after it", QStringLiteral("maria@x.test\r"), {}, {maria}, {}},
+      {"blank and tab on both sides", QStringLiteral(" \tmaria@x.test\t "), {}, {maria}, {}},
+      {"CR LF before, CR after", QStringLiteral("\r\nmaria@x.test\r"), {}, {maria}, {}},
+      {"CR LF after each of two, semicolons", QStringLiteral("maria@x.test\r\n;joao@y.test\r\n"), {}, {maria, joao}, {}},
+      {"tab, blank and line ends around commas", QStringLiteral("\tmaria@x.test \t,\r\n joao@y.test\n"), {},
+       {maria, joao}, {}},
+      {"a quoted name, then CR LF", QStringLiteral("\"Silva, J\" <j@y.test>\r\n; maria@x.test\t"), {},
+       {QStringLiteral("j@y.test"), maria}, {}},
+      {"copy lines with line ends", maria,
+       {QStringLiteral("tes@sindicato.test\r\n"), QStringLiteral("\tFiscal <fis@sindicato.test> \n")},
+       {maria, QStringLiteral("tes@sindicato.test"), QStringLiteral("fis@sindicato.test")}, {}},
+      {"CR LF inside the address", QStringLiteral("ma\r\nria@x.test"), {}, {}, QStringLiteral("ma\r\nria@x.test")},
+      {"LF inside the address", QStringLiteral("maria@x.\ntest\n"), {}, {}, QStringLiteral("maria@x.\ntest")},
+      {"two addresses on two lines", QStringLiteral("maria@x.test\r\njoao@y.test\r\n"), {}, {},
+       QStringLiteral("maria@x.test\r\njoao@y.test")},
+      {"a vertical tab after the address", QStringLiteral("maria@x.test\v"), {}, {}, QStringLiteral("maria@x.test\v")},
+      {"a copy with LF inside", maria, {QStringLiteral("tes@sindicato.test\nfis@sindicato.test")}, {},
+       QStringLiteral("tes@sindicato.test\nfis@sindicato.test")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    marca = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QString erro;
+    try {
+      boleto.EnviarEmail(c.para, QStringLiteral("Boleto ") + marca, nullptr, false, &c.copias, nullptr);
+    } catch (const ECobException& e) {
+      erro = e.Mensagem();
+    }
+    const QList<TRecebida> recebidas = Recebidas();
+    if (c.recebidos.isEmpty()) {
+      EXPECT_EQ(erro, QStringLiteral("Endereço de e-mail inválido: \"") + c.citado + u'"');
+      EXPECT_TRUE(recebidas.isEmpty());
+      continue;
+    }
+    EXPECT_TRUE(erro.isEmpty()) << erro.toStdString();
+    ASSERT_EQ(recebidas.size(), 1);
+    EXPECT_EQ(Textos(recebidas[0].Resumo[QStringLiteral("rcpt_tos")]), c.recebidos);
   }
 }
 

@@ -207,7 +207,12 @@ TEST(BrFormat, ReadsBrazilianMoneyExactly) {
       {"1..234", false, 0},
       {".234", false, 0},
       {"1,2,3", false, 0},
-      {"1,5E3", false, 0},
+      // The exponent that number texts take, on the digits.
+      {"1,5E3", true, 15000000},
+      {"-2,5E-3", true, -25},
+      {"R$ 1,5E3", true, 15000000},
+      {"1.500,5E2", false, 0},  // none after a grouped number
+      {"1,5E", false, 0},
       {"", false, 0},
       {"R$", false, 0},
       {"abc", false, 0},

@@ -102,7 +102,7 @@ TEST(IniDocumento, TypedReadsTakeTheDefaultOrRefuse) {
       {"Num", sem, "1234.5", "1234.5", sem},
       {"Ponto", sem, sem, sem, sem},  // a decimal point is no Brazilian number
       {"Grupo", sem, "1234.5", "1234.5", sem},
-      {"Exp", sem, "1500", sem, sem},  // an exponent in a number, none in an amount
+      {"Exp", sem, "1500", "1500", sem},  // an exponent in a number and in an amount
       {"Dinheiro", sem, sem, "1234.56", sem},  // "R$" only before an amount
       {"MeioCentavo", sem, "5e-05", "0", sem},  // money holds four decimals: an exact half of the fifth goes to the even 0
       {"Data", sem, sem, sem, marco},
@@ -204,8 +204,6 @@ TEST(IniDocumento, AmountsAreReadExactlyOrRefusedWithTheReason) {
       {"1.5,00", nullptr, forma},  // a group of one after a point
       {"1234.567,00", nullptr, forma},
       {".500,00", nullptr, forma},
-      {"1e3", nullptr, forma},  // no exponent
-      {"1,5E2", nullptr, forma},
       {"1,2,3", nullptr, forma},
       {"1,1234a", nullptr, forma},  // a stray character among the dropped decimals too
       {"-150,50", nullptr, sinal},  // a negative amount has no place in a file
@@ -230,6 +228,97 @@ TEST(IniDocumento, AmountsAreReadExactlyOrRefusedWithTheReason) {
       {"\u0661,5", nullptr, forma},  // an Arabic-Indic digit is no digit here
       {"\uFF11,5", nullptr, forma},  // nor a full-width one
       {"R$", nullptr, forma},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.valor);
+    const IniDocumento d(QStringLiteral("[Titulo1]\nValorDocumento=") + QString::fromUtf8(c.valor));
+    try {
+      const cob::Money lido = d.LerDinheiro("Titulo1", "ValorDocumento", cob::Money());
+      ASSERT_NE(c.lido, nullptr) << "accepted as " << lido.ToString().toStdString();
+      EXPECT_EQ(QString::number(lido.TenThousandths()), QString::fromUtf8(c.lido));
+    } catch (const ECobException& e) {
+      ASSERT_NE(c.motivo, nullptr) << e.what();
+      EXPECT_EQ(e.Mensagem(), CobErros::kIniValorRecusado.arg(
+                                  "Titulo1", "ValorDocumento", *c.motivo + u'"' + QString::fromUtf8(c.valor) + u'"'));
+    }
+  }
+}
+
+// Amounts in the exponent form that number keys take, read on the digits:
+// every digit is kept, the decimals past the fourth (once the exponent is
+// applied) round as they do without one, and a value past Money's end is
+// refused. The values are written out by hand from the exponent.
+TEST(IniDocumento, AmountsTakeTheExponentOnTheirDigits) {
+  struct Caso {
+    const char* valor;
+    const char* lido;       // ten-thousandths as text, or nullptr when refused
+    const QString* motivo;  // the refusal's reason (the value follows quoted)
+  };
+  const QString* forma = &CobErros::kValorMonetarioInvalido;
+  const QString* sinal = &CobErros::kValorComSinal;
+  const QString* intervalo = &CobErros::kValorForaDoIntervalo;
+  const Caso casos[] = {
+      {"1,5E3", "15000000", nullptr},  // 1500,0000
+      {"2,5E-3", "25", nullptr},       // 0,0025
+      {"1E2", "1000000", nullptr},
+      {"1e2", "1000000", nullptr},
+      {"1,5E+3", "15000000", nullptr},
+      {"1,5E0003", "15000000", nullptr},
+      {"+1,5E3", "15000000", nullptr},
+      {",5E1", "50000", nullptr},
+      {"10E-1", "10000", nullptr},
+      {"150E-2", "15000", nullptr},
+      {"R$ 1,5E3", "15000000", nullptr},
+      {"1,5E0", "15000", nullptr},
+      // More digits than a double holds, all of them kept.
+      {"123456789012345,6789E0", "1234567890123456789", nullptr},
+      {"1,23456789012345678E14", "1234567890123456780", nullptr},
+      {"1234567890123456789E-4", "1234567890123456789", nullptr},
+      {"0,0000000000000000001E19", "10000", nullptr},
+      {"000000000000000000000000000001E0", "10000", nullptr},
+      {"100000000000000000000000E-23", "10000", nullptr},  // 24 whole digits brought back to one
+      // Past the fourth decimal once the exponent is applied: rounded, an
+      // exact half to the even neighbour.
+      {"1E-4", "1", nullptr},          // 0,0001, the last decimal kept
+      {"1E-5", "0", nullptr},          // 0,00001, below half of it
+      {"5E-5", "0", nullptr},          // 0,00005, a half, to the even 0
+      {"5,0001E-5", "1", nullptr},     // just past the half
+      {"4,9999E-5", "0", nullptr},     // just below it
+      {"1,5E-4", "2", nullptr},        // 0,00015, a half, to the even 2
+      {"2,5E-4", "2", nullptr},        // 0,00025, a half, kept at the even 2
+      {"1,2345E-1", "1234", nullptr},   // 0,12345: a half after an even 4 keeps it
+      {"1,2355E-1", "1236", nullptr},   // 0,12355: a half after an odd 5 rounds up
+      {"12345,5E-5", "1235", nullptr},  // 0,123455: more than a half
+      {"9,99995E0", "100000", nullptr},  // the carry runs into the whole part
+      {"1E-400", "0", nullptr},
+      {"9E-99999999999999999999", "0", nullptr},
+      {"0E400", "0", nullptr},
+      {"0,000E99999999999999999999", "0", nullptr},
+      // Money's end: 922337203685477,5807.
+      {"922337203685477,5807E0", "9223372036854775807", nullptr},
+      {"9,223372036854775807E14", "9223372036854775807", nullptr},
+      {"9,2233720368547758074999E14", "9223372036854775807", nullptr},  // rounded down to it
+      {"9,2233720368547758075E14", nullptr, intervalo},  // a half up from an odd 7 leaves Money
+      {"9,223372036854775808E14", nullptr, intervalo},   // one past it
+      {"9E14", "9000000000000000000", nullptr},
+      {"1E15", nullptr, intervalo},
+      {"1E19", nullptr, intervalo},
+      {"1E400", nullptr, intervalo},
+      {"1E99999999999999999999", nullptr, intervalo},
+      // The form number keys refuse.
+      {"1.500,5E2", nullptr, forma},  // no exponent after a grouped number
+      {"1,5E", nullptr, forma},
+      {"E5", nullptr, forma},
+      {"1E-", nullptr, forma},
+      {"1 E5", nullptr, forma},
+      {"1E 5", nullptr, forma},
+      {"1E5,5", nullptr, forma},
+      {"1E5E3", nullptr, forma},
+      {"1E--5", nullptr, forma},
+      {"1E+-5", nullptr, forma},
+      {"1,5E3 R$", nullptr, forma},
+      {"-1,5E3", nullptr, sinal},
+      {"-1E-9", nullptr, sinal},  // not even one that rounds to zero
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.valor);

@@ -20,8 +20,19 @@ TEST(SepararEnderecosEmail, SplitsAsTheRecipientTextIsWritten) {
       {"one address", "a@x.com", {"a@x.com"}},
       {"comma separates when there is no semicolon", "a@x.com,b@y.com", {"a@x.com", "b@y.com"}},
       {"blanks after a separator are skipped", "a@x.com,  \t b@y.com", {"a@x.com", "b@y.com"}},
-      {"blanks before a separator stay", "a@x.com ,b@y.com", {"a@x.com ", "b@y.com"}},
+      {"blanks before a separator go", "a@x.com \t,b@y.com", {"a@x.com", "b@y.com"}},
       {"blanks at the start are skipped", "  a@x.com", {"a@x.com"}},
+      // Line ends at either end of an address or of the text, as a list
+      // pasted line by line leaves them.
+      {"CR LF after the only address", "maria@x.com\r\n", {"maria@x.com"}},
+      {"LF alone after it", "maria@x.com\n", {"maria@x.com"}},
+      {"CR alone after it", "maria@x.com\r", {"maria@x.com"}},
+      {"tab after it", "maria@x.com\t", {"maria@x.com"}},
+      {"CR LF before each separator", "a@x.com\r\n;b@y.com\r\n;c@z.com\r\n",
+       {"a@x.com", "b@y.com", "c@z.com"}},
+      {"line ends and blanks on both sides", "\r\n\t a@x.com \r\n, \r\nb@y.com\t\r\n", {"a@x.com", "b@y.com"}},
+      {"a quoted name followed by a line end", "\"Silva, J\" <j@x.com>\r\n", {"Silva, J <j@x.com>"}},
+      {"line end after a final separator", "a@x.com;\r\n", {"a@x.com"}},
       {"one semicolon anywhere: commas stay inside addresses",
        "Silva, J <j@x.com>, Souza; b@y.com",
        {"Silva, J <j@x.com>, Souza", "b@y.com"}},
@@ -40,10 +51,40 @@ TEST(SepararEnderecosEmail, SplitsAsTheRecipientTextIsWritten) {
       // separator, so nothing of it becomes an address of its own).
       {"a line break stays inside its address", "maria@x.com\r\nRCPT TO:<evil@y.com>",
        {"maria@x.com\r\nRCPT TO:<evil@y.com>"}},
+      {"two addresses on two lines stay one", "maria@x.com\r\njoao@y.com\r\n", {"maria@x.com\r\njoao@y.com"}},
+      {"another control character at the end stays", "maria@x.com\v", {"maria@x.com\v"}},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
     EXPECT_EQ(cob::SepararEnderecosEmail(QString::fromUtf8(c.texto)), c.esperado);
+  }
+}
+
+TEST(AparaEnderecoEmail, DropsBlanksTabsAndLineEndsAtTheEndsOnly) {
+  struct Caso {
+    const char* rotulo;
+    QString texto;
+    QString esperado;
+  };
+  const Caso casos[] = {
+      {"nothing to drop", QStringLiteral("maria@x.com"), QStringLiteral("maria@x.com")},
+      {"blank, tab, CR and LF on both sides", QStringLiteral(" \t\r\nmaria@x.com\r\n\t "),
+       QStringLiteral("maria@x.com")},
+      {"only blanks and line ends", QStringLiteral(" \r\n\t"), QString()},
+      {"a name and its address", QStringLiteral("\tMaria <m@x.com> \n"), QStringLiteral("Maria <m@x.com>")},
+      // What is not at an end, or not one of the four, stays for the check.
+      {"CR LF inside", QStringLiteral("ma\r\nria@x.com"), QStringLiteral("ma\r\nria@x.com")},
+      {"blank inside", QStringLiteral(" a b@x.com "), QStringLiteral("a b@x.com")},
+      {"vertical tab at the end", QStringLiteral("m@x.com\v"), QStringLiteral("m@x.com\v")},
+      {"form feed at the start", QStringLiteral("\fm@x.com"), QStringLiteral("\fm@x.com")},
+      {"NUL at the end", QStringLiteral("m@x.com") + QChar(0), QStringLiteral("m@x.com") + QChar(0)},
+      {"NEL at the end", QStringLiteral("m@x.com\u0085"), QStringLiteral("m@x.com\u0085")},
+      {"no-break space at the end", QStringLiteral("m@x.com\u00a0"), QStringLiteral("m@x.com\u00a0")},
+      {"a line end before another control", QStringLiteral("m@x.com\r\n\v"), QStringLiteral("m@x.com\r\n\v")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    EXPECT_EQ(cob::AparaEnderecoEmail(c.texto), c.esperado);
   }
 }
 
@@ -74,10 +115,10 @@ TEST_F(EmailFixture, BuildsTheWholeMessageAndSendsItOnce) {
   mail.AddAddress(QStringLiteral("antigo@x.com"));  // a previous message is forgotten
   mail.AddAttachment(Caminho(QStringLiteral("antigo.pdf")));
   const QStringList corpo{QStringLiteral("<p>Prezada <b>Maria</b>,</p>"), QStringLiteral("<p>segue o boleto.</p>")};
-  const QStringList copias{QStringLiteral("copia@x.com"), QStringLiteral("Tesouraria <tes@x.com>")};
+  const QStringList copias{QStringLiteral("copia@x.com\r"), QStringLiteral(" Tesouraria <tes@x.com>\t")};
   const QStringList anexos{Caminho(QStringLiteral("extrato.txt"))};
 
-  boleto.EnviarEmail(QStringLiteral("maria@x.com; joao@y.com"), QStringLiteral("Boleto de julho"), &corpo, true,
+  boleto.EnviarEmail(QStringLiteral("maria@x.com\r\n; joao@y.com\r\n"), QStringLiteral("Boleto de julho"), &corpo, true,
                      &copias, &anexos);
 
   ASSERT_EQ(envios.size(), 1);
@@ -91,6 +132,7 @@ TEST_F(EmailFixture, BuildsTheWholeMessageAndSendsItOnce) {
   EXPECT_EQ(m.Body, corpo);
   EXPECT_EQ(m.AltBody, "Prezada Maria,\r\nsegue o boleto.\r\n");
   ASSERT_EQ(m.CC.size(), 2);
+  EXPECT_EQ(m.CC[0].Endereco, "copia@x.com");  // the line ends of each copy line go
   EXPECT_EQ(m.CC[1].Endereco, "Tesouraria <tes@x.com>");
   EXPECT_TRUE(m.CC[1].Nome.isEmpty());
   ASSERT_EQ(m.Anexos.size(), 2);

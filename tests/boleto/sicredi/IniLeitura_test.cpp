@@ -403,8 +403,10 @@ TEST(IniLeitura, UnreadableValuesAreRefused) {
       {"Titulo1", "PercentualMulta", "-2", CobErros::kValorComSinal},
       {"Titulo1", "ValorMoraJuros", "1234567890123456789", CobErros::kValorComAlgarismosDemais},
       {"Titulo1", "PercentualMulta", "2,00000000000000001", CobErros::kValorComAlgarismosDemais},
-      {"Titulo1", "ValorDocumento", "1e3", CobErros::kValorMonetarioInvalido},  // no exponent
-      {"Titulo1", "ValorAbatimento", "1,5E2", CobErros::kValorMonetarioInvalido},
+      {"Titulo1", "ValorDocumento", "1e", CobErros::kValorMonetarioInvalido},  // an exponent without its digits
+      {"Titulo1", "ValorAbatimento", "1.000,5E2", CobErros::kValorMonetarioInvalido},  // nor after a grouped number
+      {"Titulo1", "ValorDocumento", "1E15", CobErros::kValorForaDoIntervalo},  // past Money's end
+      {"Titulo1", "ValorDesconto", "-1,5E3", CobErros::kValorComSinal},
       {"Titulo1", "ValorMoraJuros", "1,5E", CobErros::kNumeroInvalido},  // an exponent without its digits
       {"Titulo1", "PercentualMulta", "1.000,5E2", CobErros::kNumeroInvalido},  // nor after a grouped number
       {"Titulo1", "ValorMoraJuros", "1E400", CobErros::kValorForaDoIntervalo},
@@ -415,7 +417,7 @@ TEST(IniLeitura, UnreadableValuesAreRefused) {
       {"Titulo1", "ValorDesconto", "1.0000,125", CobErros::kValorMonetarioInvalido},  // a group of four
       {"Titulo1", "ValorAbatimento", "1..000,5", CobErros::kValorMonetarioInvalido},
       {"Titulo1", "ValorIOF", "+-0,12345", CobErros::kValorMonetarioInvalido},
-      {"Titulo1", "ValorDesconto2", "1,125e0", CobErros::kValorMonetarioInvalido},
+      {"Titulo1", "ValorDesconto2", "1,125e0,5", CobErros::kValorMonetarioInvalido},
       {"NFe1", "ValorNFe", "10.5", CobErros::kValorMonetarioInvalido},
       {"NFe1", "ValorNFe", "-10,50", CobErros::kValorComSinal},
       {"NFe1", "EmissaoNFe", "32/01/2024", CobErros::kDataInvalida},
@@ -482,7 +484,8 @@ TEST(IniLeitura, MoneyInTheBrazilianForm) {
 // before an amount or a number; a number (interest, fine percentage) with
 // the 16 or 17 significant digits a double is written with, read as the
 // nearest double, or in the exponent form of very small and very large
-// values. Money keeps its four decimals and takes no exponent.
+// values. Money takes the same exponent form, applied on its digits, and
+// keeps its four decimals.
 TEST(IniLeitura, NumbersAsTheyAreWritten) {
   struct Caso {
     const char* chave;
@@ -503,6 +506,13 @@ TEST(IniLeitura, NumbersAsTheyAreWritten) {
       {"PercentualMulta", "2,5E-7", 2.5e-7, 0},
       {"ValorMoraJuros", "1,5E20", 1.5e20, 0},
       {"PercentualMulta", "1,23456789012345E-8", 1.23456789012345e-8, 0},
+      {"ValorDocumento", "1,5E3", 0, 15000000},
+      {"ValorDesconto", "2,5E-3", 0, 25},
+      {"ValorAbatimento", "1E2", 0, 1000000},
+      {"ValorDocumento", "+1,0E1", 0, 100000},
+      {"ValorDesconto", "1,23456789012345678E14", 0, 1234567890123456780},  // every digit, past a double's
+      {"ValorAbatimento", "1,00015E0", 0, 10002},  // the fifth decimal rounds, the half to the even
+      {"ValorAbatimento", "1,5E-5", 0, 0},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.chave) + "=" + c.valor);
