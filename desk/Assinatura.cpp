@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstring>
 #include <memory>
 
 #include "boleto/base/Error.h"
@@ -27,9 +28,21 @@ struct TLiberaContexto {
 };
 using TChave = std::unique_ptr<EVP_PKEY, TLiberaChave>;
 
+// A block whose type or headers say it is encrypted ("ENCRYPTED PRIVATE
+// KEY", "Proc-Type: 4,ENCRYPTED").
+bool Criptografado(const char* aNome, const char* aCabecalho) {
+  return (aNome && std::strstr(aNome, "ENCRYPTED")) || (aCabecalho && std::strstr(aCabecalho, "ENCRYPTED"));
+}
+
+// OpenSSL's pass-phrase callback: none is given. Without it OpenSSL asks on
+// the terminal and waits for an answer.
+int SemSenha(char*, int, int, void*) { return -1; }
+
 // The PEM blocks in aPem, whatever they hold; text outside them does not
-// count. -1 when a block is malformed.
-int ContaBlocosPem(const QByteArray& aPem) {
+// count. -1 when a block is malformed; aCriptografado tells whether one
+// of them is encrypted.
+int ContaBlocosPem(const QByteArray& aPem, bool& aCriptografado) {
+  aCriptografado = false;
   std::unique_ptr<BIO, TLiberaBio> bio(BIO_new_mem_buf(aPem.constData(), static_cast<int>(aPem.size())));
   if (!bio) return -1;
   for (int blocos = 0;; ++blocos) {
@@ -38,6 +51,7 @@ int ContaBlocosPem(const QByteArray& aPem) {
     unsigned char* dados = nullptr;
     long tamanho = 0;
     const int lido = PEM_read_bio(bio.get(), &nome, &cabecalho, &dados, &tamanho);
+    if (lido && Criptografado(nome, cabecalho)) aCriptografado = true;
     OPENSSL_free(nome);
     OPENSSL_free(cabecalho);
     OPENSSL_free(dados);
@@ -61,11 +75,15 @@ TChave LeChave(const QString& aArquivo) {
   const QByteArray pem = arquivo.read(TAssinaturaEd25519::kTamanhoMaximoChave + 1);
   if (pem.size() > TAssinaturaEd25519::kTamanhoMaximoChave)
     throw ECobException(AtualizacaoErros::kChaveInvalida.arg(aArquivo));
-  const int blocos = ContaBlocosPem(pem);
+  bool criptografado = false;
+  const int blocos = ContaBlocosPem(pem, criptografado);
   ERR_clear_error();
   if (blocos > 1) throw ECobException(AtualizacaoErros::kChaveBlocos.arg(aArquivo).arg(blocos));
+  // An encrypted block is no public key; refused before OpenSSL would ask
+  // for its pass phrase (and SemSenha answers none, should it ask anyway).
+  if (criptografado) throw ECobException(AtualizacaoErros::kChaveInvalida.arg(aArquivo));
   std::unique_ptr<BIO, TLiberaBio> bio(BIO_new_mem_buf(pem.constData(), static_cast<int>(pem.size())));
-  TChave chave(blocos == 1 && bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, nullptr, nullptr) : nullptr);
+  TChave chave(blocos == 1 && bio ? PEM_read_bio_PUBKEY(bio.get(), nullptr, SemSenha, nullptr) : nullptr);
   if (!chave || EVP_PKEY_get_id(chave.get()) != EVP_PKEY_ED25519)
     throw ECobException(AtualizacaoErros::kChaveInvalida.arg(aArquivo));
   return chave;
@@ -73,7 +91,19 @@ TChave LeChave(const QString& aArquivo) {
 
 }  // namespace
 
-void TAssinaturaEd25519::Verifica(const QString& aArquivo, const QByteArray& aAssinatura) {
+void IAssinatura::Verifica(const QString& aArquivo, const QByteArray& aAssinatura) {
+  QFile arquivo(aArquivo);
+  errno = 0;
+  if (!arquivo.open(QIODevice::ReadOnly))
+    throw ECobException(cob::ComErroSistema(AtualizacaoErros::kArquivoLer + aArquivo, errno ? errno : EACCES));
+  errno = 0;
+  const QByteArray dados = arquivo.readAll();
+  if (arquivo.error() != QFileDevice::NoError)
+    throw ECobException(cob::ComErroSistema(AtualizacaoErros::kArquivoLer + aArquivo, errno ? errno : EIO));
+  Verifica(dados, aAssinatura);
+}
+
+void TAssinaturaEd25519::Verifica(const QByteArray& aDados, const QByteArray& aAssinatura) {
   // OpenSSL's failures queue up on the thread; none is left for the next
   // user of the library on it (libcurl reads that queue).
   struct TLimpaErros {
@@ -83,27 +113,14 @@ void TAssinaturaEd25519::Verifica(const QString& aArquivo, const QByteArray& aAs
   if (aAssinatura.size() != kTamanhoAssinatura)
     throw ECobException(AtualizacaoErros::kAssinaturaTamanho.arg(aAssinatura.size()));
 
-  // Ed25519 signs the message whole (no digest first): the archive is
-  // mapped, not read into memory.
-  QFile arquivo(aArquivo);
-  errno = 0;
-  if (!arquivo.open(QIODevice::ReadOnly))
-    throw ECobException(cob::ComErroSistema(AtualizacaoErros::kArquivoLer + aArquivo, errno ? errno : EACCES));
-  const qint64 tamanho = arquivo.size();
-  static const uchar kVazio = 0;
-  const uchar* dados = &kVazio;
-  if (tamanho > 0) {
-    errno = 0;
-    dados = arquivo.map(0, tamanho);
-    if (!dados)
-      throw ECobException(cob::ComErroSistema(AtualizacaoErros::kArquivoLer + aArquivo, errno ? errno : EIO));
-  }
-
+  // Ed25519 signs the message whole, with no digest first.
   std::unique_ptr<EVP_MD_CTX, TLiberaContexto> contexto(EVP_MD_CTX_new());
   if (!contexto || EVP_DigestVerifyInit(contexto.get(), nullptr, nullptr, nullptr, chave.get()) != 1)
     throw ECobException(AtualizacaoErros::kChaveInvalida.arg(fArquivoChave));
+  static const unsigned char kVazio = 0;
+  const auto* dados = aDados.isEmpty() ? &kVazio : reinterpret_cast<const unsigned char*>(aDados.constData());
   const int r = EVP_DigestVerify(contexto.get(), reinterpret_cast<const unsigned char*>(aAssinatura.constData()),
-                                 static_cast<size_t>(aAssinatura.size()), dados, static_cast<size_t>(tamanho));
+                                 static_cast<size_t>(aAssinatura.size()), dados, static_cast<size_t>(aDados.size()));
   if (r != 1) throw ECobException(AtualizacaoErros::kAssinaturaNaoConfere.arg(fArquivoChave));
 }
 

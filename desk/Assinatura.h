@@ -13,13 +13,17 @@
 class IAssinatura {
  public:
   virtual ~IAssinatura() = default;
-  // Returns when aAssinatura is a valid signature of the whole file
-  // aArquivo under the update's key. Raises ECobException with the cause
-  // otherwise: a key file that cannot be read or holds anything but one
-  // PEM block, an Ed25519 public key; a signature that is not 64 bytes, a signature that does not match
-  // (another file's, another key's, or a file changed after signing), an
-  // archive that cannot be read.
-  virtual void Verifica(const QString& aArquivo, const QByteArray& aAssinatura) = 0;
+  // Returns when aAssinatura is a valid signature of the bytes aDados (the
+  // whole archive) under the update's key. Raises ECobException with the
+  // cause otherwise: a key file that cannot be read or holds anything but
+  // one PEM block, an Ed25519 public key (an encrypted block is refused at
+  // once: no pass phrase is ever asked); a signature that is not 64 bytes, a
+  // signature that does not match (another archive's, another key's, or an
+  // archive changed after signing).
+  virtual void Verifica(const QByteArray& aDados, const QByteArray& aAssinatura) = 0;
+  // The file aArquivo read whole, then checked as above; a file that cannot
+  // be read raises ECobException naming it and the system's cause.
+  void Verifica(const QString& aArquivo, const QByteArray& aAssinatura);
 };
 
 // Ed25519 through OpenSSL's EVP_DigestVerify. The key file is read again on
@@ -31,7 +35,8 @@ class TAssinaturaEd25519 : public IAssinatura {
   static constexpr qint64 kTamanhoMaximoChave = 64 * 1024;
 
   explicit TAssinaturaEd25519(QString aArquivoChave) : fArquivoChave(std::move(aArquivoChave)) {}
-  void Verifica(const QString& aArquivo, const QByteArray& aAssinatura) override;
+  using IAssinatura::Verifica;
+  void Verifica(const QByteArray& aDados, const QByteArray& aAssinatura) override;
   QString ArquivoChave() const { return fArquivoChave; }
 
  private:

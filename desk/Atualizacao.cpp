@@ -8,6 +8,7 @@
 #include <exception>
 #include <vector>
 
+#include "boleto/base/Dates.h"
 #include "boleto/base/Error.h"
 #include "desk/AtualizacaoErros.h"
 #include "desk/AtualizacaoInstalacao.h"
@@ -32,6 +33,10 @@ QString TrocaExtensao(const QString& aNome, const QString& aExtensao) {
 
 QString TextoMinuto(const QDateTime& aData) {
   return aData.toLocalTime().toString(QStringLiteral("yyyy/MM/dd hh:mm"));
+}
+
+QString TextoData(const QDateTime& aData) {
+  return aData.toLocalTime().toString(QStringLiteral("dd/MM/yyyy hh:mm"));
 }
 
 }  // namespace cob
@@ -240,6 +245,12 @@ TResultadoAtualizacao TAtualizacao::Executa() {
       Desconecta();
       return TResultadoAtualizacao::raSemAtualizacao;
     }
+    // Installed, the archive's date becomes the program's, and no archive
+    // dated before it would install again: a date from the future (a server
+    // that says so, or this computer's clock behind) is refused.
+    const QDateTime agora = cob::ToQDateTime(cob::Now());
+    if (entrada.Modificacao > agora.addSecs(kToleranciaDataFutura))
+      return Falha(AtualizacaoErros::kDataFutura.arg(remoto, cob::TextoData(entrada.Modificacao), cob::TextoData(agora)));
     if (entrada.Tamanho > kTamanhoMaximoArquivo)
       throw ECobException(
           AtualizacaoErros::kArquivoGrandeDemais.arg(remoto).arg(entrada.Tamanho).arg(kTamanhoMaximoArquivo));
@@ -282,25 +293,15 @@ TResultadoAtualizacao TAtualizacao::Executa() {
   }
   const QString arquivo = QDir(preparo).filePath(QFileInfo(NomeArquivo()).fileName());
   const QString assinatura = arquivo + kExtensaoAssinatura;
-  // The file the server sent more of than its SIZE said, and that size.
-  QString excedido;
-  qint64 anunciado = 0;
   // Downloads aRemoto, of aTamanho bytes by the server's word, into
-  // aDestino; aMostra: its progress moves the bar.
+  // aDestino; aMostra: its progress moves the bar. A client that let more
+  // through than announced is refused here all the same.
   const auto baixa = [&](const QString& aRemoto, qint64 aTamanho, const QString& aDestino, bool aMostra) {
-    const qint64 recebidos = fServicos.Ftp.Baixa(kPastaAtualizacoes, aRemoto, aDestino, [&](qint64 n) {
-      if (n > aTamanho) {  // a server that sends more is cut
-        excedido = aRemoto;
-        anunciado = aTamanho;
-      }
-      return (aMostra ? IdFTP1Work(n) : !fInterromper) && excedido.isEmpty();
+    const qint64 recebidos = fServicos.Ftp.Baixa(kPastaAtualizacoes, aRemoto, aDestino, aTamanho, [&](qint64 n) {
+      return aMostra ? IdFTP1Work(n) : !fInterromper;
     });
-    if (recebidos > aTamanho) {
-      excedido = aRemoto;
-      anunciado = aTamanho;
-    }
-    if (!excedido.isEmpty())
-      throw ECobException(AtualizacaoErros::kFtpDownloadExcedente.arg(excedido).arg(anunciado));
+    if (recebidos > aTamanho)
+      throw ECobException(AtualizacaoErros::kFtpDownloadExcedente.arg(aRemoto).arg(aTamanho));
     if (recebidos != aTamanho)
       throw ECobException(AtualizacaoErros::kFtpDownloadIncompleto.arg(aRemoto).arg(recebidos).arg(aTamanho));
   };
@@ -311,15 +312,21 @@ TResultadoAtualizacao TAtualizacao::Executa() {
   } catch (const std::exception& e) {
     limpa();
     if (fInterromper) return Interrompida();
-    if (!excedido.isEmpty())
-      return Falha(AtualizacaoErros::kErroDownload + QLatin1Char('\n') +
-                   AtualizacaoErros::kFtpDownloadExcedente.arg(excedido).arg(anunciado));
+    return Falha(Cabecalho(e, AtualizacaoErros::kErroDownload));
+  }
+  // The archive is read once: the bytes verified are the bytes unpacked,
+  // whatever happens to the file on disk in between.
+  QByteArray dados;
+  try {
+    dados = arquivos.Le(arquivo);
+  } catch (const std::exception& e) {
+    limpa();
     return Falha(Cabecalho(e, AtualizacaoErros::kErroDownload));
   }
   // Nothing of the archive is unpacked, let alone run, before this.
   if (fServicos.Assinatura) {
     try {
-      VerificaAssinatura(arquivo, assinatura);
+      VerificaAssinatura(dados, assinatura);
     } catch (const std::exception& e) {
       limpa();
       if (fInterromper) return Interrompida();
@@ -331,7 +338,8 @@ TResultadoAtualizacao TAtualizacao::Executa() {
     }
   }
   try {
-    itens = Prepara(entrada, preparo, arquivo);
+    itens = Prepara(entrada, preparo, arquivo, dados);
+    dados = QByteArray();  // not kept in memory through the install
   } catch (const std::exception& e) {
     limpa();
     if (fInterromper) return Interrompida();
@@ -399,7 +407,7 @@ QString ConcluiInstalacao(IArquivos& aArquivos, IProcessos& aProcessos, const TC
 // (the window's) thread shows its progress, as a phase of the bar of its
 // own, and runs the window's messages meanwhile; Interrompe stops it
 // between two blocks, and it then raises.
-void TAtualizacao::Extrai(const QString& aArquivo, const QString& aPasta) {
+void TAtualizacao::Extrai(const QByteArray& aDados, const QString& aArquivo, const QString& aPasta) {
   TSinalEspera sinal;
   std::atomic<qint64> total{0};
   qint64 informado = -1;  // on the unpacking's thread
@@ -419,14 +427,14 @@ void TAtualizacao::Extrai(const QString& aArquivo, const QString& aPasta) {
     fServicos.Tela.Progresso(aFeitos);
     return !fInterromper;
   };
-  cob::EsperaPasso([&] { fServicos.Zip.Extrai(aArquivo, aPasta, aoExtrair); }, sinal, TFtpCurl::kIntervaloEsperaMs,
+  cob::EsperaPasso([&] { fServicos.Zip.Extrai(aDados, aArquivo, aPasta, aoExtrair); }, sinal, TFtpCurl::kIntervaloEsperaMs,
                    [this] { fServicos.Tela.Aguarda(); }, &progresso, [this] { return fInterromper; });
 }
 
-void TAtualizacao::VerificaAssinatura(const QString& aArquivo, const QString& aAssinatura) {
+void TAtualizacao::VerificaAssinatura(const QByteArray& aDados, const QString& aAssinatura) {
   const QByteArray bytes = fArquivos->Le(aAssinatura);
   TSinalEspera sinal;
-  cob::EsperaPasso([&] { fServicos.Assinatura->Verifica(aArquivo, bytes); }, sinal, TFtpCurl::kIntervaloEsperaMs,
+  cob::EsperaPasso([&] { fServicos.Assinatura->Verifica(aDados, bytes); }, sinal, TFtpCurl::kIntervaloEsperaMs,
                    [this] { fServicos.Tela.Aguarda(); }, nullptr, [this] { return fInterromper; });
 }
 
@@ -443,20 +451,21 @@ static QString LinkNoCaminho(IArquivos& aArquivos, const QDir& aPasta, const QSt
   return {};
 }
 
-// Unpacks the downloaded archive into aPreparo/novos and checks it: the
-// program must be there as a file (it gets the archive's time and the old
-// program's permissions), no entry may land on the backup, the archive or a
+// Unpacks the downloaded archive (the file aArquivo, read into aDados) into
+// aPreparo/novos and checks it: the program must be there as a file (it
+// gets the archive's time and the old program's permissions), no entry may
+// land on the backup, the archive or a
 // staging folder, none may put a file where the program's folder has a
 // folder or the reverse, and none may be written through a symbolic link.
 // Gives the staged items; raises naming the entry or the link.
 QList<TItemPasta> TAtualizacao::Prepara(const TFtpArquivo& aEntrada, const QString& aPreparo,
-                                        const QString& aArquivo) {
+                                        const QString& aArquivo, const QByteArray& aDados) {
   IArquivos& arquivos = *fArquivos;
   const QString nome = QFileInfo(fPrograma).fileName();
   const QDir pastaPrograma = QFileInfo(fPrograma).absoluteDir();
   const QDir novos(QDir(aPreparo).filePath(TInstalacao::kNovos));
   arquivos.CriaPasta(novos.path());
-  Extrai(aArquivo, novos.path());
+  Extrai(aDados, aArquivo, novos.path());
   const QList<TItemPasta> itens = arquivos.Conteudo(novos.path());
 
   const QString backup = QDir::cleanPath(NomeBackup());

@@ -8,7 +8,11 @@
 // also downloads the archive's signature (the archive's name followed by
 // ".sig", kExtensaoAssinatura) and verifies the archive against it before
 // anything is unpacked: an archive without a valid signature of that key
-// is refused, the staging folder removed, and nothing else changes.
+// is refused, the staging folder removed, and nothing else changes. The
+// archive is read into memory once, and those bytes are both verified and
+// unpacked. An archive dated more than a day after this computer's clock is
+// not installed: its date would become the program's, and no later archive
+// dated before it would ever install.
 // It unpacks the archive there and checks it: the program is in it, no entry would land on the
 // backup, the archive or a staging folder, none clashes with what the
 // program's folder holds (a file where a folder is, or the reverse) and none
@@ -139,6 +143,8 @@ QString TrocaExtensao(const QString& aNome, const QString& aExtensao);
 // "yyyy/MM/dd hh:mm" in local time: the form in which the program's and the
 // archive's times are compared.
 QString TextoMinuto(const QDateTime& aData);
+// "dd/MM/yyyy hh:mm" in local time, as messages show a moment.
+QString TextoData(const QDateTime& aData);
 }  // namespace cob
 
 class TAtualizacao {
@@ -147,6 +153,9 @@ class TAtualizacao {
   // Added to the archive's name, as the server spells it, for its signature.
   static inline const QString kExtensaoAssinatura = QStringLiteral(".sig");
   static constexpr qint64 kPausaAposFalhaMs = 10 * 60 * 1000;
+  // An archive dated more than this (seconds) after this computer's clock
+  // (cob::Now) is not installed.
+  static constexpr qint64 kToleranciaDataFutura = 24 * 60 * 60;
   // An archive the server says is larger is not downloaded.
   static constexpr qint64 kTamanhoMaximoArquivo = 512LL * 1024 * 1024;
 
@@ -204,11 +213,13 @@ class TAtualizacao {
   TResultadoAtualizacao Interrompida();
   TResultadoAtualizacao Executa();
   void Recupera();
-  void Extrai(const QString& aArquivo, const QString& aPasta);
-  // Verifies the downloaded archive against the downloaded signature, on a
-  // thread of its own while the window's messages run; raises the cause.
-  void VerificaAssinatura(const QString& aArquivo, const QString& aAssinatura);
-  QList<TItemPasta> Prepara(const TFtpArquivo& aEntrada, const QString& aPreparo, const QString& aArquivo);
+  void Extrai(const QByteArray& aDados, const QString& aArquivo, const QString& aPasta);
+  // Verifies the downloaded archive's bytes against the downloaded
+  // signature, on a thread of its own while the window's messages run;
+  // raises the cause.
+  void VerificaAssinatura(const QByteArray& aDados, const QString& aAssinatura);
+  QList<TItemPasta> Prepara(const TFtpArquivo& aEntrada, const QString& aPreparo, const QString& aArquivo,
+                            const QByteArray& aDados);
   void Desconecta();
   bool IdFTP1Work(qint64 aBytes);
 };

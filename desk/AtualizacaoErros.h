@@ -42,6 +42,12 @@ inline const QString kVigiaSemResposta = QStringLiteral(
 // failed steps follow, one a line.
 inline const QString kRestauracaoIncompleta =
     QStringLiteral("A versão anterior não pôde ser restaurada por inteiro; os arquivos substituídos estão em %1:");
+// An archive dated more than a day after this computer's clock: its name,
+// its date and the clock's.
+inline const QString kDataFutura = QStringLiteral(
+    "A atualização %1 não foi instalada: a data dela no servidor, %2, é posterior em mais de um dia à data "
+    "deste computador, %3. Se o relógio deste computador estiver atrasado, acerte-o: enquanto ele estiver "
+    "atrasado, nenhuma atualização será instalada.");
 inline const QString kArquivoGrandeDemais =
     QStringLiteral("O arquivo de atualização %1 tem %2 bytes, mais que o limite de %3 bytes");
 

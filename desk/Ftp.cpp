@@ -7,6 +7,7 @@
 #include <QUrl>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -75,6 +76,8 @@ struct TDownload {
   TSinalEspera* Sinal = nullptr;
   qint64 Recebidos = 0;
   qint64 Informados = -1;
+  qint64 Limite = -1;     // the size announced; bytes past it are not written
+  bool Excedeu = false;   // the server sent more than that
   int ErroGravacao = 0;  // errno of a failed write
   cob::TMedidorLentidao Medidor{0, 0};
   bool Lento = false;
@@ -135,11 +138,22 @@ QString TextoCurl(CURLcode aCodigo) {
 }
 
 // The final reply lines to MDTM and SIZE, paired with the commands as
-// libcurl traces them.
+// libcurl traces them, and whether the server gave a passive data port
+// (a failure after it is the data connection's).
 struct TRespostas {
   QByteArray Comando;
   QByteArray Mdtm, Size;
+  bool Passivo = false;
 };
+
+// libcurl's failures of a TLS session. On a control connection set up
+// with TLS before the login, they come from a data connection once the
+// server has given its passive port.
+constexpr CURLcode kErrosTls[] = {CURLE_SSL_CONNECT_ERROR, CURLE_PEER_FAILED_VERIFICATION, CURLE_SSL_CERTPROBLEM,
+                                  CURLE_SSL_CIPHER, CURLE_SSL_ISSUER_ERROR, CURLE_SSL_INVALIDCERTSTATUS};
+constexpr const char* kTlsDados =
+    "falha na negociação TLS da conexão de dados (a conexão de controle já usava TLS): o servidor não protege "
+    "as transferências como a configuração exige (QUELVARO_FTP_TLS)";
 
 size_t Descarta(char*, size_t aTam, size_t aQtd, void*) { return aTam * aQtd; }
 
@@ -156,7 +170,12 @@ size_t AcumulaListagem(char* aDados, size_t aTam, size_t aQtd, void* aDestino) {
 
 size_t GravaArquivo(char* aDados, size_t aTam, size_t aQtd, void* aContexto) {
   auto* d = static_cast<TDownload*>(aContexto);
-  const size_t total = aTam * aQtd;
+  size_t total = aTam * aQtd;
+  const size_t chegou = total;
+  if (d->Limite >= 0 && static_cast<qint64>(total) > d->Limite - d->Recebidos) {
+    d->Excedeu = true;
+    total = static_cast<size_t>(d->Limite - d->Recebidos);
+  }
   for (size_t feito = 0; feito < total;) {
     const ssize_t n = ::write(d->Arquivo->handle(), aDados + feito, total - feito);
     if (n < 0 && errno == EINTR) continue;
@@ -167,7 +186,7 @@ size_t GravaArquivo(char* aDados, size_t aTam, size_t aQtd, void* aContexto) {
     feito += static_cast<size_t>(n);
   }
   d->Recebidos += static_cast<qint64>(total);
-  return total;
+  return d->Excedeu ? 0 : chegou;  // 0: libcurl ends the transfer
 }
 
 // Hands a new byte count to the caller's thread and waits for its answer;
@@ -179,15 +198,18 @@ int ReportaProgresso(void* aContexto, curl_off_t, curl_off_t aRecebidos, curl_of
 }
 
 int GuardaResposta(CURL*, curl_infotype aTipo, char* aDados, size_t aTam, void* aContexto) {
+  if (aTipo != CURLINFO_HEADER_OUT && aTipo != CURLINFO_HEADER_IN) return 0;  // data and libcurl's notes
   auto* r = static_cast<TRespostas*>(aContexto);
   const QByteArray linha = QByteArray(aDados, static_cast<qsizetype>(aTam)).trimmed();
   if (aTipo == CURLINFO_HEADER_OUT) {
-    r->Comando = linha.left(linha.indexOf(' ')).toUpper();
+    const qsizetype espaco = linha.indexOf(' ');
+    r->Comando = (espaco < 0 ? linha : linha.left(espaco)).toUpper();  // "PASV" has no argument
   } else if (aTipo == CURLINFO_HEADER_IN && linha.size() >= 3 && (linha.size() == 3 || linha.at(3) == ' ')) {
     // A reply's last line: its code, then a space or nothing ("213-" opens
     // a reply of several lines).
     if (r->Comando == "MDTM") r->Mdtm = linha;
     if (r->Comando == "SIZE") r->Size = linha;
+    if (r->Comando == "PASV" && linha.startsWith("227")) r->Passivo = true;
     r->Comando.clear();
   }
   return 0;
@@ -218,6 +240,8 @@ struct TFtpCurl::TEstado {
   CURL* Curl = nullptr;
   char Erro[CURL_ERROR_SIZE] = {};
   QByteArray Usuario, Senha, Ca;
+  TRespostas Respostas;   // of the request in course
+  qint64 Esperado = -1;   // the bytes the download in course is to bring
 };
 
 TFtpCurl::TFtpCurl(TConfigFtp aConfig, TFtpEspera aEspera, TLimitesFtp aLimites)
@@ -259,13 +283,16 @@ void TFtpCurl::Desconecta() {
 [[noreturn]] void TFtpCurl::FalhaCurl(int aCodigo) const {
   const auto codigo = static_cast<CURLcode>(aCodigo);
   if (codigo == CURLE_OPERATION_TIMEDOUT) {
-    curl_off_t inicio = 0, recebidos = 0, tamanho = -1;
+    curl_off_t inicio = 0, recebidos = 0, tamanho = fEstado->Esperado;
     curl_easy_getinfo(fEstado->Curl, CURLINFO_STARTTRANSFER_TIME_T, &inicio);
     curl_easy_getinfo(fEstado->Curl, CURLINFO_SIZE_DOWNLOAD_T, &recebidos);
-    curl_easy_getinfo(fEstado->Curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &tamanho);
+    if (tamanho < 0) curl_easy_getinfo(fEstado->Curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &tamanho);
     const bool parou = inicio > 0 && recebidos != tamanho;
     Falha(parou ? AtualizacaoErros::kFtpTransferenciaParada.arg(fLimites.Parado) : AtualizacaoErros::kFtpSemResposta);
   }
+  if (fEstado->Respostas.Passivo && fConfig.Tls.trimmed() == QLatin1String("1") &&
+      std::find(std::begin(kErrosTls), std::end(kErrosTls), codigo) != std::end(kErrosTls))
+    Falha(QString::fromUtf8(kTlsDados));
   Falha(TextoCurl(codigo));
 }
 
@@ -303,6 +330,8 @@ void* TFtpCurl::Handle() {
     throw ECobException(AtualizacaoErros::kTlsFtpInvalido + QLatin1Char('"') + fConfig.Tls + QLatin1Char('"'));
   curl_easy_reset(e.Curl);
   e.Erro[0] = '\0';
+  e.Respostas = {};
+  e.Esperado = -1;
   e.Usuario = fConfig.Usuario.toUtf8();
   e.Senha = fConfig.Senha.toUtf8();
   e.Ca = QFile::encodeName(fConfig.Ca);
@@ -313,6 +342,10 @@ void* TFtpCurl::Handle() {
   curl_easy_setopt(e.Curl, CURLOPT_PROXY, "");
   curl_easy_setopt(e.Curl, CURLOPT_IPRESOLVE, CURL_IPRESOLVE_V4);
   curl_easy_setopt(e.Curl, CURLOPT_FTP_SKIP_PASV_IP, 1L);
+  // PASV only: after a failed EPSV data connection libcurl would try PASV
+  // and report the reply of another command as a bad passive reply, hiding
+  // the first failure (a TLS one, say).
+  curl_easy_setopt(e.Curl, CURLOPT_FTP_USE_EPSV, 0L);
   curl_easy_setopt(e.Curl, CURLOPT_FTP_FILEMETHOD, CURLFTPMETHOD_MULTICWD);
   curl_easy_setopt(e.Curl, CURLOPT_CONNECTTIMEOUT, fLimites.Conexao);
   curl_easy_setopt(e.Curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, fLimites.Parado);
@@ -320,6 +353,11 @@ void* TFtpCurl::Handle() {
   curl_easy_setopt(e.Curl, CURLOPT_LOW_SPEED_TIME, fLimites.Parado);
   curl_easy_setopt(e.Curl, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e.Curl, CURLOPT_WRITEFUNCTION, Descarta);
+  // The replies of every request are read (MDTM, SIZE, PASV); traces go to
+  // GuardaResposta only.
+  curl_easy_setopt(e.Curl, CURLOPT_DEBUGFUNCTION, GuardaResposta);
+  curl_easy_setopt(e.Curl, CURLOPT_DEBUGDATA, &e.Respostas);
+  curl_easy_setopt(e.Curl, CURLOPT_VERBOSE, 1L);
   if (tls == QLatin1String("1")) {
     // Explicit FTPS: AUTH TLS before USER and PASS, or no connection; the
     // data connections are protected too (PROT P).
@@ -416,13 +454,10 @@ QStringList TFtpCurl::Lista(const QString& aPasta) {
 TFtpArquivo TFtpCurl::Detalhes(const QString& aPasta, const QString& aNome) {
   const QByteArray url = Url(aPasta, aNome).toUtf8();
   CURL* c = Handle();
-  TRespostas respostas;
+  const TRespostas& respostas = fEstado->Respostas;
   curl_easy_setopt(c, CURLOPT_URL, url.constData());
   curl_easy_setopt(c, CURLOPT_NOBODY, 1L);  // MDTM and SIZE, no transfer
   curl_easy_setopt(c, CURLOPT_FILETIME, 1L);
-  curl_easy_setopt(c, CURLOPT_DEBUGFUNCTION, GuardaResposta);
-  curl_easy_setopt(c, CURLOPT_DEBUGDATA, &respostas);
-  curl_easy_setopt(c, CURLOPT_VERBOSE, 1L);  // traces go to GuardaResposta only
   const int r = Executa();
   if (r != CURLE_OK) FalhaPedido(r);
   const std::optional<QString> mdtm = Texto213(respostas.Mdtm);
@@ -436,7 +471,7 @@ TFtpArquivo TFtpCurl::Detalhes(const QString& aPasta, const QString& aNome) {
   return TFtpArquivo{aNome, *quando, *tamanho};
 }
 
-qint64 TFtpCurl::Baixa(const QString& aPasta, const QString& aNome, const QString& aDestino,
+qint64 TFtpCurl::Baixa(const QString& aPasta, const QString& aNome, const QString& aDestino, qint64 aTamanho,
                        const TFtpProgresso& aProgresso) {
   const QByteArray url = Url(aPasta, aNome).toUtf8();
   QFile arquivo(aDestino);
@@ -452,7 +487,13 @@ qint64 TFtpCurl::Baixa(const QString& aPasta, const QString& aNome, const QStrin
   d.Arquivo = &arquivo;
   d.Sinal = &sinal;
   d.Medidor = cob::TMedidorLentidao(fLimites.VelocidadeMinima, fLimites.JanelaLentidaoMs);
+  d.Limite = aTamanho;
+  fEstado->Esperado = aTamanho;
   curl_easy_setopt(c, CURLOPT_URL, url.constData());
+  // No SIZE of libcurl's own, and no byte count of the 150 reply: either
+  // would end the transfer at that count, as if whole, however much the
+  // server sends.
+  curl_easy_setopt(c, CURLOPT_IGNORE_CONTENT_LENGTH, 1L);
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, GravaArquivo);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &d);
   curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
@@ -462,6 +503,10 @@ qint64 TFtpCurl::Baixa(const QString& aPasta, const QString& aNome, const QStrin
   const int fechou = ::fsync(arquivo.handle()) == 0 ? 0 : errno;  // a full disk may show only here
   arquivo.close();
   if (sinal.Cancelar) throw ECobException(AtualizacaoErros::kFtpDownloadInterrompido + aNome);
+  if (d.Excedeu) {
+    Desconecta();  // the server may still be sending
+    throw ECobException(AtualizacaoErros::kFtpDownloadExcedente.arg(aNome).arg(aTamanho));
+  }
   if (d.ErroGravacao) falhaDisco(d.ErroGravacao);
   if (fechou && fechou != EINVAL) falhaDisco(fechou);
   if (d.Lento)

@@ -62,10 +62,12 @@ class IFtp {
   // all or not in its form.
   virtual TFtpArquivo Detalhes(const QString& aPasta, const QString& aNome) = 0;
   // Binary download into aDestino, replacing it; gives the count of bytes
-  // received. Raises when the transfer fails, is cancelled or the file cannot
-  // be written. A partial aDestino may remain.
-  virtual qint64 Baixa(const QString& aPasta, const QString& aNome, const QString& aDestino,
-                     const TFtpProgresso& aProgresso) = 0;
+  // received. aTamanho: the size the server announced (Detalhes); a server
+  // that sends more is cut there and refused (kFtpDownloadExcedente), and
+  // fewer bytes are given as received. Raises when the transfer fails, is
+  // cancelled or the file cannot be written. A partial aDestino may remain.
+  virtual qint64 Baixa(const QString& aPasta, const QString& aNome, const QString& aDestino, qint64 aTamanho,
+                       const TFtpProgresso& aProgresso) = 0;
   // Closes the connection; harmless when none is open. Never raises.
   virtual void Desconecta() = 0;
   // Asked while a request waits (window messages run meanwhile): true gives
@@ -96,9 +98,11 @@ struct TLimitesFtp {
 // TFtpCurl::kIntervaloEsperaMs; the desk runs its pending window messages.
 using TFtpEspera = std::function<void()>;
 
-// libcurl: passive mode with the data connection to the control host, IPv4,
-// binary, no proxy, the bounds above; explicit FTPS when the account asks
-// for TLS. Each request (and the QUIT of
+// libcurl: passive mode (PASV) with the data connection to the control host,
+// IPv4, binary, no proxy, the bounds above; explicit FTPS when the account
+// asks for TLS. A download goes by the caller's announced size alone:
+// libcurl's own reading of it (its SIZE, the 150 reply) would silently cut a
+// server that sends more, which is refused instead. Each request (and the QUIT of
 // Desconecta) runs on a thread of its own while the calling thread waits
 // for it, calling aEspera at least every kIntervaloEsperaMs and the
 // download's progress for each new byte count; so the caller's window never
@@ -115,7 +119,7 @@ class TFtpCurl : public IFtp {
 
   QStringList Lista(const QString& aPasta) override;
   TFtpArquivo Detalhes(const QString& aPasta, const QString& aNome) override;
-  qint64 Baixa(const QString& aPasta, const QString& aNome, const QString& aDestino,
+  qint64 Baixa(const QString& aPasta, const QString& aNome, const QString& aDestino, qint64 aTamanho,
                const TFtpProgresso& aProgresso) override;
   void Desconecta() override;
   void DefineInterrupcao(bool aInterromper) override { fInterromper = aInterromper; }

@@ -88,16 +88,13 @@ QString TextoErroZip(zip_t* aZip) { return TextoErroZip(zip_error_code_zip(zip_g
 
 QString TextoErroZip(zip_file_t* aArquivo) { return TextoErroZip(zip_error_code_zip(zip_file_get_error(aArquivo))); }
 
-// The first name that the central directory of aArquivo holds twice
-// (libzip refuses such an archive without naming it); empty when none is
-// found or the directory cannot be read plainly (ZIP64 included).
-QString NomeRepetido(const QString& aArquivo) {
-  QFile f(aArquivo);
-  if (!f.open(QIODevice::ReadOnly)) return {};
-  const qint64 tamanho = f.size();
+// The first name that the central directory of the archive aZip holds
+// twice (libzip refuses such an archive without naming it); empty when none
+// is found or the directory cannot be read plainly (ZIP64 included).
+QString NomeRepetido(const QByteArray& aZip) {
+  const qint64 tamanho = aZip.size();
   const qint64 inicioFim = std::max<qint64>(0, tamanho - (22 + 65535));
-  f.seek(inicioFim);
-  const QByteArray fim = f.readAll();
+  const QByteArray fim = aZip.mid(inicioFim);
   const qsizetype eocd = fim.lastIndexOf(QByteArrayLiteral("PK\x05\x06"));
   if (eocd < 0 || fim.size() - eocd < 22) return {};
   const auto u16 = [](const QByteArray& b, qsizetype o) {
@@ -106,8 +103,7 @@ QString NomeRepetido(const QString& aArquivo) {
   const auto u32 = [&](const QByteArray& b, qsizetype o) { return u16(b, o) | u16(b, o + 2) << 16; };
   const quint32 quantas = u16(fim, eocd + 10), tamanhoCd = u32(fim, eocd + 12), inicioCd = u32(fim, eocd + 16);
   if (inicioCd == 0xFFFFFFFFu || static_cast<qint64>(inicioCd) + tamanhoCd > tamanho) return {};
-  f.seek(inicioCd);
-  const QByteArray cd = f.read(tamanhoCd);
+  const QByteArray cd = aZip.mid(inicioCd, tamanhoCd);
   QSet<QString> vistos;
   qsizetype o = 0;
   for (quint32 i = 0; i < quantas && o + 46 <= cd.size() && u32(cd, o) == 0x02014b50u; ++i) {
@@ -264,11 +260,34 @@ void ExtraiArquivo(zip_t* aZip, const TEntrada& aEntrada, const QString& aDestin
 
 }  // namespace
 
-void TZipLibzip::Extrai(const QString& aArquivo, const QString& aPasta, const TZipProgresso& aProgresso) {
-  int codigo = 0;
-  TZipPtr zip(zip_open(QFile::encodeName(aArquivo).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo));
+void IZip::Extrai(const QString& aArquivo, const QString& aPasta, const TZipProgresso& aProgresso) {
+  QFile arquivo(aArquivo);
+  if (!arquivo.open(QIODevice::ReadOnly))
+    throw ECobException(AtualizacaoErros::kZipAbrir.arg(
+        aArquivo, TextoErroZip(arquivo.error() == QFileDevice::OpenError && !arquivo.exists() ? ZIP_ER_NOENT
+                                                                                                : ZIP_ER_OPEN)));
+  const QByteArray dados = arquivo.readAll();
+  if (arquivo.error() != QFileDevice::NoError)
+    throw ECobException(AtualizacaoErros::kZipAbrir.arg(aArquivo, TextoErroZip(ZIP_ER_READ)));
+  Extrai(dados, aArquivo, aPasta, aProgresso);
+}
+
+// The archive is read from memory: what is unpacked is exactly the bytes
+// the caller holds (and may have checked), whatever happens on disk since.
+void TZipLibzip::Extrai(const QByteArray& aDados, const QString& aArquivo, const QString& aPasta,
+                        const TZipProgresso& aProgresso) {
+  zip_error_t erro;
+  zip_error_init(&erro);
+  zip_source_t* fonte = zip_source_buffer_create(aDados.constData(), static_cast<zip_uint64_t>(aDados.size()), 0, &erro);
+  int codigo = fonte ? 0 : zip_error_code_zip(&erro);
+  TZipPtr zip(fonte ? zip_open_from_source(fonte, ZIP_RDONLY | ZIP_CHECKCONS, &erro) : nullptr);
+  if (fonte && !zip) {
+    codigo = zip_error_code_zip(&erro);
+    zip_source_free(fonte);  // still ours when the open failed
+  }
+  zip_error_fini(&erro);
   if (!zip && codigo == ZIP_ER_EXISTS) {
-    const QString repetido = NomeRepetido(aArquivo);
+    const QString repetido = NomeRepetido(aDados);
     if (!repetido.isEmpty()) throw ECobException(AtualizacaoErros::kZipRepetida + repetido);
   }
   if (!zip) throw ECobException(AtualizacaoErros::kZipAbrir.arg(aArquivo, TextoErroZip(codigo)));

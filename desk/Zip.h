@@ -1,6 +1,7 @@
 #pragma once
 // The archive side of the self-update: unpacking a ZIP file into a folder,
 // behind a narrow interface, and its libzip implementation.
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -14,14 +15,18 @@ using TZipProgresso = std::function<bool(qint64 aFeitos, qint64 aTotal)>;
 class IZip {
  public:
   virtual ~IZip() = default;
-  // Unpacks every entry of aArquivo under aPasta (which exists). Raises
-  // ECobException naming the archive or the entry when the archive cannot be
-  // read or is refused, or an entry fails its CRC or size; EFalhaDisco
-  // naming the file and the system's cause when a file cannot be written.
-  // aProgresso (may be empty) hears the unpacking; once it answers false the
-  // unpacking stops, between two blocks, and raises ECobException
-  // (kZipInterrompido).
-  virtual void Extrai(const QString& aArquivo, const QString& aPasta, const TZipProgresso& aProgresso = {}) = 0;
+  // Unpacks every entry of the archive held in aDados under aPasta (which
+  // exists); aArquivo names the archive in messages. Raises ECobException
+  // naming the archive or the entry when the archive is refused or an entry
+  // fails its CRC or size; EFalhaDisco naming the file and the system's
+  // cause when a file cannot be written. aProgresso (may be empty) hears the
+  // unpacking; once it answers false the unpacking stops, between two
+  // blocks, and raises ECobException (kZipInterrompido).
+  virtual void Extrai(const QByteArray& aDados, const QString& aArquivo, const QString& aPasta,
+                      const TZipProgresso& aProgresso = {}) = 0;
+  // The archive file aArquivo read whole, then unpacked as above; a file
+  // that cannot be read raises ECobException naming it.
+  void Extrai(const QString& aArquivo, const QString& aPasta, const TZipProgresso& aProgresso = {});
 };
 
 // Stored and Deflate entries; "\" in names is taken as a folder separator.
@@ -41,7 +46,9 @@ class TZipLibzip : public IZip {
   static constexpr qint64 kLimitePadrao = 512LL * 1024 * 1024;
 
   explicit TZipLibzip(qint64 aLimite = kLimitePadrao) : fLimite(aLimite) {}
-  void Extrai(const QString& aArquivo, const QString& aPasta, const TZipProgresso& aProgresso = {}) override;
+  using IZip::Extrai;
+  void Extrai(const QByteArray& aDados, const QString& aArquivo, const QString& aPasta,
+              const TZipProgresso& aProgresso = {}) override;
 
  private:
   qint64 fLimite;

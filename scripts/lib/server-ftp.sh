@@ -20,6 +20,9 @@
 # openssl (QUELVARO_TEST_FTPS_CA); another authority, which signed nothing
 # of the server's, stands for one the server's certificate does not chain
 # to (QUELVARO_TEST_FTPS_OTHER_CA).
+# A third port takes TLS on the control connection the same way but keeps
+# its data connections plain, whatever PROT the client asks for: a TLS
+# handshake on a data connection fails (QUELVARO_TEST_FTPS_PLAIN_DATA_PORT).
 # Usage: server-ftp.sh <rundir>. Prints only `export` lines; writes
 # <rundir>/ftp.stop, which stops the server.
 set -euo pipefail
@@ -189,7 +192,23 @@ TlsHandler.keyfile = os.environ["QUELVARO_FTPS_KEY"]
 tls_server = FTPServer(("127.0.0.1", 0), TlsHandler)  # same loop as server
 tls_server.max_cons = 64
 
-ports = "%d %d" % (server.socket.getsockname()[1], tls_server.socket.getsockname()[1])
+
+class TlsPlainDataHandler(TLS_FTPHandler):
+    """TLS on the control connection only: data connections stay plain."""
+
+    dtp_handler = DataChannel
+    tls_control_required = True
+
+
+TlsPlainDataHandler.authorizer = authorizer
+TlsPlainDataHandler.use_gmt_times = True
+TlsPlainDataHandler.certfile = TlsHandler.certfile
+TlsPlainDataHandler.keyfile = TlsHandler.keyfile
+plain_data_server = FTPServer(("127.0.0.1", 0), TlsPlainDataHandler)
+plain_data_server.max_cons = 64
+
+ports = "%d %d %d" % (server.socket.getsockname()[1], tls_server.socket.getsockname()[1],
+                      plain_data_server.socket.getsockname()[1])
 tmp = os.environ["QUELVARO_FTP_PORTFILE"] + ".tmp"
 with open(tmp, "w") as f:
     f.write(ports)
@@ -216,7 +235,7 @@ if [ ! -s "$base/port" ]; then
   kill "$pid" 2>/dev/null || true
   exit 1
 fi
-read -r port tls_port <"$base/port" || true  # no end of line
+read -r port tls_port plain_data_port <"$base/port" || true  # no end of line
 
 echo "export QUELVARO_FTP_HOST=127.0.0.1"
 echo "export QUELVARO_FTP_PORT=$port"
@@ -227,3 +246,4 @@ echo "export QUELVARO_TEST_FTP_ENDLESS_USER=$user-sem-fim"
 echo "export QUELVARO_TEST_FTPS_PORT=$tls_port"
 echo "export QUELVARO_TEST_FTPS_CA=$tls/ca.pem"
 echo "export QUELVARO_TEST_FTPS_OTHER_CA=$tls/outra-ca.pem"
+echo "export QUELVARO_TEST_FTPS_PLAIN_DATA_PORT=$plain_data_port"

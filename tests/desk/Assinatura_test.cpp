@@ -3,6 +3,13 @@
 #include "desk/Assinatura.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <pty.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QElapsedTimer>
 
 #include "AtualizacaoTeste.h"
 
@@ -169,6 +176,101 @@ TEST_F(AssinaturaTest, RefusesAKeyFileThatIsNotAnEd25519PublicKey) {
     SCOPED_TRACE(c.rotulo);
     EXPECT_EQ(Verifica(c.chave, arquivo, assinatura), c.erro);
   }
+}
+
+// What a check with the key aChave says when run in a child process whose
+// controlling terminal is a pseudo-terminal, as a desk started from a shell
+// has: OpenSSL asks for a pass phrase on that terminal, not on standard
+// input. Gives the message (empty: accepted) and what the terminal showed;
+// a check that has not returned in 10 s is killed and gives "sem resposta".
+std::pair<QString, QByteArray> VerificaComTerminal(const QString& aChave, const QString& aArquivo,
+                                                   const QByteArray& aAssinatura) {
+  int canal[2];
+  if (::pipe(canal) != 0) return {QStringLiteral("pipe"), {}};
+  int terminal = -1;
+  const pid_t filho = ::forkpty(&terminal, nullptr, nullptr, nullptr);
+  if (filho < 0) return {QStringLiteral("forkpty"), {}};
+  if (filho == 0) {
+    ::close(canal[0]);
+    QByteArray resposta = "aceita";
+    try {
+      TAssinaturaEd25519(aChave).Verifica(aArquivo, aAssinatura);
+    } catch (const ECobException& e) {
+      resposta = e.Mensagem().toUtf8();
+    }
+    (void)::write(canal[1], resposta.constData(), static_cast<size_t>(resposta.size()));
+    ::_exit(0);
+  }
+  ::close(canal[1]);
+  QByteArray resposta, tela;
+  QElapsedTimer relogio;
+  relogio.start();
+  bool fim = false;
+  while (!fim && relogio.elapsed() < 10000) {
+    pollfd fds[2] = {{canal[0], POLLIN, 0}, {terminal, POLLIN, 0}};
+    if (::poll(fds, 2, 100) <= 0) continue;
+    char buffer[4096];
+    if (fds[1].revents & POLLIN) {
+      const ssize_t n = ::read(terminal, buffer, sizeof buffer);
+      if (n > 0) tela.append(buffer, n);
+    }
+    if (fds[0].revents & (POLLIN | POLLHUP)) {
+      const ssize_t n = ::read(canal[0], buffer, sizeof buffer);
+      if (n > 0) resposta.append(buffer, n);
+      if (n <= 0) fim = true;
+    }
+  }
+  if (!fim) ::kill(filho, SIGKILL);
+  ::waitpid(filho, nullptr, 0);
+  ::close(canal[0]);
+  ::close(terminal);
+  if (!fim) return {QStringLiteral("sem resposta"), tela};
+  return {resposta == "aceita" ? QString() : QString::fromUtf8(resposta), tela};
+}
+
+// A key file with an encrypted block is refused at once, as a key that is
+// no public key; no pass phrase is asked on the terminal, where a desk
+// would wait for it for ever.
+TEST_F(AssinaturaTest, RefusesAnEncryptedKeyWithoutAskingForAPassPhrase) {
+  const QString cifrada = pasta.filePath(QStringLiteral("cifrada.pem"));
+  ASSERT_EQ(teste::Openssl({"pkey", "-in", chave.Privada, "-aes256", "-passout", "pass:segredo", "-out", cifrada}),
+            QString());
+  const QString ec = pasta.filePath(QStringLiteral("ec.pem")), ecCifrada = pasta.filePath(QStringLiteral("ec-cifrada.pem"));
+  ASSERT_EQ(teste::Openssl({"genpkey", "-algorithm", "EC", "-pkeyopt", "ec_paramgen_curve:P-256", "-out", ec}), QString());
+  ASSERT_EQ(teste::Openssl({"ec", "-in", ec, "-aes256", "-passout", "pass:segredo", "-out", ecCifrada}), QString());
+  // The public key's own block, marked encrypted by a header.
+  QByteArray publica = teste::Le(chave.Publica);
+  publica.replace("-----BEGIN PUBLIC KEY-----\n",
+                  "-----BEGIN PUBLIC KEY-----\nProc-Type: 4,ENCRYPTED\n"
+                  "DEK-Info: AES-256-CBC,00112233445566778899AABBCCDDEEFF\n\n");
+  const QString publicaMarcada = pasta.filePath(QStringLiteral("publica-marcada.pem"));
+  ASSERT_NO_FATAL_FAILURE(teste::Grava(publicaMarcada, publica));
+  const QByteArray assinatura = chave.Assinatura(dados);
+  struct Caso {
+    const char* rotulo;
+    QString chave;
+    const char* inicio;  // the block's first line
+  };
+  const Caso casos[] = {
+      {"an encrypted PKCS#8 private key", cifrada, "-----BEGIN ENCRYPTED PRIVATE KEY-----"},
+      {"an EC private key with Proc-Type: 4,ENCRYPTED", ecCifrada, "-----BEGIN EC PRIVATE KEY-----"},
+      {"the public key's block with Proc-Type: 4,ENCRYPTED", publicaMarcada, "-----BEGIN PUBLIC KEY-----"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    ASSERT_TRUE(teste::Le(c.chave).startsWith(c.inicio));
+    QElapsedTimer relogio;
+    relogio.start();
+    const auto [mensagem, tela] = VerificaComTerminal(c.chave, arquivo, assinatura);
+    EXPECT_EQ(mensagem, QStringLiteral("A chave de atualização %1 não é uma chave pública Ed25519 em PEM").arg(c.chave));
+    EXPECT_EQ(tela, QByteArray()) << "the terminal showed: " << tela.constData();
+    EXPECT_LT(relogio.elapsed(), 5000);
+  }
+  // The same child with the key itself: accepted, so the refusals above are
+  // the keys' and not the terminal's.
+  const auto [mensagem, tela] = VerificaComTerminal(chave.Publica, arquivo, assinatura);
+  EXPECT_EQ(mensagem, QString());
+  EXPECT_EQ(tela, QByteArray());
 }
 
 TEST_F(AssinaturaTest, RefusesAnArchiveThatCannotBeRead) {

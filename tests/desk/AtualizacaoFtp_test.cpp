@@ -27,8 +27,8 @@ struct TFtpCortado : IFtp {
   TFtpCortado(IFtp& aReal, qint64 aCortaEm) : Real(aReal), CortaEm(aCortaEm) {}
   QStringList Lista(const QString& p) override { return Real.Lista(p); }
   TFtpArquivo Detalhes(const QString& p, const QString& n) override { return Real.Detalhes(p, n); }
-  qint64 Baixa(const QString& p, const QString& n, const QString& d, const TFtpProgresso& pr) override {
-    return Real.Baixa(p, n, d, [&](qint64 b) { return b < CortaEm && pr(b); });
+  qint64 Baixa(const QString& p, const QString& n, const QString& d, qint64 t, const TFtpProgresso& pr) override {
+    return Real.Baixa(p, n, d, t, [&](qint64 b) { return b < CortaEm && pr(b); });
   }
   void Desconecta() override { Real.Desconecta(); }
 };
@@ -57,6 +57,12 @@ class AtualizacaoFtpTest : public ::testing::Test {
     publicados << aNome;
     ASSERT_NO_FATAL_FAILURE(teste::CriaZip(servidor.Arquivo(aNome), aEntradas));
     teste::DefineData(servidor.Arquivo(aNome), kPrograma.addSecs(aSegundos));
+  }
+  // A file beside one on the server that shapes the server's replies
+  // about it (scripts/lib/server-ftp.sh).
+  void Lado(const QString& aNome, const QByteArray& aTexto) {
+    publicados << aNome;
+    teste::Grava(servidor.Arquivo(aNome), aTexto);
   }
   QList<teste::TEntradaZip> Novo(const QByteArray& aDados = "dados novos") {
     return {{nome, teste::Programa(QStringLiteral("v2")), true, 0100755},
@@ -190,6 +196,11 @@ TEST_F(AtualizacaoFtpTest, FailuresLeaveTheFolderByteForByte) {
     return e;
   };
   int movimentos = 0;
+  // The size of the archive Novo(300000 random bytes) makes.
+  const QString montagem = pastas.Raiz.filePath(QStringLiteral("montagem.zip"));
+  ASSERT_NO_FATAL_FAILURE(teste::CriaZip(montagem, Novo(teste::BytesAleatorios(300000))));
+  const qint64 tamanhoNovo = QFileInfo(montagem).size();
+  QFile::remove(montagem);
   struct Caso {
     const char* rotulo;
     std::function<void()> publica;
@@ -259,10 +270,28 @@ TEST_F(AtualizacaoFtpTest, FailuresLeaveTheFolderByteForByte) {
       {"a new program that cannot start",
        [&] { Publica(arquivo, 120, comLeia("#!/nao/existe/interpretador\n")); },
        iniciar + "Não foi possível executar: " + pastas.ArquivoPrograma, {}, -1, {}, false, true},
+      {"a server whose MDTM says 2099",
+       [&] {
+         Publica(arquivo, 120, Novo());
+         Lado(arquivo + QStringLiteral(".mdtm"), "20990615120000");
+       },
+       QStringLiteral("A atualização %1 não foi instalada: a data dela no servidor, %2, é posterior em mais de um "
+                      "dia à data deste computador, ")
+           .arg(arquivo, QDateTime(QDate(2099, 6, 15), QTime(12, 0), QTimeZone::utc())
+                             .toLocalTime()
+                             .toString(QStringLiteral("dd/MM/yyyy hh:mm")))},
+      {"a server that sends 10 bytes more than its SIZE says",
+       [&] {
+         Publica(arquivo, 120, Novo(teste::BytesAleatorios(300000)));
+         Lado(arquivo + QStringLiteral(".size"), QByteArray::number(tamanhoNovo - 10));
+       },
+       download + QStringLiteral("Download de %1 recusado: o servidor enviou mais que os %2 bytes que anunciou")
+                      .arg(arquivo)
+                      .arg(tamanhoNovo - 10)},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
-    QFile::remove(servidor.Arquivo(arquivo));
+    for (const char* lado : {"", ".mdtm", ".size"}) QFile::remove(servidor.Arquivo(arquivo + QString::fromLatin1(lado)));
     ASSERT_NO_FATAL_FAILURE(c.publica());
     movimentos = 0;
     const auto antes = teste::Retrato(pastas.Raiz.path());
@@ -410,7 +439,7 @@ TEST_F(AtualizacaoFtpTest, TheWindowRepaintsWhileADownloadStalls) {
 struct TFtpVazio : IFtp {
   QStringList Lista(const QString&) override { return {}; }
   TFtpArquivo Detalhes(const QString&, const QString& n) override { throw ECobException(n); }
-  qint64 Baixa(const QString&, const QString& n, const QString&, const TFtpProgresso&) override {
+  qint64 Baixa(const QString&, const QString& n, const QString&, qint64, const TFtpProgresso&) override {
     throw ECobException(n);
   }
   void Desconecta() override {}

@@ -346,6 +346,9 @@ struct TServidorTeste {
   // The same account over explicit FTPS only, on another port; its
   // certificate (for 127.0.0.1) chains to Ca, not to OutraCa.
   QString PortaTls, Ca, OutraCa;
+  // The same account on a port that takes TLS on the control connection
+  // but keeps its data connections plain.
+  QString PortaTlsDadosSemTls;
 
   // The account over FTPS, trusting aCa.
   TConfigFtp ConfigTls(const QString& aCa) const {
@@ -367,7 +370,8 @@ inline QString ServidorDoAmbiente(TServidorTeste& aServidor) {
   QStringList faltam;
   for (const char* v : {"QUELVARO_FTP_HOST", "QUELVARO_FTP_PORT", "QUELVARO_FTP_USER",
                         "QUELVARO_FTP_PASSWORD", "QUELVARO_TEST_FTP_ROOT", "QUELVARO_TEST_FTP_ENDLESS_USER",
-                        "QUELVARO_TEST_FTPS_PORT", "QUELVARO_TEST_FTPS_CA", "QUELVARO_TEST_FTPS_OTHER_CA"})
+                        "QUELVARO_TEST_FTPS_PORT", "QUELVARO_TEST_FTPS_CA", "QUELVARO_TEST_FTPS_OTHER_CA",
+                        "QUELVARO_TEST_FTPS_PLAIN_DATA_PORT"})
     if (qEnvironmentVariableIsEmpty(v)) faltam << QString::fromLatin1(v);
   if (!faltam.isEmpty())
     return QStringLiteral("missing %1: run the tests through scripts/test, or start "
@@ -382,6 +386,7 @@ inline QString ServidorDoAmbiente(TServidorTeste& aServidor) {
   aServidor.PortaTls = qEnvironmentVariable("QUELVARO_TEST_FTPS_PORT");
   aServidor.Ca = qEnvironmentVariable("QUELVARO_TEST_FTPS_CA");
   aServidor.OutraCa = qEnvironmentVariable("QUELVARO_TEST_FTPS_OTHER_CA");
+  aServidor.PortaTlsDadosSemTls = qEnvironmentVariable("QUELVARO_TEST_FTPS_PLAIN_DATA_PORT");
   if (!QDir(aServidor.Atualizacoes()).exists())
     return QStringLiteral("no update folder at ") + aServidor.Atualizacoes();
   return {};

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "AtualizacaoTeste.h"
+#include "boleto/base/Dates.h"
 #include "desk/AtualizacaoErros.h"
 #include "desk/AtualizacaoQt.h"
 
@@ -63,7 +64,9 @@ struct TFtpFalso : IFtp {
     const TArquivo& a = Procura(aPasta, aNome);
     return TFtpArquivo{aNome, a.Data, Tamanho >= 0 ? Tamanho : a.Dados.size()};
   }
-  qint64 Baixa(const QString& aPasta, const QString& aNome, const QString& aDestino,
+  // Sends what it holds whatever size was announced: the check itself
+  // refuses more.
+  qint64 Baixa(const QString& aPasta, const QString& aNome, const QString& aDestino, qint64,
                const TFtpProgresso& aProgresso) override {
     const QByteArray dados = Procura(aPasta, aNome).Dados + QByteArray(Sobra, 'x');
     Baixados << aNome;
@@ -264,6 +267,77 @@ TEST_F(AtualizacaoTest, AConfirmedUpdateIsKeptWhenItsCleanUpIsCutShort) {
   EXPECT_EQ(teste::Le(pastas.Programa + QStringLiteral("/dados/tabela.txt")), tabela);
   EXPECT_EQ(QDir(pastas.Programa).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
             (QStringList{"dados", "prog"}));
+}
+
+// The computer's clock reads 10/03/2024 15:20:10. An archive dated up to a
+// day after it installs (and stamps the program with its date); a later
+// one is refused, naming both dates, the folder untouched; the pause after
+// a failure holds the next check back, and the archive installs only once
+// the clock is right.
+TEST_F(AtualizacaoTest, RefusesAnArchiveDatedMoreThanADayAfterTheClock) {
+  const QDateTime relogio(QDate(2024, 3, 10), QTime(15, 20, 10));
+  cob::FixedClock fixo(cob::FromQDateTime(relogio));
+  const auto recusa = [](const char* aServidor) {
+    return QStringLiteral(
+               "A atualização prog.zip não foi instalada: a data dela no servidor, %1, é posterior em mais de um dia "
+               "à data deste computador, 10/03/2024 15:20. Se o relógio deste computador estiver atrasado, "
+               "acerte-o: enquanto ele estiver atrasado, nenhuma atualização será instalada.")
+        .arg(QString::fromUtf8(aServidor));
+  };
+  struct Caso {
+    const char* rotulo;
+    QDateTime data;   // of the archive on the server
+    QString mensagem; // empty: installed
+  };
+  const Caso casos[] = {
+      {"23 hours ahead", relogio.addSecs(23 * 3600), {}},
+      {"exactly a day ahead", relogio.addSecs(24 * 3600), {}},
+      {"a day and a minute ahead", relogio.addSecs(24 * 3600 + 60), recusa("11/03/2024 15:21")},
+      {"25 hours ahead", relogio.addSecs(25 * 3600), recusa("11/03/2024 16:20")},
+      {"in 2099", QDateTime(QDate(2099, 12, 31), QTime(23, 59)), recusa("31/12/2099 23:59")},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    fixo.Set(cob::FromQDateTime(relogio));
+    teste::TPastas p{QStringLiteral("prog")};
+    ASSERT_NO_FATAL_FAILURE(teste::GravaPrograma(p.ArquivoPrograma, QStringLiteral("v1")));
+    teste::DefineData(p.ArquivoPrograma, kPrograma);
+    TFtpFalso servidor;
+    servidor.Pasta[QStringLiteral("prog.zip")] = {c.data, ZipBom()};
+    teste::TProcessosGravados iniciados;
+    teste::TTelaGravada t;
+    qint64 ms = 1000;
+    TAtualizacao a{TServicosAtualizacao{servidor, zip, arquivos, iniciados, t, [&] { return ms; }}, p.ArquivoPrograma,
+                   p.Trabalho};
+    const auto antes = teste::Retrato(p.Raiz.path());
+
+    if (c.mensagem.isEmpty()) {
+      EXPECT_EQ(a.VerificaAtualizacao(), R::raAtualizado);
+      EXPECT_TRUE(t.Erros.isEmpty()) << t.Erros.join('\n').toStdString();
+      EXPECT_EQ(teste::ExecutaPrograma(p.ArquivoPrograma, p.Trabalho), QStringLiteral("v2"));
+      EXPECT_EQ(QFileInfo(p.ArquivoPrograma).lastModified(), c.data);
+      continue;
+    }
+    EXPECT_EQ(a.VerificaAtualizacao(), R::raFalha);
+    EXPECT_EQ(t.Erros, QStringList{c.mensagem});
+    EXPECT_TRUE(servidor.Baixados.isEmpty());
+    EXPECT_TRUE(iniciados.Iniciados.isEmpty());
+    EXPECT_EQ(teste::Retrato(p.Raiz.path()), antes);
+    EXPECT_EQ(teste::ExecutaPrograma(p.ArquivoPrograma, p.Trabalho), QStringLiteral("v1"));
+    // Its own error box activates the window again: no second check at once.
+    ms += TAtualizacao::kPausaAposFalhaMs - 1;
+    EXPECT_EQ(a.VerificaAtualizacao(), R::raIgnorada);
+    // After the pause, refused again while the clock is behind.
+    ms += 1;
+    EXPECT_EQ(a.VerificaAtualizacao(), R::raFalha);
+    EXPECT_EQ(t.Erros, (QStringList{c.mensagem, c.mensagem}));
+    // The clock set right: installed.
+    fixo.Set(cob::FromQDateTime(c.data));
+    ms += TAtualizacao::kPausaAposFalhaMs;
+    EXPECT_EQ(a.VerificaAtualizacao(), R::raAtualizado);
+    EXPECT_EQ(t.Erros.size(), 2);
+    EXPECT_EQ(teste::ExecutaPrograma(p.ArquivoPrograma, p.Trabalho), QStringLiteral("v2"));
+  }
 }
 
 TEST_F(AtualizacaoTest, FailuresLeaveTheFolderAsItWas) {
@@ -921,24 +995,29 @@ struct TZipContado : IZip {
   IZip& Real;
   int Extracoes = 0;
   explicit TZipContado(IZip& aReal) : Real(aReal) {}
-  void Extrai(const QString& aArquivo, const QString& aPasta, const TZipProgresso& aProgresso) override {
+  void Extrai(const QByteArray& aDados, const QString& aArquivo, const QString& aPasta,
+              const TZipProgresso& aProgresso) override {
     ++Extracoes;
-    Real.Extrai(aArquivo, aPasta, aProgresso);
+    Real.Extrai(aDados, aArquivo, aPasta, aProgresso);
   }
 };
 
 // Notes what the check hands the verifier, and how many archives had been
-// unpacked by then, and lets the real verifier decide.
+// unpacked by then, and lets the real verifier decide; AposVerificar runs
+// once it has (a test changes the disk there).
 struct TAssinaturaGravada : IAssinatura {
   IAssinatura* Real = nullptr;
   const TZipContado* Zip = nullptr;
   QByteArray Arquivo, Assinatura;
   int ExtracoesAntes = -1;
-  void Verifica(const QString& aArquivo, const QByteArray& aAssinatura) override {
-    Arquivo = teste::Le(aArquivo);
+  std::function<void()> AposVerificar;
+  using IAssinatura::Verifica;
+  void Verifica(const QByteArray& aDados, const QByteArray& aAssinatura) override {
+    Arquivo = aDados;
     Assinatura = aAssinatura;
     ExtracoesAntes = Zip->Extracoes;
-    Real->Verifica(aArquivo, aAssinatura);
+    Real->Verifica(aDados, aAssinatura);
+    if (AposVerificar) AposVerificar();
   }
 };
 
@@ -1008,6 +1087,59 @@ TEST_F(AtualizacaoAssinadaTest, InstallsASignedArchiveVerifiedBeforeItIsUnpacked
               (QStringList{"dados", "prog"}));
     EXPECT_EQ(QDir(p.Trabalho).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
               QStringList{"prog.BAK"});
+  }
+}
+
+// The downloaded archive is replaced on disk once its signature has been
+// verified, in place or by another file renamed over it: what is unpacked
+// is still the archive that was verified.
+TEST_F(AtualizacaoAssinadaTest, UnpacksTheBytesItVerifiedWhateverReplacesTheFileMeanwhile) {
+  const QByteArray zipado = ZipBom();
+  const QByteArray trocado = Zip({{"prog", teste::Programa(QStringLiteral("v3")), true, 0100755},
+                                  {"dados/tabela.txt", "trocado"}});
+  // The archive in the staging folder the check made.
+  const auto baixado = [](const QString& aPasta) {
+    const QStringList preparos = QDir(aPasta).entryList({QStringLiteral(".prog.novo-*")}, QDir::Dirs | QDir::Hidden);
+    return preparos.size() == 1 ? aPasta + QLatin1Char('/') + preparos[0] + QStringLiteral("/prog.zip") : QString();
+  };
+  struct Caso {
+    const char* rotulo;
+    std::function<void(const QString& aArquivo)> troca;
+  };
+  const Caso casos[] = {
+      {"written over in place", [&](const QString& a) { teste::Grava(a, trocado); }},
+      {"another file renamed over it",
+       [&](const QString& a) {
+         teste::Grava(a + QStringLiteral(".outro"), trocado);
+         ASSERT_EQ(::rename(QFile::encodeName(a + QStringLiteral(".outro")).constData(),
+                            QFile::encodeName(a).constData()),
+                   0);
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    teste::TPastas p{QStringLiteral("prog")};
+    ASSERT_NO_FATAL_FAILURE(teste::GravaPrograma(p.ArquivoPrograma, QStringLiteral("v1")));
+    teste::DefineData(p.ArquivoPrograma, kPrograma);
+    TFtpFalso servidor;
+    servidor.Pasta[QStringLiteral("prog.zip")] = {kPrograma.addSecs(60), zipado};
+    servidor.Pasta[QStringLiteral("prog.zip.sig")] = {kPrograma, chave.Assinatura(zipado)};
+    teste::TProcessosGravados iniciados;
+    teste::TTelaGravada t;
+    QString trocadoEm;
+    gravada.AposVerificar = [&] {
+      trocadoEm = baixado(p.Programa);
+      if (!trocadoEm.isEmpty()) c.troca(trocadoEm);
+    };
+    TAtualizacao a{Servicos(servidor, iniciados, t), p.ArquivoPrograma, p.Trabalho};
+
+    EXPECT_EQ(a.VerificaAtualizacao(), R::raAtualizado) << t.Erros.join('\n').toStdString();
+    gravada.AposVerificar = {};
+
+    EXPECT_FALSE(trocadoEm.isEmpty()) << "no archive to replace";
+    EXPECT_EQ(gravada.Arquivo, zipado);
+    EXPECT_EQ(teste::ExecutaPrograma(p.ArquivoPrograma, p.Trabalho), QStringLiteral("v2"));
+    EXPECT_EQ(teste::Le(p.Programa + QStringLiteral("/dados/tabela.txt")).size(), 200000);
   }
 }
 

@@ -52,7 +52,7 @@ TEST_F(FtpTest, ListsGivesTimeAndSizeAndDownloadsWithProgress) {
   QList<qint64> posicoes;
   const QString destino = local.filePath(QStringLiteral("baixado.zip"));
   teste::Grava(destino, QByteArray(10 * 1024 * 1024, 'v'));  // longer: must be replaced
-  EXPECT_EQ(ftp.Baixa(kPasta, nome, destino, [&](qint64 n) { posicoes << n; return true; }), dados.size());
+  EXPECT_EQ(ftp.Baixa(kPasta, nome, destino, dados.size(), [&](qint64 n) { posicoes << n; return true; }), dados.size());
   ftp.Desconecta();
   EXPECT_EQ(teste::Le(destino), dados);
   EXPECT_GE(QSet<qint64>(posicoes.begin(), posicoes.end()).size(), 3) << "the bar should move";
@@ -68,7 +68,7 @@ TEST_F(FtpTest, AProgressThatSaysStopCutsTheDownload) {
   TFtpCurl ftp(servidor.Config);
   const QString destino = local.filePath(QStringLiteral("baixado.zip"));
   try {
-    ftp.Baixa(kPasta, nome, destino, [](qint64 n) { return n < 512 * 1024; });
+    ftp.Baixa(kPasta, nome, destino, dados.size(), [](qint64 n) { return n < 512 * 1024; });
     ADD_FAILURE() << "not cut";
   } catch (const ECobException& e) {
     EXPECT_EQ(e.Mensagem(), QStringLiteral("Download interrompido: ") + nome);
@@ -96,7 +96,7 @@ TEST_F(FtpTest, FailuresNameTheServerOrTheValue) {
       {"folder missing", semMudar, [&](IFtp& f) { f.Lista(QStringLiteral("/nao/existe")); }, true,
        QStringLiteral("o servidor negou acesso à pasta ou ao arquivo")},
       {"download of a missing file", semMudar,
-       [&](IFtp& f) { f.Baixa(kPasta, QStringLiteral("nao-existe.zip"), destino, {}); }, true,
+       [&](IFtp& f) { f.Baixa(kPasta, QStringLiteral("nao-existe.zip"), destino, 1, {}); }, true,
        QStringLiteral("arquivo ou pasta não encontrado no servidor")},
       {"wrong password", [](TConfigFtp& c) { c.Senha += QStringLiteral("x"); },
        [&](IFtp& f) { f.Lista(kPasta); }, true, QStringLiteral("usuário ou senha recusados pelo servidor")},
@@ -109,10 +109,10 @@ TEST_F(FtpTest, FailuresNameTheServerOrTheValue) {
        [&](IFtp& f) { f.Lista(kPasta); }, false,
        QStringLiteral("Porta do servidor de atualização inválida: \"70000\"")},
       {"destination cannot be written", semMudar,
-       [&](IFtp& f) { f.Baixa(kPasta, nome, local.filePath(QStringLiteral("falta/a.zip")), {}); }, false,
+       [&](IFtp& f) { f.Baixa(kPasta, nome, local.filePath(QStringLiteral("falta/a.zip")), 1, {}); }, false,
        QStringLiteral("Não foi possível gravar o arquivo: %1 (arquivo ou pasta inexistente)")
            .arg(local.filePath(QStringLiteral("falta/a.zip")))},
-      {"a full disk", semMudar, [&](IFtp& f) { f.Baixa(kPasta, nome, QStringLiteral("/dev/full"), {}); }, false,
+      {"a full disk", semMudar, [&](IFtp& f) { f.Baixa(kPasta, nome, QStringLiteral("/dev/full"), 1, {}); }, false,
        QStringLiteral("Não foi possível gravar o arquivo: /dev/full (sem espaço em disco)")},
       {"a TLS setting that is neither 1 nor 0", [](TConfigFtp& c) { c.Tls = QStringLiteral("sim"); },
        [&](IFtp& f) { f.Lista(kPasta); }, false,
@@ -297,7 +297,7 @@ TEST_F(FtpTest, WritesNothingToStandardOutput) {
   const QByteArray saida = teste::SaidaPadrao([&] {
     ftp.Lista(kPasta);
     tamanho = ftp.Detalhes(kPasta, nome).Tamanho;
-    ftp.Baixa(kPasta, nome, destino, {});
+    ftp.Baixa(kPasta, nome, destino, tamanho, {});
     ftp.Desconecta();
   });
   EXPECT_EQ(tamanho, 100000);
@@ -327,10 +327,10 @@ TEST_F(FtpTest, KeepsTheEventLoopTurningWhileTheServerIsSilentOrStalls) {
   const QString semResposta = QStringLiteral("O servidor não respondeu a tempo");
   const Caso casos[] = {
       {"a server that never greets", true, [&](IFtp& f) { f.Lista(kPasta); }, semResposta},
-      {"a download that stops after 64 KiB", false, [&](IFtp& f) { f.Baixa(kPasta, nome, destino, {}); },
+      {"a download that stops after 64 KiB", false, [&](IFtp& f) { f.Baixa(kPasta, nome, destino, 1024 * 1024, {}); },
        QStringLiteral("A transferência parou: nenhum byte recebido em 2 s")},
       {"a download whose end is never confirmed", false,
-       [&](IFtp& f) { f.Baixa(kPasta, semFim, local.filePath(QStringLiteral("sem-226.zip")), {}); }, semResposta},
+       [&](IFtp& f) { f.Baixa(kPasta, semFim, local.filePath(QStringLiteral("sem-226.zip")), 100000, {}); }, semResposta},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
@@ -437,7 +437,7 @@ TEST_F(FtpTest, OverTlsListsGivesTimeAndSizeAndDownloads) {
   EXPECT_EQ(info.Tamanho, dados.size());
   const QString destino = local.filePath(QStringLiteral("baixado.zip"));
   QList<qint64> posicoes;
-  EXPECT_EQ(ftp.Baixa(kPasta, nome, destino, [&](qint64 n) { posicoes << n; return true; }), dados.size());
+  EXPECT_EQ(ftp.Baixa(kPasta, nome, destino, dados.size(), [&](qint64 n) { posicoes << n; return true; }), dados.size());
   EXPECT_EQ(teste::Le(destino), dados);
   ASSERT_FALSE(posicoes.isEmpty());
   EXPECT_EQ(posicoes.last(), dados.size());
@@ -481,6 +481,91 @@ TEST_F(FtpTest, OverTlsRefusesAnUntrustedCertificateAndAServerWithoutTls) {
       EXPECT_EQ(e.Mensagem(), QStringLiteral("Falha no servidor de atualização %1:%2: %3")
                                   .arg(c.config.Host, c.config.Porta, c.causa));
     }
+  }
+}
+
+// A server that takes TLS on the control connection and keeps the data
+// connections plain: the details (no data connection) come, and a listing
+// or a download fails naming TLS on the data connection, not the passive
+// reply that libcurl's retry would otherwise be blamed on.
+TEST_F(FtpTest, OverTlsAFailureOnTheDataConnectionSaysSo) {
+  const QString nome = teste::NomeUnico(QStringLiteral("dados-sem-tls")) + QStringLiteral(".zip");
+  const QDateTime quando(QDate(2024, 7, 1), QTime(9, 30), QTimeZone::utc());
+  Publica(nome, teste::BytesAleatorios(1000), quando);
+  TConfigFtp config = servidor.ConfigTls(servidor.Ca);
+  config.Porta = servidor.PortaTlsDadosSemTls;
+  const QString causa = Prefixo(config) + QStringLiteral(
+      "falha na negociação TLS da conexão de dados (a conexão de controle já usava TLS): o servidor não protege "
+      "as transferências como a configuração exige (QUELVARO_FTP_TLS)");
+  TFtpCurl ftp(config);
+  const TFtpArquivo info = ftp.Detalhes(kPasta, nome);
+  EXPECT_EQ(info.Modificacao, quando);
+  EXPECT_EQ(info.Tamanho, 1000);
+  struct Caso {
+    const char* rotulo;
+    std::function<void()> operacao;
+  };
+  const Caso casos[] = {
+      {"a listing", [&] { ftp.Lista(kPasta); }},
+      {"a download", [&] { ftp.Baixa(kPasta, nome, local.filePath(QStringLiteral("a.zip")), 1000, {}); }},
+      {"a listing again, on a new connection",
+       [&] {
+         ftp.Desconecta();
+         ftp.Lista(kPasta);
+       }},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    try {
+      c.operacao();
+      ADD_FAILURE() << "no failure";
+    } catch (const ECobException& e) {
+      EXPECT_EQ(e.Mensagem(), causa);
+    }
+  }
+}
+
+// The client reads the size the caller was told, not libcurl's own SIZE
+// or the 150 reply's count, which would end the transfer there as if
+// whole: a server that sends more than it announced is cut at the
+// announced size and refused; one that sends that or fewer is not.
+TEST_F(FtpTest, ADownloadPastItsAnnouncedSizeIsCutAndRefused) {
+  const QString nome = teste::NomeUnico(QStringLiteral("excede")) + QStringLiteral(".zip");
+  const QByteArray dados = teste::BytesAleatorios(100000);
+  Publica(nome, dados, QDateTime::currentDateTimeUtc());
+  const QString destino = local.filePath(QStringLiteral("baixado.zip"));
+  struct Caso {
+    const char* rotulo;
+    QByteArray size;  // the SIZE reply's text; empty: the file's own
+    qint64 recebidos; // -1: refused
+  };
+  const Caso casos[] = {
+      {"SIZE one byte short", "99999", -1},
+      {"SIZE 10 bytes short", "99990", -1},
+      {"SIZE says 1", "1", -1},
+      {"the true SIZE", {}, 100000},
+      {"SIZE one byte more than sent", "100001", 100000},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.rotulo);
+    QFile::remove(servidor.Arquivo(nome + QStringLiteral(".size")));
+    if (!c.size.isEmpty()) Publica(nome + QStringLiteral(".size"), c.size, QDateTime::currentDateTimeUtc());
+    TFtpCurl ftp(servidor.Config);
+    const qint64 anunciado = ftp.Detalhes(kPasta, nome).Tamanho;
+    EXPECT_EQ(anunciado, c.size.isEmpty() ? dados.size() : c.size.toLongLong());
+    try {
+      EXPECT_EQ(ftp.Baixa(kPasta, nome, destino, anunciado, {}), c.recebidos);
+      EXPECT_EQ(teste::Le(destino), dados);
+    } catch (const ECobException& e) {
+      EXPECT_EQ(c.recebidos, -1) << e.Mensagem().toStdString();
+      EXPECT_EQ(e.Mensagem(), QStringLiteral("Download de %1 recusado: o servidor enviou mais que os %2 bytes que "
+                                             "anunciou")
+                                  .arg(nome)
+                                  .arg(anunciado));
+      EXPECT_LE(QFileInfo(destino).size(), anunciado);
+    }
+    // The same client goes on working.
+    EXPECT_TRUE(ftp.Lista(kPasta).contains(nome));
   }
 }
 
