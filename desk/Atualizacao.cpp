@@ -38,10 +38,7 @@ QString TextoMinuto(const QDateTime& aData) {
 
 namespace {
 
-QString Texto(const std::exception& e) {
-  if (auto* c = dynamic_cast<const ECobException*>(&e)) return c->Mensagem();
-  return QString::fromLocal8Bit(e.what());
-}
+QString Texto(const std::exception& e) { return cob::TextoExcecao(e); }
 
 // Runs a clean-up step whose failure must not hide the one being handled.
 template <typename F>
@@ -70,6 +67,9 @@ QString Cabecalho(const std::exception& e, const QString& aPadrao) {
 // otherwise the replaced files stay where they wait, the message names
 // them, and the next check tries again.
 QString Desfeito(IArquivos& aArquivos, TInstalacao& aInstalacao, const QString& aMensagem) {
+  // Whatever the new program wrote: it is not running (never started, or
+  // ended), and a "C" of its own must not keep a half-undone folder.
+  SemFalha([&] { aInstalacao.Abandona(false); });
   const QStringList falhas = aInstalacao.Desfaz();
   if (falhas.isEmpty()) {
     SemFalha([&] { aArquivos.RemovePasta(aInstalacao.Preparo()); });
@@ -154,9 +154,7 @@ QString TAtualizacao::NomeArquivo() const {
       .absoluteFilePath(cob::TrocaExtensao(QFileInfo(fPrograma).fileName(), QStringLiteral(".zip")));
 }
 
-QString TAtualizacao::PrefixoPreparo() const {
-  return QLatin1Char('.') + QFileInfo(fPrograma).fileName() + QStringLiteral(".novo-");
-}
+QString TAtualizacao::PrefixoPreparo() const { return TInstalacao::PrefixoPreparo(fPrograma); }
 
 void TAtualizacao::Desconecta() {
   fServicos.Ftp.Desconecta();
@@ -200,12 +198,7 @@ TResultadoAtualizacao TAtualizacao::VerificaAtualizacao() {
 
 // Every staging folder a desk left behind, with what it had moved in.
 void TAtualizacao::Recupera() {
-  const QString pasta = QFileInfo(fPrograma).absolutePath();
-  for (const QString& nome : fArquivos->Nomes(pasta)) {
-    const QString caminho = QDir(pasta).filePath(nome);
-    if (nome.startsWith(PrefixoPreparo()) && fArquivos->EhPasta(caminho) && !fArquivos->EhLink(caminho))
-      TInstalacao::Recupera(*fArquivos, caminho);
-  }
+  for (const QString& preparo : TInstalacao::Preparos(*fArquivos, fPrograma)) TInstalacao::Recupera(*fArquivos, preparo);
 }
 
 TResultadoAtualizacao TAtualizacao::Executa() {
@@ -372,7 +365,22 @@ TResultadoAtualizacao TAtualizacao::Executa() {
   Desconecta();
   const TConclusao conclusao{fPrograma, PastaTrabalho(), preparo, fServicos.PrazoConfirmacaoMs, trava};
   const QString erro = fServicos.Processos.Conclui(arquivos, conclusao, [this] { fServicos.Tela.Aguarda(); });
-  if (!erro.isEmpty()) return Falha(erro);
+  // A journal left behind (a guard that died without a word, or one that
+  // could not finish) is ended now, under the lock this check still holds,
+  // rather than by the next check after the pause: kept if the new program
+  // confirmed on its own, undone otherwise.
+  if (arquivos.Existe(preparo)) {
+    try {
+      if (!TInstalacao::Recupera(arquivos, preparo)) {
+        return Falha((erro.isEmpty() ? QString() : erro + QLatin1Char('\n')) +
+                     AtualizacaoErros::kVersaoAnteriorRestaurada);
+      }
+    } catch (const std::exception& e) {
+      return Falha((erro.isEmpty() ? QString() : erro + QLatin1Char('\n')) + Texto(e));
+    }
+  } else if (!erro.isEmpty()) {
+    return Falha(erro);
+  }
   fServicos.Tela.Encerra();
   return TResultadoAtualizacao::raAtualizado;
 }
@@ -380,6 +388,9 @@ TResultadoAtualizacao TAtualizacao::Executa() {
 QString ConcluiInstalacao(IArquivos& aArquivos, IProcessos& aProcessos, const TConclusao& aConclusao,
                           const std::function<void()>& aEspera) {
   TInstalacao instalacao(aArquivos, aConclusao.Preparo);
+  // Counted before it runs: a start that finds this line and no guard
+  // knows that the new program has had its chance.
+  SemFalha([&] { instalacao.Parte(); });
   try {
     aProcessos.Inicia(aConclusao.Programa, aConclusao.Pasta, aConclusao.PrazoMs, aEspera);
   } catch (const std::exception& e) {

@@ -13,6 +13,7 @@
 
 #include "AtualizacaoTeste.h"
 #include "desk/AtualizacaoErros.h"
+#include "desk/AtualizacaoInstalacao.h"
 #include "desk/AtualizacaoQt.h"
 
 namespace {
@@ -739,6 +740,46 @@ TEST_F(AtualizacaoSobreArquivosTest, TheNextCheckUndoesOrFinishesWhatAKilledDesk
       EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
     }
     EXPECT_EQ(Executa(), QStringLiteral("v1"));
+  }
+}
+
+// A guard that dies without a word (killed while the new program came up)
+// leaves its journal to the desk that started it, which ends it at once
+// rather than after its pause: kept when the new program confirmed on its
+// own, undone otherwise, every replaced file back.
+TEST_F(AtualizacaoSobreArquivosTest, TheDeskEndsAtOnceWhatADeadGuardLeft) {
+  struct Caso {
+    const char* rotulo;
+    bool confirmou;  // the new program wrote its word in the journal itself
+  };
+  for (const Caso& c : {Caso{"it never did", false}, Caso{"the new program confirmed", true}}) {
+    SCOPED_TRACE(c.rotulo);
+    agora += TAtualizacao::kPausaAposFalhaMs;  // past the pause of the row before
+    tela.Erros.clear();
+    const auto antes = teste::Retrato(pastas.Raiz.path());
+    processos.Guarda = [&](IArquivos& aArquivos, const TConclusao& aConclusao) {
+      TInstalacao instalacao(aArquivos, aConclusao.Preparo);
+      instalacao.Parte();
+      if (c.confirmou) instalacao.Confirma();
+      return QStringLiteral("O processo que acompanhava o início da nova versão terminou sem informar o resultado");
+    };
+    const R r = atualizacao.VerificaAtualizacao();
+    EXPECT_TRUE(QDir(pastas.Programa).entryList({QStringLiteral(".prog.novo-*")}, QDir::AllEntries | QDir::Hidden)
+                    .isEmpty());
+    if (c.confirmou) {
+      EXPECT_EQ(r, R::raAtualizado);
+      EXPECT_TRUE(tela.Erros.isEmpty()) << tela.Erros.join('\n').toStdString();
+      EXPECT_EQ(tela.Encerramentos, 1);
+      EXPECT_EQ(Executa(), QStringLiteral("v2"));
+      EXPECT_EQ(teste::Le(pastas.Programa + "/leia.txt"), QByteArray("novo leia"));
+    } else {
+      EXPECT_EQ(r, R::raFalha);
+      EXPECT_EQ(tela.Erros, QStringList{QStringLiteral(
+                                "O processo que acompanhava o início da nova versão terminou sem informar o "
+                                "resultado\nA nova versão não confirmou que abriu; a versão anterior foi restaurada")});
+      EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
+      EXPECT_EQ(Executa(), QStringLiteral("v1"));
+    }
   }
 }
 
