@@ -79,6 +79,18 @@ QString Desfeito(IArquivos& aArquivos, TInstalacao& aInstalacao, const QString& 
          QLatin1Char('\n') + falhas.join(QLatin1Char('\n'));
 }
 
+// An install whose journal is still there, neither being undone nor
+// cleaned up after it was kept: whoever concluded it did not finish.
+bool Indecisa(IArquivos& aArquivos, const QString& aPreparo) {
+  try {
+    if (!aArquivos.Existe(aPreparo)) return false;
+    const TInstalacao::TEstado e = TInstalacao(aArquivos, aPreparo).Estado({});
+    return e.Comecou && !e.Desfazendo;
+  } catch (const std::exception&) {
+    return false;  // unreadable: the next check reports it
+  }
+}
+
 // The check's file seam, counting the steps that change the disk and
 // telling the hook after each one.
 class TArquivosContados : public IArquivos {
@@ -365,18 +377,16 @@ TResultadoAtualizacao TAtualizacao::Executa() {
   Desconecta();
   const TConclusao conclusao{fPrograma, PastaTrabalho(), preparo, fServicos.PrazoConfirmacaoMs, trava};
   const QString erro = fServicos.Processos.Conclui(arquivos, conclusao, [this] { fServicos.Tela.Aguarda(); });
-  // A journal left behind (a guard that died without a word, or one that
-  // could not finish) is ended now, under the lock this check still holds,
-  // rather than by the next check after the pause: kept if the new program
-  // confirmed on its own, undone otherwise.
-  if (arquivos.Existe(preparo)) {
+  if (!erro.isEmpty() && Indecisa(arquivos, preparo)) {
+    // A guard that died without a word left the journal undecided: this
+    // check, which still holds the lock, ends it now rather than the next
+    // one after the pause: kept if the new program confirmed on its own,
+    // undone otherwise.
     try {
-      if (!TInstalacao::Recupera(arquivos, preparo)) {
-        return Falha((erro.isEmpty() ? QString() : erro + QLatin1Char('\n')) +
-                     AtualizacaoErros::kVersaoAnteriorRestaurada);
-      }
+      if (!TInstalacao::Recupera(arquivos, preparo))
+        return Falha(erro + QLatin1Char('\n') + AtualizacaoErros::kVersaoAnteriorRestaurada);
     } catch (const std::exception& e) {
-      return Falha((erro.isEmpty() ? QString() : erro + QLatin1Char('\n')) + Texto(e));
+      return Falha(erro + QLatin1Char('\n') + Texto(e));
     }
   } else if (!erro.isEmpty()) {
     return Falha(erro);

@@ -441,12 +441,13 @@ TEST_F(AtualizacaoSobreArquivosTest, ARefusedStepAtAnyPointPutsEveryFileBack) {
   // Renames: 2 new files, 2 replaced files, the backup, the program. Second
   // names: 2 replaced files, the earlier backup, the program as the new
   // backup and as a replaced file. Journal lines: T, I, 2 folders, 2 new,
-  // 2 replaced, B, the program, C.
-  ASSERT_EQ(total, 6 + 5 + 11);
+  // 2 replaced, B, the program, P, C.
+  ASSERT_EQ(total, 6 + 5 + 12);
   processos.Iniciados.clear();
 
-  // The last step marks a new program that runs: refusing it undoes nothing.
-  for (recusado = 1; recusado < total; ++recusado) {
+  // The last two steps count the new program's start and mark it running:
+  // refusing either undoes nothing.
+  for (recusado = 1; recusado < total - 1; ++recusado) {
     SCOPED_TRACE(recusado);
     movimentos = 0;
     tela = teste::TTelaGravada();
