@@ -124,6 +124,11 @@ QString TextoErroSistema(int aErrno) {
   return QStringLiteral("erro %1 do sistema").arg(aErrno);
 }
 
+QString TextoExcecao(const std::exception& e) {
+  if (auto* c = dynamic_cast<const ECobException*>(&e)) return c->Mensagem();
+  return QString::fromLocal8Bit(e.what());
+}
+
 QString ComErroSistema(const QString& aMensagem, int aErrno) { return ComCausa(aMensagem, TextoErroSistema(aErrno)); }
 
 }  // namespace cob

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <exception>
 #include <memory>
 
 #include "boleto/base/Error.h"
@@ -112,4 +113,7 @@ namespace cob {
 QString TextoErroSistema(int aErrno);
 // aMensagem followed by that text in parentheses.
 QString ComErroSistema(const QString& aMensagem, int aErrno);
+// The message of a failure: an ECobException's own text, or what() read in
+// the local encoding.
+QString TextoExcecao(const std::exception& e);
 }  // namespace cob

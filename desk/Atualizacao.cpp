@@ -43,10 +43,7 @@ QString TextoData(const QDateTime& aData) {
 
 namespace {
 
-QString Texto(const std::exception& e) {
-  if (auto* c = dynamic_cast<const ECobException*>(&e)) return c->Mensagem();
-  return QString::fromLocal8Bit(e.what());
-}
+QString Texto(const std::exception& e) { return cob::TextoExcecao(e); }
 
 // Runs a clean-up step whose failure must not hide the one being handled.
 template <typename F>
@@ -75,6 +72,9 @@ QString Cabecalho(const std::exception& e, const QString& aPadrao) {
 // otherwise the replaced files stay where they wait, the message names
 // them, and the next check tries again.
 QString Desfeito(IArquivos& aArquivos, TInstalacao& aInstalacao, const QString& aMensagem) {
+  // Whatever the new program wrote: it is not running (never started, or
+  // ended), and a "C" of its own must not keep a half-undone folder.
+  SemFalha([&] { aInstalacao.Abandona(false); });
   const QStringList falhas = aInstalacao.Desfaz();
   if (falhas.isEmpty()) {
     SemFalha([&] { aArquivos.RemovePasta(aInstalacao.Preparo()); });
@@ -82,6 +82,18 @@ QString Desfeito(IArquivos& aArquivos, TInstalacao& aInstalacao, const QString& 
   }
   return aMensagem + QLatin1Char('\n') + AtualizacaoErros::kRestauracaoIncompleta.arg(aInstalacao.Preparo()) +
          QLatin1Char('\n') + falhas.join(QLatin1Char('\n'));
+}
+
+// An install whose journal is still there, neither being undone nor
+// cleaned up after it was kept: whoever concluded it did not finish.
+bool Indecisa(IArquivos& aArquivos, const QString& aPreparo) {
+  try {
+    if (!aArquivos.Existe(aPreparo)) return false;
+    const TInstalacao::TEstado e = TInstalacao(aArquivos, aPreparo).Estado({});
+    return e.Comecou && !e.Desfazendo;
+  } catch (const std::exception&) {
+    return false;  // unreadable: the next check reports it
+  }
 }
 
 // The check's file seam, counting the steps that change the disk and
@@ -159,9 +171,7 @@ QString TAtualizacao::NomeArquivo() const {
       .absoluteFilePath(cob::TrocaExtensao(QFileInfo(fPrograma).fileName(), QStringLiteral(".zip")));
 }
 
-QString TAtualizacao::PrefixoPreparo() const {
-  return QLatin1Char('.') + QFileInfo(fPrograma).fileName() + QStringLiteral(".novo-");
-}
+QString TAtualizacao::PrefixoPreparo() const { return TInstalacao::PrefixoPreparo(fPrograma); }
 
 void TAtualizacao::Desconecta() {
   fServicos.Ftp.Desconecta();
@@ -205,12 +215,7 @@ TResultadoAtualizacao TAtualizacao::VerificaAtualizacao() {
 
 // Every staging folder a desk left behind, with what it had moved in.
 void TAtualizacao::Recupera() {
-  const QString pasta = QFileInfo(fPrograma).absolutePath();
-  for (const QString& nome : fArquivos->Nomes(pasta)) {
-    const QString caminho = QDir(pasta).filePath(nome);
-    if (nome.startsWith(PrefixoPreparo()) && fArquivos->EhPasta(caminho) && !fArquivos->EhLink(caminho))
-      TInstalacao::Recupera(*fArquivos, caminho);
-  }
+  for (const QString& preparo : TInstalacao::Preparos(*fArquivos, fPrograma)) TInstalacao::Recupera(*fArquivos, preparo);
 }
 
 TResultadoAtualizacao TAtualizacao::Executa() {
@@ -380,7 +385,20 @@ TResultadoAtualizacao TAtualizacao::Executa() {
   Desconecta();
   const TConclusao conclusao{fPrograma, PastaTrabalho(), preparo, fServicos.PrazoConfirmacaoMs, trava};
   const QString erro = fServicos.Processos.Conclui(arquivos, conclusao, [this] { fServicos.Tela.Aguarda(); });
-  if (!erro.isEmpty()) return Falha(erro);
+  if (!erro.isEmpty() && Indecisa(arquivos, preparo)) {
+    // A guard that died without a word left the journal undecided: this
+    // check, which still holds the lock, ends it now rather than the next
+    // one after the pause: kept if the new program confirmed on its own,
+    // undone otherwise.
+    try {
+      if (!TInstalacao::Recupera(arquivos, preparo))
+        return Falha(erro + QLatin1Char('\n') + AtualizacaoErros::kVersaoAnteriorRestaurada);
+    } catch (const std::exception& e) {
+      return Falha(erro + QLatin1Char('\n') + Texto(e));
+    }
+  } else if (!erro.isEmpty()) {
+    return Falha(erro);
+  }
   fServicos.Tela.Encerra();
   return TResultadoAtualizacao::raAtualizado;
 }
@@ -388,6 +406,9 @@ TResultadoAtualizacao TAtualizacao::Executa() {
 QString ConcluiInstalacao(IArquivos& aArquivos, IProcessos& aProcessos, const TConclusao& aConclusao,
                           const std::function<void()>& aEspera) {
   TInstalacao instalacao(aArquivos, aConclusao.Preparo);
+  // Counted before it runs: a start that finds this line and no guard
+  // knows that the new program has had its chance.
+  SemFalha([&] { instalacao.Parte(); });
   try {
     aProcessos.Inicia(aConclusao.Programa, aConclusao.Pasta, aConclusao.PrazoMs, aEspera);
   } catch (const std::exception& e) {

@@ -30,9 +30,11 @@
 // A failure before the confirmation (a refused move, a new program that
 // exits, crashes or stays silent) puts back every file replaced, the old
 // program and the backup included, before it is shown. A desk killed at any
-// point leaves a program that runs; the next check undoes what it left, or
-// finishes it when the new program had confirmed, and removes the staging
-// folder. One check at a time holds the lock of the program's folder; a
+// point leaves a program that runs; the next check (or the next start,
+// AtualizacaoPartida.h) undoes what it left, or finishes it when the new
+// program had confirmed, and removes the staging folder. A guard that dies
+// without a word leaves the journal to this check, which ends it at once.
+// One check at a time holds the lock of the program's folder; a
 // desk that finds it taken skips its check. After a failure the check
 // pauses, so that the activation caused by its own error dialog does not
 // repeat it. It raises nothing: failures are shown through ITela.
@@ -78,7 +80,7 @@ class IProcessos {
   virtual ~IProcessos() = default;
   // Starts aPrograma with no arguments in the folder aPasta and waits, up to
   // aPrazoMs and calling aEspera in between, for it to confirm that it runs
-  // (ConfirmaInicio in AtualizacaoQt.h). Raises ECobException when it cannot
+  // (ConfirmaInicio in AtualizacaoPartida.h). Raises ECobException when it cannot
   // be started, when it ends before confirming, or when it stays silent
   // (it is then killed).
   virtual void Inicia(const QString& aPrograma, const QString& aPasta, qint64 aPrazoMs,

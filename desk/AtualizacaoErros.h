@@ -35,9 +35,15 @@ inline const QString kConfirmaInterromper =
 inline const QString kIniciarNovaVersao =
     QStringLiteral("Não foi possível iniciar a nova versão; a versão anterior foi mantida: ");
 // The guard that keeps or undoes the update ended without saying which.
-inline const QString kVigiaSemResposta = QStringLiteral(
-    "O processo que acompanhava o início da nova versão terminou sem informar o resultado; "
-    "a próxima verificação de atualização mantém ou desfaz a atualização");
+inline const QString kVigiaSemResposta =
+    QStringLiteral("O processo que acompanhava o início da nova versão terminou sem informar o resultado");
+// Added when the desk undid, after its guard, an install the new program
+// had not confirmed.
+inline const QString kVersaoAnteriorRestaurada =
+    QStringLiteral("A nova versão não confirmou que abriu; a versão anterior foi restaurada");
+// A new program whose install was undone while it was coming up: it ends.
+inline const QString kVersaoDesfeitaAoAbrir = QStringLiteral(
+    "A instalação desta versão foi desfeita enquanto ela abria; a versão anterior está no lugar e esta se encerra");
 // Added on a line of its own when putting the folder back failed too; the
 // failed steps follow, one a line.
 inline const QString kRestauracaoIncompleta =

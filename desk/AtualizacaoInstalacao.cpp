@@ -1,7 +1,9 @@
 #include "desk/AtualizacaoInstalacao.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QThread>
 #include <QUrl>
 #include <exception>
 
@@ -10,10 +12,7 @@
 
 namespace {
 
-QString Texto(const std::exception& e) {
-  if (auto* c = dynamic_cast<const ECobException*>(&e)) return c->Mensagem();
-  return QString::fromLocal8Bit(e.what());
-}
+QString Texto(const std::exception& e) { return cob::TextoExcecao(e); }
 
 }  // namespace
 
@@ -34,7 +33,13 @@ QString TInstalacao::BackupNovo(const QString& aBackup) {
 void TInstalacao::Anota(QChar aTipo, const QString& aValor) {
   QByteArray linha(1, aTipo.toLatin1());
   if (!aValor.isEmpty()) linha += ' ' + QUrl::toPercentEncoding(aValor, "/");
-  fArquivos.Acrescenta(NoPreparo(kDiario), linha + '\n');
+  // After a line cut short, whatever it held must not count.
+  const QString diario = NoPreparo(kDiario);
+  if (fArquivos.Existe(diario)) {
+    const QByteArray ate = fArquivos.Le(diario);
+    if (!ate.isEmpty() && !ate.endsWith('\n')) linha.prepend("\n-\n");
+  }
+  fArquivos.Acrescenta(diario, linha + '\n');
 }
 
 QList<TInstalacao::TLinha> TInstalacao::Linhas() {
@@ -45,6 +50,10 @@ QList<TInstalacao::TLinha> TInstalacao::Linhas() {
   for (qsizetype fim; (fim = texto.indexOf('\n', inicio)) >= 0; inicio = fim + 1) {
     const QByteArray linha = texto.mid(inicio, fim - inicio);
     if (linha.isEmpty()) continue;
+    if (linha == "-") {
+      if (!linhas.isEmpty()) linhas.removeLast();
+      continue;
+    }
     linhas.append({QChar::fromLatin1(linha.at(0)), QUrl::fromPercentEncoding(linha.mid(2))});
   }
   return linhas;
@@ -90,7 +99,57 @@ void TInstalacao::TrocaBackup(const QString& aPrograma) {
   fArquivos.Renomeia(novo, backup);
 }
 
-void TInstalacao::Confirma() { Anota(QLatin1Char('C')); }
+void TInstalacao::Parte() { Anota(QLatin1Char('P')); }
+
+TInstalacao::TEstado TInstalacao::Estado(const QString& aPrograma) {
+  TEstado e;
+  for (const TLinha& l : Linhas()) {
+    switch (l.Tipo.toLatin1()) {
+      case 'I': e.Comecou = true; break;
+      case 'P': ++e.Partidas; break;
+      case 'C': e.Confirmada = true; break;
+      case 'X': e.Desfazendo = true; break;
+      case 'R':
+      case 'N':
+        // Its line goes before the move: the move happened once the staged
+        // copy is gone.
+        if (!aPrograma.isEmpty() && l.Valor == aPrograma)
+          e.Colocado = !fArquivos.Existe(QDir(NoPreparo(kNovos)).filePath(aPrograma));
+        break;
+      default: break;
+    }
+  }
+  return e;
+}
+
+bool TInstalacao::Decide(const std::function<bool(const TEstado&)>& aPasso) {
+  // Held for a read and a line: a few milliseconds at most.
+  constexpr qint64 kEsperaMaximaMs = 10000;
+  QElapsedTimer relogio;
+  relogio.start();
+  std::shared_ptr<void> trava;
+  while (!(trava = fArquivos.Trava(fPreparo))) {
+    if (relogio.elapsed() > kEsperaMaximaMs) throw EFalhaDisco(AtualizacaoErros::kPastaTravar + fPreparo);
+    QThread::msleep(10);
+  }
+  return aPasso(Estado({}));
+}
+
+bool TInstalacao::Confirma() {
+  return Decide([this](const TEstado& e) {
+    if (e.Desfazendo) return false;
+    if (!e.Confirmada) Anota(QLatin1Char('C'));
+    return true;
+  });
+}
+
+bool TInstalacao::Abandona(bool aSeNaoConfirmada) {
+  return Decide([&](const TEstado& e) {
+    if (aSeNaoConfirmada && e.Confirmada && !e.Desfazendo) return false;
+    if (!e.Desfazendo) Anota(QLatin1Char('X'));
+    return true;
+  });
+}
 
 void TInstalacao::DesfazBackup(const QString& aBackup, bool aHavia) {
   const QString novo = BackupNovo(aBackup);
@@ -152,27 +211,45 @@ QStringList TInstalacao::Desfaz() {
   return falhas;
 }
 
-void TInstalacao::Recupera(IArquivos& aArquivos, const QString& aPreparo) {
+bool TInstalacao::Recupera(IArquivos& aArquivos, const QString& aPreparo) {
   TInstalacao instalacao(aArquivos, aPreparo);
-  bool comecou = false, confirmada = false;
+  bool mantida = false;
   QStringList falhas;
   try {
-    for (const TLinha& l : instalacao.Linhas()) {
-      comecou = comecou || l.Tipo == QLatin1Char('I');
-      confirmada = confirmada || l.Tipo == QLatin1Char('C');
-    }
+    const TEstado e = instalacao.Estado({});
+    // Unconfirmed: undone, unless the new program confirms first.
+    const bool desfaz = e.Comecou && (e.Desfazendo || !e.Confirmada) && instalacao.Abandona(true);
+    if (desfaz) falhas = instalacao.Desfaz();
+    mantida = e.Comecou && !desfaz;
   } catch (const std::exception& e) {
     falhas << Texto(e);
   }
-  if (falhas.isEmpty() && comecou && !confirmada) falhas = instalacao.Desfaz();
   if (falhas.isEmpty()) {
     try {
+      // The journal first: a folder without one is never undone.
+      const QString diario = instalacao.NoPreparo(kDiario);
+      if (aArquivos.Existe(diario)) aArquivos.Remove(diario);
       aArquivos.RemovePasta(aPreparo);
-      return;
+      return mantida;
     } catch (const std::exception& e) {
       falhas << Texto(e);
     }
   }
   throw ECobException(AtualizacaoErros::kRecuperacao.arg(aPreparo) + QLatin1Char('\n') +
                       falhas.join(QLatin1Char('\n')));
+}
+
+QString TInstalacao::PrefixoPreparo(const QString& aPrograma) {
+  return QLatin1Char('.') + QFileInfo(aPrograma).fileName() + QStringLiteral(".novo-");
+}
+
+QStringList TInstalacao::Preparos(IArquivos& aArquivos, const QString& aPrograma) {
+  const QString pasta = QFileInfo(aPrograma).absolutePath();
+  QStringList preparos;
+  for (const QString& nome : aArquivos.Nomes(pasta)) {
+    const QString caminho = QDir(pasta).filePath(nome);
+    if (nome.startsWith(PrefixoPreparo(aPrograma)) && aArquivos.EhPasta(caminho) && !aArquivos.EhLink(caminho))
+      preparos << caminho;
+  }
+  return preparos;
 }

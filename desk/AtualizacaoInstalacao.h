@@ -14,13 +14,22 @@
 // Journal lines: "T <backup>" first; "I" once the staging is complete and
 // checked; then "D <rel>" a folder made, "N <rel>" a file placed where none
 // was, "R <rel>" a file replaced, "B 0|1" the backup replaced (1: there was
-// one); "C" once the new program has confirmed that it runs. Paths are
-// percent-encoded; a line cut by a kill has no end and is ignored.
+// one); "P" before each start of the new program that counts as its trial
+// (the guard's, or a later start that found no guard); "C" once the new
+// program has confirmed that it runs; "X" once the install is being undone,
+// which a "C" before or after it does not override. Paths are
+// percent-encoded; a line cut by a power cut has no end and is ignored: a
+// line appended after it starts with a line "-", which voids it.
+//
+// "C" and "X" decide the update's fate: the process that writes either
+// reads the journal again first, holding the staging folder's own lock, so
+// that a new program confirming and a start undoing cannot both win.
 //
 // A replaced file keeps its name at every instant: it first gets its second
 // name in guardados/, then the new file is renamed over it.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "desk/Arquivos.h"
 
@@ -45,17 +54,40 @@ class TInstalacao {
   // The program aPrograma becomes the backup (hard link or synced copy,
   // renamed over the backup); a backup already there is kept first.
   void TrocaBackup(const QString& aPrograma);
-  // The new program runs: the update stays.
-  void Confirma();
+  // The new program is about to start.
+  void Parte();
+  // The new program runs: the update stays. Gives false, writing nothing,
+  // when the install is already being undone.
+  bool Confirma();
+  // The install is to be undone from here on. aSeNaoConfirmada: unless the
+  // new program has confirmed, which gives false and writes nothing.
+  bool Abandona(bool aSeNaoConfirmada);
+
+  // What the journal says so far; aPrograma is the program's file name, the
+  // last file an install places.
+  struct TEstado {
+    bool Comecou = false;     // "I": files may have moved
+    bool Colocado = false;    // the new program is under the program's name
+    int Partidas = 0;         // "P" lines
+    bool Confirmada = false;  // "C"
+    bool Desfazendo = false;  // "X"
+  };
+  TEstado Estado(const QString& aPrograma);
 
   // Undoes, the last step first, what the journal says was begun; gives the
   // texts of the steps that failed (empty: the folder is as it was).
   QStringList Desfaz();
 
-  // A staging folder left behind: undone unless its update was confirmed,
-  // then removed. Raises with kRecuperacao when a step cannot be undone
-  // (the folder then stays, for the next try).
-  static void Recupera(IArquivos& aArquivos, const QString& aPreparo);
+  // A staging folder left behind: undone when its journal says so ("X") or
+  // its update was not confirmed, then removed, the journal first. Gives
+  // true when the update was kept. Raises with kRecuperacao when a step
+  // cannot be undone (the folder then stays, for the next try).
+  static bool Recupera(IArquivos& aArquivos, const QString& aPreparo);
+
+  // The names that the staging folders of the program file aPrograma start
+  // with, in its folder; and those folders, full paths.
+  static QString PrefixoPreparo(const QString& aPrograma);
+  static QStringList Preparos(IArquivos& aArquivos, const QString& aPrograma);
 
   QString Preparo() const { return fPreparo; }
 
@@ -72,6 +104,9 @@ class TInstalacao {
   QString NoPreparo(const QString& aNome) const;
   void Anota(QChar aTipo, const QString& aValor = {});
   QList<TLinha> Linhas();
+  // Holds the staging folder's own lock while aPasso reads and writes the
+  // journal; raises when it stays taken for seconds.
+  bool Decide(const std::function<bool(const TEstado&)>& aPasso);
   void DesfazBackup(const QString& aBackup, bool aHavia);
   static QString BackupNovo(const QString& aBackup);
 };

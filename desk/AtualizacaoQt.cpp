@@ -68,8 +68,8 @@ struct TFilho {
   }
 };
 
-constexpr char kConfirmacao[] = "ok\n";
-constexpr qsizetype kTamanhoConfirmacao = sizeof kConfirmacao - 1;
+constexpr const char* kConfirmacao = kConfirmacaoInicio;
+constexpr qsizetype kTamanhoConfirmacao = sizeof kConfirmacaoInicio - 1;
 
 // What the program sent instead of the confirmation, readable in a dialog.
 QString TextoResposta(const QByteArray& aRecebido) {
@@ -258,18 +258,6 @@ int ExecutaVigia(int argc, char** argv) {
   }
   ::close(resultado);
   return erro.isEmpty() ? 0 : 1;
-}
-
-void ConfirmaInicio() {
-  const QByteArray valor = qgetenv(kVariavelConfirmacao);
-  if (valor.isEmpty()) return;
-  qunsetenv(kVariavelConfirmacao);
-  bool ok = false;
-  const int fd = valor.toInt(&ok);
-  if (!ok || fd < 0) return;
-  // MSG_NOSIGNAL: an updater that is gone is no reason to die.
-  ::send(fd, kConfirmacao, static_cast<size_t>(kTamanhoConfirmacao), MSG_NOSIGNAL);
-  ::close(fd);
 }
 
 TTelaQt::TTelaQt(QWidget* aJanela, QProgressBar* aBarra) : fJanela(aJanela), fBarra(aBarra) {}

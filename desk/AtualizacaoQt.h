@@ -11,10 +11,13 @@
 #include <QWidget>
 
 #include "desk/Atualizacao.h"
+#include "desk/AtualizacaoPartida.h"
 
 // The variable through which a program started by an update learns the
 // descriptor on which it confirms that it runs.
 inline constexpr char kVariavelConfirmacao[] = "QUELVARO_ATUALIZACAO_FD";
+// What the program writes there, and only that, as its first bytes.
+inline constexpr char kConfirmacaoInicio[] = "ok\n";
 
 // Starts the program in a session of its own, its descriptor 3 one end of a
 // socket pair named by kVariavelConfirmacao, and waits on the other end:
@@ -52,12 +55,6 @@ inline constexpr char kVariavelVigia[] = "QUELVARO_ATUALIZACAO_VIGIA";
 // work and gives its exit status; otherwise gives -1 and does nothing.
 int ExecutaVigia(int argc, char** argv);
 
-// Called by a program once its window is up: when it was started by an
-// update, tells the waiting program that it runs (and forgets the
-// variable, so that its own children do not inherit it). Does nothing
-// otherwise. Never raises.
-void ConfirmaInicio();
-
 // Error boxes parented to the window, long paths shortened in the middle;
 // the bar (may be null) shows the
 // download, scaled when the size does not fit an int; each progress report
@@ -94,7 +91,11 @@ class TAtualizador {
   TAtualizador(const TAtualizador&) = delete;
   TAtualizador& operator=(const TAtualizador&) = delete;
 
-  TResultadoAtualizacao VerificaAtualizacao() { return fAtualizacao.VerificaAtualizacao(); }
+  // Skipped (raIgnorada) while this program's own start awaits its window:
+  // its journal is not the check's to end.
+  TResultadoAtualizacao VerificaAtualizacao() {
+    return ConfirmacaoPendente() ? TResultadoAtualizacao::raIgnorada : fAtualizacao.VerificaAtualizacao();
+  }
   bool Ocupado() const { return fAtualizacao.Ocupado(); }
   bool Interrompivel() const { return fAtualizacao.Interrompivel(); }
   void Interrompe() { fAtualizacao.Interrompe(); }

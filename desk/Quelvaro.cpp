@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "desk/AtualizacaoErros.h"
 #include "desk/AtualizacaoQt.h"
 
 namespace {
@@ -35,7 +36,13 @@ int ExecutarPrograma(QApplication& AApp, const TServicosPrin& AServicos) {
   programa.FormPrin->show();
   programa.FormPrin->activateWindow();
   // Once the loop runs the window is up: an update that started this
-  // program may keep it.
-  QTimer::singleShot(0, programa.FormPrin.get(), [] { ConfirmaInicio(); });
+  // program may keep it. An install undone meanwhile leaves the old
+  // program in place, and this one ends.
+  const auto erro = CaixaDeErro(AServicos);
+  QTimer::singleShot(0, programa.FormPrin.get(), [erro] {
+    if (ConfirmaInicio()) return;
+    erro(AtualizacaoErros::kVersaoDesfeitaAoAbrir);
+    QCoreApplication::exit(1);
+  });
   return AApp.exec();
 }

@@ -91,7 +91,7 @@ TEST(TProcessosQt, StartsTheProgramInTheGivenFolderAndWaitsForItsConfirmation) {
 }
 
 // The guard's side seen from the desk: a guard that ends without a word
-// leaves the journal alone (the next check ends the update) and says so; a
+// leaves the journal alone (the desk's check ends the update) and says so; a
 // guard that cannot be started leaves the end to the desk, which starts the
 // program itself and, once it confirms, drops the staging folder.
 TEST(TProcessosQt, ConcludesThroughTheGuardOrItself) {
@@ -103,8 +103,7 @@ TEST(TProcessosQt, ConcludesThroughTheGuardOrItself) {
   };
   const Caso casos[] = {
       {"a guard that ends without a word", QStringLiteral("/bin/true"),
-       QStringLiteral("O processo que acompanhava o início da nova versão terminou sem informar o resultado; a próxima "
-                      "verificação de atualização mantém ou desfaz a atualização"),
+       QStringLiteral("O processo que acompanhava o início da nova versão terminou sem informar o resultado"),
        true},
       {"no guard can start", QStringLiteral("/nao/existe/vigia"), {}, false},
   };

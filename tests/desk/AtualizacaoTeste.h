@@ -506,6 +506,11 @@ struct TProcessosGravados : IProcessos {
     Prazo = aPrazoMs;
     if (aEspera) aEspera();
   }
+  // Set: stands for a guard, in place of concluding here.
+  std::function<QString(IArquivos&, const TConclusao&)> Guarda;
+  QString Conclui(IArquivos& aArquivos, const TConclusao& aConclusao, const std::function<void()>& aEspera) override {
+    return Guarda ? Guarda(aArquivos, aConclusao) : IProcessos::Conclui(aArquivos, aConclusao, aEspera);
+  }
 };
 
 // The real file system, with chosen operations refused: Recusa is asked

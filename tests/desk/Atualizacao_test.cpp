@@ -14,6 +14,7 @@
 #include "AtualizacaoTeste.h"
 #include "boleto/base/Dates.h"
 #include "desk/AtualizacaoErros.h"
+#include "desk/AtualizacaoInstalacao.h"
 #include "desk/AtualizacaoQt.h"
 
 namespace {
@@ -514,12 +515,13 @@ TEST_F(AtualizacaoSobreArquivosTest, ARefusedStepAtAnyPointPutsEveryFileBack) {
   // Renames: 2 new files, 2 replaced files, the backup, the program. Second
   // names: 2 replaced files, the earlier backup, the program as the new
   // backup and as a replaced file. Journal lines: T, I, 2 folders, 2 new,
-  // 2 replaced, B, the program, C.
-  ASSERT_EQ(total, 6 + 5 + 11);
+  // 2 replaced, B, the program, P, C.
+  ASSERT_EQ(total, 6 + 5 + 12);
   processos.Iniciados.clear();
 
-  // The last step marks a new program that runs: refusing it undoes nothing.
-  for (recusado = 1; recusado < total; ++recusado) {
+  // The last two steps count the new program's start and mark it running:
+  // refusing either undoes nothing.
+  for (recusado = 1; recusado < total - 1; ++recusado) {
     SCOPED_TRACE(recusado);
     movimentos = 0;
     tela = teste::TTelaGravada();
@@ -813,6 +815,46 @@ TEST_F(AtualizacaoSobreArquivosTest, TheNextCheckUndoesOrFinishesWhatAKilledDesk
       EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
     }
     EXPECT_EQ(Executa(), QStringLiteral("v1"));
+  }
+}
+
+// A guard that dies without a word (killed while the new program came up)
+// leaves its journal to the desk that started it, which ends it at once
+// rather than after its pause: kept when the new program confirmed on its
+// own, undone otherwise, every replaced file back.
+TEST_F(AtualizacaoSobreArquivosTest, TheDeskEndsAtOnceWhatADeadGuardLeft) {
+  struct Caso {
+    const char* rotulo;
+    bool confirmou;  // the new program wrote its word in the journal itself
+  };
+  for (const Caso& c : {Caso{"it never did", false}, Caso{"the new program confirmed", true}}) {
+    SCOPED_TRACE(c.rotulo);
+    agora += TAtualizacao::kPausaAposFalhaMs;  // past the pause of the row before
+    tela.Erros.clear();
+    const auto antes = teste::Retrato(pastas.Raiz.path());
+    processos.Guarda = [&](IArquivos& aArquivos, const TConclusao& aConclusao) {
+      TInstalacao instalacao(aArquivos, aConclusao.Preparo);
+      instalacao.Parte();
+      if (c.confirmou) instalacao.Confirma();
+      return QStringLiteral("O processo que acompanhava o início da nova versão terminou sem informar o resultado");
+    };
+    const R r = atualizacao.VerificaAtualizacao();
+    EXPECT_TRUE(QDir(pastas.Programa).entryList({QStringLiteral(".prog.novo-*")}, QDir::AllEntries | QDir::Hidden)
+                    .isEmpty());
+    if (c.confirmou) {
+      EXPECT_EQ(r, R::raAtualizado);
+      EXPECT_TRUE(tela.Erros.isEmpty()) << tela.Erros.join('\n').toStdString();
+      EXPECT_EQ(tela.Encerramentos, 1);
+      EXPECT_EQ(Executa(), QStringLiteral("v2"));
+      EXPECT_EQ(teste::Le(pastas.Programa + "/leia.txt"), QByteArray("novo leia"));
+    } else {
+      EXPECT_EQ(r, R::raFalha);
+      EXPECT_EQ(tela.Erros, QStringList{QStringLiteral(
+                                "O processo que acompanhava o início da nova versão terminou sem informar o "
+                                "resultado\nA nova versão não confirmou que abriu; a versão anterior foi restaurada")});
+      EXPECT_EQ(teste::Retrato(pastas.Raiz.path()), antes);
+      EXPECT_EQ(Executa(), QStringLiteral("v1"));
+    }
   }
 }
 
