@@ -159,6 +159,28 @@ TEST_F(Sicredi400, RemessaDeTituloSemRegistro) {
   CompararComArquivo(Remessa(1), "remessa/sicredi_400_tipo_c.rem");
 }
 
+// The collection type is the beneficiary's Modalidade read as a whole
+// number: 1 is a registered title (type "A", 002 "A" and 003 "A"), any
+// other number one without registration (type "C", 002 "C" and 003
+// blank); an empty Modalidade or one that is not a number counts as 1.
+// Blanks around the number are no part of it, as on the slip, whose
+// barcode takes 3 from " 3 " too.
+TEST_F(Sicredi400, TipoDeCobrancaPelaModalidade) {
+  struct Caso {
+    const char* modalidade;
+    const char* tipo;  // 002-003
+  };
+  const Caso casos[] = {
+      {"", "AA"},   {"1", "AA"},  {"01", "AA"}, {"A1", "AA"}, {"1A", "AA"},
+      {"0", "C "},  {"2", "C "},  {"3", "C "},  {" 3 ", "C "}, {"-1", "C "},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string("'") + c.modalidade + "'");
+    Cedente().SetModalidade(QString::fromLatin1(c.modalidade));
+    EXPECT_EQ(Recortar(RegistroDoTitulo(), 2, 3), QString::fromLatin1(c.tipo));
+  }
+}
+
 // 071 names what a change order (movement 31) alters, here the collection
 // portfolio ("F"); every other movement leaves it blank. The movement code
 // of each occurrence kind is tested in RemessaSicrediDizOTitulo_test.cpp.
@@ -355,6 +377,29 @@ TEST_F(Sicredi400, RegistrosOpcionaisSoComSeusDados) {
     }
     EXPECT_EQ(tipos, QString::fromLatin1(c.tipos));
   }
+}
+
+// Record 2 holds four message lines of 80 in 022-341, each in its own
+// slot, then the seu número; a fifth line has no slot and is not written.
+TEST_F(Sicredi400, CincoMensagensNoRegistro2) {
+  titulo->SetNossoNumero(QStringLiteral("12"));  // 0101 02 12345 24 2 00012: sum 147, digit 7
+  titulo->SetSeuNumero(QStringLiteral("SN-1"));
+  for (const char* linha : {"Primeira linha", "Segunda linha", "Terceira linha", "Quarta linha", "Quinta linha"})
+    titulo->Mensagem() << QString::fromLatin1(linha);
+  QStringList remessa;
+  Regras().GerarRegistroTransacao400(titulo, remessa);
+  ASSERT_EQ(remessa.size(), 2);
+  const QString& registro = remessa[1];
+  EXPECT_EQ(Recortar(registro, 1, 1), QStringLiteral("2"));
+  EXPECT_EQ(Recortar(registro, 13, 21), QStringLiteral("242000127"));
+  EXPECT_EQ(Recortar(registro, 22, 101), QStringLiteral("PRIMEIRA LINHA").leftJustified(80));
+  EXPECT_EQ(Recortar(registro, 102, 181), QStringLiteral("SEGUNDA LINHA").leftJustified(80));
+  EXPECT_EQ(Recortar(registro, 182, 261), QStringLiteral("TERCEIRA LINHA").leftJustified(80));
+  EXPECT_EQ(Recortar(registro, 262, 341), QStringLiteral("QUARTA LINHA").leftJustified(80));
+  EXPECT_EQ(Recortar(registro, 342, 351), QStringLiteral("SN-1      "));
+  EXPECT_EQ(Recortar(registro, 352, 394), QString(43, u' '));
+  EXPECT_EQ(Recortar(registro, 395, 400), QStringLiteral("000002"));
+  EXPECT_FALSE(remessa.join(QString()).contains(QStringLiteral("QUINTA")));
 }
 
 // A line break inside a field would split the record in the file; it is
@@ -673,6 +718,30 @@ TEST_F(Sicredi400, PrimeiroDescontoEDescontoPorAntecipacao) {
             CobErros::kDescontoAntecipacaoComDescontoRemessa400.arg(QStringLiteral("0,35"), doc));
   titulo->SetValorDesconto(Money());
   EXPECT_EQ(Recortar(RegistroDoTitulo(), 83, 92), QStringLiteral("0000000035"));
+}
+
+// 174-179: the first discount's date as ddmmyy from 1 January 2000 on;
+// a date before it (none included) goes as zeros.
+TEST_F(Sicredi400, DataDoPrimeiroDescontoDesde2000) {
+  struct Caso {
+    const char* nome;
+    cob::TDateTime data;
+    const char* campo;  // 174-192
+  };
+  const Caso casos[] = {
+      {"sem data", 0, "0000000000000000250"},
+      {"31/12/1999 às 23h", EncodeDate(1999, 12, 31) + 23.0 / 24, "0000000000000000250"},
+      {"01/01/2000", EncodeDate(2000, 1, 1), "0101000000000000250"},
+      {"01/01/2000 às 10h", EncodeDate(2000, 1, 1) + 10.0 / 24, "0101000000000000250"},
+      {"10/07/2024", EncodeDate(2024, 7, 10), "1007240000000000250"},
+  };
+  titulo->SetTipoDesconto(tdValorFixoAteDataInformada);
+  titulo->SetValorDesconto(Money::FromCentavos(250));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    titulo->SetDataDesconto(c.data);
+    EXPECT_EQ(Recortar(RegistroDoTitulo(), 174, 192), QString::fromLatin1(c.campo));
+  }
 }
 
 // Record 6, 152-159: the guarantor's CEP as its eight digits.

@@ -316,28 +316,40 @@ TEST_F(RemessaNumeros, NossoNumeroNuncaECortado) {
   }
 
   // Numbers and bytes set under the base rules, which take ten digits and
-  // any byte, before the component takes Sicredi's.
+  // any byte, before the component takes Sicredi's. The number written is
+  // year 24, the byte, 12345 and the check digit of 0101 02 12345 24, the
+  // byte and 12345 (weights 2 to 9 from the right): byte 2 sums 190,
+  // remainder 3, digit 8; byte 9 sums 239, remainder 8, digit 3.
   struct Caso {
     const char* nome;
     const char* nossoNumero;
     const char* geracao;
-    const char* recusa;  // null: goes as the title with number 12345 and byte 2
+    const char* recusa;  // null: goes as the title with number 12345 and this byte
+    const char* escrito;  // when it goes: the nosso número's digits
   };
   const Caso casos[] = {
-      {"dez dígitos", "1234567890", "2", "Campo NossoNumero: o valor 1234567890 não cabe nos 5 dígitos do campo"},
-      {"seis dígitos", "123456", "2", "Campo NossoNumero: o valor 0000123456 não cabe nos 5 dígitos do campo"},
-      {"zeros antes de cinco", "0000012345", "2", nullptr},
-      {"byte 1", "12345", "1", "Código de Geração Inválido! \"1\""},
-      {"byte 0", "12345", "0", "Código de Geração Inválido! \"0\""},
+      {"dez dígitos", "1234567890", "2", "Campo NossoNumero: o valor 1234567890 não cabe nos 5 dígitos do campo",
+       nullptr},
+      {"seis dígitos", "123456", "2", "Campo NossoNumero: o valor 0000123456 não cabe nos 5 dígitos do campo",
+       nullptr},
+      {"zeros antes de cinco", "0000012345", "2", nullptr, "242123458"},
+      {"byte 1", "12345", "1", "Código de Geração Inválido! \"1\"", nullptr},
+      {"byte 0", "12345", "0", "Código de Geração Inválido! \"0\"", nullptr},
+      // The highest byte the bank gives.
+      {"byte 9", "12345", "9", nullptr, "249123453"},
   };
   boleto.SetNomeArqRemessa(QString());
   for (const TCobLayoutRemessa layout : {c400, c240}) {
     SCOPED_TRACE(layout == c400 ? "400" : "240");
-    Renovar();
-    titulo->SetNossoNumero(QStringLiteral("12345"));
-    const QStringList esperados = Registros(layout);
     for (const Caso& c : casos) {
       SCOPED_TRACE(c.nome);
+      QStringList esperados;
+      if (!c.recusa) {
+        Renovar();
+        titulo->SetNossoNumero(QStringLiteral("12345"));
+        titulo->SetCodigoGeracao(QString::fromUtf8(c.geracao));
+        esperados = Registros(layout);
+      }
       Banco().SetTipoCobranca(cobNenhum);
       Renovar();
       titulo->SetNossoNumero(QString::fromUtf8(c.nossoNumero));
@@ -345,7 +357,12 @@ TEST_F(RemessaNumeros, NossoNumeroNuncaECortado) {
       Banco().SetTipoCobranca(cobSicred);
       teste::PreencherCedente(Cedente());
       if (!c.recusa) {
-        EXPECT_EQ(Registros(layout), esperados);
+        const QStringList registros = Registros(layout);
+        EXPECT_EQ(registros, esperados);
+        // CNAB 400 048-056; CNAB 240 P 038-057, an alphanumeric field.
+        const QString escrito = QString::fromLatin1(c.escrito);
+        EXPECT_EQ(layout == c400 ? registros.value(0).mid(47, 9) : registros.value(0).mid(37, 20),
+                  layout == c400 ? escrito : escrito.leftJustified(20));
         continue;
       }
       const QString recusa = QString::fromUtf8("Título \"DOC-77\": ") + QString::fromUtf8(c.recusa);

@@ -42,6 +42,8 @@ class TRegrasTeste : public TCobBancoClass {
 class TImpressoraTeste : public TCobBoletoFCClass {
  public:
   using TCobBoletoFCClass::TCobBoletoFCClass;
+  using TCobBoletoFCClass::GerarPDF;
+  using TCobBoletoFCClass::Imprimir;
   void Imprimir() override {
     TCobBoletoFCClass::Imprimir();
     indices << IndiceImprimirIndividual();
@@ -367,7 +369,7 @@ TEST_F(TituloRegrasBase, ARefusedInstructionLeavesTheTitleAsItWas) {
 }
 
 TEST_F(Titulo, CarneInstallmentsAreCheckedOnlyWithACarnePrinter) {
-  struct Passo {
+  struct PassoParcela {
     bool parcela;  // Parcela, else TotalParcelas
     int valor;
     bool recusado;
@@ -376,7 +378,7 @@ TEST_F(Titulo, CarneInstallmentsAreCheckedOnlyWithACarnePrinter) {
     const char* nome;
     bool impressora;
     TCobBolLayOut layout;
-    std::vector<Passo> passos;
+    std::vector<PassoParcela> passos;
     int parcela, total;  // at the end
   } casos[] = {
       {"no printer", false, lCarne, {{false, 3, false}, {true, 5, false}}, 5, 3},
@@ -391,7 +393,7 @@ TEST_F(Titulo, CarneInstallmentsAreCheckedOnlyWithACarnePrinter) {
     impressora.SetLayOut(c.layout);
     boleto.SetCobBoletoFC(c.impressora ? &impressora : nullptr);
     TCobTitulo* t = boleto.CriarTituloNaLista();
-    for (const Passo& p : c.passos) {
+    for (const PassoParcela& p : c.passos) {
       SCOPED_TRACE(std::string(p.parcela ? "Parcela " : "TotalParcelas ") + std::to_string(p.valor));
       const QString erro = Erro([&] { p.parcela ? t->SetParcela(p.valor) : t->SetTotalParcelas(p.valor); });
       const QString esperado =

@@ -115,7 +115,7 @@ TEST(CodigoBarras, RecusaOQueNaoCabeNoCodigo) {
        "Fator de vencimento inválido (deve ter 4 dígitos): \"978\""},
       {"campo livre vazio", [&] { cob::CodigoBarrasSemDigito(0, u"9778", cem, u""); },
        "Campo livre do código de barras inválido (deve ter 25 dígitos): \"\""},
-      {"campo livre de 26 digitos", [&] { cob::CodigoBarrasSemDigito(748, u"9778", cem, QString(livre + '1')); },
+      {"campo livre de 26 digitos", [&] { cob::CodigoBarrasSemDigito(748, u"9778", cem, livre + '1'); },
        "Campo livre do código de barras inválido (deve ter 25 dígitos): \"31415926535897932384626431\""},
       {"campo livre com letra", [&] { cob::CodigoBarrasSemDigito(748, u"9778", cem, u"31415926535897932384626X3"); },
        "Campo livre do código de barras inválido (deve ter 25 dígitos): \"31415926535897932384626X3\""},

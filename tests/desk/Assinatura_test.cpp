@@ -134,9 +134,9 @@ TEST_F(AssinaturaTest, RefusesAKeyFileThatIsNotAnEd25519PublicKey) {
   // pass over the rest, so that the second key's signatures fail unexplained
   // and a private key beside the public one went to every installation.
   const auto comBlocos = [&](const char* aNome, const QByteArray& aTexto) {
-    const QString arquivo = pasta.filePath(QString::fromLatin1(aNome));
-    teste::Grava(arquivo, aTexto);
-    return arquivo;
+    const QString caminho = pasta.filePath(QString::fromLatin1(aNome));
+    teste::Grava(caminho, aTexto);
+    return caminho;
   };
   const QByteArray publica = teste::Le(chave.Publica), privada = teste::Le(chave.Privada);
   const QString duas = comBlocos("duas.pem", publica + teste::Le(outraChave.Publica));

@@ -1319,8 +1319,7 @@ TEST_F(AtualizacaoTest, TheWindowPaintsWhileALargeArchiveUnpacks) {
   if (!durante.isEmpty())
     maiorIntervalo = std::max({maiorIntervalo, durante.first() - t.Inicio, t.Fim - durante.last()});
   std::printf("unpacking %lld MiB: %lld ms, %lld paintings, longest gap %lld ms\n",
-              static_cast<long long>(tamanho >> 20), static_cast<long long>(t.Fim - t.Inicio),
-              static_cast<long long>(durante.size()), static_cast<long long>(maiorIntervalo));
+              tamanho >> 20, t.Fim - t.Inicio, durante.size(), maiorIntervalo);
   EXPECT_EQ(teste::Le(pastas.Programa + QStringLiteral("/dados/grande.bin")).size(), tamanho);
 }
 

@@ -134,6 +134,7 @@ class TAtualizacaoTeste : public IAtualizacaoJanela {
 class TImpressoraTeste : public TCobBoletoFCClass {
  public:
   using TCobBoletoFCClass::TCobBoletoFCClass;
+  using TCobBoletoFCClass::Imprimir;
   void Imprimir() override {
     TCobBoletoFCClass::Imprimir();
     if (!Falha.isEmpty()) throw ECobException(Falha);

@@ -159,9 +159,9 @@ TEST_F(QuelvaroTest, ConfirmsToTheUpdaterOnceTheWindowIsUp) {
     const ssize_t n = ::read(par[0], buffer, sizeof buffer);
     if (n > 0) recebido.append(buffer, n);
     for (QWidget* w : QApplication::topLevelWidgets())
-      if (auto* janela = dynamic_cast<TFormPrin*>(w)) {
-        janelaVisivel = janela->isVisible();
-        janela->close();
+      if (auto* principal = dynamic_cast<TFormPrin*>(w)) {
+        janelaVisivel = principal->isVisible();
+        principal->close();
       }
   });
   leitor.start(10);

@@ -25,7 +25,7 @@ QString Recusa(const std::function<void()>& chamada) {
 
 // Sets an environment variable for its lifetime.
 struct Ambiente {
-  Ambiente(const char* nome, const QString& valor) : nome(nome) { qputenv(nome, valor.toUtf8()); }
+  Ambiente(const char* ANome, const QString& AValor) : nome(ANome) { qputenv(nome, AValor.toUtf8()); }
   ~Ambiente() { qunsetenv(nome); }
   const char* nome;
 };

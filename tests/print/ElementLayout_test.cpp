@@ -41,7 +41,7 @@ TEST(ElementLayout, LabelsAlignInTheirBoxAndFixedBoxesFitTheirText) {
     EXPECT_DOUBLE_EQ(items[0].box.top(), 10);
     EXPECT_EQ(items[0].source, QStringLiteral("e"));
     if (c.fitted) {
-      EXPECT_EQ(items[0].flags & (pfShrunk | pfCut), unsigned(pfShrunk | pfCut));
+      EXPECT_EQ(items[0].flags & (pfShrunk | pfCut), pfShrunk | pfCut);
       EXPECT_TRUE(items[0].text.endsWith(kEllipsis)) << items[0].text.toStdString();
       EXPECT_TRUE(items[0].text.startsWith(QStringLiteral("Um nome de"))) << items[0].text.toStdString();
       EXPECT_DOUBLE_EQ(items[0].box.left(), 100);

@@ -39,7 +39,7 @@ QStringList Files(const QTemporaryDir& dir) {
 
 // Cancels the preparation after `after` records.
 struct CancelAfter : TProgress {
-  explicit CancelAfter(int after) : after(after) {}
+  explicit CancelAfter(int count) : after(count) {}
   void Start(const QString&, int) override {}
   bool Step(int done) override { return done < after; }
   void Finish() override {}

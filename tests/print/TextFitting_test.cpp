@@ -159,7 +159,7 @@ TEST(TextFitting, InstructionsKeepTheirStandardLines) {
     QStringList linhas;
     for (const TPagePrimitive& item : laid.Layout()) {
       linhas << item.text;
-      EXPECT_EQ(item.flags & (pfShrunk | pfCut), unsigned(pfShrunk | pfCut));
+      EXPECT_EQ(item.flags & (pfShrunk | pfCut), pfShrunk | pfCut);
       EXPECT_DOUBLE_EQ(Size(item), kSmallestFontPx);
       EXPECT_LE(item.box.bottom(), 20 + c.height + 0.5);
     }

@@ -118,12 +118,13 @@ TEST(BrFormat, PlainDecimalFormReadsBack) {
       // nearest, 1,79769313486232E308, lie beyond every double, so the
       // nearest 15 digits below are written; the smallest is written to
       // its 324th decimal and read back.
-      {kMaior, "179769313486231" + std::string(294, '0'), 1.79769313486231e308},
-      {-kMaior, "-179769313486231" + std::string(294, '0'), -1.79769313486231e308},
-      {1.79769313486231e308, "179769313486231" + std::string(294, '0'), 1.79769313486231e308},
-      {1e308, "1" + std::string(308, '0'), 1e308},
-      {kMenor, "0," + std::string(323, '0') + "494065645841247", kMenor},
-      {-std::numeric_limits<double>::min(), "-0," + std::string(307, '0') + "22250738585072", -2.2250738585072e-308},
+      {kMaior, std::string("179769313486231").append(294, '0'), 1.79769313486231e308},
+      {-kMaior, std::string("-179769313486231").append(294, '0'), -1.79769313486231e308},
+      {1.79769313486231e308, std::string("179769313486231").append(294, '0'), 1.79769313486231e308},
+      {1e308, std::string("1").append(308, '0'), 1e308},
+      {kMenor, std::string("0,").append(323, '0').append("494065645841247"), kMenor},
+      {-std::numeric_limits<double>::min(), std::string("-0,").append(307, '0').append("22250738585072"),
+       -2.2250738585072e-308},
   };
   for (const CasoReal& c : reais) {
     SCOPED_TRACE(c.texto.size() > 40 ? c.texto.substr(0, 40) + "..." : c.texto);

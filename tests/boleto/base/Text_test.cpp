@@ -213,7 +213,8 @@ TEST(Text, DobrarCnabFoldsIntoTheBanksCharacterSet) {
   for (char16_t u = 0; u < 0x80; ++u) ascii += QChar(u);
   QStringList textos;
   for (int giro = 0; giro < 8; ++giro) textos << ascii.mid(giro) + ascii.left(giro);
-  textos << QString(ascii).insert(77, u"ﬁ").insert(13, u"é") << QStringLiteral("ÁÉÍÓÚ") + ascii + QStringLiteral("ßç");
+  QString quebrado = ascii;
+  textos << quebrado.insert(77, u"ﬁ").insert(13, u"é") << QStringLiteral("ÁÉÍÓÚ") + ascii + QStringLiteral("ßç");
   for (const QString& texto : textos) {
     SCOPED_TRACE(texto.toStdString());
     QString umAUm;

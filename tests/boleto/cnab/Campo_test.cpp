@@ -84,9 +84,10 @@ QString CampoPelosAuxiliares(int ATamanho, TP APreenchimento, TT ATipo, const ch
     if (APreenchimento == TP::BrancosEsquerda) return cob::PadLeft(ATexto, ATamanho);
     return cob::PadLeft(ATexto, ATamanho, QLatin1Char('0'));
   };
-  const auto numero = [&](std::int64_t AValor) {
-    if (AValor < 0 || QString::number(AValor).size() > ATamanho) return kRecusado;
-    return APreenchimento == TP::ZerosEsquerda ? cob::IntToStrZero(AValor, ATamanho) : preencher(QString::number(AValor));
+  const auto numero = [&](std::int64_t ANumero) {
+    if (ANumero < 0 || QString::number(ANumero).size() > ATamanho) return kRecusado;
+    return APreenchimento == TP::ZerosEsquerda ? cob::IntToStrZero(ANumero, ATamanho)
+                                               : preencher(QString::number(ANumero));
   };
   const auto digitos = [&](QString ATexto) {
     while (ATexto.size() > std::max(ATamanho, 0) && ATexto.startsWith(QLatin1Char('0'))) ATexto.remove(0, 1);

@@ -28,6 +28,7 @@ struct TImpressao {
 class TImpressoraGravadora : public TCobBoletoFCClass {
  public:
   using TCobBoletoFCClass::TCobBoletoFCClass;
+  using TCobBoletoFCClass::Imprimir;
   QList<TImpressao> Impressoes;
   QString Falha;  // raised by the run when not empty
 

@@ -323,8 +323,8 @@ TEST_F(RetornoEstrutura, FalhasSaoRecusadasNomeandoOLugarSemMudarNada) {
       QStringList linhas = f.estragar ? f.estragar(original)
                                       : [&] {
                                           QStringList l = original;
-                                          const int titulo = r.layout == c400 ? 1 : 2;
-                                          l[titulo] = Trocar(l[titulo], r.textoLivre, QString(QChar(0)));
+                                          const int registro = r.layout == c400 ? 1 : 2;
+                                          l[registro] = Trocar(l[registro], r.textoLivre, QString(QChar(0)));
                                           return l;
                                         }();
       const QStringList entregues = linhas;
@@ -845,35 +845,35 @@ TEST_F(RetornoTransferido, EstragosDosBytesSaoRecusadosNomeandoALinha) {
     std::function<QString(const QStringList&, const Leitor&)> mensagem;
   };
   // The first title record (from 0) and its text field.
-  const auto titulo = [](const Leitor& r) { return r.layout == c400 ? 1 : 2; };
+  const auto primeiroTitulo = [](const Leitor& r) { return r.layout == c400 ? 1 : 2; };
   const Estrago estragos[] = {
       {"Ctrl-Z no meio de um registro",
        [&](QStringList l, const Leitor& r) {
-         l[titulo(r)] = Trocar(l[titulo(r)], r.textoLivre, QStringLiteral("\x1A"));
+         l[primeiroTitulo(r)] = Trocar(l[primeiroTitulo(r)], r.textoLivre, QStringLiteral("\x1A"));
          return Transferido(l, crlf);
        },
        [&](const QStringList&, const Leitor& r) {
-         return Controle(titulo(r) + 1, r.nomeTextoLivre, 26, r.textoLivre);
+         return Controle(primeiroTitulo(r) + 1, r.nomeTextoLivre, 26, r.textoLivre);
        }},
       // A file marked UTF-8 holding a byte of the code page ("Ç" as 0xC7):
       // no character of it is guessed.
       {"BOM UTF-8 e um byte que nao e UTF-8",
        [&](QStringList l, const Leitor& r) {
-         l[titulo(r)] = Trocar(l[titulo(r)], r.textoLivre, QStringLiteral("\x01"));
+         l[primeiroTitulo(r)] = Trocar(l[primeiroTitulo(r)], r.textoLivre, QStringLiteral("\x01"));
          return "\xEF\xBB\xBF" + Transferido(l, crlf).replace('\x01', '\xC7');
        },
        [&](const QStringList&, const Leitor& r) {
-         return kCaractereIlegivelRetorno.arg(titulo(r) + 1)
+         return kCaractereIlegivelRetorno.arg(primeiroTitulo(r) + 1)
              .arg(QString::fromLatin1(r.nomeTextoLivre))
              .arg(r.textoLivre);
        }},
       {"CR sozinho dentro de um registro",
        [&](QStringList l, const Leitor& r) {
-         l[titulo(r)].insert(99, u'\r');
+         l[primeiroTitulo(r)].insert(99, u'\r');
          return Transferido(l, crlf);
        },
        [&](const QStringList&, const Leitor& r) {
-         return kRegistroRetornoLargura.arg(titulo(r) + 1).arg(99).arg(Largura(r));
+         return kRegistroRetornoLargura.arg(primeiroTitulo(r) + 1).arg(99).arg(Largura(r));
        }},
       {"so enchimento depois do header",
        [&](const QStringList& l, const Leitor&) {
@@ -900,7 +900,7 @@ TEST_F(RetornoTransferido, EstragosDosBytesSaoRecusadosNomeandoALinha) {
       // trailer (here a title sent twice) is not the one named.
       {"titulo repetido antes do trailer e outro registro depois dele",
        [&](QStringList l, const Leitor& r) {
-         l.insert(titulo(r), l[titulo(r)]);
+         l.insert(primeiroTitulo(r), l[primeiroTitulo(r)]);
          return Transferido(l + QStringList{QString(), l[1]}, crlf);
        },
        [](const QStringList& l, const Leitor&) {
@@ -938,9 +938,9 @@ TEST_F(RetornoTransferido, LotesEBlocosRepetidos) {
   // CNAB 240: the lot of the hand-made file (lot header to lot trailer),
   // with the lot number ANumero.
   const auto lote = [](const QStringList& l, const char* ANumero) {
-    QStringList lote = l.mid(1, l.size() - 2);
-    for (QString& linha : lote) linha = Trocar(linha, 4, QString::fromLatin1(ANumero));
-    return lote;
+    QStringList linhas = l.mid(1, l.size() - 2);
+    for (QString& linha : linhas) linha = Trocar(linha, 4, QString::fromLatin1(ANumero));
+    return linhas;
   };
   const Caso casos[] = {
       {"dois lotes, cada um numerando de 1", c240,
