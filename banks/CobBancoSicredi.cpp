@@ -154,6 +154,10 @@ void TCobBancoSicredi::AcrescentarDigitosNossoNumero(const TCobTitulo* CobTitulo
 
 bool TCobBancoSicredi::ComNossoNumero(const TCobTitulo& ATitulo) const { return !SemNossoNumero(Cedente(), &ATitulo); }
 
+bool TCobBancoSicredi::CodigoGeracaoValido(const QString& ACodigoGeracao) {
+  return ACodigoGeracao.size() == 1 && ACodigoGeracao[0] >= u'2' && ACodigoGeracao[0] <= u'9';
+}
+
 QString TCobBancoSicredi::MontarCampoCodigoCedente(TCobTitulo*) {
   const TCobCedente* cedente = Cedente();
   QString campo = cedente->Agencia() + QLatin1Char('.');
@@ -170,7 +174,7 @@ QString TCobBancoSicredi::MontarCampoCodigoCedente(TCobTitulo*) {
 // 1, digit 0.
 QString TCobBancoSicredi::MontarCampoLivre(TCobTitulo* CobTitulo) {
   const QString& geracao = CobTitulo->CodigoGeracao();
-  if (geracao.size() != 1 || geracao[0] < QLatin1Char('2') || geracao[0] > QLatin1Char('9')) {
+  if (!CodigoGeracaoValido(geracao)) {
     throw ECobException(CobErros::kCodigoGeracaoInvalido + QStringLiteral(" \"") + geracao + QLatin1Char('"'));
   }
   const QString campoNossoNumero = MontarCampoNossoNumero(CobTitulo);

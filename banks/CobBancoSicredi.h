@@ -73,6 +73,9 @@ class TCobBancoSicredi : public TCobBancoClass {
   // False for a bank-issued title without a nosso número, whose records
   // carry none (the digits above are empty).
   bool ComNossoNumero(const TCobTitulo& ATitulo) const;
+  // The title's generation byte as its nosso número takes it: one digit
+  // from 2 to 9. The barcode and the title check refuse any other.
+  static bool CodigoGeracaoValido(const QString& ACodigoGeracao);
 
   // The discount date a remittance writes (DefineDataDesconto): the title's
   // when it grants an amount or a percentage up to a date, else 0.

@@ -107,7 +107,7 @@ void ChecarNossoNumero(const TCobTitulo& ATitulo, bool AComNumero) {
     Recusar(CobErros::kRegistroDoTitulo.arg(ATitulo.NumeroDocumento(), campo));
   }
   const QString& geracao = ATitulo.CodigoGeracao();
-  if (geracao.size() != 1 || geracao[0] < u'2' || geracao[0] > u'9')
+  if (!TCobBancoSicredi::CodigoGeracaoValido(geracao))
     Recusar(CobErros::kRegistroDoTitulo.arg(ATitulo.NumeroDocumento(), CobErros::kCodigoGeracaoInvalido +
                                                                            QStringLiteral(" \"") + geracao + u'"'));
 }
