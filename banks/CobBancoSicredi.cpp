@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kTamanhoSequencia = 5;
-
 // The parts of Sicredi's numbers are appended in place: a barcode is asked
 // for every printed title, and these few characters should not cost an
 // allocation each.
@@ -52,8 +50,10 @@ void AcrescentarAno(QString& ADestino, const TCobTitulo* ATitulo) {
   ADestino += QLatin1Char(static_cast<char>('0' + ano % 10));
 }
 
+// The sequence: the last characters of the title's nosso número, as many
+// as the rules' width.
 QStringView Sequencia(const TCobTitulo* ATitulo) {
-  return QStringView(ATitulo->NossoNumero()).right(kTamanhoSequencia);
+  return QStringView(ATitulo->NossoNumero()).right(TCobBancoSicredi::kTamanhoNossoNumero);
 }
 
 // The folder and the name joined with the platform's separator; an empty
