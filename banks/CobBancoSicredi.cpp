@@ -1,6 +1,5 @@
 // Sicredi (bank 748): identity, nosso número, barcode, printed fields,
-// discount codes, return-line nosso número, remittance kinds and the
-// remittance file name.
+// discount codes, return-line nosso número and the remittance file name.
 #include "banks/CobBancoSicredi.h"
 
 #include <QDir>
@@ -267,20 +266,6 @@ QString TCobBancoSicredi::DefineNossoNumeroRetorno(const QString& Retorno) {
   int tamanho = fpTamanhoMaximoNossoNum;
   if (!CobBoleto()->LerNossoNumeroCompleto()) --tamanho;
   return Retorno.mid(DefinePosicaoNossoNumeroRetorno() - 1, qMax(tamanho, 0));
-}
-
-TCobTipoOcorrencia TCobBancoSicredi::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  switch (CodOcorrencia) {
-    case 2: return toRemessaBaixar;
-    case 4: return toRemessaConcederAbatimento;
-    case 5: return toRemessaCancelarAbatimento;
-    case 6: return toRemessaAlterarVencimento;
-    case 9: return toRemessaProtestar;
-    case 18: return toRemessaCancelarInstrucaoProtestoBaixa;
-    case 19: return toRemessaCancelarInstrucaoProtesto;
-    case 31: return toRemessaOutrasOcorrencias;
-    default: return toRemessaRegistrar;
-  }
 }
 
 // A given NomeArqRemessa is used as it is. Otherwise the name of the day is

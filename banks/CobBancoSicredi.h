@@ -51,6 +51,9 @@ class TCobBancoSicredi : public TCobBancoClass {
   // The modulo-11 digit of agency, posto, code, year, byte and sequence.
   QString CalcularDigitoVerificador(TCobTitulo* CobTitulo) override;
   QString TipoDescontoToString(TCobTipoDesconto AValue) override;
+  // A movement code read back as its kind; toRemessaRegistrar for a code it
+  // does not list (CobBancoSicredi400.cpp, beside the CNAB 400 writer's
+  // codes).
   TCobTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
   // 44 digits: 748, 9, check digit, factor, amount and the free field.
   // Raises for a bank-issued title without a nosso número, a generation code

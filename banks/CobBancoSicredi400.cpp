@@ -150,22 +150,44 @@ class TTodosOuNenhum {
   bool fConfirmado = false;
 };
 
-// The movement codes of the title record (109-110); a kind the table does
-// not name: TCobBancoSicredi::CodigoOcorrenciaRemessa.
+// The movement codes of the title record (109-110), kind to code; a kind
+// the table does not name: TCobBancoSicredi::CodigoOcorrenciaRemessa. The
+// way back, code to kind, is kTiposDoCodigo below.
+constexpr TCodigoOcorrenciaRemessa kCodigos[] = {
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"18"},
+    {toRemessaCancelarInstrucaoProtesto, u"19"},
+    {toRemessaOutrasOcorrencias, u"31"},
+    {toRemessaNegativacaoSerasa, u"45"},
+    {toRemessaExcluirNegativacaoSerasa, u"75"},
+    {toRemessaExcluirNegativacaoSerasaBaixar, u"76"},
+};
+
+// A movement code read back as its kind
+// (TCobBancoSicredi::CodOcorrenciaToTipoRemessa). Not the inverse of
+// kCodigos above, on purpose: the negativation codes (45, 75, 76) are not
+// read back, and any code not listed here reads as a new entry
+// (toRemessaRegistrar).
+struct TTipoDoCodigo {
+  int Codigo;
+  TCobTipoOcorrencia Tipo;
+};
+constexpr TTipoDoCodigo kTiposDoCodigo[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {9, toRemessaProtestar},
+    {18, toRemessaCancelarInstrucaoProtestoBaixa},
+    {19, toRemessaCancelarInstrucaoProtesto},
+    {31, toRemessaOutrasOcorrencias},
+};
+
 QStringView CodigoOcorrencia(const TCobTitulo& ATitulo) {
-  static constexpr TCodigoOcorrenciaRemessa kCodigos[] = {
-      {toRemessaBaixar, u"02"},
-      {toRemessaConcederAbatimento, u"04"},
-      {toRemessaCancelarAbatimento, u"05"},
-      {toRemessaAlterarVencimento, u"06"},
-      {toRemessaProtestar, u"09"},
-      {toRemessaCancelarInstrucaoProtestoBaixa, u"18"},
-      {toRemessaCancelarInstrucaoProtesto, u"19"},
-      {toRemessaOutrasOcorrencias, u"31"},
-      {toRemessaNegativacaoSerasa, u"45"},
-      {toRemessaExcluirNegativacaoSerasa, u"75"},
-      {toRemessaExcluirNegativacaoSerasaBaixar, u"76"},
-  };
   return TCobBancoSicredi::CodigoOcorrenciaRemessa(ATitulo, c400, kCodigos);
 }
 
@@ -225,6 +247,13 @@ const TCobSacadoAvalista kSemAvalista;
 }  // namespace sicredi
 
 using sicredi::TDadosRemessa400;
+
+TCobTipoOcorrencia TCobBancoSicredi::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  for (const sicredi::TTipoDoCodigo& linha : sicredi::kTiposDoCodigo) {
+    if (linha.Codigo == CodOcorrencia) return linha.Tipo;
+  }
+  return toRemessaRegistrar;
+}
 
 void TCobBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
   ChecarCodigoCedenteRemessa();
