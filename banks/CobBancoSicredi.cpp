@@ -182,11 +182,10 @@ QString TCobBancoSicredi::MontarCampoLivre(TCobTitulo* CobTitulo) {
                         QLatin1Char('"'));
   }
   const TCobCedente* cedente = Cedente();
-  const QString modalidade = cedente->Modalidade().trimmed();
 
   QString campo;
   campo.reserve(25);
-  campo += modalidade.isEmpty() ? QLatin1Char('1') : modalidade[0];
+  campo += TipoCobrancaCampoLivre();
   campo += QLatin1Char('1');
   for (QChar c : campoNossoNumero) {
     if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) campo += c;
@@ -202,6 +201,13 @@ QString TCobBancoSicredi::MontarCampoLivre(TCobTitulo* CobTitulo) {
   campo += QString::number(fpModulo->DigitoFinal());
   return campo;
 }
+
+QChar TCobBancoSicredi::TipoCobrancaCampoLivre() const {
+  const QStringView modalidade = QStringView(Cedente()->Modalidade()).trimmed();
+  return modalidade.isEmpty() ? QChar(u'1') : modalidade.front();
+}
+
+bool TCobBancoSicredi::CobrancaTipoC() const { return cob::StrToIntDef(Cedente()->Modalidade(), 1) != 1; }
 
 // 748, 9, the check digit, the base factor, the amount and the free field.
 // The worked example above, due on 2024-04-10 for 150.00, gives factor 9682

@@ -87,6 +87,20 @@ class TCobBancoSicredi : public TCobBancoClass {
   // The 25-digit free field of a title (24 digits and their check digit).
   QString MontarCampoLivre(TCobTitulo* CobTitulo);
 
+  // The beneficiary's Modalidade is its collection type, read two ways
+  // (CobBancoSicredi.cpp):
+  //  - the barcode's free field opens with it as the beneficiary was given
+  //    it: its first character once the blanks around it are dropped ("31"
+  //    gives '3'), '1' when it is blank; a character that is not a digit
+  //    makes the free field refused;
+  //  - the remittances only tell a type C title from a registered one
+  //    ("C" or "A", CNAB 400, 002): type C when it reads as a whole number
+  //    other than 1; blank or not a number reads as 1, "A". It decides the
+  //    form of the CNAB 400 title and informative records, and what the
+  //    title check lets through for them.
+  QChar TipoCobrancaCampoLivre() const;
+  bool CobrancaTipoC() const;
+
   // Occurrence codes and texts of return files (CobBancoSicrediTabelas.cpp).
   // Each looks at the component's LayoutRemessa at the moment of the call;
   // a code or kind that no table names falls to a default, nothing raises.
@@ -150,12 +164,6 @@ class TCobBancoSicredi : public TCobBancoClass {
   // and in both layouts the nosso número's check digit); raises
   // ECobException naming the code for any other (CobBancoSicrediRemessa.cpp).
   void ChecarCodigoCedenteRemessa() const;
-  // The beneficiary's collection type is "C" (CNAB 400, 002): its modality
-  // reads as a whole number other than 1; "A", registered, for any other
-  // (blank or not a number included). It decides the form of the CNAB 400
-  // title and informative records, and what the title check lets through
-  // for them (CobBancoSicrediRemessa.cpp).
-  bool CobrancaTipoC() const;
   // The beneficiary's PIX key as the remittances carry it, and whether
   // there is one (a key not empty): with one, every title goes with its PIX
   // data (record 8, segment Y), its key and transaction id checked first

@@ -1,6 +1,6 @@
 // What Sicredi's two remittance layouts share beyond their records: the
-// movement code of a title's occurrence kind, the beneficiary's code, its
-// collection type and its PIX key.
+// movement code of a title's occurrence kind, the beneficiary's code and
+// its PIX key.
 //
 // Each layout's writer holds its own table of movement codes. A kind the
 // table does not name must not fall to "01": that is a new entry, and the
@@ -78,8 +78,6 @@ void TCobBancoSicredi::ChecarCodigoCedenteRemessa() const {
   if (codigo.isEmpty() || codigo.size() > 5 || !cob::SoDigitos(codigo))
     throw ECobException(CobErros::kCodigoCedenteRemessa.arg(codigo));
 }
-
-bool TCobBancoSicredi::CobrancaTipoC() const { return cob::StrToIntDef(Cedente()->Modalidade(), 1) != 1; }
 
 // The beneficiary owns its key's object from its construction on.
 const QString& TCobBancoSicredi::ChavePix() const { return Cedente()->PIX()->Chave(); }
