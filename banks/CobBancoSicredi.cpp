@@ -240,10 +240,10 @@ cob::TDateTime TCobBancoSicredi::DataDoDesconto(const TCobTitulo* CobTitulo) {
 // percentage.
 QString TCobBancoSicredi::TipoDescontoToString(TCobTipoDesconto AValue) {
   if (CobBoleto()->LayoutRemessa() != c400) return TCobBancoClass::TipoDescontoToString(AValue);
-  return LetraDesconto400(AValue);
+  return LetraValorOuPercentual400(AValue);
 }
 
-QString TCobBancoSicredi::LetraDesconto400(TCobTipoDesconto AValue) {
+QString TCobBancoSicredi::LetraValorOuPercentual400(TCobTipoDesconto AValue) {
   switch (AValue) {
     case tdPercentualAteDataInformada:
     case tdPercentualSobreValorNominalDiaCorrido:

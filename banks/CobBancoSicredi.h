@@ -124,10 +124,11 @@ class TCobBancoSicredi : public TCobBancoClass {
   // ("DMI" -> "A", "DR" -> "B", ...); "A" for any kind the bank does not
   // name. Compared exactly, case included.
   static QString EspecieDocRemessa400(const QString& AEspecieDoc);
-  // The discount letter TipoDescontoToString gives in the CNAB 400: "B"
-  // for the percentage kinds, "A" for the others. The title record takes
-  // the letter of the overload below.
-  static QString LetraDesconto400(TCobTipoDesconto AValue);
+  // Whether the kind is a percentage or an amount, as TipoDescontoToString
+  // answers it in the CNAB 400: "B" for the percentage kinds, "A" for the
+  // others, per-day and cancelling kinds included. It does not say whether
+  // the title record can carry the kind: the record takes LetraDesconto400.
+  static QString LetraValorOuPercentual400(TCobTipoDesconto AValue);
   // The letter a discount of the kind and amount goes as in a CNAB 400
   // remittance (018, and record 7 read with it): "A" a fixed amount (or
   // "no discount" with an amount), "B" a percentage, "A" for any kind
