@@ -179,9 +179,9 @@ class TCobBancoSicredi : public TCobBancoClass {
   // nothing again; it gives them the title's interest as it worked it out
   // (cob::JurosDoTitulo).
   cob::TJuros ChecarTituloRemessa(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout) const;
-  // The discount kind in words, as the writers' refusals name it ("valor
-  // fixo até a data informada"...); the ordinal for a value outside the
-  // enumeration.
+  // The discount kind in words, as the title check's refusals name it
+  // ("valor fixo até a data informada"...); the ordinal for a value outside
+  // the enumeration (CobBancoSicrediTabelas.cpp).
   static QString NomeTipoDesconto(TCobTipoDesconto AValue);
 
   // CNAB 400 remittance (CobBancoSicredi400.cpp): each appends its records
