@@ -105,20 +105,25 @@ bool SemNossoNumero(const TCobCedente* ACedente, const TCobTitulo* ATitulo) {
          std::all_of(numero.begin(), numero.end(), [](QChar c) { return c == u'0'; });
 }
 
+// The nosso número's check digit, cob::Modulo11 of the text above: the
+// printed field and the records take it from here. One text per thread
+// holds the document; its memory is reused.
+int DigitoNossoNumero(const TCobCedente* ACedente, const TCobTitulo* ATitulo) {
+  thread_local QString documento;
+  documento.resize(0);
+  AcrescentarDocumentoNossoNumero(documento, ACedente, ATitulo);
+  return cob::Modulo11(documento);
+}
+
 }  // namespace
 
 // Worked example: cooperative 0101, posto 23, code 45678, document of 2024,
 // byte 2, sequence 00012 check "0101234567824200012": weights 2 to 9 from the
 // right give the sum 230, 230 mod 11 = 10, digit 11 - 10 = 1. Remainders 0
-// and 1 give 0. Nothing is filtered: a non-digit counts 0.
+// and 1 give 0. Nothing is filtered: a non-digit counts 0. The rules'
+// calculator is not used.
 QString TCobBancoSicredi::CalcularDigitoVerificador(TCobTitulo* CobTitulo) {
-  QString documento;
-  documento.reserve(20);
-  AcrescentarDocumentoNossoNumero(documento, Cedente(), CobTitulo);
-  fpModulo->CalculoPadrao();
-  fpModulo->SetDocumento(documento);
-  fpModulo->Calcular();
-  return QString::number(fpModulo->DigitoFinal());
+  return QString::number(DigitoNossoNumero(Cedente(), CobTitulo));
 }
 
 QString TCobBancoSicredi::MontarCampoNossoNumero(TCobTitulo* CobTitulo) {
@@ -134,21 +139,15 @@ QString TCobBancoSicredi::MontarCampoNossoNumero(TCobTitulo* CobTitulo) {
   return campo;
 }
 
-// The same digits as OnlyNumber(MontarCampoNossoNumero), with the check
-// digit computed as CalcularDigitoVerificador does (cob::Modulo11 over the
-// same text) but without the rules' calculator, whose state stays as it was.
+// The same digits as OnlyNumber(MontarCampoNossoNumero), the same check
+// digit (DigitoNossoNumero).
 void TCobBancoSicredi::AcrescentarDigitosNossoNumero(const TCobTitulo* CobTitulo, QString& ADestino) const {
   const TCobCedente* cedente = Cedente();
   if (SemNossoNumero(cedente, CobTitulo)) return;
-  // One text per thread holds the check digit's document; its memory is
-  // reused.
-  thread_local QString documento;
-  documento.resize(0);
-  AcrescentarDocumentoNossoNumero(documento, cedente, CobTitulo);
   AcrescentarAno(ADestino, CobTitulo);
   cob::AppendDigits(ADestino, CobTitulo->CodigoGeracao());
   cob::AppendDigits(ADestino, Sequencia(CobTitulo));
-  ADestino += QLatin1Char(static_cast<char>('0' + cob::Modulo11(documento)));
+  ADestino += QLatin1Char(static_cast<char>('0' + DigitoNossoNumero(cedente, CobTitulo)));
 }
 
 bool TCobBancoSicredi::ComNossoNumero(const TCobTitulo& ATitulo) const { return !SemNossoNumero(Cedente(), &ATitulo); }
@@ -194,11 +193,7 @@ QString TCobBancoSicredi::MontarCampoLivre(TCobTitulo* CobTitulo) {
   AcrescentarZeros(campo, cedente->AgenciaDigito(), 2);
   AcrescentarZeros(campo, cedente->CodigoCedente(), 5, true);
   campo += QLatin1String("10");
-
-  fpModulo->CalculoPadrao();
-  fpModulo->SetDocumento(campo);
-  fpModulo->Calcular();
-  campo += QString::number(fpModulo->DigitoFinal());
+  campo += QLatin1Char(static_cast<char>('0' + cob::Modulo11(campo)));
   return campo;
 }
 
@@ -209,15 +204,14 @@ QChar TCobBancoSicredi::TipoCobrancaCampoLivre() const {
 
 bool TCobBancoSicredi::CobrancaTipoC() const { return cob::StrToIntDef(Cedente()->Modalidade(), 1) != 1; }
 
-// 748, 9, the check digit, the base factor, the amount and the free field.
-// The worked example above, due on 2024-04-10 for 150.00, gives factor 9682
-// and the check digit 4 (remainder 7).
+// 748, 9, the check digit, the factor, the amount and the free field, put
+// together by cob::MontarCodigoBarras once the due date is checked naming
+// the title. The worked example above, due on 2024-04-10 for 150.00, gives
+// factor 9682 and the check digit 4 (remainder 7).
 QString TCobBancoSicredi::MontarCodigoBarras(TCobTitulo* CobTitulo) {
   cob::ChecarVencimentoDoTitulo(*CobTitulo);
   const QString campoLivre = MontarCampoLivre(CobTitulo);
-  const QString semDigito = cob::CodigoBarrasSemDigito(fpNumero, CalcularFatorVencimento(CobTitulo->Vencimento()),
-                                                       CobTitulo->ValorDocumento(), campoLivre);
-  return cob::InserirDigitoCodigoBarras(semDigito, CalcularDigitoCodigoBarras(semDigito));
+  return cob::MontarCodigoBarras(fpNumero, CobTitulo->Vencimento(), CobTitulo->ValorDocumento(), campoLivre);
 }
 
 // Only a discount up to a given date carries its date.

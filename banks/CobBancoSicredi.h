@@ -6,8 +6,11 @@
 // barcode's free field, the printed nosso-número and beneficiary-code
 // fields, the payment place, the discount codes and date, the nosso número
 // of a return line, the remittance kinds of the bank's occurrence codes and
-// the remittance file name. The digitable line, the due-date factor and the
-// barcode's check digit are the base rules'.
+// the remittance file name. The digitable line is the base rules'; the
+// barcode is put together, its factor and check digit included, by the
+// engine's cob::MontarCodigoBarras, and every check digit here is one of
+// the pure functions of CobCalcDigito.h (the rules' calculator is not
+// used).
 //
 // Sicredi's names for the data that enter its numbers: the beneficiary's
 // Agencia is the cooperative (4 digits), AgenciaDigito the posto (2),
