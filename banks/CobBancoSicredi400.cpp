@@ -98,6 +98,9 @@ const TModelo400& Modelo(TTipoRegistro400 ATipo) {
 // place in the last title once the caller has let that one go (while the
 // caller keeps it, the line takes memory of its own).
 struct TMemoria400 {
+  // One line per record of a title: its title record, message, two
+  // informative, guarantor, discount and PIX records, and a spare. A record
+  // past the last slot takes memory of its own (Acrescentar).
   std::array<QString, 8> Linhas;
   QString NossoNumero;
   QString NossoNumero9;
@@ -114,11 +117,14 @@ TMemoria400& Memoria400() {
 // Builds the line, upper-cases it and appends it to the list, its sequence
 // being the list's count plus 1. The field written exactly keeps its case:
 // PIX transaction ids are case-sensitive. ARegistro is the record's place
-// among the title's records (which memory it reuses).
+// among the title's records (which memory it reuses; the index is checked,
+// a place past the slots takes new memory).
 void Acrescentar(TTipoRegistro400 ATipo, D& ADados, QStringList& ARemessa, std::size_t ARegistro = 0) {
   const TModelo400& modelo = Modelo(ATipo);
   ADados.Sequencia = static_cast<int>(ARemessa.size()) + 1;
-  QString& linha = Memoria400().Linhas[ARegistro];
+  auto& linhas = Memoria400().Linhas;
+  QString avulsa;
+  QString& linha = ARegistro < linhas.size() ? linhas[ARegistro] : avulsa;
   const int largura = modelo.Modelo.Largura();
   if (linha.isDetached())
     linha.resize(largura);
