@@ -55,8 +55,6 @@ QStringView Sequencia(const TCobTitulo* ATitulo) {
   return QStringView(ATitulo->NossoNumero()).right(TCobBancoSicredi::kTamanhoNossoNumero);
 }
 
-// The folder and the name joined with the platform's separator; an empty
-// folder means the current one.
 // The month as one character: 1 to 9 themselves, then O, N, D.
 QChar LetraDoMes(int AMes) {
   static constexpr char kMeses[] = "123456789OND";

@@ -150,14 +150,9 @@ class TCobBancoSicredi : public TCobBancoClass {
   // punctuation of an empty input mask names nobody).
   static bool AvalistaNomeado(const TCobSacadoAvalista& AAvalista);
 
-  // The movement code a title's records carry in ALayout
-  // (CobBancoSicrediRemessa.cpp): the code of its occurrence kind in the
-  // layout's table ACodigos; "01", a new entry, for the kinds that register
-  // a title (toRemessaRegistrar, toRemessaRegistrarDireta,
-  // toRemessaHibrido). Any other kind would reach the bank as a new entry
-  // and lose its instruction: raises ECobException naming the document
-  // number and the kind, and the kind of the table that means the same to
-  // the bank where there is one.
+  // The movement code a title's records carry in ALayout, from the
+  // layout's table ACodigos; raises ECobException for a kind it cannot send
+  // (CobBancoSicrediRemessa.cpp, where the rule is).
   static QStringView CodigoOcorrenciaRemessa(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout,
                                              std::span<const TCodigoOcorrenciaRemessa> ACodigos);
   // A layout as the remittance refusals name it: "400" or "240"
@@ -178,8 +173,10 @@ class TCobBancoSicredi : public TCobBancoClass {
   // The one check of a title before its first record, in the layout given
   // (CobBancoSicrediChecagem.cpp): whatever the bank cannot read as the
   // title means is refused with ECobException naming the title's document
-  // number and what cannot be sent. The writers call it first and check
-  // nothing again; it gives them the title's interest as it worked it out
+  // number and what cannot be sent. The writers call it first; the second
+  // and last gate is the field engine, which refuses, while the records are
+  // built, a number too large for its field rather than cut it. It gives
+  // the writers the title's interest as it worked it out
   // (cob::JurosDoTitulo).
   cob::TJuros ChecarTituloRemessa(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout) const;
   // The discount kind in words, as the title check's refusals name it

@@ -7,11 +7,11 @@
 // beneficiary, and read no setting of the component's layout. Before a
 // title's segments are built it goes through its one check
 // (TCobBancoSicredi::ChecarTituloRemessa, whose rules
-// CobBancoSicrediChecagem.cpp lists); the segments are then built without
-// checking again. The movement code is the table's for the title's
-// occurrence kind; a kind the table does not name goes as "01" only when it
-// asks for a new title and is refused otherwise
-// (TCobBancoSicredi::CodigoOcorrenciaRemessa). The header and the segments
+// CobBancoSicrediChecagem.cpp lists); while the segments are built, the
+// field engine still refuses a number too large for its field (a CEP of
+// more than eight digits among them). The movement code comes from the
+// table below through TCobBancoSicredi::CodigoOcorrenciaRemessa. The
+// header and the segments
 // refuse a beneficiary code that is not 1 to 5 digits
 // (TCobBancoSicredi::ChecarCodigoCedenteRemessa): it enters the nosso
 // número's check digit.

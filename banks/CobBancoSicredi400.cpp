@@ -1,15 +1,15 @@
 // Sicredi's CNAB 400 remittance: the writer, which works out a title's
 // values once and builds each of its records from its table
-// (CobBancoSicredi400Tabelas.cpp, where the records' order, their
-// conditions and their fields are).
+// (CobBancoSicredi400Tabelas.cpp, where the records' order and fields
+// are). Which of a title's records go, and when, is decided here
+// (GerarRegistroTransacao400).
 //
 // Before its first record a title goes through its one check
 // (TCobBancoSicredi::ChecarTituloRemessa, whose rules
-// CobBancoSicrediChecagem.cpp lists); the records are then built without
-// checking again. The movement code (109-110) is the table's for the
-// title's occurrence kind; a kind the table does not name goes as "01"
-// only when it asks for a new title and is refused otherwise
-// (TCobBancoSicredi::CodigoOcorrenciaRemessa). Every writer refuses a
+// CobBancoSicrediChecagem.cpp lists); while the records are built, the
+// field engine still refuses a number too large for its field. The
+// movement code (109-110) comes from the table below through
+// TCobBancoSicredi::CodigoOcorrenciaRemessa. Every writer refuses a
 // beneficiary code that is not 1 to 5 digits
 // (TCobBancoSicredi::ChecarCodigoCedenteRemessa). A title's records go into
 // the list all or none: a refusal in any of them (a sequence past 999,999

@@ -1,7 +1,9 @@
 // The one check of a Sicredi title before its first record, in either
-// layout (TCobBancoSicredi::ChecarTituloRemessa). The writers call it first
-// and then write what it let through without checking again; neither the
-// records nor the bank facade check the title a second time.
+// layout (TCobBancoSicredi::ChecarTituloRemessa). The writers call it
+// first; what it lets through meets one more gate, the field engine, which
+// refuses while the records are built a number too large for its field
+// (naming the title and the field) rather than cut it. The bank facade
+// does not check the title.
 //
 // The rule: the bank reads what the title means, or the title is refused,
 // naming its document number and what cannot be sent. Nothing is dropped

@@ -1,14 +1,6 @@
 // What Sicredi's two remittance layouts share beyond their records: the
 // movement code of a title's occurrence kind, the beneficiary's code and
 // its PIX key.
-//
-// Each layout's writer holds its own table of movement codes. A kind the
-// table does not name must not fall to "01": that is a new entry, and the
-// bank would refuse it for a title it has (motive 63, "Entrada para título
-// já cadastrado") or register a title it numbers itself a second time,
-// losing the instruction either way. Only the kinds that ask for a new
-// title go as "01"; any other is refused, naming the kind of the table
-// that means the same to the bank when there is one.
 #include <algorithm>
 #include <iterator>
 
@@ -49,6 +41,13 @@ const TCodigoOcorrenciaRemessa* Procurar(std::span<const TCodigoOcorrenciaRemess
 
 }  // namespace
 
+// Each layout's writer holds its own table of movement codes. A kind the
+// table does not name must not fall to "01": that is a new entry, and the
+// bank would refuse it for a title it has (motive 63, "Entrada para título
+// já cadastrado") or register a title it numbers itself a second time,
+// losing the instruction either way. Only the kinds that ask for a new
+// title go as "01"; any other is refused, naming the kind of the table
+// that means the same to the bank when there is one.
 QStringView TCobBancoSicredi::CodigoOcorrenciaRemessa(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout,
                                                       std::span<const TCodigoOcorrenciaRemessa> ACodigos) {
   const TCobTipoOcorrencia tipo = ATitulo.OcorrenciaOriginal()->Tipo();
