@@ -7,11 +7,10 @@
 // beneficiary, and read no setting of the component's layout. Before a
 // title's segments are built it goes through its one check
 // (TCobBancoSicredi::ChecarTituloRemessa, whose rules
-// CobBancoSicrediChecagem.cpp lists); the segments are then built without
-// checking again. The movement code is the table's for the title's
-// occurrence kind; a kind the table does not name goes as "01" only when it
-// asks for a new title and is refused otherwise
-// (TCobBancoSicredi::CodigoOcorrenciaRemessa). The header and the segments
+// CobBancoSicrediChecagem.cpp lists); while the segments are built, the
+// field engine still refuses a number too large for its field. The
+// movement code comes from the table below through
+// TCobBancoSicredi::CodigoOcorrenciaRemessa. The header and the segments
 // refuse a beneficiary whose cooperative, posto or code Sicredi's numbers
 // cannot carry (TCobBancoSicredi::ChecarBeneficiario): all three enter the
 // nosso número's check digit, and the cooperative goes into the headers
@@ -96,23 +95,20 @@ QStringView EmissaoDistribuicao(TCobResponEmissao AResponEmissao, TCobCarteiraEn
 // percentage up to the date, 3 an amount per calendar day of early payment
 // and 7 the cancelling of the discount (with movement 31 only), and
 // refuses any other code. It has none for working days nor for a
-// percentage of the nominal value: those kinds have no code and a title
-// that carries one is refused, named by the kind's text.
-struct TDescontoSicredi {
-  const char16_t* Codigo;  // null: the bank cannot express the kind
-  const char* Nome;
+// percentage of the nominal value: those kinds have no code (null) and a
+// title that carries one is refused, named by the kind's text
+// (TCobBancoSicredi::NomeTipoDesconto).
+constexpr const char16_t* kCodigosDesconto[] = {
+    u"1",     // no discount, with an amount: a fixed amount up to the date
+    u"1",     // a fixed amount up to the date
+    u"2",     // a percentage up to the date
+    u"3",     // an amount per calendar day of early payment
+    nullptr,  // an amount per working day of early payment
+    nullptr,  // a percentage of the nominal value per calendar day
+    nullptr,  // a percentage of the nominal value per working day
+    u"7",     // cancelling
 };
-constexpr TDescontoSicredi kDescontos[] = {
-    {u"1", "sem desconto"},  // with an amount: a fixed amount up to the date
-    {u"1", "valor fixo até a data informada"},
-    {u"2", "percentual até a data informada"},
-    {u"3", "valor por antecipação dia corrido"},
-    {nullptr, "valor por antecipação dia útil"},
-    {nullptr, "percentual sobre o valor nominal dia corrido"},
-    {nullptr, "percentual sobre o valor nominal dia útil"},
-    {u"7", "cancelamento de desconto"},
-};
-static_assert(std::size(kDescontos) == kTipoDescontoCount);
+static_assert(std::size(kCodigosDesconto) == kTipoDescontoCount);
 
 QStringView CodigoOcorrencia(const TCobTitulo& ATitulo) {
   return TCobBancoSicredi::CodigoOcorrenciaRemessa(ATitulo, c240, kOcorrencias);
@@ -282,13 +278,7 @@ QStringView TCobBancoSicredi::CodigoDesconto240(TCobTipoDesconto ATipo, cob::Mon
   const int ordinal = static_cast<int>(ATipo);
   if (ordinal < 0 || ordinal >= kTipoDescontoCount) return {};
   if (ATipo != tdCancelamentoDesconto && !(AValor > cob::Money())) return u"0";
-  return kDescontos[ordinal].Codigo;
-}
-
-QString TCobBancoSicredi::NomeTipoDesconto(TCobTipoDesconto AValue) {
-  const int ordinal = static_cast<int>(AValue);
-  if (ordinal < 0 || ordinal >= kTipoDescontoCount) return QString::number(ordinal);
-  return QString::fromUtf8(kDescontos[ordinal].Nome);
+  return kCodigosDesconto[ordinal];
 }
 
 // Segments P, Q, R and, with a PIX key, Y, joined by CR LF. Leaves the

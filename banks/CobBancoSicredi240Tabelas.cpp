@@ -14,7 +14,8 @@
 // the PIX key and transaction id of segment Y go as they are. A number too
 // long for its field is refused by the field engine, naming the title and
 // the field: a CPF/CNPJ of more than 14 digits (though its fields have room
-// for 15), a CEP of more than 8, a segment numbered past the lot's 99,999.
+// for 15), a segment numbered past the lot's 99,999; a CEP of more than 8
+// digits the title's check refuses before.
 // The writer is in CobBancoSicredi240.cpp.
 #include "banks/CobBancoSicredi240.h"
 

@@ -385,6 +385,13 @@ TEST_F(Sicredi240, DescontoSemDataERecusado) {
             CobErros::kDescontoSemDataRemessa240.arg(2).arg(QStringLiteral("1,00"),
                                                            QStringLiteral("percentual até a data informada"),
                                                            QStringLiteral("1001")));
+  // The refusal names the value with every decimal it has: 99,995 % is not
+  // 100 %.
+  titulo->SetValorDesconto2(Money::FromTenThousandths(999'950));
+  EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }),
+            CobErros::kDescontoSemDataRemessa240.arg(2).arg(QStringLiteral("99,995"),
+                                                           QStringLiteral("percentual até a data informada"),
+                                                           QStringLiteral("1001")));
 }
 
 TEST_F(Sicredi240, TituloForaDaListaERecusado) {
