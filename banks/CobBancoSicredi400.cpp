@@ -90,7 +90,7 @@ struct TModelo400 {
 const TModelo400& Modelo(TTipoRegistro400 ATipo) {
   static const std::array<TModelo400, kTiposRegistro400> kModelos =
       []<std::size_t... I>(std::index_sequence<I...>) {
-        return std::array<TModelo400, sizeof...(I)>{TModelo400(Registros400()[I].Campos)...};
+        return std::array<TModelo400, sizeof...(I)>{TModelo400(Tabelas400()[I].Campos)...};
       }(std::make_index_sequence<kTiposRegistro400>());
   return kModelos[static_cast<std::size_t>(ATipo)];
 }

@@ -354,12 +354,12 @@ bool AsciiImprimivel(QChar c) { return c >= u' ' && c <= u'~'; }
 void ChecarPix(const TCobTitulo& ATitulo, const QString& AChave, TCobLayoutRemessa ALayout) {
   const bool cnab240 = ALayout == c240;
   const QString txId = ATitulo.TxIdPix();
-  const int larguraTxId = cnab240 ? cob::sicredi240::kLargurasSegmentoY.TxId : sicredi::kLarguras400.TxId;
+  const int larguraTxId = cnab240 ? sicredi::kLarguras240.TxId : sicredi::kLarguras400.TxId;
   if (txId.size() > larguraTxId || !std::all_of(txId.begin(), txId.end(), LetraOuDigitoAscii))
     Recusar(CobErros::kTxIdPixRemessa.arg(txId, TCobBancoSicredi::NomeLayout(ALayout), QString::number(larguraTxId),
                                           ATitulo.NumeroDocumento()));
   if (!cnab240) return;
-  const int larguraChave = cob::sicredi240::kLargurasSegmentoY.ChavePix;
+  const int larguraChave = sicredi::kLarguras240.ChavePix;
   // A key of blanks alone would mark the title as PIX with no key at all.
   if (AChave.size() > larguraChave || AChave.trimmed().isEmpty() ||
       !std::all_of(AChave.begin(), AChave.end(), AsciiImprimivel))
