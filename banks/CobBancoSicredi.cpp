@@ -1,6 +1,5 @@
 // Sicredi (bank 748): identity, nosso número, barcode, printed fields,
-// discount codes, return-line nosso número, remittance kinds and the
-// remittance file name.
+// discount codes, return-line nosso número and the remittance file name.
 #include "banks/CobBancoSicredi.h"
 
 #include <QDir>
@@ -20,8 +19,6 @@
 
 namespace {
 
-constexpr int kTamanhoSequencia = 5;
-
 // The parts of Sicredi's numbers are appended in place: a barcode is asked
 // for every printed title, and these few characters should not cost an
 // allocation each.
@@ -33,8 +30,10 @@ void AcrescentarAno(QString& ADestino, const TCobTitulo* ATitulo) {
   ADestino += QLatin1Char(static_cast<char>('0' + ano % 10));
 }
 
+// The sequence: the last characters of the title's nosso número, as many
+// as the rules' width.
 QStringView Sequencia(const TCobTitulo* ATitulo) {
-  return QStringView(ATitulo->NossoNumero()).right(kTamanhoSequencia);
+  return QStringView(ATitulo->NossoNumero()).right(TCobBancoSicredi::kTamanhoNossoNumero);
 }
 
 // The month as one character: 1 to 9 themselves, then O, N, D.
@@ -93,6 +92,16 @@ bool SemNossoNumero(const TCobCedente* ACedente, const TCobTitulo* ATitulo) {
          std::all_of(numero.begin(), numero.end(), [](QChar c) { return c == u'0'; });
 }
 
+// The nosso número's check digit, cob::Modulo11 of the text above: the
+// printed field and the records take it from here. One text per thread
+// holds the document; its memory is reused.
+int DigitoNossoNumero(const TCobCedente* ACedente, const TCobTitulo* ATitulo) {
+  thread_local QString documento;
+  documento.resize(0);
+  AcrescentarDocumentoNossoNumero(documento, ACedente, ATitulo);
+  return cob::Modulo11(documento);
+}
+
 }  // namespace
 
 // Worked example: cooperative 0101, posto 23, code 45678, document of 2024,
@@ -100,15 +109,9 @@ bool SemNossoNumero(const TCobCedente* ACedente, const TCobTitulo* ATitulo) {
 // right give the sum 230, 230 mod 11 = 10, digit 11 - 10 = 1. Remainders 0
 // and 1 give 0. The beneficiary's parts are refused rather than cut or
 // counted 0 (AcrescentarCampoBeneficiario); in the title's, a non-digit
-// counts 0.
+// counts 0. The rules' calculator is not used.
 QString TCobBancoSicredi::CalcularDigitoVerificador(TCobTitulo* CobTitulo) {
-  QString documento;
-  documento.reserve(20);
-  AcrescentarDocumentoNossoNumero(documento, Cedente(), CobTitulo);
-  fpModulo->CalculoPadrao();
-  fpModulo->SetDocumento(documento);
-  fpModulo->Calcular();
-  return QString::number(fpModulo->DigitoFinal());
+  return QString::number(DigitoNossoNumero(Cedente(), CobTitulo));
 }
 
 QString TCobBancoSicredi::MontarCampoNossoNumero(TCobTitulo* CobTitulo) {
@@ -124,24 +127,22 @@ QString TCobBancoSicredi::MontarCampoNossoNumero(TCobTitulo* CobTitulo) {
   return campo;
 }
 
-// The same digits as OnlyNumber(MontarCampoNossoNumero), with the check
-// digit computed as CalcularDigitoVerificador does (cob::Modulo11 over the
-// same text) but without the rules' calculator, whose state stays as it was.
+// The same digits as OnlyNumber(MontarCampoNossoNumero), the same check
+// digit (DigitoNossoNumero).
 void TCobBancoSicredi::AcrescentarDigitosNossoNumero(const TCobTitulo* CobTitulo, QString& ADestino) const {
   const TCobCedente* cedente = Cedente();
   if (SemNossoNumero(cedente, CobTitulo)) return;
-  // One text per thread holds the check digit's document; its memory is
-  // reused.
-  thread_local QString documento;
-  documento.resize(0);
-  AcrescentarDocumentoNossoNumero(documento, cedente, CobTitulo);
   AcrescentarAno(ADestino, CobTitulo);
   cob::AppendDigits(ADestino, CobTitulo->CodigoGeracao());
   cob::AppendDigits(ADestino, Sequencia(CobTitulo));
-  ADestino += QLatin1Char(static_cast<char>('0' + cob::Modulo11(documento)));
+  ADestino += QLatin1Char(static_cast<char>('0' + DigitoNossoNumero(cedente, CobTitulo)));
 }
 
 bool TCobBancoSicredi::ComNossoNumero(const TCobTitulo& ATitulo) const { return !SemNossoNumero(Cedente(), &ATitulo); }
+
+bool TCobBancoSicredi::CodigoGeracaoValido(const QString& ACodigoGeracao) {
+  return ACodigoGeracao.size() == 1 && ACodigoGeracao[0] >= u'2' && ACodigoGeracao[0] <= u'9';
+}
 
 // The same cooperative, posto and code as the barcode carries.
 QString TCobBancoSicredi::MontarCampoCodigoCedente(TCobTitulo*) {
@@ -162,7 +163,7 @@ QString TCobBancoSicredi::MontarCampoCodigoCedente(TCobTitulo*) {
 // 1, digit 0.
 QString TCobBancoSicredi::MontarCampoLivre(TCobTitulo* CobTitulo) {
   const QString& geracao = CobTitulo->CodigoGeracao();
-  if (geracao.size() != 1 || geracao[0] < QLatin1Char('2') || geracao[0] > QLatin1Char('9')) {
+  if (!CodigoGeracaoValido(geracao)) {
     throw ECobException(CobErros::kCodigoGeracaoInvalido + QStringLiteral(" \"") + geracao + QLatin1Char('"'));
   }
   const QString campoNossoNumero = MontarCampoNossoNumero(CobTitulo);
@@ -171,34 +172,35 @@ QString TCobBancoSicredi::MontarCampoLivre(TCobTitulo* CobTitulo) {
                         QLatin1Char('"'));
   }
   const TCobCedente* cedente = Cedente();
-  const QString modalidade = cedente->Modalidade().trimmed();
 
   QString campo;
   campo.reserve(25);
-  campo += modalidade.isEmpty() ? QLatin1Char('1') : modalidade[0];
+  campo += TipoCobrancaCampoLivre();
   campo += QLatin1Char('1');
   for (QChar c : campoNossoNumero) {
     if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) campo += c;
   }
   AcrescentarBeneficiario(campo, cedente);
   campo += QLatin1String("10");
-
-  fpModulo->CalculoPadrao();
-  fpModulo->SetDocumento(campo);
-  fpModulo->Calcular();
-  campo += QString::number(fpModulo->DigitoFinal());
+  campo += QLatin1Char(static_cast<char>('0' + cob::Modulo11(campo)));
   return campo;
 }
 
-// 748, 9, the check digit, the base factor, the amount and the free field.
-// The worked example above, due on 2024-04-10 for 150.00, gives factor 9682
-// and the check digit 4 (remainder 7).
+QChar TCobBancoSicredi::TipoCobrancaCampoLivre() const {
+  const QStringView modalidade = QStringView(Cedente()->Modalidade()).trimmed();
+  return modalidade.isEmpty() ? QChar(u'1') : modalidade.front();
+}
+
+bool TCobBancoSicredi::CobrancaTipoC() const { return cob::StrToIntDef(Cedente()->Modalidade(), 1) != 1; }
+
+// 748, 9, the check digit, the factor, the amount and the free field, put
+// together by cob::MontarCodigoBarras once the due date is checked naming
+// the title. The worked example above, due on 2024-04-10 for 150.00, gives
+// factor 9682 and the check digit 4 (remainder 7).
 QString TCobBancoSicredi::MontarCodigoBarras(TCobTitulo* CobTitulo) {
   cob::ChecarVencimentoDoTitulo(*CobTitulo);
   const QString campoLivre = MontarCampoLivre(CobTitulo);
-  const QString semDigito = cob::CodigoBarrasSemDigito(fpNumero, CalcularFatorVencimento(CobTitulo->Vencimento()),
-                                                       CobTitulo->ValorDocumento(), campoLivre);
-  return cob::InserirDigitoCodigoBarras(semDigito, CalcularDigitoCodigoBarras(semDigito));
+  return cob::MontarCodigoBarras(fpNumero, CobTitulo->Vencimento(), CobTitulo->ValorDocumento(), campoLivre);
 }
 
 // Only a discount up to a given date carries its date.
@@ -221,10 +223,10 @@ cob::TDateTime TCobBancoSicredi::DataDoDesconto(const TCobTitulo* CobTitulo) {
 // percentage.
 QString TCobBancoSicredi::TipoDescontoToString(TCobTipoDesconto AValue) {
   if (CobBoleto()->LayoutRemessa() != c400) return TCobBancoClass::TipoDescontoToString(AValue);
-  return LetraDesconto400(AValue);
+  return LetraValorOuPercentual400(AValue);
 }
 
-QString TCobBancoSicredi::LetraDesconto400(TCobTipoDesconto AValue) {
+QString TCobBancoSicredi::LetraValorOuPercentual400(TCobTipoDesconto AValue) {
   switch (AValue) {
     case tdPercentualAteDataInformada:
     case tdPercentualSobreValorNominalDiaCorrido:
@@ -253,20 +255,6 @@ QString TCobBancoSicredi::DefineNossoNumeroRetorno(const QString& Retorno) {
   int tamanho = fpTamanhoMaximoNossoNum;
   if (!CobBoleto()->LerNossoNumeroCompleto()) --tamanho;
   return Retorno.mid(DefinePosicaoNossoNumeroRetorno() - 1, qMax(tamanho, 0));
-}
-
-TCobTipoOcorrencia TCobBancoSicredi::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
-  switch (CodOcorrencia) {
-    case 2: return toRemessaBaixar;
-    case 4: return toRemessaConcederAbatimento;
-    case 5: return toRemessaCancelarAbatimento;
-    case 6: return toRemessaAlterarVencimento;
-    case 9: return toRemessaProtestar;
-    case 18: return toRemessaCancelarInstrucaoProtestoBaixa;
-    case 19: return toRemessaCancelarInstrucaoProtesto;
-    case 31: return toRemessaOutrasOcorrencias;
-    default: return toRemessaRegistrar;
-  }
 }
 
 // A given NomeArqRemessa is used as it is. Otherwise the name of the day is

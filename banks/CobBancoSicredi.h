@@ -6,8 +6,11 @@
 // barcode's free field, the printed nosso-número and beneficiary-code
 // fields, the payment place, the discount codes and date, the nosso número
 // of a return line, the remittance kinds of the bank's occurrence codes and
-// the remittance file name. The digitable line, the due-date factor and the
-// barcode's check digit are the base rules'.
+// the remittance file name. The digitable line is the base rules'; the
+// barcode is put together, its factor and check digit included, by the
+// engine's cob::MontarCodigoBarras, and every check digit here is one of
+// the pure functions of CobCalcDigito.h (the rules' calculator is not
+// used).
 //
 // Sicredi's names for the data that enter its numbers: the beneficiary's
 // Agencia is the cooperative (4 digits), AgenciaDigito the posto (2),
@@ -55,6 +58,9 @@ class TCobBancoSicredi : public TCobBancoClass {
   // such a title.
   QString CalcularDigitoVerificador(TCobTitulo* CobTitulo) override;
   QString TipoDescontoToString(TCobTipoDesconto AValue) override;
+  // A movement code read back as its kind; toRemessaRegistrar for a code it
+  // does not list (CobBancoSicredi400.cpp, beside the CNAB 400 writer's
+  // codes).
   TCobTipoOcorrencia CodOcorrenciaToTipoRemessa(int CodOcorrencia) override;
   // 44 digits: 748, 9, check digit, factor, amount and the free field.
   // Raises for a bank-issued title without a nosso número, a generation code
@@ -99,6 +105,9 @@ class TCobBancoSicredi : public TCobBancoClass {
   // False for a bank-issued title without a nosso número, whose records
   // carry none (the digits above are empty).
   bool ComNossoNumero(const TCobTitulo& ATitulo) const;
+  // The title's generation byte as its nosso número takes it: one digit
+  // from 2 to 9. The barcode and the title check refuse any other.
+  static bool CodigoGeracaoValido(const QString& ACodigoGeracao);
 
   // The discount date a remittance writes (DefineDataDesconto): the title's
   // when it grants an amount or a percentage up to a date, else 0.
@@ -106,6 +115,20 @@ class TCobBancoSicredi : public TCobBancoClass {
 
   // The 25-digit free field of a title (24 digits and their check digit).
   QString MontarCampoLivre(TCobTitulo* CobTitulo);
+
+  // The beneficiary's Modalidade is its collection type, read two ways
+  // (CobBancoSicredi.cpp):
+  //  - the barcode's free field opens with it as the beneficiary was given
+  //    it: its first character once the blanks around it are dropped ("31"
+  //    gives '3'), '1' when it is blank; a character that is not a digit
+  //    makes the free field refused;
+  //  - the remittances only tell a type C title from a registered one
+  //    ("C" or "A", CNAB 400, 002): type C when it reads as a whole number
+  //    other than 1; blank or not a number reads as 1, "A". It decides the
+  //    form of the CNAB 400 title and informative records, and what the
+  //    title check lets through for them.
+  QChar TipoCobrancaCampoLivre() const;
+  bool CobrancaTipoC() const;
 
   // Occurrence codes and texts of return files (CobBancoSicrediTabelas.cpp).
   // Each looks at the component's LayoutRemessa at the moment of the call;
@@ -130,10 +153,11 @@ class TCobBancoSicredi : public TCobBancoClass {
   // ("DMI" -> "A", "DR" -> "B", ...); "A" for any kind the bank does not
   // name. Compared exactly, case included.
   static QString EspecieDocRemessa400(const QString& AEspecieDoc);
-  // The discount letter TipoDescontoToString gives in the CNAB 400: "B"
-  // for the percentage kinds, "A" for the others. The title record takes
-  // the letter of the overload below.
-  static QString LetraDesconto400(TCobTipoDesconto AValue);
+  // Whether the kind is a percentage or an amount, as TipoDescontoToString
+  // answers it in the CNAB 400: "B" for the percentage kinds, "A" for the
+  // others, per-day and cancelling kinds included. It does not say whether
+  // the title record can carry the kind: the record takes LetraDesconto400.
+  static QString LetraValorOuPercentual400(TCobTipoDesconto AValue);
   // The letter a discount of the kind and amount goes as in a CNAB 400
   // remittance (018, and record 7 read with it): "A" a fixed amount (or
   // "no discount" with an amount), "B" a percentage, "A" for any kind
@@ -152,30 +176,17 @@ class TCobBancoSicredi : public TCobBancoClass {
   // punctuation of an empty input mask names nobody).
   static bool AvalistaNomeado(const TCobSacadoAvalista& AAvalista);
 
-  // The movement code a title's records carry in ALayout
-  // (CobBancoSicrediRemessa.cpp): the code of its occurrence kind in the
-  // layout's table ACodigos; "01", a new entry, for the kinds that register
-  // a title (toRemessaRegistrar, toRemessaRegistrarDireta,
-  // toRemessaHibrido). Any other kind would reach the bank as a new entry
-  // and lose its instruction: raises ECobException naming the document
-  // number and the kind, and the kind of the table that means the same to
-  // the bank where there is one. AMovimentosTipoC, for a CNAB 400 title of
-  // type C, holds the only codes its record takes: a kind of the table with
-  // another code is refused naming the document, the kind and its code,
-  // and no kind of another code is named as the one to use; empty, every
-  // code of the table goes.
+  // The movement code a title's records carry in ALayout, from the
+  // layout's table ACodigos and, when AMovimentosTipoC is not empty (a
+  // CNAB 400 title of type C), among its codes alone; raises ECobException
+  // for a kind it cannot send (CobBancoSicrediRemessa.cpp, where the rule
+  // is).
   static QStringView CodigoOcorrenciaRemessa(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout,
                                              std::span<const TCodigoOcorrenciaRemessa> ACodigos,
                                              std::span<const char16_t* const> AMovimentosTipoC = {});
   // A layout as the remittance refusals name it: "400" or "240"
   // (CobBancoSicrediRemessa.cpp).
   static QString NomeLayout(TCobLayoutRemessa ALayout);
-  // The beneficiary's collection type is "C" (CNAB 400, 002): its modality
-  // reads as a whole number other than 1; "A", registered, for any other
-  // (blank or not a number included). It decides the form of the CNAB 400
-  // title and informative records, and what the title check lets through
-  // for them (CobBancoSicrediRemessa.cpp).
-  bool CobrancaTipoC() const;
   // The beneficiary's PIX key as the remittances carry it, and whether
   // there is one (a key not empty): with one, every title goes with its PIX
   // data (record 8, segment Y), its key and transaction id checked first
@@ -186,13 +197,15 @@ class TCobBancoSicredi : public TCobBancoClass {
   // The one check of a title before its first record, in the layout given
   // (CobBancoSicrediChecagem.cpp): whatever the bank cannot read as the
   // title means is refused with ECobException naming the title's document
-  // number and what cannot be sent. The writers call it first and check
-  // nothing again; it gives them the title's interest as it worked it out
+  // number and what cannot be sent. The writers call it first; the second
+  // and last gate is the field engine, which refuses, while the records are
+  // built, a number too large for its field rather than cut it. It gives
+  // the writers the title's interest as it worked it out
   // (cob::JurosDoTitulo).
   cob::TJuros ChecarTituloRemessa(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout) const;
-  // The discount kind in words, as the writers' refusals name it ("valor
-  // fixo até a data informada"...); the ordinal for a value outside the
-  // enumeration.
+  // The discount kind in words, as the title check's refusals name it
+  // ("valor fixo até a data informada"...); the ordinal for a value outside
+  // the enumeration (CobBancoSicrediTabelas.cpp).
   static QString NomeTipoDesconto(TCobTipoDesconto AValue);
 
   // CNAB 400 remittance (CobBancoSicredi400.cpp): each appends its records

@@ -7,11 +7,10 @@
 // beneficiary, and read no setting of the component's layout. Before a
 // title's segments are built it goes through its one check
 // (TCobBancoSicredi::ChecarTituloRemessa, whose rules
-// CobBancoSicrediChecagem.cpp lists); the segments are then built without
-// checking again. The movement code is the table's for the title's
-// occurrence kind; a kind the table does not name goes as "01" only when it
-// asks for a new title and is refused otherwise
-// (TCobBancoSicredi::CodigoOcorrenciaRemessa). The header and the segments
+// CobBancoSicrediChecagem.cpp lists); while the segments are built, the
+// field engine still refuses a number too large for its field. The
+// movement code comes from the table below through
+// TCobBancoSicredi::CodigoOcorrenciaRemessa. The header and the segments
 // refuse a beneficiary whose cooperative, posto or code Sicredi's numbers
 // cannot carry (TCobBancoSicredi::ChecarBeneficiario): all three enter the
 // nosso número's check digit, and the cooperative goes into the headers
@@ -34,8 +33,8 @@
 
 namespace {
 
-using cob::sicredi240::TDadosHeader;
-using cob::sicredi240::TDadosTitulo;
+using sicredi::TDadosHeader240;
+using sicredi::TDadosTitulo240;
 
 const QString kFimDeLinha = QStringLiteral("\r\n");
 
@@ -96,23 +95,20 @@ QStringView EmissaoDistribuicao(TCobResponEmissao AResponEmissao, TCobCarteiraEn
 // percentage up to the date, 3 an amount per calendar day of early payment
 // and 7 the cancelling of the discount (with movement 31 only), and
 // refuses any other code. It has none for working days nor for a
-// percentage of the nominal value: those kinds have no code and a title
-// that carries one is refused, named by the kind's text.
-struct TDescontoSicredi {
-  const char16_t* Codigo;  // null: the bank cannot express the kind
-  const char* Nome;
+// percentage of the nominal value: those kinds have no code (null) and a
+// title that carries one is refused, named by the kind's text
+// (TCobBancoSicredi::NomeTipoDesconto).
+constexpr const char16_t* kCodigosDesconto[] = {
+    u"1",     // no discount, with an amount: a fixed amount up to the date
+    u"1",     // a fixed amount up to the date
+    u"2",     // a percentage up to the date
+    u"3",     // an amount per calendar day of early payment
+    nullptr,  // an amount per working day of early payment
+    nullptr,  // a percentage of the nominal value per calendar day
+    nullptr,  // a percentage of the nominal value per working day
+    u"7",     // cancelling
 };
-constexpr TDescontoSicredi kDescontos[] = {
-    {u"1", "sem desconto"},  // with an amount: a fixed amount up to the date
-    {u"1", "valor fixo até a data informada"},
-    {u"2", "percentual até a data informada"},
-    {u"3", "valor por antecipação dia corrido"},
-    {nullptr, "valor por antecipação dia útil"},
-    {nullptr, "percentual sobre o valor nominal dia corrido"},
-    {nullptr, "percentual sobre o valor nominal dia útil"},
-    {u"7", "cancelamento de desconto"},
-};
-static_assert(std::size(kDescontos) == kTipoDescontoCount);
+static_assert(std::size(kCodigosDesconto) == kTipoDescontoCount);
 
 QStringView CodigoOcorrencia(const TCobTitulo& ATitulo) {
   return TCobBancoSicredi::CodigoOcorrenciaRemessa(ATitulo, c240, kOcorrencias);
@@ -128,7 +124,7 @@ QString TipoInscricao(TCobPessoaCedente ATipo) {
   return QString(ATipo == pFisica ? u'1' : ATipo == pJuridica ? u'2' : u'9');
 }
 
-using cob::sicredi240::TOitoCaracteres;
+using sicredi::TOitoCaracteres;
 
 // The date as ddmmyyyy, as the general date formatting writes it.
 void EscreverData(TOitoCaracteres& ADestino, cob::TDateTime AData) {
@@ -158,7 +154,7 @@ void DiasInstrucao(int ADias, QChar (&ADestino)[2]) {
 // after it; else "3" and "00" (the check refused a title with both, and a
 // term of 1 or 2 days or beyond 99). Cancelling a negativation (75, 76)
 // turns the code into "9" and keeps the days.
-void DefinirProtesto(const TCobTitulo* ATitulo, TDadosTitulo& ADados) {
+void DefinirProtesto(const TCobTitulo* ATitulo, TDadosTitulo240& ADados) {
   ADados.CodigoProtesto = u"3";
   std::fill_n(ADados.DiasProtesto, 2, QLatin1Char('0'));
   const int protesto = TCobBancoSicredi::DiasDaInstrucao(*ATitulo, ATitulo->DataProtesto());
@@ -191,7 +187,7 @@ void DefinirDesconto(TCobTipoDesconto ATipo, cob::Money AValor, cob::TDateTime A
 // no date and zeros when nothing is charged. The layout has no daily rate:
 // one goes as the amount per day it gives on the title, the amount the
 // printed instruction shows.
-void DefinirJuros(const TCobTitulo* ATitulo, const cob::TJuros& AJuros, TDadosTitulo& ADados) {
+void DefinirJuros(const TCobTitulo* ATitulo, const cob::TJuros& AJuros, TDadosTitulo240& ADados) {
   if (AJuros.Tipo == cob::TTipoJuros::Isento || ATitulo->ValorMoraJuros() <= 0) {
     ADados.CodigoMora = u"3";
     EscreverZeros(ADados.DataMora);
@@ -212,7 +208,7 @@ void DefinirJuros(const TCobTitulo* ATitulo, const cob::TJuros& AJuros, TDadosTi
 // which Q 129-133 and 134-136 split (the title's check refused more than
 // eight digits, a leading zero among them); written by the field engine,
 // which would refuse naming the title rather than cut.
-void EscreverCEP(const TDadosTitulo& ADados, const QString& ADigitos, QChar (&ADestino)[8]) {
+void EscreverCEP(const TDadosTitulo240& ADados, const QString& ADigitos, QChar (&ADestino)[8]) {
   try {
     cob::cnab::EscreverCampo(ADestino, "CEP", 8, cob::cnab::TPreenchimento::ZerosEsquerda,
                              cob::cnab::TTipoCampo::Digitos, "", ADigitos);
@@ -256,7 +252,7 @@ TMemoria240& Memoria240() {
 QString TCobBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
   ChecarBeneficiario();
   const TCobCedente* cedente = Cedente();
-  TDadosHeader dados;
+  TDadosHeader240 dados;
   dados.NumeroBanco = fpNumero;
   dados.TipoInscricao = TipoInscricao(cedente->TipoInscricao());
   dados.CNPJCPF = cob::OnlyNumber(cedente->CNPJCPF());
@@ -272,8 +268,8 @@ QString TCobBancoSicredi::GerarRegistroHeader240(int NumeroRemessa) {
   dados.VersaoArquivo = fpLayoutVersaoArquivo;
   dados.DensidadeGravacao = QStringLiteral("01600");
   dados.VersaoLote = fpLayoutVersaoLote;
-  return cob::UpperCase(cob::cnab::MontarRegistro(cob::sicredi240::TabelaHeaderArquivo(), dados) + kFimDeLinha +
-                        cob::cnab::MontarRegistro(cob::sicredi240::TabelaHeaderLote(), dados));
+  return cob::UpperCase(cob::cnab::MontarRegistro(sicredi::TabelaHeaderArquivo240(), dados) + kFimDeLinha +
+                        cob::cnab::MontarRegistro(sicredi::TabelaHeaderLote240(), dados));
 }
 
 // "0" for a slot without an amount (its date and value zeros), except a
@@ -282,13 +278,7 @@ QStringView TCobBancoSicredi::CodigoDesconto240(TCobTipoDesconto ATipo, cob::Mon
   const int ordinal = static_cast<int>(ATipo);
   if (ordinal < 0 || ordinal >= kTipoDescontoCount) return {};
   if (ATipo != tdCancelamentoDesconto && !(AValor > cob::Money())) return u"0";
-  return kDescontos[ordinal].Codigo;
-}
-
-QString TCobBancoSicredi::NomeTipoDesconto(TCobTipoDesconto AValue) {
-  const int ordinal = static_cast<int>(AValue);
-  if (ordinal < 0 || ordinal >= kTipoDescontoCount) return QString::number(ordinal);
-  return QString::fromUtf8(kDescontos[ordinal].Nome);
+  return kCodigosDesconto[ordinal];
 }
 
 // Segments P, Q, R and, with a PIX key, Y, joined by CR LF. Leaves the
@@ -304,7 +294,7 @@ QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
   fpQtdRegsCobranca = pix ? 4 : 3;
   TMemoria240& memoria = Memoria240();
 
-  TDadosTitulo dados;
+  TDadosTitulo240 dados;
   dados.Banco = fpNumero;
   dados.Titulo = CobTitulo;
   dados.Cedente = cedente;
@@ -352,11 +342,11 @@ QString TCobBancoSicredi::GerarRegistroTransacao240(TCobTitulo* CobTitulo) {
   }
 
   // The segments' fixed fields, written once.
-  using TModelo = cob::cnab::TModeloRegistro<TDadosTitulo>;
-  static const TModelo modelos[] = {TModelo(cob::sicredi240::TabelaSegmentoP()),
-                                    TModelo(cob::sicredi240::TabelaSegmentoQ()),
-                                    TModelo(cob::sicredi240::TabelaSegmentoR()),
-                                    TModelo(cob::sicredi240::TabelaSegmentoY())};
+  using TModelo = cob::cnab::TModeloRegistro<TDadosTitulo240>;
+  static const TModelo modelos[] = {TModelo(sicredi::TabelaSegmentoP240()),
+                                    TModelo(sicredi::TabelaSegmentoQ240()),
+                                    TModelo(sicredi::TabelaSegmentoR240()),
+                                    TModelo(sicredi::TabelaSegmentoY240())};
   qsizetype tamanho = 2 * (fpQtdRegsCobranca - 1);
   for (int k = 0; k < fpQtdRegsCobranca; ++k) tamanho += modelos[k].Largura();
   QString& segmentos = memoria.Segmentos;

@@ -17,13 +17,13 @@
 class TCobTitulo;
 class TCobCedente;
 
-namespace cob::sicredi240 {
+namespace sicredi {
 
 // File header and batch header: the generic values (Sicredi's: no
 // agreement, no agency digit, "SICREDI", density 01600, nothing in the
 // reserved stretch) and the parts of Sicredi's account block, which takes
 // the place of the generic BlocoConta.
-struct TDadosHeader : cnab::TDadosHeader240 {
+struct TDadosHeader240 : cob::cnab::TDadosHeader240 {
   QString Conta;               // digits
   QString ContaDigito;         // as stored
   QString DigitoAgenciaConta;  // as stored
@@ -41,7 +41,7 @@ struct TOitoCaracteres {
 // beneficiary as the rows go. The codes are views of constants; the views
 // of made texts point into this struct or into memory the writer keeps, so
 // the struct is neither copied nor kept beyond the call that fills it.
-struct TDadosTitulo {
+struct TDadosTitulo240 {
   int Banco = 0;
   const TCobTitulo* Titulo = nullptr;
   const TCobCedente* Cedente = nullptr;
@@ -55,7 +55,7 @@ struct TDadosTitulo {
   QStringView EspecieDoc;
   QStringView CodigoMora;       // "1" amount per day, "2" monthly rate, "3" none
   TOitoCaracteres DataMora{};   // ddmmyyyy or zeros
-  cnab::TValorCampo ValorMora = 0.0;  // amount per day, or monthly rate
+  cob::cnab::TValorCampo ValorMora = 0.0;  // amount per day, or monthly rate
   QStringView CodigoDesconto;
   TOitoCaracteres DataDesconto{};
   QStringView CodigoDesconto2;
@@ -72,20 +72,20 @@ struct TDadosTitulo {
   QString TxId;
 };
 
-std::span<const cnab::TCampo<TDadosHeader>> TabelaHeaderArquivo();
-std::span<const cnab::TCampo<TDadosHeader>> TabelaHeaderLote();
-std::span<const cnab::TCampo<TDadosTitulo>> TabelaSegmentoP();
-std::span<const cnab::TCampo<TDadosTitulo>> TabelaSegmentoQ();
-std::span<const cnab::TCampo<TDadosTitulo>> TabelaSegmentoR();
-std::span<const cnab::TCampo<TDadosTitulo>> TabelaSegmentoY();
+std::span<const cob::cnab::TCampo<TDadosHeader240>> TabelaHeaderArquivo240();
+std::span<const cob::cnab::TCampo<TDadosHeader240>> TabelaHeaderLote240();
+std::span<const cob::cnab::TCampo<TDadosTitulo240>> TabelaSegmentoP240();
+std::span<const cob::cnab::TCampo<TDadosTitulo240>> TabelaSegmentoQ240();
+std::span<const cob::cnab::TCampo<TDadosTitulo240>> TabelaSegmentoR240();
+std::span<const cob::cnab::TCampo<TDadosTitulo240>> TabelaSegmentoY240();
 
 // The widths of segment Y's PIX fields, taken from its table (a table
 // without either row does not compile): the title check refuses a key or
 // a transaction id longer than its field rather than have it cut.
-struct TLargurasPix240 {
+struct TLarguras240 {
   int ChavePix;
   int TxId;
 };
-extern const TLargurasPix240 kLargurasSegmentoY;
+extern const TLarguras240 kLarguras240;
 
-}  // namespace cob::sicredi240
+}  // namespace sicredi

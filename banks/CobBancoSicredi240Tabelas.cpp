@@ -14,7 +14,8 @@
 // the PIX key and transaction id of segment Y go as they are. A number too
 // long for its field is refused by the field engine, naming the title and
 // the field: a CPF/CNPJ of more than 14 digits (though its fields have room
-// for 15), a CEP of more than 8, a segment numbered past the lot's 99,999.
+// for 15), a segment numbered past the lot's 99,999; a CEP of more than 8
+// digits the title's check refuses before.
 // The writer is in CobBancoSicredi240.cpp.
 #include "banks/CobBancoSicredi240.h"
 
@@ -23,17 +24,17 @@
 #include "boleto/modelo/CobCedente.h"
 #include "boleto/modelo/CobTitulo.h"
 
-namespace cob::sicredi240 {
+namespace sicredi {
 
 namespace {
 
-using cnab::TCampo;
-using cnab::TData;
-using cnab::TValorCampo;
-using TP = cnab::TPreenchimento;
-using TT = cnab::TTipoCampo;
-using H = TDadosHeader;
-using D = TDadosTitulo;
+using cob::cnab::TCampo;
+using cob::cnab::TData;
+using cob::cnab::TValorCampo;
+using TP = cob::cnab::TPreenchimento;
+using TT = cob::cnab::TTipoCampo;
+using H = TDadosHeader240;
+using D = TDadosTitulo240;
 
 // Sicredi's account block in each header: the account's digits zero-filled
 // to 12, its digit and the agency/account digit.
@@ -41,7 +42,7 @@ constexpr TCampo<H> kBlocoContaArquivo[] = {
     {"Conta", 59, 70, TP::ZerosEsquerda, TT::Digitos, [](const H& d) -> TValorCampo { return d.Conta; }},
     // An empty digit is written as "0" here (a blank in the batch header).
     {"ContaDigito", 71, 71, TP::BrancosDireita, TT::Texto,
-     [](const H& d) -> TValorCampo { return PadRight(d.ContaDigito, 1, QLatin1Char('0')); }},
+     [](const H& d) -> TValorCampo { return cob::PadRight(d.ContaDigito, 1, QLatin1Char('0')); }},
     {"DigitoAgenciaConta", 72, 72, TP::BrancosDireita, TT::Texto,
      [](const H& d) -> TValorCampo { return d.DigitoAgenciaConta; }},
 };
@@ -52,11 +53,11 @@ constexpr TCampo<H> kBlocoContaLote[] = {
      [](const H& d) -> TValorCampo { return d.DigitoAgenciaConta; }},
 };
 
-constexpr auto kHeaderArquivo = cnab::LinhasHeaderArquivo240(kBlocoContaArquivo);
-static_assert(cnab::ChecarForma(std::span<const TCampo<H>>(kHeaderArquivo), 240).Ok());
+constexpr auto kHeaderArquivo = cob::cnab::LinhasHeaderArquivo240(kBlocoContaArquivo);
+static_assert(cob::cnab::ChecarForma(std::span<const TCampo<H>>(kHeaderArquivo), 240).Ok());
 
-constexpr auto kHeaderLote = cnab::LinhasHeaderLote240(kBlocoContaLote);
-static_assert(cnab::ChecarForma(std::span<const TCampo<H>>(kHeaderLote), 240).Ok());
+constexpr auto kHeaderLote = cob::cnab::LinhasHeaderLote240(kBlocoContaLote);
+static_assert(cob::cnab::ChecarForma(std::span<const TCampo<H>>(kHeaderLote), 240).Ok());
 
 constexpr TCampo<D> kSegmentoP[] = {
     {"Banco", 1, 3, TP::ZerosEsquerda, TT::Numero, [](const D& d) -> TValorCampo { return std::int64_t{d.Banco}; }},
@@ -69,7 +70,8 @@ constexpr TCampo<D> kSegmentoP[] = {
     {"CodigoOcorrencia", 16, 17, TP::ZerosEsquerda, TT::Digitos, [](const D& d) -> TValorCampo { return d.CodigoOcorrencia; }},
     {"Agencia", 18, 22, TP::ZerosEsquerda, TT::Digitos, [](const D& d) -> TValorCampo { return d.Agencia; }},
     {"Brancos2", 23, 23},
-    {"Conta", 24, 35, TP::ZerosEsquerda, TT::Digitos, [](const D& d) -> TValorCampo { return OnlyNumber(d.Cedente->Conta()); }},
+    {"Conta", 24, 35, TP::ZerosEsquerda, TT::Digitos,
+     [](const D& d) -> TValorCampo { return cob::OnlyNumber(d.Cedente->Conta()); }},
     {"ContaDigito", 36, 36, TP::BrancosDireita, TT::Texto, [](const D& d) -> TValorCampo { return d.Cedente->ContaDigito(); }},
     {"Brancos3", 37, 37},
     // Alphanumeric: the digits on the left, blanks after them (all blanks
@@ -115,7 +117,7 @@ constexpr TCampo<D> kSegmentoP[] = {
     {"NumeroContrato", 230, 239, TP::ZerosEsquerda, TT::Texto, nullptr, "0000000000"},
     {"Brancos4", 240, 240},
 };
-static_assert(cnab::ChecarForma(kSegmentoP, 240).Ok());
+static_assert(cob::cnab::ChecarForma(kSegmentoP, 240).Ok());
 
 constexpr TCampo<D> kSegmentoQ[] = {
     {"Banco", 1, 3, TP::ZerosEsquerda, TT::Numero, [](const D& d) -> TValorCampo { return std::int64_t{d.Banco}; }},
@@ -148,19 +150,19 @@ constexpr TCampo<D> kSegmentoQ[] = {
     {"TipoAvalista", 154, 154, TP::BrancosDireita, TT::Texto,
      [](const D& d) -> TValorCampo {
        const TCobSacadoAvalista* a = d.Titulo->Sacado()->SacadoAvalista();
-       if (OnlyNumber(a->CNPJCPF()).isEmpty()) return QStringView(u"0");
+       if (cob::OnlyNumber(a->CNPJCPF()).isEmpty()) return QStringView(u"0");
        const TCobPessoa p = a->Pessoa();
        return QStringView(p == pFisica ? u"1" : p == pJuridica ? u"2" : u"0");
      }},
     {"CNPJCPFAvalista", 155, 169, TP::ZerosEsquerda, TT::Digitos,
-     [](const D& d) -> TValorCampo { return OnlyNumber(d.Titulo->Sacado()->SacadoAvalista()->CNPJCPF()); }, "", "",
+     [](const D& d) -> TValorCampo { return cob::OnlyNumber(d.Titulo->Sacado()->SacadoAvalista()->CNPJCPF()); }, "", "",
      14},
     {"NomeAvalista", 170, 209, TP::BrancosDireita, TT::Texto,
      [](const D& d) -> TValorCampo { return d.Titulo->Sacado()->SacadoAvalista()->NomeAvalista(); }},
     {"BancoCorrespondente", 210, 212, TP::ZerosEsquerda, TT::Texto, nullptr, "000"},
     {"Brancos2", 213, 240},
 };
-static_assert(cnab::ChecarForma(kSegmentoQ, 240).Ok());
+static_assert(cob::cnab::ChecarForma(kSegmentoQ, 240).Ok());
 
 constexpr TCampo<D> kSegmentoR[] = {
     {"Banco", 1, 3, TP::ZerosEsquerda, TT::Numero, [](const D& d) -> TValorCampo { return std::int64_t{d.Banco}; }},
@@ -196,7 +198,7 @@ constexpr TCampo<D> kSegmentoR[] = {
     {"AvisoDebito", 231, 231, TP::ZerosEsquerda, TT::Texto, nullptr, "0"},
     {"Brancos3", 232, 240},
 };
-static_assert(cnab::ChecarForma(kSegmentoR, 240).Ok());
+static_assert(cob::cnab::ChecarForma(kSegmentoR, 240).Ok());
 
 constexpr TCampo<D> kSegmentoY[] = {
     {"Banco", 1, 3, TP::ZerosEsquerda, TT::Numero, [](const D& d) -> TValorCampo { return std::int64_t{d.Banco}; }},
@@ -213,18 +215,18 @@ constexpr TCampo<D> kSegmentoY[] = {
     {"TxId", 159, 193, TP::BrancosDireita, TT::TextoExato, [](const D& d) -> TValorCampo { return d.TxId; }},
     {"Brancos3", 194, 240},
 };
-static_assert(cnab::ChecarForma(kSegmentoY, 240).Ok());
+static_assert(cob::cnab::ChecarForma(kSegmentoY, 240).Ok());
 
 }  // namespace
 
-std::span<const TCampo<TDadosHeader>> TabelaHeaderArquivo() { return kHeaderArquivo; }
-std::span<const TCampo<TDadosHeader>> TabelaHeaderLote() { return kHeaderLote; }
-std::span<const TCampo<TDadosTitulo>> TabelaSegmentoP() { return kSegmentoP; }
-std::span<const TCampo<TDadosTitulo>> TabelaSegmentoQ() { return kSegmentoQ; }
-std::span<const TCampo<TDadosTitulo>> TabelaSegmentoR() { return kSegmentoR; }
-std::span<const TCampo<TDadosTitulo>> TabelaSegmentoY() { return kSegmentoY; }
+std::span<const TCampo<TDadosHeader240>> TabelaHeaderArquivo240() { return kHeaderArquivo; }
+std::span<const TCampo<TDadosHeader240>> TabelaHeaderLote240() { return kHeaderLote; }
+std::span<const TCampo<TDadosTitulo240>> TabelaSegmentoP240() { return kSegmentoP; }
+std::span<const TCampo<TDadosTitulo240>> TabelaSegmentoQ240() { return kSegmentoQ; }
+std::span<const TCampo<TDadosTitulo240>> TabelaSegmentoR240() { return kSegmentoR; }
+std::span<const TCampo<TDadosTitulo240>> TabelaSegmentoY240() { return kSegmentoY; }
 
-const TLargurasPix240 kLargurasSegmentoY = {cnab::LarguraDoCampo(kSegmentoY, "ChavePix"),
-                                            cnab::LarguraDoCampo(kSegmentoY, "TxId")};
+const TLarguras240 kLarguras240 = {cob::cnab::LarguraDoCampo(kSegmentoY, "ChavePix"),
+                                   cob::cnab::LarguraDoCampo(kSegmentoY, "TxId")};
 
-}  // namespace cob::sicredi240
+}  // namespace sicredi

@@ -1,19 +1,19 @@
 // Sicredi's CNAB 400 remittance: the writer, which works out a title's
 // values once and builds each of its records from its table
-// (CobBancoSicredi400Tabelas.cpp, where the records' order, their
-// conditions and their fields are).
+// (CobBancoSicredi400Tabelas.cpp, where the records' order and fields
+// are). Which of a title's records go, and when, is decided here
+// (GerarRegistroTransacao400).
 //
 // Before its first record a title goes through its one check
 // (TCobBancoSicredi::ChecarTituloRemessa, whose rules
-// CobBancoSicrediChecagem.cpp lists); the records are then built without
-// checking again. The movement code (109-110) is the table's for the
-// title's occurrence kind; a kind the table does not name goes as "01"
-// only when it asks for a new title and is refused otherwise
-// (TCobBancoSicredi::CodigoOcorrenciaRemessa), and a type C title is
-// refused any movement but those its record takes (01, 02, 04, 05, 06, 09,
-// 18, 19). Every writer refuses a beneficiary whose cooperative, posto or
-// code Sicredi's numbers cannot carry (TCobBancoSicredi::ChecarBeneficiario),
-// and writes the code as the slip does. A title's records go into
+// CobBancoSicrediChecagem.cpp lists); while the records are built, the
+// field engine still refuses a number too large for its field. The
+// movement code (109-110) comes from the table below through
+// TCobBancoSicredi::CodigoOcorrenciaRemessa; a type C title's from the
+// fewer codes its record takes (kMovimentosTipoC). Every writer refuses a
+// beneficiary whose cooperative, posto or code Sicredi's numbers cannot
+// carry (TCobBancoSicredi::ChecarBeneficiario), and writes the code as the
+// slip does. A title's records go into
 // the list all or none: a refusal in any of them (a sequence past 999,999
 // among them) leaves the list as it was. Every line is upper-cased in the
 // letters a to z, whatever the component's accent setting, but for the PIX
@@ -90,7 +90,7 @@ struct TModelo400 {
 const TModelo400& Modelo(TTipoRegistro400 ATipo) {
   static const std::array<TModelo400, kTiposRegistro400> kModelos =
       []<std::size_t... I>(std::index_sequence<I...>) {
-        return std::array<TModelo400, sizeof...(I)>{TModelo400(Registros400()[I].Campos)...};
+        return std::array<TModelo400, sizeof...(I)>{TModelo400(Tabelas400()[I].Campos)...};
       }(std::make_index_sequence<kTiposRegistro400>());
   return kModelos[static_cast<std::size_t>(ATipo)];
 }
@@ -100,6 +100,9 @@ const TModelo400& Modelo(TTipoRegistro400 ATipo) {
 // place in the last title once the caller has let that one go (while the
 // caller keeps it, the line takes memory of its own).
 struct TMemoria400 {
+  // One line per record of a title: its title record, message, two
+  // informative, guarantor, discount and PIX records, and a spare. A record
+  // past the last slot takes memory of its own (Acrescentar).
   std::array<QString, 8> Linhas;
   QString NossoNumero;
   QString NossoNumero9;
@@ -116,11 +119,14 @@ TMemoria400& Memoria400() {
 // Builds the line, upper-cases it and appends it to the list, its sequence
 // being the list's count plus 1. The field written exactly keeps its case:
 // PIX transaction ids are case-sensitive. ARegistro is the record's place
-// among the title's records (which memory it reuses).
+// among the title's records (which memory it reuses; the index is checked,
+// a place past the slots takes new memory).
 void Acrescentar(TTipoRegistro400 ATipo, D& ADados, QStringList& ARemessa, std::size_t ARegistro = 0) {
   const TModelo400& modelo = Modelo(ATipo);
   ADados.Sequencia = static_cast<int>(ARemessa.size()) + 1;
-  QString& linha = Memoria400().Linhas[ARegistro];
+  auto& linhas = Memoria400().Linhas;
+  QString avulsa;
+  QString& linha = ARegistro < linhas.size() ? linhas[ARegistro] : avulsa;
   const int largura = modelo.Modelo.Largura();
   if (linha.isDetached())
     linha.resize(largura);
@@ -152,29 +158,52 @@ class TTodosOuNenhum {
   bool fConfirmado = false;
 };
 
-// The movement codes of the title record (109-110); a kind the table does
-// not name: TCobBancoSicredi::CodigoOcorrenciaRemessa. The record of a type
-// C title takes only new entries, write-offs, abatements, due-date changes,
-// protest requests and their cancelling: 31, 45, 75 and 76 are of the
+// The movement codes of the title record (109-110), kind to code; a kind
+// the table does not name: TCobBancoSicredi::CodigoOcorrenciaRemessa. The
+// way back, code to kind, is kTiposDoCodigo below.
+constexpr TCodigoOcorrenciaRemessa kCodigos[] = {
+    {toRemessaBaixar, u"02"},
+    {toRemessaConcederAbatimento, u"04"},
+    {toRemessaCancelarAbatimento, u"05"},
+    {toRemessaAlterarVencimento, u"06"},
+    {toRemessaProtestar, u"09"},
+    {toRemessaCancelarInstrucaoProtestoBaixa, u"18"},
+    {toRemessaCancelarInstrucaoProtesto, u"19"},
+    {toRemessaOutrasOcorrencias, u"31"},
+    {toRemessaNegativacaoSerasa, u"45"},
+    {toRemessaExcluirNegativacaoSerasa, u"75"},
+    {toRemessaExcluirNegativacaoSerasaBaixar, u"76"},
+};
+
+// A movement code read back as its kind
+// (TCobBancoSicredi::CodOcorrenciaToTipoRemessa). Not the inverse of
+// kCodigos above, on purpose: the negativation codes (45, 75, 76) are not
+// read back, and any code not listed here reads as a new entry
+// (toRemessaRegistrar).
+struct TTipoDoCodigo {
+  int Codigo;
+  TCobTipoOcorrencia Tipo;
+};
+constexpr TTipoDoCodigo kTiposDoCodigo[] = {
+    {2, toRemessaBaixar},
+    {4, toRemessaConcederAbatimento},
+    {5, toRemessaCancelarAbatimento},
+    {6, toRemessaAlterarVencimento},
+    {9, toRemessaProtestar},
+    {18, toRemessaCancelarInstrucaoProtestoBaixa},
+    {19, toRemessaCancelarInstrucaoProtesto},
+    {31, toRemessaOutrasOcorrencias},
+};
+
+// The codes of kCodigos the record of a type C title takes, a new entry's
+// among them: new entries, write-offs, abatements, due-date changes,
+// protest requests and their cancelling. 31, 45, 75 and 76 are of the
 // registered title's record alone.
+constexpr const char16_t* kMovimentosTipoC[] = {u"01", u"02", u"04", u"05", u"06", u"09", u"18", u"19"};
+
 QStringView CodigoOcorrencia(const TCobTitulo& ATitulo, bool ATipoC) {
-  static constexpr const char16_t* kMovimentosTipoC[] = {u"01", u"02", u"04", u"05", u"06", u"09", u"18", u"19"};
-  static constexpr TCodigoOcorrenciaRemessa kCodigos[] = {
-      {toRemessaBaixar, u"02"},
-      {toRemessaConcederAbatimento, u"04"},
-      {toRemessaCancelarAbatimento, u"05"},
-      {toRemessaAlterarVencimento, u"06"},
-      {toRemessaProtestar, u"09"},
-      {toRemessaCancelarInstrucaoProtestoBaixa, u"18"},
-      {toRemessaCancelarInstrucaoProtesto, u"19"},
-      {toRemessaOutrasOcorrencias, u"31"},
-      {toRemessaNegativacaoSerasa, u"45"},
-      {toRemessaExcluirNegativacaoSerasa, u"75"},
-      {toRemessaExcluirNegativacaoSerasaBaixar, u"76"},
-  };
-  return TCobBancoSicredi::CodigoOcorrenciaRemessa(ATitulo, c400, kCodigos,
-                                                   ATipoC ? std::span(kMovimentosTipoC)
-                                                          : std::span<const char16_t* const>());
+  return TCobBancoSicredi::CodigoOcorrenciaRemessa(
+      ATitulo, c400, kCodigos, ATipoC ? std::span(kMovimentosTipoC) : std::span<const char16_t* const>());
 }
 
 // 219: "1" for a CPF, "2" for a CNPJ, told by the payer's digits as typed:
@@ -233,6 +262,13 @@ const TCobSacadoAvalista kSemAvalista;
 }  // namespace sicredi
 
 using sicredi::TDadosRemessa400;
+
+TCobTipoOcorrencia TCobBancoSicredi::CodOcorrenciaToTipoRemessa(int CodOcorrencia) {
+  for (const sicredi::TTipoDoCodigo& linha : sicredi::kTiposDoCodigo) {
+    if (linha.Codigo == CodOcorrencia) return linha.Tipo;
+  }
+  return toRemessaRegistrar;
+}
 
 void TCobBancoSicredi::GerarRegistroHeader400(int NumeroRemessa, QStringList& ARemessa) {
   ChecarBeneficiario();

@@ -94,20 +94,21 @@ enum class TTipoRegistro400 : std::uint8_t {
 inline constexpr std::size_t kTiposRegistro400 = 10;
 static_assert(static_cast<std::size_t>(TTipoRegistro400::Trailer) + 1 == kTiposRegistro400);
 
-struct TRegistro400 {
+struct TTabela400 {
   const char* Nome;
   std::span<const cob::cnab::TCampo<TDadosRemessa400>> Campos;
 };
 
-// Every record kind, in the order of TTipoRegistro400: "header", "titulo
-// A", "titulo C", "mensagem", "informativo A", "informativo C", "avalista",
-// "descontos", "pix", "trailer".
-std::span<const TRegistro400> Registros400();
+// Every record kind's table with its name, in the order of
+// TTipoRegistro400: "header", "titulo A", "titulo C", "mensagem",
+// "informativo A", "informativo C", "avalista", "descontos", "pix",
+// "trailer".
+std::span<const TTabela400> Tabelas400();
 
 // The table of a record kind.
-std::span<const cob::cnab::TCampo<TDadosRemessa400>> Registro400(TTipoRegistro400 ATipo);
+std::span<const cob::cnab::TCampo<TDadosRemessa400>> Tabela400(TTipoRegistro400 ATipo);
 // The table of the record named ANome; an empty span for an unknown name.
-std::span<const cob::cnab::TCampo<TDadosRemessa400>> Registro400(const char* ANome);
+std::span<const cob::cnab::TCampo<TDadosRemessa400>> Tabela400(const char* ANome);
 
 // The widths the title check judges texts by, taken from the tables (a
 // table without the row does not compile): the PIX transaction id of

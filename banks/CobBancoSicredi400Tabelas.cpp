@@ -338,11 +338,11 @@ static_assert(cob::cnab::ChecarForma(kTrailer, 400).Ok());
 
 // The tables in the order of TTipoRegistro400, with their names; every
 // kind has its table.
-constexpr std::array<TRegistro400, kTiposRegistro400> kRegistros = [] {
+constexpr std::array<TTabela400, kTiposRegistro400> kTabelas = [] {
   using R = TTipoRegistro400;
-  std::array<TRegistro400, kTiposRegistro400> registros{};
-  const auto de = [&registros](TTipoRegistro400 ATipo) -> TRegistro400& {
-    return registros[static_cast<std::size_t>(ATipo)];
+  std::array<TTabela400, kTiposRegistro400> tabelas{};
+  const auto de = [&tabelas](TTipoRegistro400 ATipo) -> TTabela400& {
+    return tabelas[static_cast<std::size_t>(ATipo)];
   };
   de(R::Header) = {"header", kHeader};
   de(R::TituloA) = {"titulo A", kTituloA};
@@ -354,21 +354,21 @@ constexpr std::array<TRegistro400, kTiposRegistro400> kRegistros = [] {
   de(R::Descontos) = {"descontos", kDescontos};
   de(R::Pix) = {"pix", kPix};
   de(R::Trailer) = {"trailer", kTrailer};
-  return registros;
+  return tabelas;
 }();
-static_assert(std::ranges::all_of(kRegistros, [](const TRegistro400& r) { return r.Nome && !r.Campos.empty(); }));
+static_assert(std::ranges::all_of(kTabelas, [](const TTabela400& t) { return t.Nome && !t.Campos.empty(); }));
 
 }  // namespace
 
-std::span<const TRegistro400> Registros400() { return kRegistros; }
+std::span<const TTabela400> Tabelas400() { return kTabelas; }
 
-std::span<const TCampo<D>> Registro400(TTipoRegistro400 ATipo) {
-  return kRegistros[static_cast<std::size_t>(ATipo)].Campos;
+std::span<const TCampo<D>> Tabela400(TTipoRegistro400 ATipo) {
+  return kTabelas[static_cast<std::size_t>(ATipo)].Campos;
 }
 
-std::span<const TCampo<D>> Registro400(const char* ANome) {
-  for (const TRegistro400& registro : kRegistros) {
-    if (std::string_view(registro.Nome) == ANome) return registro.Campos;
+std::span<const TCampo<D>> Tabela400(const char* ANome) {
+  for (const TTabela400& tabela : kTabelas) {
+    if (std::string_view(tabela.Nome) == ANome) return tabela.Campos;
   }
   return {};
 }

@@ -1,7 +1,9 @@
 // The one check of a Sicredi title before its first record, in either
-// layout (TCobBancoSicredi::ChecarTituloRemessa). The writers call it first
-// and then write what it let through without checking again; neither the
-// records nor the bank facade check the title a second time.
+// layout (TCobBancoSicredi::ChecarTituloRemessa). The writers call it
+// first; what it lets through meets one more gate, the field engine, which
+// refuses while the records are built a number too large for its field
+// (naming the title and the field) rather than cut it. The bank facade
+// does not check the title.
 //
 // The rule: the bank reads what the title means, or the title is refused,
 // naming its document number and what cannot be sent. Nothing is dropped
@@ -49,9 +51,9 @@
 // the discount (code 7) goes with the amount the title gives it.
 //
 // Numbers in the refusals are written in the Brazilian form, decimal comma
-// and points between thousands: an amount of money in reais to the cent
-// (cob::FormatFloatBr), a fine with every decimal it has
-// (cob::ValorMostrado).
+// and points between thousands, with every decimal they have
+// (cob::ValorMostrado): an amount or a percentage is never shown rounded
+// to another.
 #include <algorithm>
 #include <array>
 #include <span>
@@ -59,7 +61,6 @@
 #include "banks/CobBancoSicredi.h"
 #include "banks/CobBancoSicredi240.h"
 #include "banks/CobBancoSicredi400.h"
-#include "boleto/base/BrFormat.h"
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Dates.h"
 #include "boleto/base/Error.h"
@@ -110,7 +111,7 @@ void ChecarNossoNumero(const TCobTitulo& ATitulo, bool AComNumero) {
     Recusar(CobErros::kRegistroDoTitulo.arg(ATitulo.NumeroDocumento(), campo));
   }
   const QString& geracao = ATitulo.CodigoGeracao();
-  if (geracao.size() != 1 || geracao[0] < u'2' || geracao[0] > u'9')
+  if (!TCobBancoSicredi::CodigoGeracaoValido(geracao))
     Recusar(CobErros::kRegistroDoTitulo.arg(ATitulo.NumeroDocumento(), CobErros::kCodigoGeracaoInvalido +
                                                                            QStringLiteral(" \"") + geracao + u'"'));
 }
@@ -208,7 +209,7 @@ void ChecarDescontos240(const TCobTitulo& ATitulo) {
       Recusar(CobErros::kDescontoCancelamentoRemessa240.arg(d.Numero).arg(ATitulo.NumeroDocumento()));
     if ((codigo == u'1' || codigo == u'2') && d.Data <= 0)
       Recusar(CobErros::kDescontoSemDataRemessa240.arg(d.Numero).arg(
-          cob::FormatFloatBr(d.Valor),
+          cob::ValorMostrado(d.Valor),
           TCobBancoSicredi::NomeTipoDesconto(codigo == u'1' ? tdValorFixoAteDataInformada : d.Tipo),
           ATitulo.NumeroDocumento()));
     dados += codigo != u'0';
@@ -239,19 +240,19 @@ void ChecarDescontos400(const TCobTitulo& ATitulo) {
   for (const TDescontoDoTitulo& d : std::span(descontos).subspan(1)) {
     if (!(d.Valor > Money())) continue;
     if (!(primeiro.Valor > Money()))
-      Recusar(CobErros::kDescontoSemPrimeiroRemessa400.arg(d.Numero).arg(cob::FormatFloatBr(d.Valor),
+      Recusar(CobErros::kDescontoSemPrimeiroRemessa400.arg(d.Numero).arg(cob::ValorMostrado(d.Valor),
                                                                         ATitulo.NumeroDocumento()));
     if (TCobBancoSicredi::LetraDesconto400(d.Tipo, d.Valor) != letra)
       Recusar(CobErros::kDescontoTipoDiferenteRemessa400.arg(d.Numero).arg(
           TCobBancoSicredi::NomeTipoDesconto(d.Tipo), TCobBancoSicredi::NomeTipoDesconto(primeiro.Tipo),
           ATitulo.NumeroDocumento()));
     if (d.Data < cob::EncodeDate(2000, 1, 1))
-      Recusar(CobErros::kDescontoSemDataRemessa400.arg(d.Numero).arg(cob::FormatFloatBr(d.Valor),
+      Recusar(CobErros::kDescontoSemDataRemessa400.arg(d.Numero).arg(cob::ValorMostrado(d.Valor),
                                                                     ATitulo.NumeroDocumento()));
   }
   if (ATitulo.ValorDescontoAntDia() > Money() &&
       std::any_of(descontos.begin(), descontos.end(), [](const TDescontoDoTitulo& d) { return d.Valor > Money(); }))
-    Recusar(CobErros::kDescontoAntecipacaoComDescontoRemessa400.arg(cob::FormatFloatBr(ATitulo.ValorDescontoAntDia()),
+    Recusar(CobErros::kDescontoAntecipacaoComDescontoRemessa400.arg(cob::ValorMostrado(ATitulo.ValorDescontoAntDia()),
                                                                     ATitulo.NumeroDocumento()));
 }
 
@@ -353,12 +354,12 @@ bool AsciiImprimivel(QChar c) { return c >= u' ' && c <= u'~'; }
 void ChecarPix(const TCobTitulo& ATitulo, const QString& AChave, TCobLayoutRemessa ALayout) {
   const bool cnab240 = ALayout == c240;
   const QString txId = ATitulo.TxIdPix();
-  const int larguraTxId = cnab240 ? cob::sicredi240::kLargurasSegmentoY.TxId : sicredi::kLarguras400.TxId;
+  const int larguraTxId = cnab240 ? sicredi::kLarguras240.TxId : sicredi::kLarguras400.TxId;
   if (txId.size() > larguraTxId || !std::all_of(txId.begin(), txId.end(), LetraOuDigitoAscii))
     Recusar(CobErros::kTxIdPixRemessa.arg(txId, TCobBancoSicredi::NomeLayout(ALayout), QString::number(larguraTxId),
                                           ATitulo.NumeroDocumento()));
   if (!cnab240) return;
-  const int larguraChave = cob::sicredi240::kLargurasSegmentoY.ChavePix;
+  const int larguraChave = sicredi::kLarguras240.ChavePix;
   // A key of blanks alone would mark the title as PIX with no key at all.
   if (AChave.size() > larguraChave || AChave.trimmed().isEmpty() ||
       !std::all_of(AChave.begin(), AChave.end(), AsciiImprimivel))
@@ -399,7 +400,7 @@ cob::TJuros TCobBancoSicredi::ChecarTituloRemessa(const TCobTitulo& ATitulo, TCo
   if (!cnab400) {
     // The per-day discount of the CNAB 400 (083-092) has no field here.
     if (ATitulo.ValorDescontoAntDia() > Money())
-      Recusar(CobErros::kDescontoAntecipacaoRemessa240.arg(cob::FormatFloatBr(ATitulo.ValorDescontoAntDia()),
+      Recusar(CobErros::kDescontoAntecipacaoRemessa240.arg(cob::ValorMostrado(ATitulo.ValorDescontoAntDia()),
                                                            ATitulo.NumeroDocumento()));
     ChecarDescontos240(ATitulo);
     return juros;
@@ -425,7 +426,7 @@ cob::TJuros TCobBancoSicredi::ChecarTituloRemessa(const TCobTitulo& ATitulo, TCo
                                                             ATitulo.NumeroDocumento()));
     // 193-218 of the type C record are zeros: the abatement would be lost.
     Recusar(CobErros::kAbatimentoSemRegistroRemessa400.arg(
-        cob::FormatFloatBr(ATitulo.ValorAbatimento(), QStringLiteral(",0.00##")), ATitulo.NumeroDocumento()));
+        cob::ValorMostrado(ATitulo.ValorAbatimento()), ATitulo.NumeroDocumento()));
   }
   ChecarAvalista400(ATitulo);
   return juros;

@@ -1,17 +1,6 @@
 // What Sicredi's two remittance layouts share beyond their records: the
-// movement code of a title's occurrence kind, the beneficiary's collection
-// type and its PIX key.
-//
-// Each layout's writer holds its own table of movement codes. A kind the
-// table does not name must not fall to "01": that is a new entry, and the
-// bank would refuse it for a title it has (motive 63, "Entrada para título
-// já cadastrado") or register a title it numbers itself a second time,
-// losing the instruction either way. Only the kinds that ask for a new
-// title go as "01"; any other is refused, naming the kind of the table
-// that means the same to the bank when there is one. A CNAB 400 title of
-// type C (collection without registration) takes fewer movements than its
-// layout's table holds: the writer names them, and a kind of another code
-// is refused naming the title and the movement.
+// movement code of a title's occurrence kind and the beneficiary's PIX
+// key.
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
@@ -19,7 +8,6 @@
 #include "banks/CobBancoSicredi.h"
 #include "boleto/base/CobErros.h"
 #include "boleto/base/Error.h"
-#include "boleto/base/Text.h"
 #include "boleto/modelo/CobCedente.h"
 #include "boleto/modelo/CobTitulo.h"
 #include "boleto/modelo/CobWebService.h"
@@ -79,6 +67,20 @@ QString ListaDeCodigos(std::span<const char16_t* const> ACodigos) {
 
 }  // namespace
 
+// Each layout's writer holds its own table of movement codes. A kind the
+// table does not name must not fall to "01": that is a new entry, and the
+// bank would refuse it for a title it has (motive 63, "Entrada para título
+// já cadastrado") or register a title it numbers itself a second time,
+// losing the instruction either way. Only the kinds that ask for a new
+// title go as "01"; any other is refused, naming the kind of the table
+// that means the same to the bank when there is one (kEquivalentes).
+//
+// A CNAB 400 title of type C (collection without registration) takes fewer
+// movements than its layout's table holds; its writer gives them in
+// AMovimentosTipoC. A kind of the table whose code is not among them is
+// refused naming the title, the kind and its movement, and the codes the
+// bank takes; a kind without a code names its twin only when the twin's
+// code is among them.
 QStringView TCobBancoSicredi::CodigoOcorrenciaRemessa(const TCobTitulo& ATitulo, TCobLayoutRemessa ALayout,
                                                       std::span<const TCodigoOcorrenciaRemessa> ACodigos,
                                                       std::span<const char16_t* const> AMovimentosTipoC) {
@@ -109,8 +111,6 @@ QStringView TCobBancoSicredi::CodigoOcorrenciaRemessa(const TCobTitulo& ATitulo,
 QString TCobBancoSicredi::NomeLayout(TCobLayoutRemessa ALayout) {
   return ALayout == c240 ? QStringLiteral("240") : QStringLiteral("400");
 }
-
-bool TCobBancoSicredi::CobrancaTipoC() const { return cob::StrToIntDef(Cedente()->Modalidade(), 1) != 1; }
 
 // The beneficiary owns its key's object from its construction on.
 const QString& TCobBancoSicredi::ChavePix() const { return Cedente()->PIX()->Chave(); }

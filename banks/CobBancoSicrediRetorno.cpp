@@ -43,7 +43,6 @@
 namespace {
 
 using cob::cnab::LerInteiro;
-using cob::cnab::Recortar;
 using cob::cnab::TCampoLeitura;
 using cob::cnab::TFormatoData;
 using cob::cnab::TRegistro;
@@ -321,12 +320,12 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
   TCobCedente* cedente = Cedente();
   cob::cnab::TLeituraRetorno leitura(boleto);
   const QString& cabecalho = cob::cnab::LinhaDoRetorno(ARetorno, 0);
-  ChecarBancoRetorno(Recortar(cabecalho, comum400::header::Banco));
+  const TRegistro registroHeader(cabecalho, 1);
+  ChecarBancoRetorno(registroHeader.Texto(comum400::header::Banco));
   const int trailer = cob::cnab::ChecarArquivoRetorno400(ARetorno, u"18", NomeDoCampo400);
 
-  QString cnpjCpf = Recortar(cabecalho, header400::CNPJ).trimmed();
+  QString cnpjCpf = registroHeader.TextoSemBrancos(header400::CNPJ);
   const QString codigo = CodigoCedenteDoHeader(cabecalho, header400::CodigoCedente);
-  const TRegistro registroHeader(cabecalho, 1);
   boleto->SetNumeroArquivo(registroHeader.Codigo(header400::NumeroArquivo));
   boleto->SetDataArquivo(registroHeader.Data(header400::DataArquivo, TFormatoData::AAAAMMDD));
 
@@ -372,9 +371,10 @@ void TCobBancoSicredi::LerRetorno400(QStringList& ARetorno) {
     if (linha.isEmpty()) continue;
     if (linha.startsWith(u'8')) {
       if (!atual) throw ECobException(CobErros::kRegistroPixSemTitulo + QString::number(i + 1));
-      atual->QrCode()->Setemv(Recortar(linha, pix400::Emv).trimmed());
-      atual->QrCode()->SettxId(Recortar(linha, pix400::TxId).trimmed());
-      atual->QrCode()->Seturl(Recortar(linha, pix400::Url).trimmed());
+      const TRegistro pix(linha, i + 1);
+      atual->QrCode()->Setemv(pix.TextoSemBrancos(pix400::Emv));
+      atual->QrCode()->SettxId(pix.TextoSemBrancos(pix400::TxId));
+      atual->QrCode()->Seturl(pix.TextoSemBrancos(pix400::Url));
       continue;
     }
     const TRegistro r(linha, i + 1, anoAtual);
@@ -433,20 +433,20 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
   TCobCedente* cedente = Cedente();
   cob::cnab::TLeituraRetorno leitura(boleto);
   const QString& cabecalho = cob::cnab::LinhaDoRetorno(ARetorno, 0);
-  if (LerInteiro(Recortar(cabecalho, comum240::header::Banco), -1) != fpNumero)
+  const TRegistro registroHeader(cabecalho, 1);
+  if (LerInteiro(registroHeader.Vista(comum240::header::Banco), -1) != fpNumero)
     throw ECobException(u'"' + boleto->NomeArqRetorno() + u'"' + CobErros::kNaoEArquivoRetornoDoA +
                         cob::UpperCase(fpNome));
   const int trailer = cob::cnab::ChecarArquivoRetorno240(ARetorno, NomeDoCampo240);
 
-  const TRegistro registroHeader(cabecalho, 1);
-  const QString nome = Recortar(cabecalho, header240::Nome).trimmed();
+  const QString nome = registroHeader.TextoSemBrancos(header240::Nome);
   const int tipoInscricao = registroHeader.Codigo(comum240::header::TipoInscricao);
   const TCobPessoa pessoa = tipoInscricao == 1   ? pFisica
                             : tipoInscricao == 2 ? pJuridica
                                                  : cedente->TipoInscricao();
-  const QString cnpjCpf = Recortar(cabecalho, pessoa == pJuridica ? header240::CNPJ : header240::CPF).trimmed();
+  const QString cnpjCpf = registroHeader.TextoSemBrancos(pessoa == pJuridica ? header240::CNPJ : header240::CPF);
   const QString codigo = CodigoCedenteDoHeader(cabecalho, header240::CodigoCedente);
-  const QString agencia = Recortar(cabecalho, header240::Agencia).trimmed();
+  const QString agencia = registroHeader.TextoSemBrancos(header240::Agencia);
   comum240::LerDadosDoArquivo(registroHeader, boleto);
   {
     // The lot header: the file's second record.
@@ -464,9 +464,9 @@ void TCobBancoSicredi::LerRetorno240(QStringList& ARetorno) {
   if (!cnpjCpf.startsWith(QLatin1String("0000000000"))) cedente->SetCNPJCPF(cnpjCpf);
   cedente->SetCodigoCedente(codigo);
   cedente->SetAgencia(agencia);
-  cedente->SetAgenciaDigito(Recortar(cabecalho, header240::AgenciaDigito).trimmed());
-  cedente->SetConta(Recortar(cabecalho, comum240::header::Conta).trimmed());
-  cedente->SetContaDigito(Recortar(cabecalho, header240::ContaDigito).trimmed());
+  cedente->SetAgenciaDigito(registroHeader.TextoSemBrancos(header240::AgenciaDigito));
+  cedente->SetConta(registroHeader.TextoSemBrancos(comum240::header::Conta));
+  cedente->SetContaDigito(registroHeader.TextoSemBrancos(header240::ContaDigito));
 
   const TTamanhoNossoNumeroRetorno tamanho(fpAOwner);
   // The beneficiary as the PIX builder takes it: a payload is made only

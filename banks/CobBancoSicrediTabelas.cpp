@@ -1,7 +1,8 @@
 // Sicredi's occurrence vocabulary: the two-digit codes of return files and
 // the occurrence kinds they stand for, in both directions, with the text of
 // each code; the letters of the other data a change order alters; the
-// one-letter species of the CNAB 400 title record.
+// one-letter species of the CNAB 400 title record; the discount kinds in
+// words.
 //
 // CNAB 400 and CNAB 240 share most codes. Each translation searches the
 // group of the layout in force first, then the common group, then falls to
@@ -144,6 +145,20 @@ constexpr TEspecieSicredi kEspecies400[] = {
     {"LC", "H"},  {"ND", "I"}, {"DSI", "J"}, {"OS", "K"}, {"BP", "O"},
 };
 
+// The discount kinds as the remittance refusals name them, indexed by
+// TCobTipoDesconto.
+constexpr const char* kNomesDesconto[] = {
+    "sem desconto",
+    "valor fixo até a data informada",
+    "percentual até a data informada",
+    "valor por antecipação dia corrido",
+    "valor por antecipação dia útil",
+    "percentual sobre o valor nominal dia corrido",
+    "percentual sobre o valor nominal dia útil",
+    "cancelamento de desconto",
+};
+static_assert(std::size(kNomesDesconto) == kTipoDescontoCount);
+
 }  // namespace
 
 TCobTipoOcorrencia TCobBancoSicredi::TipoDoCodigoOcorrencia(TCobLayoutRemessa ALayout, int CodOcorrencia) {
@@ -190,4 +205,10 @@ QString TCobBancoSicredi::EspecieDocRemessa400(const QString& AEspecieDoc) {
     if (AEspecieDoc == QLatin1String(especie.EspecieDoc)) return QString::fromLatin1(especie.Codigo);
   }
   return QStringLiteral("A");
+}
+
+QString TCobBancoSicredi::NomeTipoDesconto(TCobTipoDesconto AValue) {
+  const int ordinal = static_cast<int>(AValue);
+  if (ordinal < 0 || ordinal >= kTipoDescontoCount) return QString::number(ordinal);
+  return QString::fromUtf8(kNomesDesconto[ordinal]);
 }

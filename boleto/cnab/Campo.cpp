@@ -74,9 +74,9 @@ struct TAscii {
   qsizetype Tamanho = 0;
 };
 
-// The value as the refusals show it: an amount in reais ("-150,50",
-// "1.000,00"), a number as is.
-QString ValorMostrado(std::int64_t AValor, TTipoCampo ATipo) {
+// A field's whole number as the refusals show it: cents as an amount in
+// reais ("-150,50", "1.000,00"), any other number as is.
+QString NumeroDoCampoMostrado(std::int64_t AValor, TTipoCampo ATipo) {
   if (ATipo != TTipoCampo::Centavos) return QString::number(AValor);
   constexpr std::int64_t kMaiorEmDinheiro = std::numeric_limits<std::int64_t>::max() / 100;
   if (AValor >= -kMaiorEmDinheiro && AValor <= kMaiorEmDinheiro) return FormatFloatBr(Money::FromCentavos(AValor));
@@ -92,7 +92,7 @@ QString ValorMostrado(std::int64_t AValor, TTipoCampo ATipo) {
 void EscreverNumero(QChar* ADestino, const char* ANome, std::int64_t AValor, int ATamanho,
                     TPreenchimento APreenchimento, TTipoCampo ATipo, int ALimite) {
   if (AValor < 0) {
-    throw ECobException(CobErros::kCampoValorNegativo.arg(QString::fromUtf8(ANome), ValorMostrado(AValor, ATipo)));
+    throw ECobException(CobErros::kCampoValorNegativo.arg(QString::fromUtf8(ANome), NumeroDoCampoMostrado(AValor, ATipo)));
   }
   char16_t digitos[24];
   int inicio = 24;
@@ -102,7 +102,7 @@ void EscreverNumero(QChar* ADestino, const char* ANome, std::int64_t AValor, int
     resto /= 10;
   } while (resto != 0);
   if (24 - inicio > ALimite) {
-    throw ECobException(CobErros::kCampoValorNaoCabe.arg(QString::fromUtf8(ANome), ValorMostrado(AValor, ATipo))
+    throw ECobException(CobErros::kCampoValorNaoCabe.arg(QString::fromUtf8(ANome), NumeroDoCampoMostrado(AValor, ATipo))
                             .arg(ALimite));
   }
   EscreverTexto(ADestino, QStringView(digitos + inicio, 24 - inicio), ATamanho, APreenchimento);

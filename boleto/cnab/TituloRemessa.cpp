@@ -36,8 +36,6 @@ constexpr TValorDoTitulo kValoresDoTitulo[] = {
     {"ValorMaxPagamento", &TCobTitulo::ValorMaxPagamento, nullptr},
 };
 
-// An amount of money: two decimals at least, and the further ones it holds.
-const QString kMostrado = QStringLiteral(",0.00#############");
 // A value shown with more decimals than this keeps the general form.
 constexpr qsizetype kMaisDecimaisMostrados = 17;
 
@@ -78,6 +76,8 @@ QString ValorMostrado(double AValor) {
   return QString::number(AValor, 'g', 17).replace(u'.', u',');
 }
 
+QString ValorMostrado(Money AValor) { return FormatFloatBr(AValor, QStringLiteral(",0.00##")); }
+
 void ChecarVencimentoDoTitulo(const TCobTitulo& ATitulo) {
   if (VencimentoNoFator(ATitulo.Vencimento())) return;
   try {
@@ -94,7 +94,7 @@ TJuros ChecarTituloParaRemessa(const TCobTitulo& ATitulo) {
       const Money valor = (ATitulo.*v.Dinheiro)();
       if (valor < Money())
         RecusarTitulo(ATitulo,
-                      CobErros::kCampoValorNegativo.arg(QString::fromUtf8(v.Nome), FormatFloatBr(valor, kMostrado)));
+                      CobErros::kCampoValorNegativo.arg(QString::fromUtf8(v.Nome), ValorMostrado(valor)));
     } else {
       const double valor = (ATitulo.*v.Real)();
       // The name is made only for a refusal.

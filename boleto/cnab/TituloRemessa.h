@@ -6,6 +6,7 @@ class TCobTitulo;
 
 #include <QString>
 
+#include "boleto/base/Money.h"
 #include "boleto/modelo/Juros.h"
 
 namespace cob {
@@ -20,6 +21,10 @@ namespace cob {
 // decimal comma: NaN ("nan"), an infinity ("inf"), one beyond what Money
 // holds ("1e+20", "1,5e+20") and one with more than 17 decimals.
 QString ValorMostrado(double AValor);
+// An amount of money in the same form: two decimals at least and every
+// further one it holds, never rounded ("150,00", "0,005", "99,995",
+// "1.000,1234").
+QString ValorMostrado(Money AValor);
 
 // Raises kRegistroDoTitulo over kVencimentoForaDoFator, naming the title's
 // document number and its due date, when the due-date factor cannot

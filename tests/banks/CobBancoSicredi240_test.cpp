@@ -98,7 +98,7 @@ class Sicredi240 : public Sicredi {
 
 struct Registro {
   const char* nome;
-  std::span<const cob::cnab::TCampo<cob::sicredi240::TDadosTitulo>> campos;
+  std::span<const cob::cnab::TCampo<sicredi::TDadosTitulo240>> campos;
 };
 
 // Compares a whole remittance with its golden file: two headers, the
@@ -107,10 +107,10 @@ void CompararComGolden(const QStringList& AObtido, const QString& AArquivo, cons
   const QStringList esperado = teste::LinhasDeTeste(AArquivo);
   ASSERT_EQ(esperado.size(), static_cast<int>(ASegmentos.size()) + 4);
   ASSERT_EQ(AObtido.size(), esperado.size());
-  EXPECT_TRUE(RegistroIgual(QStringLiteral("header de arquivo"), cob::sicredi240::TabelaHeaderArquivo(), esperado[0],
+  EXPECT_TRUE(RegistroIgual(QStringLiteral("header de arquivo"), sicredi::TabelaHeaderArquivo240(), esperado[0],
                             AObtido[0]));
   EXPECT_TRUE(
-      RegistroIgual(QStringLiteral("header de lote"), cob::sicredi240::TabelaHeaderLote(), esperado[1], AObtido[1]));
+      RegistroIgual(QStringLiteral("header de lote"), sicredi::TabelaHeaderLote240(), esperado[1], AObtido[1]));
   for (std::size_t i = 0; i < ASegmentos.size(); ++i) {
     const int linha = static_cast<int>(i) + 2;
     EXPECT_TRUE(RegistroIgual(QStringLiteral("%1 (linha %2)").arg(QLatin1String(ASegmentos[i].nome)).arg(linha + 1),
@@ -123,10 +123,10 @@ void CompararComGolden(const QStringList& AObtido, const QString& AArquivo, cons
                             esperado[n - 1], AObtido[n - 1]));
 }
 
-const Registro kP{"segmento P", cob::sicredi240::TabelaSegmentoP()};
-const Registro kQ{"segmento Q", cob::sicredi240::TabelaSegmentoQ()};
-const Registro kR{"segmento R", cob::sicredi240::TabelaSegmentoR()};
-const Registro kY{"segmento Y", cob::sicredi240::TabelaSegmentoY()};
+const Registro kP{"segmento P", sicredi::TabelaSegmentoP240()};
+const Registro kQ{"segmento Q", sicredi::TabelaSegmentoQ240()};
+const Registro kR{"segmento R", sicredi::TabelaSegmentoR240()};
+const Registro kY{"segmento Y", sicredi::TabelaSegmentoY240()};
 
 TEST_F(Sicredi240, RemessaSemChavePixEmMaiusculas) {
   DoisTitulos();
@@ -383,6 +383,13 @@ TEST_F(Sicredi240, DescontoSemDataERecusado) {
   titulo->SetDataDesconto2(0);
   EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }),
             CobErros::kDescontoSemDataRemessa240.arg(2).arg(QStringLiteral("1,00"),
+                                                           QStringLiteral("percentual até a data informada"),
+                                                           QStringLiteral("1001")));
+  // The refusal names the value with every decimal it has: 99,995 % is not
+  // 100 %.
+  titulo->SetValorDesconto2(Money::FromTenThousandths(999'950));
+  EXPECT_EQ(Recusa([&] { Regras().GerarRegistroTransacao240(titulo); }),
+            CobErros::kDescontoSemDataRemessa240.arg(2).arg(QStringLiteral("99,995"),
                                                            QStringLiteral("percentual até a data informada"),
                                                            QStringLiteral("1001")));
 }

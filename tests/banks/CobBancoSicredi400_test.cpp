@@ -17,15 +17,15 @@ class Sicredi400 : public Sicredi {
   // The record table of a line, told by its first characters.
   static std::span<const cob::cnab::TCampo<sicredi::TDadosRemessa400>> TabelaDaLinha(const QString& ALinha) {
     const QChar tipo = ALinha.isEmpty() ? QChar() : ALinha[0];
-    if (tipo == u'0') return sicredi::Registro400("header");
-    if (tipo == u'1') return sicredi::Registro400(ALinha.mid(1, 1) == QLatin1String("C") ? "titulo C" : "titulo A");
-    if (tipo == u'2') return sicredi::Registro400("mensagem");
+    if (tipo == u'0') return sicredi::Tabela400("header");
+    if (tipo == u'1') return sicredi::Tabela400(ALinha.mid(1, 1) == QLatin1String("C") ? "titulo C" : "titulo A");
+    if (tipo == u'2') return sicredi::Tabela400("mensagem");
     if (tipo == u'5')
-      return sicredi::Registro400(ALinha.mid(18, 1) == QLatin1String("C") ? "informativo C" : "informativo A");
-    if (tipo == u'6') return sicredi::Registro400("avalista");
-    if (tipo == u'7') return sicredi::Registro400("descontos");
-    if (tipo == u'8') return sicredi::Registro400("pix");
-    return sicredi::Registro400("trailer");
+      return sicredi::Tabela400(ALinha.mid(18, 1) == QLatin1String("C") ? "informativo C" : "informativo A");
+    if (tipo == u'6') return sicredi::Tabela400("avalista");
+    if (tipo == u'7') return sicredi::Tabela400("descontos");
+    if (tipo == u'8') return sicredi::Tabela400("pix");
+    return sicredi::Tabela400("trailer");
   }
 
   // The whole remittance as the front asks for it.
@@ -59,12 +59,12 @@ class Sicredi400 : public Sicredi {
 };
 
 TEST(SicrediRemessa400Tabelas, CadaRegistroTemFormaDe400Posicoes) {
-  for (const sicredi::TRegistro400& registro : sicredi::Registros400()) {
-    SCOPED_TRACE(registro.Nome);
-    const cob::cnab::TFalhaForma falha = cob::cnab::ChecarForma(registro.Campos, 400);
+  for (const sicredi::TTabela400& tabela : sicredi::Tabelas400()) {
+    SCOPED_TRACE(tabela.Nome);
+    const cob::cnab::TFalhaForma falha = cob::cnab::ChecarForma(tabela.Campos, 400);
     EXPECT_TRUE(falha.Ok()) << "linha " << falha.Linha << ": " << falha.Motivo;
   }
-  EXPECT_TRUE(sicredi::Registro400("inexistente").empty());
+  EXPECT_TRUE(sicredi::Tabela400("inexistente").empty());
 }
 
 // Two registered titles: the first with every optional record, the second

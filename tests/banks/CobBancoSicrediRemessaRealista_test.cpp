@@ -145,24 +145,24 @@ class SicrediRemessaRealista : public Sicredi {
 
   static std::span<const cob::cnab::TCampo<sicredi::TDadosRemessa400>> Tabela400(const QString& ALinha) {
     switch (ALinha.isEmpty() ? u' ' : ALinha[0].unicode()) {
-      case u'0': return sicredi::Registro400("header");
-      case u'1': return sicredi::Registro400(ALinha.mid(1, 1) == QLatin1String("C") ? "titulo C" : "titulo A");
-      case u'2': return sicredi::Registro400("mensagem");
+      case u'0': return sicredi::Tabela400("header");
+      case u'1': return sicredi::Tabela400(ALinha.mid(1, 1) == QLatin1String("C") ? "titulo C" : "titulo A");
+      case u'2': return sicredi::Tabela400("mensagem");
       case u'5':
-        return sicredi::Registro400(ALinha.mid(18, 1) == QLatin1String("C") ? "informativo C" : "informativo A");
-      case u'6': return sicredi::Registro400("avalista");
-      case u'7': return sicredi::Registro400("descontos");
-      case u'8': return sicredi::Registro400("pix");
-      default: return sicredi::Registro400("trailer");
+        return sicredi::Tabela400(ALinha.mid(18, 1) == QLatin1String("C") ? "informativo C" : "informativo A");
+      case u'6': return sicredi::Tabela400("avalista");
+      case u'7': return sicredi::Tabela400("descontos");
+      case u'8': return sicredi::Tabela400("pix");
+      default: return sicredi::Tabela400("trailer");
     }
   }
 
-  static std::span<const cob::cnab::TCampo<cob::sicredi240::TDadosTitulo>> Segmento240(const QString& ALinha) {
+  static std::span<const cob::cnab::TCampo<sicredi::TDadosTitulo240>> Segmento240(const QString& ALinha) {
     const QString s = ALinha.mid(13, 1);
-    if (s == QLatin1String("P")) return cob::sicredi240::TabelaSegmentoP();
-    if (s == QLatin1String("Q")) return cob::sicredi240::TabelaSegmentoQ();
-    if (s == QLatin1String("R")) return cob::sicredi240::TabelaSegmentoR();
-    return cob::sicredi240::TabelaSegmentoY();
+    if (s == QLatin1String("P")) return sicredi::TabelaSegmentoP240();
+    if (s == QLatin1String("Q")) return sicredi::TabelaSegmentoQ240();
+    if (s == QLatin1String("R")) return sicredi::TabelaSegmentoR240();
+    return sicredi::TabelaSegmentoY240();
   }
 
   cob::FixedClock relogio{cob::EncodeDateTime(2024, 7, 10, 10, 30, 0)};
@@ -193,9 +193,9 @@ TEST_F(SicrediRemessaRealista, Cnab240CampoACampoEPeloManual) {
   const QStringList esperado = teste::LinhasDeTeste(QStringLiteral("remessa/sicredi_240_realista.rem"));
   ASSERT_EQ(obtido.size(), esperado.size());
   ASSERT_EQ(obtido.size(), 16);
-  EXPECT_TRUE(teste::RegistroIgual(QStringLiteral("header de arquivo"), cob::sicredi240::TabelaHeaderArquivo(),
+  EXPECT_TRUE(teste::RegistroIgual(QStringLiteral("header de arquivo"), sicredi::TabelaHeaderArquivo240(),
                                    esperado[0], obtido[0]));
-  EXPECT_TRUE(teste::RegistroIgual(QStringLiteral("header de lote"), cob::sicredi240::TabelaHeaderLote(), esperado[1],
+  EXPECT_TRUE(teste::RegistroIgual(QStringLiteral("header de lote"), sicredi::TabelaHeaderLote240(), esperado[1],
                                    obtido[1]));
   for (int i = 2; i < 14; ++i)
     EXPECT_TRUE(teste::RegistroIgual(QStringLiteral("%1 (linha %2)").arg(esperado[i].mid(13, 1)).arg(i + 1),

@@ -1,4 +1,5 @@
-// Barcode and digitable line of one title, from its parts.
+// Barcode and digitable line of one title, from its parts: the functions
+// the Sicredi rules call for every printed title.
 #include <benchmark/benchmark.h>
 
 #include "boleto/barras/CodigoBarras.h"
