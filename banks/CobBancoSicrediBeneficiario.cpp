@@ -39,18 +39,11 @@ const TRegraCampo& Regra(TCampo ACampo) {
   return kRegras[0];
 }
 
-bool Branco(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
-
-QStringView SemBrancosEmVolta(QStringView AValor) {
-  while (!AValor.isEmpty() && Branco(AValor.front())) AValor = AValor.sliced(1);
-  while (!AValor.isEmpty() && Branco(AValor.back())) AValor.chop(1);
-  return AValor;
-}
-
-// The digits of the value that are the number: blanks around it and the
+// The digits of the value that are the number: blanks around it (any
+// Unicode space, the no-break one of a copied cell among them) and the
 // leading zeros beyond the width dropped. Raises for the rest.
 QStringView Digitos(const TRegraCampo& ARegra, QStringView AValor) {
-  QStringView digitos = SemBrancosEmVolta(AValor);
+  QStringView digitos = AValor.trimmed();
   while (digitos.size() > ARegra.Largura && digitos.front() == u'0') digitos = digitos.sliced(1);
   if (!cob::SoDigitos(digitos) || digitos.size() > ARegra.Largura || (digitos.isEmpty() && !ARegra.VazioPermitido)) {
     throw ECobException(CobErros::kCampoBeneficiarioSicredi.arg(

@@ -143,6 +143,11 @@ const CasoBeneficiario kBeneficiarios[] = {
     {"posto com zero a esquerda", "0101", "023", "45678", kCampo, kNosso, kBarras, kLinha},
     {"posto com brancos", "0101", " 23 ", "45678", kCampo, kNosso, kBarras, kLinha},
     {"cooperativa de tres digitos", "101", "23", "45678", kCampo, kNosso, kBarras, kLinha},
+    // Blanks that are not the ASCII space: no-break, figure and ideographic
+    // spaces, a vertical tab, a form feed.
+    {"codigo entre espacos sem quebra", "0101", "23", "\u00A045678\u00A0", kCampo, kNosso, kBarras, kLinha},
+    {"posto e codigo entre outros brancos", "0101", "\u200723\v", "\u300045678\f", kCampo, kNosso, kBarras, kLinha},
+    {"cooperativa com espaco sem quebra", "0101\u00A0", "23", "45678", kCampo, kNosso, kBarras, kLinha},
     // 0101004567824200012: sum 193, remainder 6, digit 5; free field
     // 112420001250101004567810: sum 306, remainder 9, digit 2; code sum 691,
     // remainder 9, digit 2.
@@ -193,9 +198,9 @@ TEST_F(Sicredi, NumerosDoBeneficiarioNoBoleto) {
   titulo->setValorDocumento(cob::Money::FromCentavos(15000));
   for (const CasoBeneficiario& c : kBeneficiarios) {
     SCOPED_TRACE(c.nome);
-    Cedente().SetAgencia(QString::fromLatin1(c.agencia));
-    Cedente().SetAgenciaDigito(QString::fromLatin1(c.posto));
-    Cedente().SetCodigoCedente(QString::fromLatin1(c.codigo));
+    Cedente().SetAgencia(QString::fromUtf8(c.agencia));
+    Cedente().SetAgenciaDigito(QString::fromUtf8(c.posto));
+    Cedente().SetCodigoCedente(QString::fromUtf8(c.codigo));
     EXPECT_EQ(Banco().MontarCampoCodigoCedente(titulo), QString::fromLatin1(c.campoCodigo));
     const QString campo = QString::fromLatin1(c.campoNossoNumero);
     EXPECT_EQ(Banco().MontarCampoNossoNumero(titulo), campo);
@@ -206,13 +211,13 @@ TEST_F(Sicredi, NumerosDoBeneficiarioNoBoleto) {
   }
   for (const RecusaBeneficiario& c : kRecusas) {
     SCOPED_TRACE(c.nome);
-    Cedente().SetAgencia(QString::fromLatin1(c.agencia));
-    Cedente().SetAgenciaDigito(QString::fromLatin1(c.posto));
-    Cedente().SetCodigoCedente(QString::fromLatin1(c.codigo));
+    Cedente().SetAgencia(QString::fromUtf8(c.agencia));
+    Cedente().SetAgenciaDigito(QString::fromUtf8(c.posto));
+    Cedente().SetCodigoCedente(QString::fromUtf8(c.codigo));
     const QString recusa =
         QStringLiteral("%1 \"%2\" não pode ir no boleto nem na remessa do Sicredi, que lê esse campo como um número "
                        "de %3 dígitos: informe %4, sem outros caracteres (zeros à esquerda não contam)")
-            .arg(QString::fromUtf8(c.campo), QString::fromLatin1(c.valor), QString::number(c.largura),
+            .arg(QString::fromUtf8(c.campo), QString::fromUtf8(c.valor), QString::number(c.largura),
                  QString::fromUtf8(c.aceita));
     EXPECT_EQ(Recusa([&] { Banco().MontarCampoCodigoCedente(titulo); }), recusa);
     EXPECT_EQ(Recusa([&] { Banco().MontarCampoNossoNumero(titulo); }), recusa);
