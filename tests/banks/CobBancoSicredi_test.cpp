@@ -181,6 +181,11 @@ const RecusaBeneficiario kRecusas[] = {
     {"codigo com branco no meio", "0101", "23", "456 78", "Código do beneficiário (CodigoCedente)", "456 78", 5,
      "de 1 a 5 dígitos"},
     {"codigo vazio", "0101", "23", "", "Código do beneficiário (CodigoCedente)", "", 5, "de 1 a 5 dígitos"},
+    // Zeros name no beneficiary, as the empty code they would print as.
+    {"codigo de zeros", "0101", "23", "00000", "Código do beneficiário (CodigoCedente)", "00000", 5,
+     "de 1 a 5 dígitos"},
+    {"codigo zero entre brancos", "0101", "23", " 0 ", "Código do beneficiário (CodigoCedente)", " 0 ", 5,
+     "de 1 a 5 dígitos"},
     {"posto de tres digitos", "0101", "123", "45678", "Posto da cooperativa (AgenciaDigito)", "123", 2,
      "até 2 dígitos"},
     {"posto com letra", "0101", "2A", "45678", "Posto da cooperativa (AgenciaDigito)", "2A", 2, "até 2 dígitos"},
@@ -189,6 +194,8 @@ const RecusaBeneficiario kRecusas[] = {
     {"cooperativa de cinco digitos", "12345", "23", "45678", "Cooperativa (Agencia)", "12345", 4,
      "de 1 a 4 dígitos"},
     {"cooperativa vazia", "", "23", "45678", "Cooperativa (Agencia)", "", 4, "de 1 a 4 dígitos"},
+    {"cooperativa zero", "0", "23", "45678", "Cooperativa (Agencia)", "0", 4, "de 1 a 4 dígitos"},
+    {"cooperativa de zeros", "0000", "23", "45678", "Cooperativa (Agencia)", "0000", 4, "de 1 a 4 dígitos"},
 };
 
 TEST_F(Sicredi, NumerosDoBeneficiarioNoBoleto) {

@@ -111,6 +111,14 @@ const RecusaRemessa kRecusados[] = {
     {"cooperativa de cinco digitos", "12345", "02", "12345",
      "Cooperativa (Agencia) \"12345\" não pode ir no boleto nem na remessa do Sicredi, que lê esse campo como um "
      "número de 4 dígitos: informe de 1 a 4 dígitos, sem outros caracteres (zeros à esquerda não contam)"},
+    // Zeros name no beneficiary, on the slip as in the files.
+    {"codigo de zeros", "0101", "02", "00000",
+     "Código do beneficiário (CodigoCedente) \"00000\" não pode ir no boleto nem na remessa do Sicredi, que lê esse "
+     "campo como um número de 5 dígitos: informe de 1 a 5 dígitos, sem outros caracteres (zeros à esquerda não "
+     "contam)"},
+    {"cooperativa zero", "0", "02", "12345",
+     "Cooperativa (Agencia) \"0\" não pode ir no boleto nem na remessa do Sicredi, que lê esse campo como um "
+     "número de 4 dígitos: informe de 1 a 4 dígitos, sem outros caracteres (zeros à esquerda não contam)"},
 };
 
 // Through the component the code is refused as the file's name opens with

@@ -448,6 +448,7 @@ TEST_F(PrincipalEmissaoTest, TheAccountsCodeFollowsSicredisRuleBeforeTheConfirma
       {"031207", true},  // six digits, the first a leading zero
       {"1", true},
       {"\u00A031207\u00A0", true},  // no-break spaces, as a copied cell brings them
+      {" 0 ", false},                // zeros name no beneficiary
       {"123456", false},  // six digits that count
       {"07101012345", false},
       {"3120-7", false},
