@@ -186,6 +186,16 @@ const RecusaBeneficiario kRecusas[] = {
      "de 1 a 5 dígitos"},
     {"codigo zero entre brancos", "0101", "23", " 0 ", "Código do beneficiário (CodigoCedente)", " 0 ", 5,
      "de 1 a 5 dígitos"},
+    // Digits of other scripts and signs are no digits of the field.
+    {"codigo em algarismos largos", "0101", "23", "４５６７８", "Código do beneficiário (CodigoCedente)", "４５６７８",
+     5, "de 1 a 5 dígitos"},
+    {"codigo em algarismos arabes", "0101", "23", "٤٥٦٧٨", "Código do beneficiário (CodigoCedente)", "٤٥٦٧٨", 5,
+     "de 1 a 5 dígitos"},
+    {"codigo com sinal", "0101", "23", "+45678", "Código do beneficiário (CodigoCedente)", "+45678", 5,
+     "de 1 a 5 dígitos"},
+    {"codigo com espaco de largura zero", "0101", "23", "\u200B45678", "Código do beneficiário (CodigoCedente)",
+     "\u200B45678", 5, "de 1 a 5 dígitos"},
+    {"posto com sinal", "0101", "-1", "45678", "Posto da cooperativa (AgenciaDigito)", "-1", 2, "até 2 dígitos"},
     {"posto de tres digitos", "0101", "123", "45678", "Posto da cooperativa (AgenciaDigito)", "123", 2,
      "até 2 dígitos"},
     {"posto com letra", "0101", "2A", "45678", "Posto da cooperativa (AgenciaDigito)", "2A", 2, "até 2 dígitos"},
@@ -196,6 +206,8 @@ const RecusaBeneficiario kRecusas[] = {
     {"cooperativa vazia", "", "23", "45678", "Cooperativa (Agencia)", "", 4, "de 1 a 4 dígitos"},
     {"cooperativa zero", "0", "23", "45678", "Cooperativa (Agencia)", "0", 4, "de 1 a 4 dígitos"},
     {"cooperativa de zeros", "0000", "23", "45678", "Cooperativa (Agencia)", "0000", 4, "de 1 a 4 dígitos"},
+    // The setter zero-fills a negative number too; it stays refused.
+    {"cooperativa negativa", "-1", "23", "45678", "Cooperativa (Agencia)", "-001", 4, "de 1 a 4 dígitos"},
 };
 
 TEST_F(Sicredi, NumerosDoBeneficiarioNoBoleto) {

@@ -67,6 +67,11 @@ TEST_F(NumerosDoBeneficiario, CadaLayoutRecusaOQueOBancoNaoLe) {
       EXPECT_EQ(Recusa([&] { boleto.GerarPDF(); }), QString::fromUtf8(c.mensagem));
       EXPECT_EQ(Arquivos(pasta.path()), QStringList());
     }
+    // The other exports print the same pages.
+    impressora.SetLayOut(lPadrao);
+    EXPECT_EQ(Recusa([&] { boleto.GerarHTML(); }), QString::fromUtf8(c.mensagem));
+    EXPECT_EQ(Recusa([&] { boleto.GerarJPG(); }), QString::fromUtf8(c.mensagem));
+    EXPECT_EQ(Arquivos(pasta.path()), QStringList());
   }
 }
 
