@@ -82,12 +82,12 @@ class TCobBancoSicredi : public TCobBancoClass {
   enum class TCampoBeneficiario { Agencia, Posto, Codigo };
   // Appends AValor as the field goes into the slip's numbers and printed
   // code field and into both remittances (CobBancoSicrediBeneficiario.cpp):
-  // blanks around it dropped, zero-filled on the left to the field's
-  // width; an empty posto is "00". Raises ECobException naming the field
-  // and the value as given for anything but the digits 0 to 9, for more
-  // digits than the width once leading zeros are set aside (a number is
-  // never cut to another), and for an empty cooperative or code. Allocates
-  // nothing once ADestino has room.
+  // blanks around it (any Unicode space) dropped, zero-filled on the left
+  // to the field's width; an empty posto is "00". Raises ECobException
+  // naming the field and the value as given for anything but the digits 0
+  // to 9, for more digits than the width once leading zeros are set aside
+  // (a number is never cut to another), and for a cooperative or code that
+  // is empty or all zeros. Allocates nothing once ADestino has room.
   static void AcrescentarCampoBeneficiario(QString& ADestino, TCampoBeneficiario ACampo, QStringView AValor);
   static QString CampoBeneficiario(TCampoBeneficiario ACampo, QStringView AValor);
   // The same for the field of the component's beneficiary.

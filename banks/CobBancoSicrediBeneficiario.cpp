@@ -4,6 +4,7 @@
 // remittance file name all take them from here, so that the slip and the
 // files never disagree and none of them carries a number cut to its width.
 #include <QLatin1StringView>
+#include <algorithm>
 #include <iterator>
 
 #include "banks/CobBancoSicredi.h"
@@ -21,7 +22,7 @@ struct TRegraCampo {
   const char* Nome;         // in words, as the refusal opens
   const char* Propriedade;  // the beneficiary's property that holds it
   int Largura;
-  bool VazioPermitido;      // an empty value is zeros
+  bool ZeroPermitido;       // zeros, or no digit at all, are a value of it
   const char* Aceita;       // the digits it takes, as the refusal names them
 };
 
@@ -39,20 +40,19 @@ const TRegraCampo& Regra(TCampo ACampo) {
   return kRegras[0];
 }
 
-bool Branco(QChar c) { return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n'; }
-
-QStringView SemBrancosEmVolta(QStringView AValor) {
-  while (!AValor.isEmpty() && Branco(AValor.front())) AValor = AValor.sliced(1);
-  while (!AValor.isEmpty() && Branco(AValor.back())) AValor.chop(1);
-  return AValor;
+bool SoZeros(QStringView ADigitos) {
+  return std::all_of(ADigitos.begin(), ADigitos.end(), [](QChar c) { return c == u'0'; });
 }
 
-// The digits of the value that are the number: blanks around it and the
-// leading zeros beyond the width dropped. Raises for the rest.
+// The digits of the value that are the number: blanks around it (any
+// Unicode space, the no-break one of a copied cell among them) and the
+// leading zeros beyond the width dropped. Raises for the rest, and for a
+// cooperative or code of zeros: it names no one, as the empty value that
+// would print the same.
 QStringView Digitos(const TRegraCampo& ARegra, QStringView AValor) {
-  QStringView digitos = SemBrancosEmVolta(AValor);
+  QStringView digitos = AValor.trimmed();
   while (digitos.size() > ARegra.Largura && digitos.front() == u'0') digitos = digitos.sliced(1);
-  if (!cob::SoDigitos(digitos) || digitos.size() > ARegra.Largura || (digitos.isEmpty() && !ARegra.VazioPermitido)) {
+  if (!cob::SoDigitos(digitos) || digitos.size() > ARegra.Largura || (!ARegra.ZeroPermitido && SoZeros(digitos))) {
     throw ECobException(CobErros::kCampoBeneficiarioSicredi.arg(
         QString::fromUtf8(ARegra.Nome), QLatin1StringView(ARegra.Propriedade), AValor.toString(),
         QString::number(ARegra.Largura), QString::fromUtf8(ARegra.Aceita)));

@@ -49,9 +49,8 @@ QString Texto(const TSqlQuery* AConsulta, const char* ANome) { return Campo(ACon
 // a CNPJ (14) whose check digits hold. A CodigoSicredi column is the
 // beneficiary's code, which must pass the Sicredi rules' own check
 // (TCobBancoSicredi::CampoBeneficiario: blanks around dropped, 1 to 5
-// digits once leading zeros are set aside) so that a code the boleto would
-// refuse after the confirmation is named here; a code of zeros names no
-// one.
+// digits once leading zeros are set aside, not all zeros) so that a code
+// the boleto would refuse after the confirmation is named here.
 enum class TForma { Texto, Digitos, Numero, NossoNumero, Percentual, Documento, CodigoSicredi };
 
 struct TColunaObrigatoria {
@@ -136,8 +135,8 @@ bool DocumentoValido(const TField& ACampo) {
 
 bool CodigoSicrediValido(const TField& ACampo) {
   try {
-    return TCobBancoSicredi::CampoBeneficiario(TCobBancoSicredi::TCampoBeneficiario::Codigo, ACampo.AsString()) !=
-           QLatin1String("00000");
+    TCobBancoSicredi::CampoBeneficiario(TCobBancoSicredi::TCampoBeneficiario::Codigo, ACampo.AsString());
+    return true;
   } catch (const ECobException&) {
     return false;
   }

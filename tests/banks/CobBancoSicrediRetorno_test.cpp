@@ -275,7 +275,8 @@ TEST_F(SicrediRetorno, Cnab400CodigoDoCedenteComparadoComoNumero) {
     const char* doCedente;
     const char* doArquivo;  // positions 27-31
   };
-  const Caso casos[] = {{"623", "00623"}, {"00623", "623  "}, {"12.345", "12345"}};
+  const Caso casos[] = {{"623", "00623"}, {"00623", "623  "}, {"12.345", "12345"},
+                           {" 31207", "31207"}, {"31207 ", "31207"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.doCedente) + " / " + c.doArquivo);
     Cedente().SetCodigoCedente(QString::fromLatin1(c.doCedente));

@@ -143,6 +143,11 @@ const CasoBeneficiario kBeneficiarios[] = {
     {"posto com zero a esquerda", "0101", "023", "45678", kCampo, kNosso, kBarras, kLinha},
     {"posto com brancos", "0101", " 23 ", "45678", kCampo, kNosso, kBarras, kLinha},
     {"cooperativa de tres digitos", "101", "23", "45678", kCampo, kNosso, kBarras, kLinha},
+    // Blanks that are not the ASCII space: no-break, figure and ideographic
+    // spaces, a vertical tab, a form feed.
+    {"codigo entre espacos sem quebra", "0101", "23", "\u00A045678\u00A0", kCampo, kNosso, kBarras, kLinha},
+    {"posto e codigo entre outros brancos", "0101", "\u200723\v", "\u300045678\f", kCampo, kNosso, kBarras, kLinha},
+    {"cooperativa com espaco sem quebra", "0101\u00A0", "23", "45678", kCampo, kNosso, kBarras, kLinha},
     // 0101004567824200012: sum 193, remainder 6, digit 5; free field
     // 112420001250101004567810: sum 306, remainder 9, digit 2; code sum 691,
     // remainder 9, digit 2.
@@ -176,6 +181,21 @@ const RecusaBeneficiario kRecusas[] = {
     {"codigo com branco no meio", "0101", "23", "456 78", "Código do beneficiário (CodigoCedente)", "456 78", 5,
      "de 1 a 5 dígitos"},
     {"codigo vazio", "0101", "23", "", "Código do beneficiário (CodigoCedente)", "", 5, "de 1 a 5 dígitos"},
+    // Zeros name no beneficiary, as the empty code they would print as.
+    {"codigo de zeros", "0101", "23", "00000", "Código do beneficiário (CodigoCedente)", "00000", 5,
+     "de 1 a 5 dígitos"},
+    {"codigo zero entre brancos", "0101", "23", " 0 ", "Código do beneficiário (CodigoCedente)", " 0 ", 5,
+     "de 1 a 5 dígitos"},
+    // Digits of other scripts and signs are no digits of the field.
+    {"codigo em algarismos largos", "0101", "23", "４５６７８", "Código do beneficiário (CodigoCedente)", "４５６７８",
+     5, "de 1 a 5 dígitos"},
+    {"codigo em algarismos arabes", "0101", "23", "٤٥٦٧٨", "Código do beneficiário (CodigoCedente)", "٤٥٦٧٨", 5,
+     "de 1 a 5 dígitos"},
+    {"codigo com sinal", "0101", "23", "+45678", "Código do beneficiário (CodigoCedente)", "+45678", 5,
+     "de 1 a 5 dígitos"},
+    {"codigo com espaco de largura zero", "0101", "23", "\u200B45678", "Código do beneficiário (CodigoCedente)",
+     "\u200B45678", 5, "de 1 a 5 dígitos"},
+    {"posto com sinal", "0101", "-1", "45678", "Posto da cooperativa (AgenciaDigito)", "-1", 2, "até 2 dígitos"},
     {"posto de tres digitos", "0101", "123", "45678", "Posto da cooperativa (AgenciaDigito)", "123", 2,
      "até 2 dígitos"},
     {"posto com letra", "0101", "2A", "45678", "Posto da cooperativa (AgenciaDigito)", "2A", 2, "até 2 dígitos"},
@@ -184,6 +204,10 @@ const RecusaBeneficiario kRecusas[] = {
     {"cooperativa de cinco digitos", "12345", "23", "45678", "Cooperativa (Agencia)", "12345", 4,
      "de 1 a 4 dígitos"},
     {"cooperativa vazia", "", "23", "45678", "Cooperativa (Agencia)", "", 4, "de 1 a 4 dígitos"},
+    {"cooperativa zero", "0", "23", "45678", "Cooperativa (Agencia)", "0", 4, "de 1 a 4 dígitos"},
+    {"cooperativa de zeros", "0000", "23", "45678", "Cooperativa (Agencia)", "0000", 4, "de 1 a 4 dígitos"},
+    // The setter zero-fills a negative number too; it stays refused.
+    {"cooperativa negativa", "-1", "23", "45678", "Cooperativa (Agencia)", "-001", 4, "de 1 a 4 dígitos"},
 };
 
 TEST_F(Sicredi, NumerosDoBeneficiarioNoBoleto) {
@@ -193,9 +217,9 @@ TEST_F(Sicredi, NumerosDoBeneficiarioNoBoleto) {
   titulo->setValorDocumento(cob::Money::FromCentavos(15000));
   for (const CasoBeneficiario& c : kBeneficiarios) {
     SCOPED_TRACE(c.nome);
-    Cedente().SetAgencia(QString::fromLatin1(c.agencia));
-    Cedente().SetAgenciaDigito(QString::fromLatin1(c.posto));
-    Cedente().SetCodigoCedente(QString::fromLatin1(c.codigo));
+    Cedente().SetAgencia(QString::fromUtf8(c.agencia));
+    Cedente().SetAgenciaDigito(QString::fromUtf8(c.posto));
+    Cedente().SetCodigoCedente(QString::fromUtf8(c.codigo));
     EXPECT_EQ(Banco().MontarCampoCodigoCedente(titulo), QString::fromLatin1(c.campoCodigo));
     const QString campo = QString::fromLatin1(c.campoNossoNumero);
     EXPECT_EQ(Banco().MontarCampoNossoNumero(titulo), campo);
@@ -206,13 +230,13 @@ TEST_F(Sicredi, NumerosDoBeneficiarioNoBoleto) {
   }
   for (const RecusaBeneficiario& c : kRecusas) {
     SCOPED_TRACE(c.nome);
-    Cedente().SetAgencia(QString::fromLatin1(c.agencia));
-    Cedente().SetAgenciaDigito(QString::fromLatin1(c.posto));
-    Cedente().SetCodigoCedente(QString::fromLatin1(c.codigo));
+    Cedente().SetAgencia(QString::fromUtf8(c.agencia));
+    Cedente().SetAgenciaDigito(QString::fromUtf8(c.posto));
+    Cedente().SetCodigoCedente(QString::fromUtf8(c.codigo));
     const QString recusa =
         QStringLiteral("%1 \"%2\" não pode ir no boleto nem na remessa do Sicredi, que lê esse campo como um número "
                        "de %3 dígitos: informe %4, sem outros caracteres (zeros à esquerda não contam)")
-            .arg(QString::fromUtf8(c.campo), QString::fromLatin1(c.valor), QString::number(c.largura),
+            .arg(QString::fromUtf8(c.campo), QString::fromUtf8(c.valor), QString::number(c.largura),
                  QString::fromUtf8(c.aceita));
     EXPECT_EQ(Recusa([&] { Banco().MontarCampoCodigoCedente(titulo); }), recusa);
     EXPECT_EQ(Recusa([&] { Banco().MontarCampoNossoNumero(titulo); }), recusa);

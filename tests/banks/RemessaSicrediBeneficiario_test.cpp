@@ -30,6 +30,7 @@ const CasoRemessa kAceitos[] = {
     {"codigo com branco antes", "0101", "02", " 31207", "31207", "0101", "242000121"},
     {"codigo com branco depois", "0101", "02", "31207 ", "31207", "0101", "242000121"},
     {"codigo de seis digitos com zero a esquerda", "0101", "02", "031207", "31207", "0101", "242000121"},
+    {"codigo entre espacos sem quebra", "0101", "02", "\u00A031207\u00A0", "31207", "0101", "242000121"},
     // 0101020000724200012: sum 111, remainder 1, digit 0.
     {"codigo de um digito", "0101", "02", "7", "00007", "0101", "242000120"},
     // 0101051234524200012: sum 168, remainder 3, digit 8.
@@ -48,9 +49,9 @@ class RemessaBeneficiario : public Sicredi {
   }
 
   void Beneficiario(const char* AAgencia, const char* APosto, const char* ACodigo) {
-    Cedente().SetAgencia(QString::fromLatin1(AAgencia));
-    Cedente().SetAgenciaDigito(QString::fromLatin1(APosto));
-    Cedente().SetCodigoCedente(QString::fromLatin1(ACodigo));
+    Cedente().SetAgencia(QString::fromUtf8(AAgencia));
+    Cedente().SetAgenciaDigito(QString::fromUtf8(APosto));
+    Cedente().SetCodigoCedente(QString::fromUtf8(ACodigo));
   }
 };
 
@@ -109,6 +110,14 @@ const RecusaRemessa kRecusados[] = {
      "número de 4 dígitos: informe de 1 a 4 dígitos, sem outros caracteres (zeros à esquerda não contam)"},
     {"cooperativa de cinco digitos", "12345", "02", "12345",
      "Cooperativa (Agencia) \"12345\" não pode ir no boleto nem na remessa do Sicredi, que lê esse campo como um "
+     "número de 4 dígitos: informe de 1 a 4 dígitos, sem outros caracteres (zeros à esquerda não contam)"},
+    // Zeros name no beneficiary, on the slip as in the files.
+    {"codigo de zeros", "0101", "02", "00000",
+     "Código do beneficiário (CodigoCedente) \"00000\" não pode ir no boleto nem na remessa do Sicredi, que lê esse "
+     "campo como um número de 5 dígitos: informe de 1 a 5 dígitos, sem outros caracteres (zeros à esquerda não "
+     "contam)"},
+    {"cooperativa zero", "0", "02", "12345",
+     "Cooperativa (Agencia) \"0\" não pode ir no boleto nem na remessa do Sicredi, que lê esse campo como um "
      "número de 4 dígitos: informe de 1 a 4 dígitos, sem outros caracteres (zeros à esquerda não contam)"},
 };
 

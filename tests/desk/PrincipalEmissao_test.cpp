@@ -447,6 +447,8 @@ TEST_F(PrincipalEmissaoTest, TheAccountsCodeFollowsSicredisRuleBeforeTheConfirma
       {"31207 ", true},
       {"031207", true},  // six digits, the first a leading zero
       {"1", true},
+      {"\u00A031207\u00A0", true},  // no-break spaces, as a copied cell brings them
+      {" 0 ", false},                // zeros name no beneficiary
       {"123456", false},  // six digits that count
       {"07101012345", false},
       {"3120-7", false},
@@ -454,10 +456,10 @@ TEST_F(PrincipalEmissaoTest, TheAccountsCodeFollowsSicredisRuleBeforeTheConfirma
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string("'") + c.valor + "'");
+    const QString valor = QString::fromUtf8(c.valor);
     teste::TestDbCopy copia(env);
     ASSERT_EQ(copia.Error(), QString());
-    ASSERT_EQ(copia.Run(QStringLiteral("UPDATE CONTABANCARIA SET CONVENIO='%1' WHERE CODCEDENTE=12345")
-                            .arg(QString::fromLatin1(c.valor))),
+    ASSERT_EQ(copia.Run(QStringLiteral("UPDATE CONTABANCARIA SET CONVENIO='%1' WHERE CODCEDENTE=12345").arg(valor)),
               QString());
     teste::TestDbEnv e = env;
     e.Name = copia.Name();
@@ -471,7 +473,7 @@ TEST_F(PrincipalEmissaoTest, TheAccountsCodeFollowsSicredisRuleBeforeTheConfirma
         c.aceito ? Caixas{{"Confirma", kConfirmaImpressao}}
                  : Caixas{{"Aviso", kColunaInvalida.arg(QStringLiteral("1"), QStringLiteral("101"),
                                                        QStringLiteral("10/03/2026"), QString::fromUtf8(kUsoConvenio),
-                                                       QString::fromLatin1(c.valor), QStringLiteral("CONVENIO"),
+                                                       valor, QStringLiteral("CONVENIO"),
                                                        QStringLiteral("CONTABANCARIA"))}};
     EXPECT_EQ(dialogos.Caixas, esperadas);
     EXPECT_EQ(impressora->Impressoes, 0);

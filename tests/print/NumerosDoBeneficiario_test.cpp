@@ -44,6 +44,10 @@ TEST_F(NumerosDoBeneficiario, CadaLayoutRecusaOQueOBancoNaoLe) {
        "Código do beneficiário (CodigoCedente) \"123456\" não pode ir no boleto nem na remessa do Sicredi, que lê "
        "esse campo como um número de 5 dígitos: informe de 1 a 5 dígitos, sem outros caracteres (zeros à esquerda "
        "não contam)"},
+      {"0101", "02", "00000",
+       "Código do beneficiário (CodigoCedente) \"00000\" não pode ir no boleto nem na remessa do Sicredi, que lê "
+       "esse campo como um número de 5 dígitos: informe de 1 a 5 dígitos, sem outros caracteres (zeros à esquerda "
+       "não contam)"},
       {"0101", "123", "12345",
        "Posto da cooperativa (AgenciaDigito) \"123\" não pode ir no boleto nem na remessa do Sicredi, que lê esse "
        "campo como um número de 2 dígitos: informe até 2 dígitos, sem outros caracteres (zeros à esquerda não "
@@ -63,6 +67,11 @@ TEST_F(NumerosDoBeneficiario, CadaLayoutRecusaOQueOBancoNaoLe) {
       EXPECT_EQ(Recusa([&] { boleto.GerarPDF(); }), QString::fromUtf8(c.mensagem));
       EXPECT_EQ(Arquivos(pasta.path()), QStringList());
     }
+    // The other exports print the same pages.
+    impressora.SetLayOut(lPadrao);
+    EXPECT_EQ(Recusa([&] { boleto.GerarHTML(); }), QString::fromUtf8(c.mensagem));
+    EXPECT_EQ(Recusa([&] { boleto.GerarJPG(); }), QString::fromUtf8(c.mensagem));
+    EXPECT_EQ(Arquivos(pasta.path()), QStringList());
   }
 }
 

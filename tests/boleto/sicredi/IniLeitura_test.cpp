@@ -144,6 +144,37 @@ TEST(IniLeitura, CedenteKindsOfPersonDocumentAndEmission) {
   }
 }
 
+// The beneficiary an INI document describes reaches the slip's code field
+// as typed there, never cut: the cooperative, posto and code with leading
+// zeros and blanks are read as their numbers; a cooperative of five digits
+// survives the reading whole, for the slip to refuse it.
+TEST(IniLeitura, TheBeneficiarysNumbersReachTheSlipUncut) {
+  struct Caso {
+    const char* ini;
+    const char* campo;  // the printed code field, or the refusal's value
+  };
+  const Caso casos[] = {
+      {"[Cedente]\nCodigoCedente=031207\n[Conta]\nAgencia=258\nDigitoAgencia=005\n", "0258.05.31207"},
+      {"[Conta]\nAgencia= 0258 \nDigitoAgencia=5\n[Cedente]\nCodigoCedente=\t31207\n", "0258.05.31207"},
+      {"[Cedente]\nCodigoCedente=31207\n[Conta]\nAgencia=12345\nDigitoAgencia=05\n", "12345"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.ini);
+    TCobBoleto boleto;
+    ASSERT_TRUE(boleto.LerArqIni(kSicredi + QString::fromLatin1(c.ini)));
+    const QString campo = QString::fromLatin1(c.campo);
+    if (campo.contains(u'.')) {
+      EXPECT_EQ(boleto.Banco()->MontarCampoCodigoCedente(nullptr), campo);
+    } else {
+      EXPECT_EQ(MensagemDe([&] { boleto.Banco()->MontarCampoCodigoCedente(nullptr); }),
+                QStringLiteral("Cooperativa (Agencia) \"%1\" não pode ir no boleto nem na remessa do Sicredi, que lê "
+                               "esse campo como um número de 4 dígitos: informe de 1 a 4 dígitos, sem outros "
+                               "caracteres (zeros à esquerda não contam)")
+                    .arg(campo));
+    }
+  }
+}
+
 TEST(IniLeitura, BankKindAndLayout) {
   struct Caso {
     const char* ini;
