@@ -16,16 +16,22 @@
 // interest kinds, abatements, payers and texts with accents varying
 // along: each title is refused naming its document number, or written so
 // that the file passes the layout checker (SicrediLayoutManual.h) and the
-// amounts, fine and terms of its fields are those the title holds.
+// amounts, fine and terms of its fields are those the title holds. Which
+// titles each kind of file refuses is a table written by hand
+// (SicrediLayoutMatrizRecusas.h); a title whose fate differs from it is
+// named.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
 #include <cmath>
+#include <cstring>
 #include <iterator>
+#include <set>
 #include <utility>
 #include <vector>
 
 #include "SicrediLayoutManual.h"
+#include "SicrediLayoutMatrizRecusas.h"
 #include "banks/CobBancoSicredi.h"
 #include "boleto/banco/CobBanco.h"
 #include "boleto/base/Dates.h"
@@ -502,6 +508,37 @@ TEST(SicrediLayoutManual, CadaVarianteComoOManualDiz) {
   }
 }
 
+// The kind of file that decides a matrix title's fate: the layout and, in
+// the CNAB 400, the collection type ("1" is type A).
+matriz::TForma FormaDoArquivo(const TArquivo& AArquivo) {
+  if (AArquivo.layout == c240) return matriz::k240;
+  return std::strcmp(AArquivo.modalidade, "1") == 0 ? matriz::k400A : matriz::k400C;
+}
+
+// The names of the variants a kind of file refuses (SicrediLayoutMatrizRecusas.h).
+std::set<QString> RecusadasNoArquivo(matriz::TForma AForma) {
+  std::set<QString> nomes;
+  for (const matriz::TRecusadas& grupo : matriz::Recusadas())
+    if (grupo.Arquivos & AForma)
+      for (const char* nome : grupo.Variantes) nomes.insert(QString::fromUtf8(nome));
+  return nomes;
+}
+
+// The table of refusals names each variant once, and only variants of the
+// matrix (a name mistyped there would pin nothing).
+TEST(SicrediLayoutManual, ATabelaDeRecusasNomeiaVariantesDaMatriz) {
+  std::set<QString> nomes;
+  for (const TVariante& v : Variantes()) nomes.insert(v.Nome);
+  std::set<QString> vistos;
+  for (const matriz::TRecusadas& grupo : matriz::Recusadas()) {
+    for (const char* nome : grupo.Variantes) {
+      const QString n = QString::fromUtf8(nome);
+      EXPECT_TRUE(nomes.contains(n)) << nome << ": não é variante da matriz";
+      EXPECT_TRUE(vistos.insert(n).second) << nome << ": em dois grupos";
+    }
+  }
+}
+
 TEST(SicrediLayoutManual, CadaTituloDeUmaMatrizRecusadoNomeandoOOuEscritoComoOManualDiz) {
   const cob::FixedClock relogio(cob::EncodeDateTime(2024, 7, 10, 10, 30, 0));
   const TArquivo arquivos[] = {
@@ -527,25 +564,33 @@ TEST(SicrediLayoutManual, CadaTituloDeUmaMatrizRecusadoNomeandoOOuEscritoComoOMa
     for (std::size_t i = 0; i < variantes.size(); ++i)
       Preencher(teste::NovoTitulo(boleto), variantes[i], static_cast<int>(i), a.emissao == tbBancoEmite);
 
-    // Each title alone first: refused naming its own document, or kept.
+    // Each title alone first: refused naming its own document, or kept;
+    // refused exactly when the hand-written table says so for this kind
+    // of file.
     std::vector<const TVariante*> escritos;
-    int recusados = 0;
+    std::vector<bool> recusada(variantes.size());
     for (int i = boleto.ListadeBoletos()->Count() - 1; i >= 0; --i) {
       TCobTitulo* titulo = boleto.ListadeBoletos()->Items(i);
       const QString recusa = RecusaDoTitulo(boleto, titulo);
       if (recusa.isEmpty()) continue;
-      ++recusados;
+      recusada[i] = true;
       EXPECT_TRUE(recusa.endsWith(QStringLiteral("Documento: \"%1\"").arg(titulo->NumeroDocumento())))
           << variantes[i].Nome.toStdString() << ": " << recusa.toStdString();
       boleto.ListadeBoletos()->Delete(i);
     }
+    const std::set<QString> esperadas = RecusadasNoArquivo(FormaDoArquivo(a));
+    QStringList viradas;
+    for (std::size_t i = 0; i < variantes.size(); ++i) {
+      if (recusada[i] != esperadas.contains(variantes[i].Nome))
+        viradas << variantes[i].Nome + (recusada[i] ? QStringLiteral(": recusada, devia ser escrita")
+                                                    : QStringLiteral(": escrita, devia ser recusada"));
+    }
+    EXPECT_TRUE(viradas.isEmpty()) << viradas.size() << " variantes fora da tabela de recusas:\n"
+                                   << viradas.join(QLatin1Char('\n')).toStdString();
     for (int i = 0; i < boleto.ListadeBoletos()->Count(); ++i) {
       const int indice = boleto.ListadeBoletos()->Items(i)->NumeroDocumento().mid(2).toInt();
       escritos.push_back(&variantes[indice]);
     }
-    // Both fates are common in the matrix.
-    EXPECT_GT(recusados, 50);
-    EXPECT_GT(escritos.size(), 25u);
 
     const QStringList linhas = Arquivo(boleto);
     const QStringList falhas = a.layout == c400 ? manual::ConferirArquivo400(linhas, true)
