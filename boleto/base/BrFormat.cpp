@@ -330,7 +330,7 @@ bool MoverVirgula(TDigitosBr& ADigitos, std::int64_t AExpoente, std::int64_t AIn
   const std::size_t primeiro = algarismos.find_first_not_of('0');
   if (primeiro == std::string::npos) {
     ADigitos.inteiro.clear();
-    ADigitos.decimais = "0";
+    ADigitos.decimais.assign(1, '0');
     return true;
   }
   // Whole digits of the value from its first digit that is not zero; at or
@@ -342,7 +342,8 @@ bool MoverVirgula(TDigitosBr& ADigitos, std::int64_t AExpoente, std::int64_t AIn
   algarismos.erase(0, primeiro);
   if (inteiros <= 0) {
     ADigitos.inteiro.clear();
-    ADigitos.decimais = std::string(static_cast<std::size_t>(-inteiros), '0') + algarismos;
+    ADigitos.decimais.assign(static_cast<std::size_t>(-inteiros), '0');
+    ADigitos.decimais += algarismos;
     return true;
   }
   const auto largura = static_cast<std::size_t>(inteiros);
