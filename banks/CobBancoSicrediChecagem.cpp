@@ -32,8 +32,9 @@
 //    leading zero was lost, and state); CNAB 240: a per-day discount of
 //    early payment (ValorDescontoAntDia), which it has no field for;
 //  - a CEP of the payer (and in the CNAB 400 of the guarantor) of more
-//    than 8 digits, a leading zero among them: the zero is part of a CEP,
-//    and one read without it would be another;
+//    than 8 digits, a leading zero among them, or with a letter or a digit
+//    other than 0-9 in it: the zero is part of a CEP, and one read without
+//    it, or without the character typed for a digit, would be another;
 //  - with the beneficiary's PIX key, the PIX fields, which go as they are
 //    (a changed key or id would be another one): a transaction id that is
 //    not ASCII letters and digits only or is longer than its field (record
@@ -283,8 +284,17 @@ constexpr int kDigitosCEP = 8;
 // field of the record that carries it) and its digits. Its leading zero is
 // one of its digits: "013101000" is no CEP, and read as 13101000 it would
 // be another city's. Fewer digits are zero-filled by the record (a CEP
-// whose leading zero a numeric column lost).
+// whose leading zero a numeric column lost). A letter, or a digit of
+// another script, typed for a digit is refused naming it: the record keeps
+// the digits 0-9 alone, and "9002O-000" would go as 09002000, a full-width
+// CEP as none. Punctuation and blanks between the digits go.
 void ChecarCEP(const TCobTitulo& ATitulo, const QString& ACEP, const char* ACampo) {
+  for (const char32_t c : QStringView(ACEP).toUcs4()) {
+    if (!QChar::isLetterOrNumber(c) || (c >= U'0' && c <= U'9')) continue;
+    const QString campo =
+        CobErros::kCEPComOutroCaractereRemessa.arg(QString::fromUtf8(ACampo), ACEP, QString::fromUcs4(&c, 1));
+    Recusar(CobErros::kRegistroDoTitulo.arg(ATitulo.NumeroDocumento(), campo));
+  }
   const QString digitos = cob::OnlyNumber(ACEP);
   if (digitos.size() > kDigitosCEP) {
     const QString campo = CobErros::kCampoValorNaoCabe.arg(QString::fromUtf8(ACampo), digitos).arg(kDigitosCEP);
