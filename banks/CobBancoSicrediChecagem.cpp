@@ -29,8 +29,9 @@
 //    protest date is not judged); a guarantor (named, or given by any
 //    field of its record 6) without the mandatory fields of its record 6
 //    (a CPF/CNPJ, name, address, a valid CEP of 8 digits, or 7 whose
-//    leading zero was lost, and state); CNAB 240: a per-day discount of
-//    early payment (ValorDescontoAntDia), which it has no field for;
+//    leading zero was lost and so do not start with one, and state);
+//    CNAB 240: a per-day discount of early payment (ValorDescontoAntDia),
+//    which it has no field for;
 //  - a CEP of the payer (and in the CNAB 400 of the guarantor) of more
 //    than 8 digits, a leading zero among them, or with a letter or a digit
 //    other than 0-9 in it: the zero is part of a CEP, and one read without
@@ -319,13 +320,15 @@ constexpr TCampoAvalista kCamposAvalista[] = {
     // The street opens the address field.
     {"endereço",
      [](const TCobSacadoAvalista& a) { return Preenchido(a.Logradouro(), sicredi::kLarguras400.EnderecoAvalista); }},
-    // 8 digits, or 7 whose leading zero was lost (the record zero-fills
-    // them); more were refused before (ChecarCEP); not all zeros.
+    // 8 digits, not all zeros, or 7 whose leading zero was lost (the
+    // record zero-fills them): a numeric column drops only the zeros that
+    // open a number, so 7 that still start with one lack another digit;
+    // more than 8 were refused before (ChecarCEP).
     {"CEP válido",
      [](const TCobSacadoAvalista& a) {
        const QString cep = cob::OnlyNumber(a.CEP());
-       return cep.size() >= kDigitosCEP - 1 && cep.size() <= kDigitosCEP &&
-              std::any_of(cep.begin(), cep.end(), [](QChar c) { return c != u'0'; });
+       if (cep.size() == kDigitosCEP - 1) return cep.front() != u'0';
+       return cep.size() == kDigitosCEP && std::any_of(cep.begin(), cep.end(), [](QChar c) { return c != u'0'; });
      }},
     {"UF", [](const TCobSacadoAvalista& a) { return Preenchido(a.UF(), sicredi::kLarguras400.UFAvalista); }},
 };

@@ -231,8 +231,11 @@ TEST_F(RemessaNumeros, CEPDeOitoDigitosContandoOZero) {
   EXPECT_EQ(RecusaDaRemessa(c400), QString::fromUtf8("Título \"DOC-77\": Campo CEPSacado: o CEP \"9002O-000\" tem "
                                                      "\"O\", que não é um dígito de 0 a 9: informe o CEP só com "
                                                      "dígitos (hífen, ponto e brancos podem ficar)"));
-  // Record 6 requires a valid CEP: 6 digits, or 7 zeros, are none.
-  for (const char* cep : {"131010", "0000000"}) {
+  // Record 6 requires a valid CEP: 6 digits, or 7 zeros, are none; nor are
+  // 7 with a zero first, whose missing digit is no lost leading zero (a
+  // numeric column drops a zero only where the CEP starts with one), and
+  // zero-filled would be 00131100, no CEP at all.
+  for (const char* cep : {"131010", "0000000", "0131100", "01310-10"}) {
     SCOPED_TRACE(cep);
     Renovar();
     Avalista(*titulo, cep);
