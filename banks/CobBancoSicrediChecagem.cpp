@@ -312,8 +312,12 @@ struct TCampoAvalista {
 constexpr TCampoAvalista kCamposAvalista[] = {
     // Judged as the payer's by the records' fields: zeros typed before
     // it are no digits of it, and one of more than 14 besides them is
-    // refused naming the field.
-    {"CPF/CNPJ", [](const TCobSacadoAvalista& a) { return !cob::OnlyNumber(a.CNPJCPF()).isEmpty(); }},
+    // refused naming the field. Zeros alone are no number.
+    {"CPF/CNPJ",
+     [](const TCobSacadoAvalista& a) {
+       const QString digitos = cob::OnlyNumber(a.CNPJCPF());
+       return std::any_of(digitos.begin(), digitos.end(), [](QChar c) { return c != u'0'; });
+     }},
     // Each text as its field in record 6 holds it.
     {"nome",
      [](const TCobSacadoAvalista& a) { return Preenchido(a.NomeAvalista(), sicredi::kLarguras400.NomeAvalista); }},

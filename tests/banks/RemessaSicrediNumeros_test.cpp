@@ -250,6 +250,7 @@ TEST_F(RemessaNumeros, CEPDeOitoDigitosContandoOZero) {
 // are no digits of it, so a 15-character number with a zero first goes as
 // its 14 digits; a fifteenth digit besides them is refused naming the
 // field and the value, never taken for a guarantor without a number.
+// Zeros alone are a guarantor without one.
 TEST_F(RemessaNumeros, DocumentoDoAvalistaComoODoPagador) {
   struct Caso {
     const char* documento;
@@ -288,6 +289,16 @@ TEST_F(RemessaNumeros, DocumentoDoAvalistaComoODoPagador) {
   Avalista(*titulo, "90020-000", "112.223.330/0018-10");
   EXPECT_EQ(RecusaDaRemessa(c400), QString::fromUtf8("Título \"DOC-77\": Campo CNPJCPFAvalista: o valor "
                                                      "112223330001810 não cabe nos 14 dígitos do campo"));
+  // Zeros alone are no number: the record's mandatory CPF/CNPJ would go as
+  // zeros.
+  for (const char* documento : {"000.000.000-00", "0", "00000000000000000"}) {
+    SCOPED_TRACE(documento);
+    Renovar();
+    Avalista(*titulo, "90020-000", documento);
+    EXPECT_EQ(RecusaDaRemessa(c400),
+              QString::fromUtf8("Avalista sem CPF/CNPJ não pode ir na remessa CNAB 400 (o registro 6 exige CPF/CNPJ, "
+                                "nome, endereço, CEP válido e UF do avalista). Documento: \"DOC-77\""));
+  }
 }
 
 // The records' nosso número is the year, the byte and a sequence of five
