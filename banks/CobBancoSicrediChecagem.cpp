@@ -31,11 +31,13 @@
 //    protest date is not judged); a guarantor (named, or given by any
 //    field of its record 6) without the mandatory fields of its record 6
 //    (a CPF/CNPJ, name, address, a valid CEP of 8 digits, or 7 whose
-//    leading zero was lost, and state); CNAB 240: a per-day discount of
-//    early payment (ValorDescontoAntDia), which it has no field for;
+//    leading zero was lost and so do not start with one, and state);
+//    CNAB 240: a per-day discount of early payment (ValorDescontoAntDia),
+//    which it has no field for;
 //  - a CEP of the payer (and in the CNAB 400 of the guarantor) of more
-//    than 8 digits, a leading zero among them: the zero is part of a CEP,
-//    and one read without it would be another;
+//    than 8 digits, a leading zero among them, or with a letter or a digit
+//    other than 0-9 in it: the zero is part of a CEP, and one read without
+//    it, or without the character typed for a digit, would be another;
 //  - with the beneficiary's PIX key, the PIX fields, which go as they are
 //    (a changed key or id would be another one): a transaction id that is
 //    not ASCII letters and digits only or is longer than its field (record
@@ -284,8 +286,17 @@ constexpr int kDigitosCEP = 8;
 // field of the record that carries it) and its digits. Its leading zero is
 // one of its digits: "013101000" is no CEP, and read as 13101000 it would
 // be another city's. Fewer digits are zero-filled by the record (a CEP
-// whose leading zero a numeric column lost).
+// whose leading zero a numeric column lost). A letter, or a digit of
+// another script, typed for a digit is refused naming it: the record keeps
+// the digits 0-9 alone, and "9002O-000" would go as 09002000, a full-width
+// CEP as none. Punctuation and blanks between the digits go.
 void ChecarCEP(const TCobTitulo& ATitulo, const QString& ACEP, const char* ACampo) {
+  for (const char32_t c : QStringView(ACEP).toUcs4()) {
+    if (!QChar::isLetterOrNumber(c) || (c >= U'0' && c <= U'9')) continue;
+    const QString campo =
+        CobErros::kCEPComOutroCaractereRemessa.arg(QString::fromUtf8(ACampo), ACEP, QString::fromUcs4(&c, 1));
+    Recusar(CobErros::kRegistroDoTitulo.arg(ATitulo.NumeroDocumento(), campo));
+  }
   const QString digitos = cob::OnlyNumber(ACEP);
   if (digitos.size() > kDigitosCEP) {
     const QString campo = CobErros::kCampoValorNaoCabe.arg(QString::fromUtf8(ACampo), digitos).arg(kDigitosCEP);
@@ -302,21 +313,27 @@ struct TCampoAvalista {
 constexpr TCampoAvalista kCamposAvalista[] = {
     // Judged as the payer's by the records' fields: zeros typed before
     // it are no digits of it, and one of more than 14 besides them is
-    // refused naming the field.
-    {"CPF/CNPJ", [](const TCobSacadoAvalista& a) { return !cob::OnlyNumber(a.CNPJCPF()).isEmpty(); }},
+    // refused naming the field. Zeros alone are no number.
+    {"CPF/CNPJ",
+     [](const TCobSacadoAvalista& a) {
+       const QString digitos = cob::OnlyNumber(a.CNPJCPF());
+       return std::any_of(digitos.begin(), digitos.end(), [](QChar c) { return c != u'0'; });
+     }},
     // Each text as its field in record 6 holds it.
     {"nome",
      [](const TCobSacadoAvalista& a) { return Preenchido(a.NomeAvalista(), sicredi::kLarguras400.NomeAvalista); }},
     // The street opens the address field.
     {"endereço",
      [](const TCobSacadoAvalista& a) { return Preenchido(a.Logradouro(), sicredi::kLarguras400.EnderecoAvalista); }},
-    // 8 digits, or 7 whose leading zero was lost (the record zero-fills
-    // them); more were refused before (ChecarCEP); not all zeros.
+    // 8 digits, not all zeros, or 7 whose leading zero was lost (the
+    // record zero-fills them): a numeric column drops only the zeros that
+    // open a number, so 7 that still start with one lack another digit;
+    // more than 8 were refused before (ChecarCEP).
     {"CEP válido",
      [](const TCobSacadoAvalista& a) {
        const QString cep = cob::OnlyNumber(a.CEP());
-       return cep.size() >= kDigitosCEP - 1 && cep.size() <= kDigitosCEP &&
-              std::any_of(cep.begin(), cep.end(), [](QChar c) { return c != u'0'; });
+       if (cep.size() == kDigitosCEP - 1) return cep.front() != u'0';
+       return cep.size() == kDigitosCEP && std::any_of(cep.begin(), cep.end(), [](QChar c) { return c != u'0'; });
      }},
     {"UF", [](const TCobSacadoAvalista& a) { return Preenchido(a.UF(), sicredi::kLarguras400.UFAvalista); }},
 };

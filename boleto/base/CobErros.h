@@ -93,6 +93,11 @@ inline const QString kCampoValorNaoNumerico =
     QStringLiteral("Campo %1: o valor %2 não é um número que possa ser escrito no arquivo");
 // %1: the field, %2: the amount, %3: the field's width in digits.
 inline const QString kCampoValorNaoCabe = QStringLiteral("Campo %1: o valor %2 não cabe nos %3 dígitos do campo");
+// A CEP with a letter or a digit other than 0-9 in it. %1: the field, %2:
+// the CEP as typed, %3: the first such character.
+inline const QString kCEPComOutroCaractereRemessa = QStringLiteral(
+    "Campo %1: o CEP \"%2\" tem \"%3\", que não é um dígito de 0 a 9: informe o CEP só com dígitos (hífen, ponto e "
+    "brancos podem ficar)");
 // %1: the property or field, %2: the value as it is (1e+20, inf): no amount
 // in cents, whatever the field's width.
 inline const QString kCampoValorForaDoIntervalo =

@@ -158,7 +158,9 @@ QString Registro(const QStringList& ARegistros, TCobLayoutRemessa ALayout, char 
 // included; 7 lost their leading zero to a numeric column and get it back;
 // more than 8 are refused naming the title, the field and the digits, a
 // zero first among them: "013101000" is no CEP, and as 13101000 it would
-// be another city's.
+// be another city's. A letter, or a digit of another script, among them is
+// refused naming it: the records keep the digits 0-9 alone, and those left
+// would be read as another CEP.
 TEST_F(RemessaNumeros, CEPDeOitoDigitosContandoOZero) {
   struct Forma {
     const char* nome;
@@ -178,16 +180,23 @@ TEST_F(RemessaNumeros, CEPDeOitoDigitosContandoOZero) {
   };
   struct Caso {
     const char* cep;
-    const char* escrito;  // the 8 digits written; null: refused naming
-    const char* digitos;  // these digits
+    const char* escrito;    // the 8 digits written; null: refused naming
+    const char* digitos;    // these digits,
+    const char* caractere;  // or this character, which is no digit 0-9
   };
   const Caso casos[] = {
-      {"01310-100", "01310100", nullptr},
-      {"90020-000", "90020000", nullptr},
-      {"1310100", "01310100", nullptr},
-      {"013101000", nullptr, "013101000"},
-      {"90020-0001", nullptr, "900200001"},
-      {"00.131-0100", nullptr, "001310100"},
+      {"01310-100", "01310100", nullptr, nullptr},
+      {"90020-000", "90020000", nullptr, nullptr},
+      {"1310100", "01310100", nullptr, nullptr},
+      {" 90020 000\r\n", "90020000", nullptr, nullptr},
+      {"013101000", nullptr, "013101000", nullptr},
+      {"90020-0001", nullptr, "900200001", nullptr},
+      {"00.131-0100", nullptr, "001310100", nullptr},
+      // A letter or another script's digit typed for a digit: without it
+      // the digits left would be another CEP (09002000), or none at all.
+      {"9002O-000", nullptr, nullptr, "O"},
+      {"９００２０-０００", nullptr, nullptr, "９"},
+      {"CEP 90020-000", nullptr, nullptr, "C"},
   };
   for (const Forma& f : formas) {
     SCOPED_TRACE(f.nome);
@@ -204,7 +213,10 @@ TEST_F(RemessaNumeros, CEPDeOitoDigitosContandoOZero) {
         EXPECT_EQ(registro.mid(f.inicio - 1, 8), QLatin1String(c.escrito));
         continue;
       }
-      const QString esperado = CobErros::kRegistroDoTitulo.arg("DOC-77", NaoCabe(f.campo, c.digitos, 8));
+      const QString motivo = c.caractere ? CobErros::kCEPComOutroCaractereRemessa.arg(
+                                               f.campo, QString::fromUtf8(c.cep), QString::fromUtf8(c.caractere))
+                                         : NaoCabe(f.campo, c.digitos, 8);
+      const QString esperado = CobErros::kRegistroDoTitulo.arg("DOC-77", motivo);
       EXPECT_EQ(Recusa([&] { Registros(f.layout); }), esperado);
       EXPECT_EQ(RecusaDaRemessa(f.layout), esperado);
     }
@@ -215,8 +227,15 @@ TEST_F(RemessaNumeros, CEPDeOitoDigitosContandoOZero) {
   titulo->Sacado()->SetCEP(QStringLiteral("013101000"));
   EXPECT_EQ(RecusaDaRemessa(c240), QString::fromUtf8("Título \"DOC-77\": Campo CEP: o valor 013101000 não cabe nos 8 "
                                                      "dígitos do campo"));
-  // Record 6 requires a valid CEP: 6 digits, or 7 zeros, are none.
-  for (const char* cep : {"131010", "0000000"}) {
+  titulo->Sacado()->SetCEP(QStringLiteral("9002O-000"));
+  EXPECT_EQ(RecusaDaRemessa(c400), QString::fromUtf8("Título \"DOC-77\": Campo CEPSacado: o CEP \"9002O-000\" tem "
+                                                     "\"O\", que não é um dígito de 0 a 9: informe o CEP só com "
+                                                     "dígitos (hífen, ponto e brancos podem ficar)"));
+  // Record 6 requires a valid CEP: 6 digits, or 7 zeros, are none; nor are
+  // 7 with a zero first, whose missing digit is no lost leading zero (a
+  // numeric column drops a zero only where the CEP starts with one), and
+  // zero-filled would be 00131100, no CEP at all.
+  for (const char* cep : {"131010", "0000000", "0131100", "01310-10"}) {
     SCOPED_TRACE(cep);
     Renovar();
     Avalista(*titulo, cep);
@@ -231,6 +250,7 @@ TEST_F(RemessaNumeros, CEPDeOitoDigitosContandoOZero) {
 // are no digits of it, so a 15-character number with a zero first goes as
 // its 14 digits; a fifteenth digit besides them is refused naming the
 // field and the value, never taken for a guarantor without a number.
+// Zeros alone are a guarantor without one.
 TEST_F(RemessaNumeros, DocumentoDoAvalistaComoODoPagador) {
   struct Caso {
     const char* documento;
@@ -269,6 +289,16 @@ TEST_F(RemessaNumeros, DocumentoDoAvalistaComoODoPagador) {
   Avalista(*titulo, "90020-000", "112.223.330/0018-10");
   EXPECT_EQ(RecusaDaRemessa(c400), QString::fromUtf8("Título \"DOC-77\": Campo CNPJCPFAvalista: o valor "
                                                      "112223330001810 não cabe nos 14 dígitos do campo"));
+  // Zeros alone are no number: the record's mandatory CPF/CNPJ would go as
+  // zeros.
+  for (const char* documento : {"000.000.000-00", "0", "00000000000000000"}) {
+    SCOPED_TRACE(documento);
+    Renovar();
+    Avalista(*titulo, "90020-000", documento);
+    EXPECT_EQ(RecusaDaRemessa(c400),
+              QString::fromUtf8("Avalista sem CPF/CNPJ não pode ir na remessa CNAB 400 (o registro 6 exige CPF/CNPJ, "
+                                "nome, endereço, CEP válido e UF do avalista). Documento: \"DOC-77\""));
+  }
 }
 
 // The records' nosso número is the year, the byte and a sequence of five
