@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -271,6 +272,23 @@ TEST_F(AssinaturaTest, RefusesAnEncryptedKeyWithoutAskingForAPassPhrase) {
   const auto [mensagem, tela] = VerificaComTerminal(chave.Publica, arquivo, assinatura);
   EXPECT_EQ(mensagem, QString());
   EXPECT_EQ(tela, QByteArray());
+}
+
+// A key path that names no plain file (a named pipe nobody writes to, the
+// terminal) is refused at once: opening or reading it would wait for ever.
+TEST_F(AssinaturaTest, RefusesAKeyThatIsNoPlainFileWithoutWaiting) {
+  const QString fila = pasta.filePath(QStringLiteral("fila.pem"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fila).constData(), 0600), 0);
+  const QByteArray assinatura = chave.Assinatura(dados);
+  for (const QString& c : {fila, QStringLiteral("/dev/tty")}) {
+    SCOPED_TRACE(c.toStdString());
+    QElapsedTimer relogio;
+    relogio.start();
+    const auto [mensagem, tela] = VerificaComTerminal(c, arquivo, assinatura);
+    EXPECT_EQ(mensagem, QStringLiteral("Não foi possível ler a chave de atualização: %1 (não é um arquivo comum)").arg(c));
+    EXPECT_EQ(tela, QByteArray());
+    EXPECT_LT(relogio.elapsed(), 5000);
+  }
 }
 
 TEST_F(AssinaturaTest, RefusesAnArchiveThatCannotBeRead) {
