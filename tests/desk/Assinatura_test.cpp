@@ -246,6 +246,12 @@ TEST_F(AssinaturaTest, RefusesAnEncryptedKeyWithoutAskingForAPassPhrase) {
                   "DEK-Info: AES-256-CBC,00112233445566778899AABBCCDDEEFF\n\n");
   const QString publicaMarcada = pasta.filePath(QStringLiteral("publica-marcada.pem"));
   ASSERT_NO_FATAL_FAILURE(teste::Grava(publicaMarcada, publica));
+  // The same blocks with CR LF line ends, as an editor on another system saves them.
+  const auto crlf = [&](const QString& aArquivo) {
+    const QString caminho = aArquivo + QStringLiteral(".crlf");
+    teste::Grava(caminho, teste::Le(aArquivo).replace("\n", "\r\n"));
+    return caminho;
+  };
   const QByteArray assinatura = chave.Assinatura(dados);
   struct Caso {
     const char* rotulo;
@@ -256,6 +262,9 @@ TEST_F(AssinaturaTest, RefusesAnEncryptedKeyWithoutAskingForAPassPhrase) {
       {"an encrypted PKCS#8 private key", cifrada, "-----BEGIN ENCRYPTED PRIVATE KEY-----"},
       {"an EC private key with Proc-Type: 4,ENCRYPTED", ecCifrada, "-----BEGIN EC PRIVATE KEY-----"},
       {"the public key's block with Proc-Type: 4,ENCRYPTED", publicaMarcada, "-----BEGIN PUBLIC KEY-----"},
+      {"an encrypted PKCS#8 private key, CR LF", crlf(cifrada), "-----BEGIN ENCRYPTED PRIVATE KEY-----\r\n"},
+      {"an EC private key with Proc-Type, CR LF", crlf(ecCifrada), "-----BEGIN EC PRIVATE KEY-----\r\n"},
+      {"the public key's block with Proc-Type, CR LF", crlf(publicaMarcada), "-----BEGIN PUBLIC KEY-----\r\n"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
