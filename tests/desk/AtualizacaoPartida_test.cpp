@@ -130,12 +130,63 @@ TEST(VerificaPartida, ALineCutShortCountsForNothing) {
     ASSERT_NO_FATAL_FAILURE(i.Instala(""));
     teste::Grava(i.diario, teste::Le(i.diario) + cortada);
     EXPECT_EQ(VerificaPartida(i.arquivos, i.pastas.ArquivoPrograma, true, false).Partida, P::ppExperimental);
-    EXPECT_TRUE(teste::Le(i.diario).endsWith(QByteArray("R prog\n") + cortada + "\n-\nP\n"))
+    EXPECT_TRUE(teste::Le(i.diario).endsWith(QByteArray("R prog\n") + cortada + "*\nP\n"))
         << teste::Le(i.diario).toStdString();
     const TInstalacao::TEstado e = TInstalacao(i.arquivos, i.preparo).Estado(QStringLiteral("prog"));
     EXPECT_EQ(e.Partidas, 1);
     EXPECT_FALSE(e.Confirmada);
     EXPECT_FALSE(e.Desfazendo);
+  }
+}
+
+// The local disk, the power cut once the first Corte bytes of the next
+// journal write are down (when it has more).
+struct TArquivosCortados : TArquivosLocais {
+  int Corte = -1;
+  bool Cortou = false;
+  void Acrescenta(const QString& a, const QByteArray& d) override {
+    if (Corte < 0 || d.size() <= Corte) return TArquivosLocais::Acrescenta(a, d);
+    TArquivosLocais::Acrescenta(a, d.left(Corte));
+    Corte = -1;
+    Cortou = true;
+    throw EFalhaDisco(QStringLiteral("energia cortada"));
+  }
+};
+
+// A power cut leaves a line cut short, and a second one cuts the write of
+// the start after it at each of its bytes: the start after that still
+// counts no line that was never written whole, and puts everything back,
+// the backup of before included.
+TEST(VerificaPartida, TwoPowerCutsInARowCountNoLineThatWasNeverWhole) {
+  struct Caso {
+    const char* rotulo;
+    bool backupTrocado;  // the backup's step was taken before the cut line
+    QByteArray cortada;
+  };
+  const Caso casos[] = {
+      {"the backup's line, cut after its letter and blank", false, "B "},
+      {"the backup's line, cut after its letter", false, "B"},
+      {"the program's line, cut in its name", true, "R pro"},
+  };
+  for (const Caso& c : casos) {
+    for (int corte = 0;; ++corte) {
+      SCOPED_TRACE(std::string(c.rotulo) + ", second cut after byte " + std::to_string(corte));
+      TInstalado i;
+      ASSERT_NO_FATAL_FAILURE(i.Instala("", true));
+      if (c.backupTrocado) TInstalacao(i.arquivos, i.preparo).TrocaBackup(i.pastas.ArquivoPrograma);
+      teste::Grava(i.diario, teste::Le(i.diario) + c.cortada);
+      TArquivosCortados cortados;
+      cortados.Corte = corte;
+      VerificaPartida(cortados, i.pastas.ArquivoPrograma, false, false);
+      if (cortados.Cortou) {
+        const TResultadoPartida r = VerificaPartida(i.arquivos, i.pastas.ArquivoPrograma, false, false);
+        EXPECT_EQ(r.Falha, QString());
+        EXPECT_EQ(r.Partida, P::ppDesfeita);
+      }
+      EXPECT_FALSE(QFileInfo::exists(i.preparo));
+      EXPECT_EQ(teste::Retrato(i.pastas.Raiz.path()), i.antes);
+      if (!cortados.Cortou) break;
+    }
   }
 }
 
