@@ -473,10 +473,13 @@ TEST(PreparaPartida, AReleaseThatCrashesIsUndoneWithoutItsGuard) {
     teste::Grava(cena.segue, "segue");
     const auto pidNovo = static_cast<pid_t>(cena.Marcas(novo)[0].toLongLong());
     ASSERT_TRUE(Espera([&] { return ::kill(pidNovo, 0) != 0; }, 20000));
-    if (novo == QLatin1String("bom"))
+    if (novo == QLatin1String("bom")) {
       EXPECT_EQ(cena.Marcas(c.deskMorre ? QStringLiteral("bom-confirmado") : QStringLiteral("bom-recusado")).size(), 1);
+    }
     // The fault: with no guard left, the broken release is still in place.
-    if (c.deskMorre) EXPECT_EQ(teste::Le(cena.pastas.ArquivoPrograma), cena.Versao(c.versao));
+    if (c.deskMorre) {
+      EXPECT_EQ(teste::Le(cena.pastas.ArquivoPrograma), cena.Versao(c.versao));
+    }
 
     // The next start.
     int codigo = -1;
