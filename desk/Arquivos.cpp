@@ -134,8 +134,13 @@ QString ComErroSistema(const QString& aMensagem, int aErrno) { return ComCausa(a
 }  // namespace cob
 
 bool TArquivosLocais::Existe(const QString& aCaminho) {
-  const QFileInfo info(aCaminho);
-  return info.exists() || info.isSymLink();
+  struct stat st;
+  if (::lstat(Nativo(aCaminho).constData(), &st) == 0) return true;
+  // Only a missing name is an answer: a folder on the way that cannot be
+  // searched hides whether the file is there.
+  const int erro = errno;
+  if (erro == ENOENT || erro == ENOTDIR) return false;
+  throw EFalhaDisco(cob::ComErroSistema(AtualizacaoErros::kArquivoLer + aCaminho, erro));
 }
 
 bool TArquivosLocais::EhPasta(const QString& aCaminho) { return QFileInfo(aCaminho).isDir(); }

@@ -1,8 +1,10 @@
 #pragma once
 // The local files of the self-update behind a narrow interface, so that a
 // refused rename or a failed delete can be staged in a test, and the
-// implementation over the real file system. Every operation but Existe
-// raises ECobException naming the path when it fails.
+// implementation over the real file system. Every operation raises
+// ECobException naming the path when it fails; Existe only when it cannot
+// tell (a folder on the way that cannot be searched), never for a missing
+// name.
 #include <QByteArray>
 #include <QDateTime>
 #include <QList>

@@ -5,8 +5,11 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
-#include <QFileInfo>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -66,12 +69,19 @@ int ContaBlocosPem(const QByteArray& aPem, bool& aCriptografado) {
 // alone would take the first public key and pass over any other block,
 // another key or a private key kept by mistake beside the public one.
 TChave LeChave(const QString& aArquivo) {
-  QFile arquivo(aArquivo);
-  errno = 0;
-  if (QFileInfo(aArquivo).isDir() || !arquivo.open(QIODevice::ReadOnly)) {
-    const int erro = QFileInfo(aArquivo).isDir() ? EISDIR : errno ? errno : EACCES;
-    throw ECobException(cob::ComErroSistema(AtualizacaoErros::kChaveLer + aArquivo, erro));
-  }
+  // Opened without waiting (a named pipe with no writer would block the
+  // open) and read only when a plain file: a pipe or a terminal would block
+  // the read.
+  const int fd = ::open(QFile::encodeName(aArquivo).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  struct stat st{};
+  const int erro = fd < 0 ? errno : ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+  const bool comum = fd >= 0 && erro == 0 && S_ISREG(st.st_mode);
+  QFile arquivo;
+  if (fd >= 0 && (!comum || !arquivo.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))) ::close(fd);
+  if (erro) throw ECobException(cob::ComErroSistema(AtualizacaoErros::kChaveLer + aArquivo, erro));
+  if (!comum)
+    throw ECobException(AtualizacaoErros::kChaveLer + aArquivo + QStringLiteral(" (") + AtualizacaoErros::kNaoArquivoComum +
+                        QLatin1Char(')'));
   const QByteArray pem = arquivo.read(TAssinaturaEd25519::kTamanhoMaximoChave + 1);
   if (pem.size() > TAssinaturaEd25519::kTamanhoMaximoChave)
     throw ECobException(AtualizacaoErros::kChaveInvalida.arg(aArquivo));

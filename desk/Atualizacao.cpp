@@ -85,12 +85,14 @@ QString Desfeito(IArquivos& aArquivos, TInstalacao& aInstalacao, const QString& 
 }
 
 // An install whose journal is still there, neither being undone nor
-// cleaned up after it was kept: whoever concluded it did not finish.
-bool Indecisa(IArquivos& aArquivos, const QString& aPreparo) {
+// cleaned up after it was kept: whoever concluded it did not finish. After
+// a guard that died without a word (aSemPalavra), one being undone as well:
+// it may have died halfway through the undo.
+bool Indecisa(IArquivos& aArquivos, const QString& aPreparo, bool aSemPalavra) {
   try {
     if (!aArquivos.Existe(aPreparo)) return false;
     const TInstalacao::TEstado e = TInstalacao(aArquivos, aPreparo).Estado({});
-    return e.Comecou && !e.Desfazendo;
+    return e.Comecou && (aSemPalavra || !e.Desfazendo);
   } catch (const std::exception&) {
     return false;  // unreadable: the next check reports it
   }
@@ -385,11 +387,11 @@ TResultadoAtualizacao TAtualizacao::Executa() {
   Desconecta();
   const TConclusao conclusao{fPrograma, PastaTrabalho(), preparo, fServicos.PrazoConfirmacaoMs, trava};
   const QString erro = fServicos.Processos.Conclui(arquivos, conclusao, [this] { fServicos.Tela.Aguarda(); });
-  if (!erro.isEmpty() && Indecisa(arquivos, preparo)) {
+  if (!erro.isEmpty() && Indecisa(arquivos, preparo, erro == AtualizacaoErros::kVigiaSemResposta)) {
     // A guard that died without a word left the journal undecided: this
     // check, which still holds the lock, ends it now rather than the next
     // one after the pause: kept if the new program confirmed on its own,
-    // undone otherwise.
+    // undone otherwise (the rest of an undo the guard began included).
     try {
       if (!TInstalacao::Recupera(arquivos, preparo))
         return Falha(erro + QLatin1Char('\n') + AtualizacaoErros::kVersaoAnteriorRestaurada);

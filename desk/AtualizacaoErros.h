@@ -67,6 +67,9 @@ inline const QString kAssinaturaTamanho =
 inline const QString kAssinaturaNaoConfere =
     QStringLiteral("A assinatura não confere com o arquivo baixado e a chave de atualização %1");
 inline const QString kChaveLer = QStringLiteral("Não foi possível ler a chave de atualização: ");
+// The cause, in parentheses, when the key's path names a pipe, a device or
+// anything else than a plain file.
+inline const QString kNaoArquivoComum = QStringLiteral("não é um arquivo comum");
 inline const QString kChaveInvalida =
     QStringLiteral("A chave de atualização %1 não é uma chave pública Ed25519 em PEM");
 inline const QString kChaveBlocos =

@@ -33,11 +33,12 @@ QString TInstalacao::BackupNovo(const QString& aBackup) {
 void TInstalacao::Anota(QChar aTipo, const QString& aValor) {
   QByteArray linha(1, aTipo.toLatin1());
   if (!aValor.isEmpty()) linha += ' ' + QUrl::toPercentEncoding(aValor, "/");
-  // After a line cut short, whatever it held must not count.
+  // A line cut short gets the void mark and its end first, so that it
+  // counts for nothing whatever part of this write reaches the disk.
   const QString diario = NoPreparo(kDiario);
   if (fArquivos.Existe(diario)) {
     const QByteArray ate = fArquivos.Le(diario);
-    if (!ate.isEmpty() && !ate.endsWith('\n')) linha.prepend("\n-\n");
+    if (!ate.isEmpty() && !ate.endsWith('\n')) linha.prepend(QByteArray(1, kAnulada) + '\n');
   }
   fArquivos.Acrescenta(diario, linha + '\n');
 }
@@ -49,11 +50,7 @@ QList<TInstalacao::TLinha> TInstalacao::Linhas() {
   qsizetype inicio = 0;
   for (qsizetype fim; (fim = texto.indexOf('\n', inicio)) >= 0; inicio = fim + 1) {
     const QByteArray linha = texto.mid(inicio, fim - inicio);
-    if (linha.isEmpty()) continue;
-    if (linha == "-") {
-      if (!linhas.isEmpty()) linhas.removeLast();
-      continue;
-    }
+    if (linha.isEmpty() || linha.contains(kAnulada)) continue;
     linhas.append({QChar::fromLatin1(linha.at(0)), QUrl::fromPercentEncoding(linha.mid(2))});
   }
   return linhas;

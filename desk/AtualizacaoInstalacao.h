@@ -19,7 +19,9 @@
 // program has confirmed that it runs; "X" once the install is being undone,
 // which a "C" before or after it does not override. Paths are
 // percent-encoded; a line cut by a power cut has no end and is ignored: a
-// line appended after it starts with a line "-", which voids it.
+// write after it first ends it with "*", which no whole line holds (the
+// paths' encoding turns it into "%2A"), and a line holding "*" counts for
+// nothing, however much of that write a second cut let through.
 //
 // "C" and "X" decide the update's fate: the process that writes either
 // reads the journal again first, holding the staging folder's own lock, so
@@ -99,6 +101,8 @@ class TInstalacao {
   IArquivos& fArquivos;
   QString fPreparo;
   QString fPastaPrograma;
+  // Ends a line cut short, voiding it.
+  static constexpr char kAnulada = '*';
 
   QString Caminho(const QString& aRelativo) const;
   QString NoPreparo(const QString& aNome) const;

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -245,6 +246,12 @@ TEST_F(AssinaturaTest, RefusesAnEncryptedKeyWithoutAskingForAPassPhrase) {
                   "DEK-Info: AES-256-CBC,00112233445566778899AABBCCDDEEFF\n\n");
   const QString publicaMarcada = pasta.filePath(QStringLiteral("publica-marcada.pem"));
   ASSERT_NO_FATAL_FAILURE(teste::Grava(publicaMarcada, publica));
+  // The same blocks with CR LF line ends, as an editor on another system saves them.
+  const auto crlf = [&](const QString& aArquivo) {
+    const QString caminho = aArquivo + QStringLiteral(".crlf");
+    teste::Grava(caminho, teste::Le(aArquivo).replace("\n", "\r\n"));
+    return caminho;
+  };
   const QByteArray assinatura = chave.Assinatura(dados);
   struct Caso {
     const char* rotulo;
@@ -255,6 +262,9 @@ TEST_F(AssinaturaTest, RefusesAnEncryptedKeyWithoutAskingForAPassPhrase) {
       {"an encrypted PKCS#8 private key", cifrada, "-----BEGIN ENCRYPTED PRIVATE KEY-----"},
       {"an EC private key with Proc-Type: 4,ENCRYPTED", ecCifrada, "-----BEGIN EC PRIVATE KEY-----"},
       {"the public key's block with Proc-Type: 4,ENCRYPTED", publicaMarcada, "-----BEGIN PUBLIC KEY-----"},
+      {"an encrypted PKCS#8 private key, CR LF", crlf(cifrada), "-----BEGIN ENCRYPTED PRIVATE KEY-----\r\n"},
+      {"an EC private key with Proc-Type, CR LF", crlf(ecCifrada), "-----BEGIN EC PRIVATE KEY-----\r\n"},
+      {"the public key's block with Proc-Type, CR LF", crlf(publicaMarcada), "-----BEGIN PUBLIC KEY-----\r\n"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
@@ -271,6 +281,23 @@ TEST_F(AssinaturaTest, RefusesAnEncryptedKeyWithoutAskingForAPassPhrase) {
   const auto [mensagem, tela] = VerificaComTerminal(chave.Publica, arquivo, assinatura);
   EXPECT_EQ(mensagem, QString());
   EXPECT_EQ(tela, QByteArray());
+}
+
+// A key path that names no plain file (a named pipe nobody writes to, the
+// terminal) is refused at once: opening or reading it would wait for ever.
+TEST_F(AssinaturaTest, RefusesAKeyThatIsNoPlainFileWithoutWaiting) {
+  const QString fila = pasta.filePath(QStringLiteral("fila.pem"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fila).constData(), 0600), 0);
+  const QByteArray assinatura = chave.Assinatura(dados);
+  for (const QString& c : {fila, QStringLiteral("/dev/tty")}) {
+    SCOPED_TRACE(c.toStdString());
+    QElapsedTimer relogio;
+    relogio.start();
+    const auto [mensagem, tela] = VerificaComTerminal(c, arquivo, assinatura);
+    EXPECT_EQ(mensagem, QStringLiteral("Não foi possível ler a chave de atualização: %1 (não é um arquivo comum)").arg(c));
+    EXPECT_EQ(tela, QByteArray());
+    EXPECT_LT(relogio.elapsed(), 5000);
+  }
 }
 
 TEST_F(AssinaturaTest, RefusesAnArchiveThatCannotBeRead) {

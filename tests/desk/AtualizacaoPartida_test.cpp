@@ -3,8 +3,12 @@
 // (the test FTP server, the desk's wired updater, its guard and a program
 // that starts as the desk does) whose guard, and desk, are killed.
 #include <gtest/gtest.h>
+#include <grp.h>
 #include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QProcess>
@@ -130,12 +134,121 @@ TEST(VerificaPartida, ALineCutShortCountsForNothing) {
     ASSERT_NO_FATAL_FAILURE(i.Instala(""));
     teste::Grava(i.diario, teste::Le(i.diario) + cortada);
     EXPECT_EQ(VerificaPartida(i.arquivos, i.pastas.ArquivoPrograma, true, false).Partida, P::ppExperimental);
-    EXPECT_TRUE(teste::Le(i.diario).endsWith(QByteArray("R prog\n") + cortada + "\n-\nP\n"))
+    EXPECT_TRUE(teste::Le(i.diario).endsWith(QByteArray("R prog\n") + cortada + "*\nP\n"))
         << teste::Le(i.diario).toStdString();
     const TInstalacao::TEstado e = TInstalacao(i.arquivos, i.preparo).Estado(QStringLiteral("prog"));
     EXPECT_EQ(e.Partidas, 1);
     EXPECT_FALSE(e.Confirmada);
     EXPECT_FALSE(e.Desfazendo);
+  }
+}
+
+// The local disk, the power cut once the first Corte bytes of the next
+// journal write are down (when it has more).
+struct TArquivosCortados : TArquivosLocais {
+  int Corte = -1;
+  bool Cortou = false;
+  void Acrescenta(const QString& a, const QByteArray& d) override {
+    if (Corte < 0 || d.size() <= Corte) return TArquivosLocais::Acrescenta(a, d);
+    TArquivosLocais::Acrescenta(a, d.left(Corte));
+    Corte = -1;
+    Cortou = true;
+    throw EFalhaDisco(QStringLiteral("energia cortada"));
+  }
+};
+
+// A power cut leaves a line cut short, and a second one cuts the write of
+// the start after it at each of its bytes: the start after that still
+// counts no line that was never written whole, and puts everything back,
+// the backup of before included.
+TEST(VerificaPartida, TwoPowerCutsInARowCountNoLineThatWasNeverWhole) {
+  struct Caso {
+    const char* rotulo;
+    bool backupTrocado;  // the backup's step was taken before the cut line
+    QByteArray cortada;
+  };
+  const Caso casos[] = {
+      {"the backup's line, cut after its letter and blank", false, "B "},
+      {"the backup's line, cut after its letter", false, "B"},
+      {"the program's line, cut in its name", true, "R pro"},
+  };
+  for (const Caso& c : casos) {
+    for (int corte = 0;; ++corte) {
+      SCOPED_TRACE(std::string(c.rotulo) + ", second cut after byte " + std::to_string(corte));
+      TInstalado i;
+      ASSERT_NO_FATAL_FAILURE(i.Instala("", true));
+      if (c.backupTrocado) TInstalacao(i.arquivos, i.preparo).TrocaBackup(i.pastas.ArquivoPrograma);
+      teste::Grava(i.diario, teste::Le(i.diario) + c.cortada);
+      TArquivosCortados cortados;
+      cortados.Corte = corte;
+      VerificaPartida(cortados, i.pastas.ArquivoPrograma, false, false);
+      if (cortados.Cortou) {
+        const TResultadoPartida r = VerificaPartida(i.arquivos, i.pastas.ArquivoPrograma, false, false);
+        EXPECT_EQ(r.Falha, QString());
+        EXPECT_EQ(r.Partida, P::ppDesfeita);
+      }
+      EXPECT_FALSE(QFileInfo::exists(i.preparo));
+      EXPECT_EQ(teste::Retrato(i.pastas.Raiz.path()), i.antes);
+      if (!cortados.Cortou) break;
+    }
+  }
+}
+
+// VerificaPartida in a child process that folder permissions bind: under
+// root, the child takes an ordinary user's id, the folder aRaiz given to
+// that user first (root passes over every permission). Gives the child's
+// result.
+TResultadoPartida VerificaComoUsuario(const QString& aRaiz, const QString& aPrograma) {
+  constexpr uid_t kNinguem = 65534;
+  if (::geteuid() == 0) {
+    QDirIterator it(aRaiz, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
+                    QDirIterator::Subdirectories);
+    (void)::lchown(QFile::encodeName(aRaiz).constData(), kNinguem, kNinguem);
+    while (it.hasNext()) (void)::lchown(QFile::encodeName(it.next()).constData(), kNinguem, kNinguem);
+  }
+  int canal[2];
+  if (::pipe(canal) != 0) return {P::ppNormal, nullptr, QStringLiteral("pipe")};
+  const pid_t filho = ::fork();
+  if (filho == 0) {
+    ::close(canal[0]);
+    if (::geteuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(kNinguem) != 0 || ::setuid(kNinguem) != 0))
+      ::_exit(9);
+    TArquivosLocais arquivos;
+    const TResultadoPartida r = VerificaPartida(arquivos, aPrograma, true, false);
+    const QByteArray resposta = QByteArray::number(static_cast<int>(r.Partida)) + ' ' + r.Falha.toUtf8();
+    (void)::write(canal[1], resposta.constData(), static_cast<size_t>(resposta.size()));
+    ::_exit(0);
+  }
+  ::close(canal[1]);
+  QByteArray resposta;
+  char buffer[4096];
+  for (ssize_t n; (n = ::read(canal[0], buffer, sizeof buffer)) > 0;) resposta.append(buffer, n);
+  ::close(canal[0]);
+  ::waitpid(filho, nullptr, 0);
+  const qsizetype espaco = resposta.indexOf(' ');
+  if (espaco < 0) return {P::ppNormal, nullptr, QStringLiteral("o processo filho não respondeu")};
+  return {static_cast<P>(resposta.left(espaco).toInt()), nullptr, QString::fromUtf8(resposta.mid(espaco + 1))};
+}
+
+// A staging folder (or a part of it) that cannot be read is no staging
+// folder without files: the start says so and leaves it, journal and all,
+// and once it can be read again the next start puts everything back.
+TEST(VerificaPartida, AStagingFolderThatCannotBeReadIsLeftForTheNextStart) {
+  for (const char* fechada : {"", "/guardados"}) {
+    SCOPED_TRACE(fechada);
+    TInstalado i;
+    ASSERT_NO_FATAL_FAILURE(i.Instala("P"));
+    const QString pasta = i.preparo + QString::fromLatin1(fechada);
+    ASSERT_TRUE(QFile::setPermissions(pasta, QFileDevice::WriteOwner));
+    const TResultadoPartida r = VerificaComoUsuario(i.pastas.Raiz.path(), i.pastas.ArquivoPrograma);
+    QFile::setPermissions(pasta, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(r.Partida, P::ppNormal);
+    EXPECT_FALSE(r.Falha.isEmpty());
+    EXPECT_TRUE(teste::Le(i.diario).endsWith("P\n") || teste::Le(i.diario).endsWith("X\n")) << teste::Le(i.diario).toStdString();
+
+    EXPECT_EQ(VerificaPartida(i.arquivos, i.pastas.ArquivoPrograma, true, false).Partida, P::ppDesfeita);
+    EXPECT_FALSE(QFileInfo::exists(i.preparo));
+    EXPECT_EQ(teste::Retrato(i.pastas.Raiz.path()), i.antes);
   }
 }
 

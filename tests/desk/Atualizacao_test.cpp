@@ -826,8 +826,15 @@ TEST_F(AtualizacaoSobreArquivosTest, TheDeskEndsAtOnceWhatADeadGuardLeft) {
   struct Caso {
     const char* rotulo;
     bool confirmou;  // the new program wrote its word in the journal itself
+    int desfeitos;   // -1: the guard never began to undo; else it died after marking the undo and this many steps
   };
-  for (const Caso& c : {Caso{"it never did", false}, Caso{"the new program confirmed", true}}) {
+  const Caso casos[] = {
+      {"it never did", false, -1},
+      {"the guard died as it began to undo", false, 0},
+      {"the guard died after putting the old program back", false, 1},
+      {"the new program confirmed", true, -1},  // last: the desk then ends
+  };
+  for (const Caso& c : casos) {
     SCOPED_TRACE(c.rotulo);
     agora += TAtualizacao::kPausaAposFalhaMs;  // past the pause of the row before
     tela.Erros.clear();
@@ -836,6 +843,12 @@ TEST_F(AtualizacaoSobreArquivosTest, TheDeskEndsAtOnceWhatADeadGuardLeft) {
       TInstalacao instalacao(aArquivos, aConclusao.Preparo);
       instalacao.Parte();
       if (c.confirmou) instalacao.Confirma();
+      if (c.desfeitos >= 0) instalacao.Abandona(false);
+      if (c.desfeitos >= 1) {
+        // The last step first: the program's own replacement.
+        const QString preparo = aConclusao.Preparo;
+        aArquivos.Renomeia(preparo + QStringLiteral("/guardados/prog"), pastas.ArquivoPrograma);
+      }
       return QStringLiteral("O processo que acompanhava o início da nova versão terminou sem informar o resultado");
     };
     const R r = atualizacao.VerificaAtualizacao();

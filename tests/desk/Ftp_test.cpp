@@ -543,6 +543,7 @@ TEST_F(FtpTest, ADownloadPastItsAnnouncedSizeIsCutAndRefused) {
       {"SIZE one byte short", "99999", -1},
       {"SIZE 10 bytes short", "99990", -1},
       {"SIZE says 1", "1", -1},
+      {"SIZE says 0", "0", -1},  // not a single byte was announced
       {"the true SIZE", {}, 100000},
       {"SIZE one byte more than sent", "100001", 100000},
   };
