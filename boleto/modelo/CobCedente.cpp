@@ -61,21 +61,19 @@ void TCobCedente::RestaurarValores(const TValores& AValores) {
 }
 
 // A whole number other than 0 becomes zero-filled to the width; anything
-// else stays as given. A longer number keeps its leftmost digits, unless
-// ALongoComoDado, when it stays as given.
-QString TCobCedente::AjustarNumero(const QString& AValue, int ATamanho, bool ALongoComoDado) const {
+// else, and a number of more digits than the width, stays as given.
+QString TCobCedente::AjustarNumero(const QString& AValue, int ATamanho) const {
   const int numero = cob::StrToIntDef(AValue.trimmed(), 0);
-  if (numero == 0) return AValue;
-  if (ALongoComoDado && QString::number(numero).size() > ATamanho) return AValue;
+  if (numero == 0 || QString::number(numero).size() > ATamanho) return AValue;
   return cob::IntToStrZero(numero, ATamanho);
 }
 
-// An agency longer than the width, cut, would be another cooperative on
-// the slip and in the files: it stays as given, for the bank rules to
-// refuse.
+// An agency or account longer than the width, cut, would be another
+// cooperative or account on the slip and in the files: it stays as given,
+// for the bank rules and the files' fields to refuse or carry whole.
 void TCobCedente::SetAgencia(const QString& AValue) {
   if (AValue == fAgencia) return;
-  fAgencia = AjustarNumero(AValue, fCobBoleto->Banco()->TamanhoAgencia(), true);
+  fAgencia = AjustarNumero(AValue, fCobBoleto->Banco()->TamanhoAgencia());
 }
 
 void TCobCedente::SetConta(const QString& AValue) {

@@ -93,7 +93,7 @@ class TCobCedente : public TComponent {
   TCobBoletoChavePIX* PIX() const { return fPIX; }
 
  private:
-  QString AjustarNumero(const QString& AValue, int ATamanho, bool ALongoComoDado = false) const;
+  QString AjustarNumero(const QString& AValue, int ATamanho) const;
 
   TCobBoleto* fCobBoleto = nullptr;
   QString fNome, fFantasiaCedente, fCodigoCedente, fCodigoTransmissao, fAgencia, fAgenciaDigito,

@@ -149,4 +149,35 @@ TEST_F(RemessaBeneficiario, RecusaOQueOBoletoRecusa) {
   }
 }
 
+// The account goes only into the CNAB 240 headers (file 59-70, batch
+// 60-71), twelve digits wide: one longer than Sicredi's five is written
+// whole there, never cut to another account, and one of more than twelve
+// refuses the file.
+TEST_F(RemessaBeneficiario, ContaInteiraNoCnab240) {
+  boleto.SetLayoutRemessa(c240);
+  struct Caso {
+    const char* conta;
+    const char* noArquivo;  // empty: refused
+  } casos[] = {
+      {"123", "000000000123"},
+      {"12345", "000000012345"},
+      {"1234567", "000001234567"},
+      {"012345678901", "012345678901"},
+      {"1234567890123", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.conta);
+    Cedente().SetConta(QString::fromLatin1(c.conta));
+    if (*c.noArquivo == '\0') {
+      EXPECT_EQ(Recusa([&] { Banco().GerarRegistroHeader240(1); }),
+                QStringLiteral("Campo Conta: o valor 1234567890123 não cabe nos 12 dígitos do campo"));
+      continue;
+    }
+    const QStringList headers = Banco().GerarRegistroHeader240(1).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(headers.size(), 2);
+    EXPECT_EQ(headers[0].mid(58, 12), QLatin1String(c.noArquivo));
+    EXPECT_EQ(headers[1].mid(59, 12), QLatin1String(c.noArquivo));
+  }
+}
+
 }  // namespace

@@ -47,7 +47,8 @@ TEST(CobCedente, AgencyAndAccountAreZeroFilledToTheWidthsInForce) {
       {"12-3", "12-3"},                // not a whole number
       {"", ""},
       {" 77 ", "00077"},               // blanks around are dropped
-      {"1234567", "12345"},            // longer keeps its leftmost digits
+      {"1234567", "1234567"},          // longer stays as typed: cut, it is another account
+      {"0012345", "12345"},            // leading zeros are no digits of it
       {"2147483648", "2147483648"},    // beyond 32 bits stays as given
   };
   for (const Caso& caso : casos) {
