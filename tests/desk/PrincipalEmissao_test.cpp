@@ -1,6 +1,7 @@
 // The issue road to the printer: what the window puts in the beneficiary,
 // the title and its payer, and how it stops when the engine refuses.
 #include <QLabel>
+#include <optional>
 #include <stdexcept>
 
 #include "PrincipalTeste.h"
@@ -34,8 +35,28 @@ const QStringList kObservacoes1 = {QStringLiteral("Convênio odontológico: paga
 
 class PrincipalEmissaoTest : public teste::ProgramaTest {
  protected:
+  // Starts the desk on a copy of the test database that ASql changed,
+  // finds the demo company and asks for its assistance contribution of
+  // 10/03/2026, not confirming the print: the boxes from the click on are
+  // in dialogos.Caixas. The copy lives until the next call.
+  void PedirNaCopia(const QString& ASql) {
+    fCopia.reset();
+    fCopia.emplace(env);
+    ASSERT_EQ(fCopia->Error(), QString());
+    ASSERT_EQ(fCopia->Run(ASql), QString());
+    teste::TestDbEnv e = env;
+    e.Name = fCopia->Name();
+    ASSERT_NO_FATAL_FAILURE(Iniciar(e));
+    dialogos.RespostaConfirmacao = false;
+    Localizar(QStringLiteral("11.222.333/0001-81"));
+    Preencher(QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00");
+    dialogos.Caixas.clear();
+    janela->Button1Click();
+  }
+
   // Today 20/02/2026 at 09:30.
   cob::FixedClock relogio{cob::EncodeDateTime(2026, 2, 20, 9, 30, 0)};
+  std::optional<teste::TestDbCopy> fCopia;
 };
 
 TEST_F(PrincipalEmissaoTest, FillsBeneficiaryTitleAndPayerAndPrintsOnce) {
@@ -346,22 +367,12 @@ TEST_F(PrincipalEmissaoTest, AnEmptyOrBrokenColumnOfTheBoletoStopsTheRequestNami
     const QString tabela = QString::fromLatin1(c.tabela);
     const QString coluna = QString::fromLatin1(c.coluna);
     SCOPED_TRACE((coluna + QStringLiteral(" = ") + QString::fromLatin1(c.valor)).toStdString());
-    teste::TestDbCopy copia(env);
-    ASSERT_EQ(copia.Error(), QString());
     const QString onde = tabela == QLatin1String("CONTRIBUICOES") ? kContribuicao
                          : tabela == QLatin1String("EMPRESAS")    ? QStringLiteral("MATRICULA=101")
                          : tabela == QLatin1String("CIDADES")     ? QStringLiteral("CODIGO=1")
                                                                   : QStringLiteral("CODCEDENTE=12345");
-    ASSERT_EQ(copia.Run(QStringLiteral("UPDATE %1 SET %2=%3 WHERE %4")
-                            .arg(tabela, coluna, QString::fromLatin1(c.valor), onde)),
-              QString());
-    teste::TestDbEnv e = env;
-    e.Name = copia.Name();
-    ASSERT_NO_FATAL_FAILURE(Iniciar(e));
-    Localizar(QStringLiteral("11.222.333/0001-81"));
-    Preencher(QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00");
-    dialogos.Caixas.clear();
-    janela->Button1Click();
+    ASSERT_NO_FATAL_FAILURE(PedirNaCopia(QStringLiteral("UPDATE %1 SET %2=%3 WHERE %4")
+                                             .arg(tabela, coluna, QString::fromLatin1(c.valor), onde)));
     const QString tabelaAviso = c.tabelaAviso ? QString::fromLatin1(c.tabelaAviso) : tabela;
     const QString colunaAviso = c.colunaAviso ? QString::fromLatin1(c.colunaAviso) : coluna;
     const QString aviso =
@@ -407,20 +418,9 @@ TEST_F(PrincipalEmissaoTest, ANossoNumeroLongerThanSicredisFiveIsRefusedGivingTh
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.valor);
-    teste::TestDbCopy copia(env);
-    ASSERT_EQ(copia.Error(), QString());
-    ASSERT_EQ(copia.Run(QStringLiteral("UPDATE CONTRIBUICOES SET NOSSONUMERO='%1' WHERE CODIGO=101 AND "
-                                       "TIPOCONTRIBUICAO='1' AND DATACOBRANCA='2026-03-10'")
-                            .arg(QString::fromLatin1(c.valor))),
-              QString());
-    teste::TestDbEnv e = env;
-    e.Name = copia.Name();
-    ASSERT_NO_FATAL_FAILURE(Iniciar(e));
-    dialogos.RespostaConfirmacao = false;
-    Localizar(QStringLiteral("11.222.333/0001-81"));
-    Preencher(QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00");
-    dialogos.Caixas.clear();
-    janela->Button1Click();
+    ASSERT_NO_FATAL_FAILURE(PedirNaCopia(QStringLiteral("UPDATE CONTRIBUICOES SET NOSSONUMERO='%1' WHERE CODIGO=101 AND "
+                                                        "TIPOCONTRIBUICAO='1' AND DATACOBRANCA='2026-03-10'")
+                                             .arg(QString::fromLatin1(c.valor))));
     const QString aviso = QString::fromUtf8(c.aviso);
     const Caixas esperadas =
         aviso.isEmpty() ? Caixas{{"Confirma", kConfirmaImpressao}} : Caixas{{"Aviso", aviso}};
@@ -457,18 +457,8 @@ TEST_F(PrincipalEmissaoTest, TheAccountsCodeFollowsSicredisRuleBeforeTheConfirma
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string("'") + c.valor + "'");
     const QString valor = QString::fromUtf8(c.valor);
-    teste::TestDbCopy copia(env);
-    ASSERT_EQ(copia.Error(), QString());
-    ASSERT_EQ(copia.Run(QStringLiteral("UPDATE CONTABANCARIA SET CONVENIO='%1' WHERE CODCEDENTE=12345").arg(valor)),
-              QString());
-    teste::TestDbEnv e = env;
-    e.Name = copia.Name();
-    ASSERT_NO_FATAL_FAILURE(Iniciar(e));
-    dialogos.RespostaConfirmacao = false;
-    Localizar(QStringLiteral("11.222.333/0001-81"));
-    Preencher(QStringLiteral("Contribuição Assistencial"), "10/03/2026", "150,00");
-    dialogos.Caixas.clear();
-    janela->Button1Click();
+    ASSERT_NO_FATAL_FAILURE(
+        PedirNaCopia(QStringLiteral("UPDATE CONTABANCARIA SET CONVENIO='%1' WHERE CODCEDENTE=12345").arg(valor)));
     const Caixas esperadas =
         c.aceito ? Caixas{{"Confirma", kConfirmaImpressao}}
                  : Caixas{{"Aviso", kColunaInvalida.arg(QStringLiteral("1"), QStringLiteral("101"),

@@ -157,24 +157,42 @@ TEST(IniDocumento, EmptyDocumentWritesNothing) {
   EXPECT_EQ(d.Texto(), "[Vazia]\r\nChave=\r\n\r\n");
 }
 
+// A money key's value and what reading it gives: ten-thousandths as text,
+// or nullptr when refused, with the refusal's reason (the value follows
+// quoted in the message).
+struct CasoDinheiro {
+  const char* valor;
+  const char* lido;
+  const QString* motivo;
+};
+const QString* const kForma = &CobErros::kValorMonetarioInvalido;
+const QString* const kSinal = &CobErros::kValorComSinal;
+const QString* const kIntervalo = &CobErros::kValorForaDoIntervalo;
+
+void VerificaDinheiro(const CasoDinheiro& c) {
+  SCOPED_TRACE(c.valor);
+  const IniDocumento d(QStringLiteral("[Titulo1]\nValorDocumento=") + QString::fromUtf8(c.valor));
+  try {
+    const cob::Money lido = d.LerDinheiro("Titulo1", "ValorDocumento", cob::Money());
+    ASSERT_NE(c.lido, nullptr) << "accepted as " << lido.ToString().toStdString();
+    EXPECT_EQ(QString::number(lido.TenThousandths()), QString::fromUtf8(c.lido));
+  } catch (const ECobException& e) {
+    ASSERT_NE(c.motivo, nullptr) << e.what();
+    EXPECT_EQ(e.Mensagem(), CobErros::kIniValorRecusado.arg(
+                                "Titulo1", "ValorDocumento", *c.motivo + u'"' + QString::fromUtf8(c.valor) + u'"'));
+  }
+}
+
 // Amounts and numbers read digit by digit: exactly to four decimals, or
 // refused with the reason, naming section, key and value.
 TEST(IniDocumento, AmountsAreReadExactlyOrRefusedWithTheReason) {
-  struct Caso {
-    const char* valor;
-    const char* lido;       // ten-thousandths as text, or nullptr when refused
-    const QString* motivo;  // the refusal's reason (the value follows quoted)
-  };
-  const QString* forma = &CobErros::kValorMonetarioInvalido;
-  const QString* sinal = &CobErros::kValorComSinal;
-  const QString* intervalo = &CobErros::kValorForaDoIntervalo;
-  const Caso casos[] = {
+  const CasoDinheiro casos[] = {
       {"123456789012345,67", "1234567890123456700", nullptr},  // beyond a double's 15 digits, still exact
       {"922337203685477,5807", "9223372036854775807", nullptr},  // the last ten-thousandth Money holds
       {"922337203685477,58074999", "9223372036854775807", nullptr},  // rounded down to it
-      {"922337203685477,58075", nullptr, intervalo},  // a half up from an odd 7 leaves Money
-      {"922337203685477,5808", nullptr, intervalo},   // one past it
-      {"9999999999999999999999", nullptr, intervalo},  // the sum itself would overflow
+      {"922337203685477,58075", nullptr, kIntervalo},  // a half up from an odd 7 leaves Money
+      {"922337203685477,5808", nullptr, kIntervalo},   // one past it
+      {"9999999999999999999999", nullptr, kIntervalo},  // the sum itself would overflow
       {"1.500,50", "15005000", nullptr},  // thousands grouped before a comma
       {"1.234.567,89", "12345678900", nullptr},
       {"1.500,12345", "15001234", nullptr},
@@ -198,24 +216,24 @@ TEST(IniDocumento, AmountsAreReadExactlyOrRefusedWithTheReason) {
       {"0,00015", "2", nullptr},
       {"9,99995", "100000", nullptr},  // the carry runs into the whole part
       {"9,99985", "99998", nullptr},
-      {"1.500", nullptr, forma},  // points without a decimal comma group nothing
-      {"0.001", nullptr, forma},
-      {"1.5", nullptr, forma},
-      {"1.5,00", nullptr, forma},  // a group of one after a point
-      {"1234.567,00", nullptr, forma},
-      {".500,00", nullptr, forma},
-      {"1,2,3", nullptr, forma},
-      {"1,1234a", nullptr, forma},  // a stray character among the dropped decimals too
-      {"-150,50", nullptr, sinal},  // a negative amount has no place in a file
+      {"1.500", nullptr, kForma},  // points without a decimal comma group nothing
+      {"0.001", nullptr, kForma},
+      {"1.5", nullptr, kForma},
+      {"1.5,00", nullptr, kForma},  // a group of one after a point
+      {"1234.567,00", nullptr, kForma},
+      {".500,00", nullptr, kForma},
+      {"1,2,3", nullptr, kForma},
+      {"1,1234a", nullptr, kForma},  // a stray character among the dropped decimals too
+      {"-150,50", nullptr, kSinal},  // a negative amount has no place in a file
       {"+150,50", "1505000", nullptr},  // a plus sign changes nothing
       {"+0,00005", "0", nullptr},
-      {"++150,50", nullptr, forma},
-      {"+-150,50", nullptr, forma},
-      {"-0,00001", nullptr, sinal},  // not even one that rounds to zero
-      {"-0", nullptr, sinal},
-      {"R$ -1,5", nullptr, sinal},
+      {"++150,50", nullptr, kForma},
+      {"+-150,50", nullptr, kForma},
+      {"-0,00001", nullptr, kSinal},  // not even one that rounds to zero
+      {"-0", nullptr, kSinal},
+      {"R$ -1,5", nullptr, kSinal},
       {"0,99995", "10000", nullptr},  // a carry across the comma
-      {"999999999999999,99995", nullptr, intervalo},  // and one past Money's end
+      {"999999999999999,99995", nullptr, kIntervalo},  // and one past Money's end
       {"1.500,123456", "15001235", nullptr},
       {"R$ 1.500,50", "15005000", nullptr},
       {"R$1,5", "15000", nullptr},
@@ -224,24 +242,12 @@ TEST(IniDocumento, AmountsAreReadExactlyOrRefusedWithTheReason) {
       {"5,", "50000", nullptr},
       {"0,000050000000000000000000000000000000", "0", nullptr},
       {"0,000050000000000000000000000000000001", "1", nullptr},
-      {"1 500,00", nullptr, forma},
-      {"\u0661,5", nullptr, forma},  // an Arabic-Indic digit is no digit here
-      {"\uFF11,5", nullptr, forma},  // nor a full-width one
-      {"R$", nullptr, forma},
+      {"1 500,00", nullptr, kForma},
+      {"\u0661,5", nullptr, kForma},  // an Arabic-Indic digit is no digit here
+      {"\uFF11,5", nullptr, kForma},  // nor a full-width one
+      {"R$", nullptr, kForma},
   };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.valor);
-    const IniDocumento d(QStringLiteral("[Titulo1]\nValorDocumento=") + QString::fromUtf8(c.valor));
-    try {
-      const cob::Money lido = d.LerDinheiro("Titulo1", "ValorDocumento", cob::Money());
-      ASSERT_NE(c.lido, nullptr) << "accepted as " << lido.ToString().toStdString();
-      EXPECT_EQ(QString::number(lido.TenThousandths()), QString::fromUtf8(c.lido));
-    } catch (const ECobException& e) {
-      ASSERT_NE(c.motivo, nullptr) << e.what();
-      EXPECT_EQ(e.Mensagem(), CobErros::kIniValorRecusado.arg(
-                                  "Titulo1", "ValorDocumento", *c.motivo + u'"' + QString::fromUtf8(c.valor) + u'"'));
-    }
-  }
+  for (const CasoDinheiro& c : casos) VerificaDinheiro(c);
 }
 
 // Amounts in the exponent form that number keys take, read on the digits:
@@ -249,15 +255,7 @@ TEST(IniDocumento, AmountsAreReadExactlyOrRefusedWithTheReason) {
 // applied) round as they do without one, and a value past Money's end is
 // refused. The values are written out by hand from the exponent.
 TEST(IniDocumento, AmountsTakeTheExponentOnTheirDigits) {
-  struct Caso {
-    const char* valor;
-    const char* lido;       // ten-thousandths as text, or nullptr when refused
-    const QString* motivo;  // the refusal's reason (the value follows quoted)
-  };
-  const QString* forma = &CobErros::kValorMonetarioInvalido;
-  const QString* sinal = &CobErros::kValorComSinal;
-  const QString* intervalo = &CobErros::kValorForaDoIntervalo;
-  const Caso casos[] = {
+  const CasoDinheiro casos[] = {
       {"1,5E3", "15000000", nullptr},  // 1500,0000
       {"2,5E-3", "25", nullptr},       // 0,0025
       {"1E2", "1000000", nullptr},
@@ -298,41 +296,29 @@ TEST(IniDocumento, AmountsTakeTheExponentOnTheirDigits) {
       {"922337203685477,5807E0", "9223372036854775807", nullptr},
       {"9,223372036854775807E14", "9223372036854775807", nullptr},
       {"9,2233720368547758074999E14", "9223372036854775807", nullptr},  // rounded down to it
-      {"9,2233720368547758075E14", nullptr, intervalo},  // a half up from an odd 7 leaves Money
-      {"9,223372036854775808E14", nullptr, intervalo},   // one past it
+      {"9,2233720368547758075E14", nullptr, kIntervalo},  // a half up from an odd 7 leaves Money
+      {"9,223372036854775808E14", nullptr, kIntervalo},   // one past it
       {"9E14", "9000000000000000000", nullptr},
-      {"1E15", nullptr, intervalo},
-      {"1E19", nullptr, intervalo},
-      {"1E400", nullptr, intervalo},
-      {"1E99999999999999999999", nullptr, intervalo},
+      {"1E15", nullptr, kIntervalo},
+      {"1E19", nullptr, kIntervalo},
+      {"1E400", nullptr, kIntervalo},
+      {"1E99999999999999999999", nullptr, kIntervalo},
       // The form number keys refuse.
-      {"1.500,5E2", nullptr, forma},  // no exponent after a grouped number
-      {"1,5E", nullptr, forma},
-      {"E5", nullptr, forma},
-      {"1E-", nullptr, forma},
-      {"1 E5", nullptr, forma},
-      {"1E 5", nullptr, forma},
-      {"1E5,5", nullptr, forma},
-      {"1E5E3", nullptr, forma},
-      {"1E--5", nullptr, forma},
-      {"1E+-5", nullptr, forma},
-      {"1,5E3 R$", nullptr, forma},
-      {"-1,5E3", nullptr, sinal},
-      {"-1E-9", nullptr, sinal},  // not even one that rounds to zero
+      {"1.500,5E2", nullptr, kForma},  // no exponent after a grouped number
+      {"1,5E", nullptr, kForma},
+      {"E5", nullptr, kForma},
+      {"1E-", nullptr, kForma},
+      {"1 E5", nullptr, kForma},
+      {"1E 5", nullptr, kForma},
+      {"1E5,5", nullptr, kForma},
+      {"1E5E3", nullptr, kForma},
+      {"1E--5", nullptr, kForma},
+      {"1E+-5", nullptr, kForma},
+      {"1,5E3 R$", nullptr, kForma},
+      {"-1,5E3", nullptr, kSinal},
+      {"-1E-9", nullptr, kSinal},  // not even one that rounds to zero
   };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.valor);
-    const IniDocumento d(QStringLiteral("[Titulo1]\nValorDocumento=") + QString::fromUtf8(c.valor));
-    try {
-      const cob::Money lido = d.LerDinheiro("Titulo1", "ValorDocumento", cob::Money());
-      ASSERT_NE(c.lido, nullptr) << "accepted as " << lido.ToString().toStdString();
-      EXPECT_EQ(QString::number(lido.TenThousandths()), QString::fromUtf8(c.lido));
-    } catch (const ECobException& e) {
-      ASSERT_NE(c.motivo, nullptr) << e.what();
-      EXPECT_EQ(e.Mensagem(), CobErros::kIniValorRecusado.arg(
-                                  "Titulo1", "ValorDocumento", *c.motivo + u'"' + QString::fromUtf8(c.valor) + u'"'));
-    }
-  }
+  for (const CasoDinheiro& c : casos) VerificaDinheiro(c);
 }
 
 // Numbers kept in a double (interest, fine percentage): the same form, or
